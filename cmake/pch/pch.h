@@ -1,0 +1,4 @@
+#pragma once
+#include <QtCore/QtCore>
+#include <QtGui/QtGui>
+#include <QtXml/QtXml>
