@@ -1,0 +1,68 @@
+#pragma once
+
+#include "merge/Record.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace vestra::merge {
+
+// Base of every merge (data) source: its records and their selection.
+class Merge : public QObject
+{
+    Q_OBJECT
+
+protected:
+    Merge();
+    // Copies the id, the location and the records with their flags.
+    explicit Merge(const Merge *merge);
+
+public:
+    ~Merge() override;
+
+    QString id() const { return mId; }
+    QString source() const { return mSource; }
+
+    // Reads all records anew from the location (always, also when unchanged).
+    void setSource(const QString &source);
+    // Rereads the records, keeping the flags of records by primary key value.
+    void reloadSource();
+
+    const QList<Record> &recordList() const { return mRecordList; }
+
+    void selectAll();
+    void unselectAll();
+    void setSelected(int index, bool selected = true);
+    int nSelectedRecords() const;
+    QList<Record> selectedRecords() const;
+
+    virtual Merge *clone() const = 0;
+    virtual QStringList keys() const = 0;
+    virtual QString primaryKey() const = 0;
+
+    virtual void open() = 0;
+    virtual void close() = 0;
+    // The next record, or one with no fields when there are no more.
+    virtual Record readNextRecord() = 0;
+
+    // Reads stop after this many records.
+    static constexpr int MAX_RECORDS = 1000000;
+
+protected:
+    void setId(const QString &id) { mId = id; }
+
+signals:
+    void sourceChanged();
+    void selectionChanged();
+
+private:
+    void readRecords();
+
+    QString mId;
+    QString mSource;
+    QList<Record> mRecordList;
+};
+
+} // namespace vestra::merge
