@@ -1,0 +1,34 @@
+#pragma once
+
+// Job file writes and state moves. A job's state is the folder its file lies
+// in; a file print sidecar travels with its payload.
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+namespace orvo::server {
+
+bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString &error);
+
+// Why a move failed; PayloadProblem marks a sidecar whose payload is missing,
+// empty, unnamed or outside the workspace (the sidecar itself is fine).
+enum class MoveFailure { None, Other, PayloadProblem };
+
+bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &state, QString &error,
+                        MoveFailure *failure = nullptr);
+
+// Moves a sidecar whose payload cannot travel alone into the print-spool
+// error folder (it stays where it is when it lies there already), so that it
+// no longer blocks every later pass. On success the summary names the new
+// file and carries "state" "error" and "error" with `message`.
+bool moveSidecarAloneToError(const QDir &workspace, QJsonObject &job, const QString &message);
+
+// The common step of every pass: moves `job` to `state`. A sidecar whose
+// payload blocks the move is set aside into the error folder and appended to
+// `failedJobs` (when given); then the result is true and `setAside` is set.
+bool moveOrSetAside(const QDir &workspace, QJsonObject &job, const QString &state, QString &error,
+                    QJsonArray *failedJobs, bool &setAside);
+
+} // namespace orvo::server

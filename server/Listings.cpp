@@ -1,0 +1,219 @@
+#include "server/Listings.h"
+
+#include "server/ServerCommon.h"
+#include "server/Workspace.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace orvo::server {
+
+namespace {
+
+// Readable, visible files of a folder (no folders), by name in UTF-16 order.
+QFileInfoList visibleFiles(const QString &folder)
+{
+    QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Readable, QDir::Unsorted);
+    std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.fileName() < b.fileName();
+    });
+    return files;
+}
+
+bool readObject(const QString &path, QJsonObject &object)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    object = document.object();
+    return true;
+}
+
+} // namespace
+
+QStringList queueStateWords()
+{
+    return {QStringLiteral("incoming"), QStringLiteral("processing"), QStringLiteral("done"),
+            QStringLiteral("error"),    QStringLiteral("hold"),       QStringLiteral("deleted"),
+            QStringLiteral("retry"),    QStringLiteral("reprint")};
+}
+
+QJsonObject jobSummary(const QString &queue, const QString &state, const QFileInfo &file)
+{
+    QJsonObject summary;
+    summary.insert(QStringLiteral("queue"), queue);
+    summary.insert(QStringLiteral("state"), state);
+    summary.insert(QStringLiteral("fileName"), file.fileName());
+    summary.insert(QStringLiteral("path"), file.absoluteFilePath());
+    summary.insert(QStringLiteral("sizeBytes"), file.size());
+    summary.insert(QStringLiteral("modifiedAt"), file.lastModified().toUTC().toString(Qt::ISODateWithMs));
+
+    QJsonObject payload;
+    if (!readObject(file.absoluteFilePath(), payload))
+        return summary;
+    static const char *const before[] = {"jobId", "priority", "prioritizedAt", "pausedAt",
+                                         "pauseReason", "resumedAt", "deletedAt"};
+    static const char *const after[] = {"deleteReason", "duplicatedAt", "duplicatedFromJobId",
+                                        "duplicatedFromState"};
+    for (const char *key : before) {
+        if (payload.contains(QLatin1String(key)))
+            summary.insert(QLatin1String(key), jsonText(payload.value(QLatin1String(key))));
+    }
+    const QString scheduledAt = payloadScheduledAt(payload);
+    if (!scheduledAt.isEmpty())
+        summary.insert(QStringLiteral("scheduledAt"), scheduledAt);
+    for (const char *key : after) {
+        if (payload.contains(QLatin1String(key)))
+            summary.insert(QLatin1String(key), jsonText(payload.value(QLatin1String(key))));
+    }
+    return summary;
+}
+
+QJsonArray queueJobs(const QDir &workspace, const QString &state)
+{
+    QJsonArray jobs;
+    for (const QFileInfo &file : visibleFiles(workspace.filePath(QStringLiteral("automation/") + state)))
+        jobs.append(jobSummary(QStringLiteral("automation"), state, file));
+    for (const QFileInfo &file : visibleFiles(workspace.filePath(QStringLiteral("print-spool/") + state))) {
+        if (file.fileName().endsWith(kSidecarSuffix))
+            jobs.append(jobSummary(QStringLiteral("printSpool"), state, file));
+    }
+    return jobs;
+}
+
+QJsonArray incomingJobs(const QDir &workspace) { return queueJobs(workspace, QStringLiteral("incoming")); }
+QJsonArray processingJobs(const QDir &workspace) { return queueJobs(workspace, QStringLiteral("processing")); }
+QJsonArray holdJobs(const QDir &workspace) { return queueJobs(workspace, QStringLiteral("hold")); }
+QJsonArray deletedJobs(const QDir &workspace) { return queueJobs(workspace, QStringLiteral("deleted")); }
+QJsonArray retryJobs(const QDir &workspace) { return queueJobs(workspace, QStringLiteral("retry")); }
+QJsonArray reprintJobs(const QDir &workspace) { return queueJobs(workspace, QStringLiteral("reprint")); }
+
+QJsonArray allJobs(const QDir &workspace)
+{
+    QJsonArray jobs;
+    for (const QString &state : queueStateWords()) {
+        for (const QJsonValue &job : queueJobs(workspace, state))
+            jobs.append(job);
+    }
+    return jobs;
+}
+
+QJsonArray filteredJobs(const QDir &workspace, const QString &jobId, const QString &state)
+{
+    QJsonArray jobs;
+    for (const QJsonValue &value : allJobs(workspace)) {
+        const QJsonObject job = value.toObject();
+        if (!jobId.isEmpty() && !(job.value(QLatin1String("jobId")).isString()
+                                  && job.value(QLatin1String("jobId")).toString() == jobId))
+            continue;
+        if (!state.isEmpty() && jsonText(job.value(QLatin1String("state"))) != state)
+            continue;
+        jobs.append(job);
+    }
+    return jobs;
+}
+
+QJsonArray sortedLimitedJobs(const QJsonArray &jobs, const QString &sort, int limit)
+{
+    QList<QJsonObject> entries;
+    entries.reserve(jobs.size());
+    for (const QJsonValue &value : jobs)
+        entries.append(value.toObject());
+
+    QString key = sort.trimmed();
+    const bool descending = key.startsWith(QLatin1Char('-'));
+    if (descending)
+        key.remove(0, 1);
+    if (key == QLatin1String("modifiedAt") || key == QLatin1String("jobId") || key == QLatin1String("state")) {
+        QList<QPair<QString, int>> keys;
+        keys.reserve(entries.size());
+        for (int i = 0; i < entries.size(); ++i)
+            keys.append({jsonText(entries.at(i).value(key)), i});
+        std::stable_sort(keys.begin(), keys.end(), [descending](const auto &a, const auto &b) {
+            return descending ? b.first < a.first : a.first < b.first;
+        });
+        QList<QJsonObject> sorted;
+        sorted.reserve(entries.size());
+        for (const auto &k : keys)
+            sorted.append(entries.at(k.second));
+        entries = sorted;
+    }
+    const int count = (limit > 0 && limit < entries.size()) ? limit : int(entries.size());
+    QJsonArray result;
+    for (int i = 0; i < count; ++i)
+        result.append(entries.at(i));
+    return result;
+}
+
+QJsonArray jobPayloads(const QJsonArray &jobs)
+{
+    QJsonArray payloads;
+    for (const QJsonValue &value : jobs) {
+        const QJsonObject job = value.toObject();
+        QJsonObject payload;
+        if (!readObject(jsonText(job.value(QLatin1String("path"))), payload))
+            continue;
+        QJsonObject entry;
+        entry.insert(QStringLiteral("jobId"), jsonText(job.value(QLatin1String("jobId"))));
+        entry.insert(QStringLiteral("state"), jsonText(job.value(QLatin1String("state"))));
+        entry.insert(QStringLiteral("queue"), jsonText(job.value(QLatin1String("queue"))));
+        entry.insert(QStringLiteral("fileName"), jsonText(job.value(QLatin1String("fileName"))));
+        entry.insert(QStringLiteral("payload"), payload);
+        payloads.append(entry);
+    }
+    return payloads;
+}
+
+int queueFileCount(const QDir &workspace, const QString &relativeFolder)
+{
+    const QStringList names = QDir(workspace.filePath(relativeFolder))
+                                  .entryList(QDir::Files | QDir::Readable, QDir::Unsorted);
+    if (!relativeFolder.startsWith(QLatin1String("print-spool/")))
+        return int(names.size());
+    return int(std::count_if(names.begin(), names.end(), [](const QString &name) {
+        return name.endsWith(kSidecarSuffix, Qt::CaseInsensitive);
+    }));
+}
+
+QJsonObject queueState(const QDir &workspace, const QString &queueFolder)
+{
+    QJsonObject counts;
+    for (const QString &state : queueStateWords())
+        counts.insert(state, queueFileCount(workspace, queueFolder + QLatin1Char('/') + state));
+    return counts;
+}
+
+QString payloadScheduledAt(const QJsonObject &payload)
+{
+    QString text = jsonText(payload.value(QLatin1String("scheduledAt"))).trimmed();
+    if (text.isEmpty()) {
+        text = jsonText(payload.value(QLatin1String("production")).toObject()
+                            .value(QLatin1String("scheduledAt"))).trimmed();
+    }
+    if (text.isEmpty()) {
+        text = jsonText(payload.value(QLatin1String("productionTicket")).toObject()
+                            .value(QLatin1String("production")).toObject()
+                            .value(QLatin1String("scheduledAt"))).trimmed();
+    }
+    return text;
+}
+
+QDateTime parseScheduledAtUtc(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    QDateTime time = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
+    if (!time.isValid())
+        time = QDateTime::fromString(trimmed, Qt::ISODate);
+    return time.isValid() ? time.toUTC() : QDateTime();
+}
+
+} // namespace orvo::server

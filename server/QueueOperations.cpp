@@ -1,0 +1,180 @@
+#include "server/QueueOperations.h"
+
+#include "server/JobStore.h"
+#include "server/Listings.h"
+#include "server/ServerCommon.h"
+#include "server/Workspace.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace orvo::server {
+
+QJsonArray claimIncomingJobs(const QString &workspace, QString &error, qint64 minAgeMs,
+                             QJsonArray *waiting, QJsonArray *failedJobs)
+{
+    const QDir root(workspace);
+    QJsonArray claimed;
+    for (const QJsonValue &value : incomingJobs(root)) {
+        QJsonObject job = value.toObject();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        if (minAgeMs > 0) {
+            const QDateTime modified = QFileInfo(jsonText(job.value(QLatin1String("path")))).lastModified().toUTC();
+            if (modified.msecsTo(now) < minAgeMs) {
+                job.insert(QStringLiteral("state"), QStringLiteral("waiting"));
+                job.insert(QStringLiteral("waitingReason"), QStringLiteral("fileAgeBelowMinAgeMs"));
+                job.insert(QStringLiteral("minAgeMs"), minAgeMs);
+                if (waiting)
+                    waiting->append(job);
+                continue;
+            }
+        }
+        const QDateTime notBefore = parseScheduledAtUtc(jsonText(job.value(QLatin1String("scheduledAt"))));
+        if (notBefore.isValid() && now < notBefore) {
+            job.insert(QStringLiteral("state"), QStringLiteral("waiting"));
+            job.insert(QStringLiteral("waitingReason"), QStringLiteral("scheduledAtInFuture"));
+            job.insert(QStringLiteral("notBefore"), notBefore.toString(Qt::ISODateWithMs));
+            job.insert(QStringLiteral("serverNow"), now.toString(Qt::ISODateWithMs));
+            if (waiting)
+                waiting->append(job);
+            continue;
+        }
+        const QString path = jsonText(job.value(QLatin1String("path")));
+        bool setAside = false;
+        QString moveError;
+        if (!moveOrSetAside(root, job, QStringLiteral("processing"), moveError, failedJobs, setAside)) {
+            error = QStringLiteral("could not claim incoming job '%1'.").arg(path);
+            return {};
+        }
+        if (setAside)
+            continue;
+        job.insert(QStringLiteral("state"), QStringLiteral("processing"));
+        job.insert(QStringLiteral("claimedAt"), utcNowText());
+        claimed.append(job);
+    }
+    return claimed;
+}
+
+QJsonArray finishProcessingJobs(const QString &workspace, const QString &targetState,
+                                const QString &timeKey, QString &error, QJsonArray *failedJobs)
+{
+    const QDir root(workspace);
+    QJsonArray finished;
+    for (const QJsonValue &value : processingJobs(root)) {
+        QJsonObject job = value.toObject();
+        const QString path = jsonText(job.value(QLatin1String("path")));
+        bool setAside = false;
+        QString moveError;
+        if (!moveOrSetAside(root, job, targetState, moveError, failedJobs, setAside)) {
+            error = QStringLiteral("could not move processing job '%1' to %2.").arg(path, targetState);
+            return {};
+        }
+        if (setAside)
+            continue;
+        job.insert(QStringLiteral("state"), targetState);
+        job.insert(timeKey, utcNowText());
+        finished.append(job);
+    }
+    return finished;
+}
+
+QJsonArray retryErrorJobs(const QString &workspace, QString &error, const QString &jobId,
+                          QJsonArray *failedJobs)
+{
+    const QDir root(workspace);
+    QJsonArray retried;
+    for (const QJsonValue &value : queueJobs(root, QStringLiteral("error"))) {
+        QJsonObject job = value.toObject();
+        if (!jobId.isEmpty() && !jobObjectMatchesJobId(job, jobId))
+            continue;
+        const QString path = jsonText(job.value(QLatin1String("path")));
+        bool setAside = false;
+        QString moveError;
+        if (!moveOrSetAside(root, job, QStringLiteral("incoming"), moveError, failedJobs, setAside)) {
+            error = QStringLiteral("could not retry error job '%1'.").arg(path);
+            return {};
+        }
+        if (setAside)
+            continue;
+        job.insert(QStringLiteral("state"), QStringLiteral("incoming"));
+        job.insert(QStringLiteral("retriedAt"), utcNowText());
+        retried.append(job);
+    }
+    return retried;
+}
+
+QJsonArray cancelJobs(const QString &workspace, const QString &jobId, const QString &reason,
+                      QString &error, QJsonArray *failedJobs)
+{
+    if (jobId.isEmpty()) {
+        error = QStringLiteral("cancel requires a jobId.");
+        return {};
+    }
+    const QDir root(workspace);
+    QJsonArray candidates = incomingJobs(root);
+    for (const QJsonValue &value : processingJobs(root))
+        candidates.append(value);
+    QJsonArray canceled;
+    for (const QJsonValue &value : candidates) {
+        QJsonObject job = value.toObject();
+        if (!jobObjectMatchesJobId(job, jobId))
+            continue;
+        const QString path = jsonText(job.value(QLatin1String("path")));
+        bool setAside = false;
+        QString moveError;
+        if (!moveOrSetAside(root, job, QStringLiteral("error"), moveError, failedJobs, setAside)) {
+            error = QStringLiteral("could not cancel job '%1'.").arg(path);
+            return {};
+        }
+        if (setAside)
+            continue;
+        job.insert(QStringLiteral("state"), QStringLiteral("error"));
+        job.insert(QStringLiteral("canceledAt"), utcNowText());
+        if (!reason.isEmpty())
+            job.insert(QStringLiteral("cancelReason"), reason);
+        canceled.append(job);
+    }
+    return canceled;
+}
+
+QJsonArray reprintDoneJobs(const QString &workspace, QString &error, const QString &jobId)
+{
+    if (jobId.isEmpty()) {
+        error = QStringLiteral("reprint requires a jobId.");
+        return {};
+    }
+    const QDir root(workspace);
+    QJsonArray reprinted;
+    for (const QJsonValue &value : queueJobs(root, QStringLiteral("done"))) {
+        QJsonObject job = value.toObject();
+        if (job.value(QLatin1String("queue")).toString() != QLatin1String("automation")
+            || !jobObjectMatchesJobId(job, jobId))
+            continue;
+        const QString source = jsonText(job.value(QLatin1String("path")));
+        // The copy appears whole under its name: the reprint folder is polled.
+        QFile file(source);
+        bool copied = false;
+        QString target;
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            copied = file.error() == QFileDevice::NoError
+                && writeNewFile([&] { return destinationPathForJob(root, job, QStringLiteral("reprint")); },
+                                bytes, target) == WriteResult::Ok;
+        }
+        if (!copied) {
+            error = QStringLiteral("could not reprint done job '%1'.").arg(source);
+            return {};
+        }
+        job.insert(QStringLiteral("state"), QStringLiteral("reprint"));
+        job.insert(QStringLiteral("reprintedAt"), utcNowText());
+        job.insert(QStringLiteral("originalPath"), source);
+        job.insert(QStringLiteral("path"), target);
+        job.insert(QStringLiteral("fileName"), QFileInfo(target).fileName());
+        reprinted.append(job);
+    }
+    return reprinted;
+}
+
+} // namespace orvo::server

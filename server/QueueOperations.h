@@ -1,0 +1,25 @@
+#pragma once
+
+// The main road of the queues: claim incoming jobs, finish processing jobs,
+// retry failed ones, cancel queued or running ones, and reprint done jobs.
+// Each returns the summaries of the jobs it moved (or copied); a non-empty
+// error text after the call means the pass failed, and then the result is
+// empty. Sidecars whose payload blocks their move are set aside into the
+// print-spool error folder and reported in `failedJobs` when it is given.
+
+#include <QJsonArray>
+#include <QString>
+
+namespace orvo::server {
+
+QJsonArray claimIncomingJobs(const QString &workspace, QString &error, qint64 minAgeMs,
+                             QJsonArray *waiting, QJsonArray *failedJobs = nullptr);
+QJsonArray finishProcessingJobs(const QString &workspace, const QString &targetState,
+                                const QString &timeKey, QString &error, QJsonArray *failedJobs = nullptr);
+QJsonArray retryErrorJobs(const QString &workspace, QString &error, const QString &jobId,
+                          QJsonArray *failedJobs = nullptr);
+QJsonArray cancelJobs(const QString &workspace, const QString &jobId, const QString &reason,
+                      QString &error, QJsonArray *failedJobs = nullptr);
+QJsonArray reprintDoneJobs(const QString &workspace, QString &error, const QString &jobId);
+
+} // namespace orvo::server

@@ -1,0 +1,47 @@
+#pragma once
+
+// Small helpers shared by the server's operations: text reads from JSON, time
+// stamps, JSON serialisation and whole-file writes that never leave a
+// half-written file under the target name.
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <functional>
+
+namespace orvo::server {
+
+// A JSON value as text: strings as they are, everything else empty.
+QString jsonText(const QJsonValue &value);
+
+// The current UTC time, ISO 8601 with milliseconds and a trailing Z.
+QString utcNowText();
+
+QByteArray indentedJson(const QJsonObject &object);
+QByteArray compactJson(const QJsonObject &object);
+
+// Name of the temporary file used to write `targetPath`: a hidden name in the
+// same folder, so that no listing ever takes it for a job.
+QString temporaryPathFor(const QString &targetPath);
+
+enum class WriteResult { Ok, OpenFailed, WriteFailed, FinalizeFailed };
+
+// Writes `bytes` to a temporary file beside `targetPath`, then renames it into
+// place. `replaceExisting` replaces a file at the target in one step (there is
+// never a moment without one); otherwise an existing target makes the call
+// fail with FinalizeFailed and is left alone.
+WriteResult writeFileThroughTemporary(const QString &targetPath, const QByteArray &bytes,
+                                      bool replaceExisting);
+
+// Writes a new file under the free name that `nextPath` gives, never over an
+// existing file: when another program takes the name first, asks again.
+WriteResult writeNewFile(const std::function<QString()> &nextPath, const QByteArray &bytes,
+                         QString &chosenPath);
+
+// Renames `from` to `to`, replacing `to` in one step when it exists.
+bool replaceFile(const QString &from, const QString &to);
+
+} // namespace orvo::server

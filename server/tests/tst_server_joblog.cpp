@@ -1,0 +1,178 @@
+#include "server/JobLog.h"
+#include "server/ServerState.h"
+#include "server/Workspace.h"
+#include "server/tests/ServerTestUtil.h"
+#include "tests/support/TestMain.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+using namespace orvo::server;
+using namespace orvo::server::test;
+
+class TestServerJobLog : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir *m_tmp = nullptr;
+    QString ws() const { return m_tmp->path(); }
+    QString logFile() const { return m_tmp->filePath(QStringLiteral("logs/jobs.jsonl")); }
+
+    QStringList eventTypes(const QJsonArray &entries)
+    {
+        QStringList types;
+        for (const QJsonValue &entry : entries)
+            types << entry[QLatin1String("eventType")].toString();
+        return types;
+    }
+
+private slots:
+    void init()
+    {
+        m_tmp = new QTemporaryDir;
+        QString error;
+        QVERIFY(ensureWorkspace(m_tmp->path(), error));
+    }
+
+    void cleanup()
+    {
+        delete m_tmp;
+        m_tmp = nullptr;
+    }
+
+    void stateFileIsReplacedWhole()
+    {
+        QString error;
+        QVERIFY(writeStateFile(ws(), object("{'a':1,'b':{'c':2}}"), error));
+        QVERIFY(writeStateFile(ws(), object("{'second':true}"), error));
+        const QString path = m_tmp->filePath(QStringLiteral("server-state.json"));
+        QCOMPARE(readFile(path), QByteArray("{\n    \"second\": true\n}\n"));
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(ws()).entryList(QDir::Files | QDir::Hidden), QStringList{"server-state.json"});
+
+        // A temporary file that cannot be created leaves the old state file.
+        QVERIFY(QDir().mkpath(m_tmp->filePath(QStringLiteral(".server-state.json.tmp"))));
+        QVERIFY(!writeStateFile(ws(), object("{'third':true}"), error));
+        QCOMPARE(error, QStringLiteral("could not write server state file."));
+        QCOMPARE(readObject(path), object("{'second':true}"));
+    }
+
+    void logLineKeepsSelectedMembers()
+    {
+        QJsonObject record = serverState(ws(), QStringLiteral("prioritize"));
+        record.insert(QStringLiteral("prioritizedJobs"), QJsonArray{object("{'jobId':'A'}")});
+        record.insert(QStringLiteral("jobIdFilter"), QStringLiteral("A"));
+        record.insert(QStringLiteral("priority"), 5);
+        record.insert(QStringLiteral("worker"), QStringLiteral("x"));
+        QString error;
+        QVERIFY(appendJobLog(ws(), record, QStringLiteral("server.prioritize"), error));
+        QVERIFY(appendJobLog(ws(), object("{'mode':'m','queuedJob':'not an object','claimedJobs':{}}"), QStringLiteral("server.x"), error));
+
+        const QList<QByteArray> lines = readFile(logFile()).split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines.last().isEmpty());
+        const QJsonObject first = QJsonDocument::fromJson(lines.at(0)).object();
+        QCOMPARE(lines.at(0), QJsonDocument(first).toJson(QJsonDocument::Compact));
+        QCOMPARE(first.keys(), (QStringList{"createdAt", "eventType", "format", "jobIdFilter", "mode", "prioritizedJobs",
+                                            "priority", "queues", "schemaVersion", "status", "workspace"}));
+        QCOMPARE(first.value(QLatin1String("format")).toString(), QStringLiteral("ORVO_LABEL_SERVER_LOG_ENTRY"));
+        QCOMPARE(first.value(QLatin1String("priority")).toString(), QString());
+        QCOMPARE(first.value(QLatin1String("workspace")).toString(), QFileInfo(ws()).absoluteFilePath());
+        const QJsonObject second = QJsonDocument::fromJson(lines.at(1)).object();
+        QCOMPARE(second.value(QLatin1String("queues")).toObject(), QJsonObject());
+        QCOMPARE(second.value(QLatin1String("queuedJob")).toObject(), QJsonObject());
+        QCOMPARE(second.value(QLatin1String("claimedJobs")).toArray(), QJsonArray());
+        QCOMPARE(second.value(QLatin1String("status")).toString(), QString());
+
+        QVERIFY(QDir(m_tmp->filePath(QStringLiteral("logs"))).removeRecursively());
+        QVERIFY(!appendJobLog(ws(), record, QStringLiteral("server.ready"), error));
+        QCOMPARE(error, QStringLiteral("could not write job log."));
+    }
+
+    void emptyLogs_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("blank lines") << QByteArray("\n  \n\r\n") << true;
+    }
+
+    void emptyLogs()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        if (exists)
+            QVERIFY(writeFile(logFile(), content));
+        QString error;
+        int skipped = -1;
+        QVERIFY(jobLogEntries(ws(), 0, QString(), QString(), error, &skipped).isEmpty());
+        QVERIFY(error.isEmpty());
+        QCOMPARE(skipped, 0);
+    }
+
+    void filtersAndLimits_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("eventType");
+        QTest::addColumn<QString>("jobId");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList all{"server.ready", "server.prioritize", "server.claimWait", "server.claim",
+                              "quill.operator.move", "server.jobQueued", "server.cancel"};
+        QTest::newRow("all") << 0 << "" << "" << all;
+        QTest::newRow("negative limit") << -3 << "" << "" << all;
+        QTest::newRow("limit above count") << 10 << "" << "" << all;
+        QTest::newRow("last two") << 2 << "" << "" << QStringList{"server.jobQueued", "server.cancel"};
+        QTest::newRow("event exact") << 0 << "server.claim" << "" << QStringList{"server.claim"};
+        QTest::newRow("event case") << 0 << "Server.claim" << "" << QStringList{};
+        QTest::newRow("job A") << 0 << "" << "A" << QStringList{"server.prioritize", "server.claim", "server.cancel"};
+        QTest::newRow("queued job") << 0 << "" << "Q" << QStringList{"server.jobQueued"};
+        QTest::newRow("job and event") << 0 << "server.claim" << "A" << QStringList{"server.claim"};
+        QTest::newRow("job A last one") << 1 << "" << "A" << QStringList{"server.cancel"};
+    }
+
+    // Bad lines (a torn write, interleaved appends) are skipped and counted.
+    void filtersAndLimits()
+    {
+        QFETCH(int, limit);
+        QFETCH(QString, eventType);
+        QFETCH(QString, jobId);
+        QFETCH(QStringList, expected);
+        QByteArray log;
+        log += json("{'format':'ORVO_LABEL_SERVER_LOG_ENTRY','eventType':'server.ready'}\n");
+        log += json("{'eventType':'server.prioritize','jobIdFilter':'A','prioritizedJobs':[]}\n");
+        log += json("{'eventType':'server.claimWait','claimedJobs':[],'waitingJobs':[{'jobId':'A'}]}\n");
+        log += json("{'eventType':'server.clai");                       // torn line
+        log += "\n[1]\n";
+        log += json("{'eventType':'server.claim','claimedJobs':[{'jobId':'B'},{'jobId':'A'}]}\r\n");
+        log += json("{'timestamp':'2025-01-01T00:00:00.000Z','eventType':'quill.operator.move','action':'move','sourcePath':'A','targetPath':'A'}\n");
+        log += json("{'eventType':'server.jobQueued','queuedJob':{'jobId':'Q'}}\n\n");
+        log += json("{'eventType':'server.cancel','canceledJobs':[{'jobId':'A'}]}\n");
+        QVERIFY(writeFile(logFile(), log));
+        QString error;
+        int skipped = 0;
+        const QJsonArray entries = jobLogEntries(ws(), limit, eventType, jobId, error, &skipped);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(eventTypes(entries), expected);
+        QCOMPARE(skipped, 2);
+
+        QJsonObject answer;
+        addSkippedLogLines(answer, skipped);
+        QCOMPARE(answer.value(QLatin1String("skippedLogLines")).toInt(), 2);
+        QJsonObject clean;
+        addSkippedLogLines(clean, 0);
+        QVERIFY(clean.isEmpty());
+    }
+
+    void limitedEntries()
+    {
+        QJsonArray ten;
+        for (int i = 1; i <= 10; ++i)
+            ten.append(i);
+        QCOMPARE(limitedLogEntries(ten, 3), (QJsonArray{8, 9, 10}));
+        QCOMPARE(limitedLogEntries(ten, 0), ten);
+        QCOMPARE(limitedLogEntries(ten, 10), ten);
+    }
+};
+
+ORVO_TEST_MAIN(TestServerJobLog)
+#include "tst_server_joblog.moc"

@@ -1,0 +1,306 @@
+#include "server/JobStore.h"
+#include "server/Listings.h"
+#include "server/QueueOperations.h"
+#include "server/Workspace.h"
+#include "server/tests/ServerTestUtil.h"
+#include "tests/support/TestMain.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+using namespace orvo::server;
+using namespace orvo::server::test;
+
+namespace {
+
+// A workspace in a temporary folder.
+struct Workspace
+{
+    QTemporaryDir tmp;
+    Workspace()
+    {
+        QString error;
+        ensureWorkspace(tmp.path(), error);
+    }
+    QString path() const { return tmp.path(); }
+    QDir dir() const { return QDir(tmp.path()); }
+    QString file(const QString &relative) const { return tmp.filePath(relative); }
+
+    // A payload and its sidecar in a print-spool folder.
+    void spool(const QString &state, const QString &payloadName, const QByteArray &payloadBytes,
+               const QString &jobId = QStringLiteral("S"))
+    {
+        const QString payload = file(QStringLiteral("print-spool/%1/%2").arg(state, payloadName));
+        if (!payloadBytes.isNull())
+            writeFile(payload, payloadBytes);
+        QJsonObject sidecar = object("{'format':'ORVO_FILE_PRINT_JOB','payloadReady':true,'title':'T'}");
+        sidecar.insert(QStringLiteral("jobId"), jobId);
+        sidecar.insert(QStringLiteral("payloadPath"), payload);
+        writeFile(payload + QStringLiteral(".job.json"), QJsonDocument(sidecar).toJson());
+    }
+};
+
+QStringList fileNames(const QJsonArray &jobs)
+{
+    QStringList names;
+    for (const QJsonValue &job : jobs)
+        names << job[QLatin1String("fileName")].toString();
+    return names;
+}
+
+} // namespace
+
+class TestServerQueue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void automationMoveKeepsBytesAndPicksFreeName()
+    {
+        Workspace ws;
+        const QByteArray bytes = "{ \"jobId\" : \"A\" }\n";
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/incoming/a.json")), bytes));
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/done/a.json")), "{}"));
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/done/a-1.json")), "{}"));
+        QJsonObject job = incomingJobs(ws.dir()).at(0).toObject();
+        QString error;
+        QVERIFY(moveJobFileToState(ws.dir(), job, QStringLiteral("done"), error));
+        QCOMPARE(job.value(QLatin1String("fileName")).toString(), QStringLiteral("a-2.json"));
+        QCOMPARE(job.value(QLatin1String("path")).toString(), ws.file(QStringLiteral("automation/done/a-2.json")));
+        QCOMPARE(readFile(ws.file(QStringLiteral("automation/done/a-2.json"))), bytes);
+        QVERIFY(!QFileInfo::exists(ws.file(QStringLiteral("automation/incoming/a.json"))));
+
+        // A job that has gone keeps its summary and reports the failed rename.
+        QJsonObject gone = job;
+        gone.insert(QStringLiteral("path"), ws.file(QStringLiteral("automation/done/gone.json")));
+        QVERIFY(!moveJobFileToState(ws.dir(), gone, QStringLiteral("error"), error));
+        QCOMPARE(error, QStringLiteral("could not move job '%1' to error.").arg(ws.file(QStringLiteral("automation/done/gone.json"))));
+        QCOMPARE(gone.value(QLatin1String("fileName")).toString(), QStringLiteral("a-2.json"));
+    }
+
+    void sidecarTravelsWithPayload()
+    {
+        Workspace ws;
+        ws.spool(QStringLiteral("incoming"), QStringLiteral("X.pdf"), "%PDF-data");
+        QVERIFY(writeFile(ws.file(QStringLiteral("print-spool/processing/X.pdf")), "other"));
+        QVERIFY(writeFile(ws.file(QStringLiteral("print-spool/processing/.X-1.pdf.job.json.tmp")), "stale"));
+        QJsonObject job = incomingJobs(ws.dir()).at(0).toObject();
+        QString error;
+        QVERIFY2(moveJobFileToState(ws.dir(), job, QStringLiteral("processing"), error), qPrintable(error));
+        // The sidecar takes the payload's free name with ".job.json" added.
+        QCOMPARE(job.value(QLatin1String("fileName")).toString(), QStringLiteral("X-1.pdf.job.json"));
+        const QString payload = ws.file(QStringLiteral("print-spool/processing/X-1.pdf"));
+        QCOMPARE(readFile(payload), QByteArray("%PDF-data"));
+        const QJsonObject sidecar = readObject(ws.file(QStringLiteral("print-spool/processing/X-1.pdf.job.json")));
+        QCOMPARE(sidecar.value(QLatin1String("payloadPath")).toString(), payload);
+        QCOMPARE(sidecar.value(QLatin1String("outputPath")).toString(), payload);
+        QCOMPARE(sidecar.value(QLatin1String("payloadFileName")).toString(), QStringLiteral("X-1.pdf"));
+        QCOMPARE(sidecar.value(QLatin1String("payloadSizeBytes")).toInt(), 9);
+        QCOMPARE(sidecar.value(QLatin1String("title")).toString(), QStringLiteral("T"));
+        QCOMPARE(namesIn(ws.file(QStringLiteral("print-spool/incoming"))), QStringList());
+        QCOMPARE(namesIn(ws.file(QStringLiteral("print-spool/processing"))),
+                 (QStringList{"X-1.pdf", "X-1.pdf.job.json", "X.pdf"}));
+        // The listing still sees the moved job.
+        QCOMPARE(processingJobs(ws.dir()).size(), 1);
+
+        // Moving into the folder it lies in leaves it where and as it is.
+        const QByteArray before = readFile(ws.file(QStringLiteral("print-spool/processing/X-1.pdf.job.json")));
+        QVERIFY(moveJobFileToState(ws.dir(), job, QStringLiteral("processing"), error));
+        QCOMPARE(job.value(QLatin1String("fileName")).toString(), QStringLiteral("X-1.pdf.job.json"));
+        QCOMPARE(readFile(ws.file(QStringLiteral("print-spool/processing/X-1.pdf.job.json"))), before);
+    }
+
+    void payloadGoesBackWhenSidecarCannotBeWritten()
+    {
+        Workspace ws;
+        ws.spool(QStringLiteral("incoming"), QStringLiteral("X.pdf"), "%PDF");
+        // A folder in the way of the temporary file makes the sidecar write fail.
+        QVERIFY(QDir().mkpath(ws.file(QStringLiteral("print-spool/done/.X.pdf.job.json.tmp"))));
+        QJsonObject job = incomingJobs(ws.dir()).at(0).toObject();
+        const QJsonObject before = job;
+        QString error;
+        QVERIFY(!moveJobFileToState(ws.dir(), job, QStringLiteral("done"), error));
+        QCOMPARE(error, QStringLiteral("could not write JSON file '%1'.").arg(ws.file(QStringLiteral("print-spool/done/X.pdf.job.json"))));
+        QCOMPARE(job, before);
+        QCOMPARE(namesIn(ws.file(QStringLiteral("print-spool/incoming"))), (QStringList{"X.pdf", "X.pdf.job.json"}));
+    }
+
+    void payloadProblems_data()
+    {
+        QTest::addColumn<QString>("payloadPath");
+        QTest::addColumn<QByteArray>("payloadBytes");
+        QTest::addColumn<QString>("error");
+        const char *missing = "file print job payload is missing or empty: PAYLOAD.";
+        const char *outside = "file print job payload is outside the workspace: PAYLOAD.";
+        QTest::newRow("missing") << "WS/print-spool/incoming/X.pdf" << QByteArray() << missing;
+        QTest::newRow("empty") << "WS/print-spool/incoming/X.pdf" << QByteArray("") << missing;
+        QTest::newRow("no path") << "" << QByteArray() << "file print job payloadPath is required.";
+        QTest::newRow("outside") << "OUT" << QByteArray("%PDF") << outside;
+        QTest::newRow("escapes by dots") << "DOTS" << QByteArray("%PDF") << outside;
+        QTest::newRow("link to outside") << "LINK" << QByteArray("%PDF") << outside;
+    }
+
+    // A sidecar whose payload cannot travel is set aside into the error folder
+    // and reported, and the pass goes on with the next job.
+    void payloadProblems()
+    {
+        QFETCH(QString, payloadPath);
+        QFETCH(QByteArray, payloadBytes);
+        QFETCH(QString, error);
+        Workspace ws;
+        QTemporaryDir elsewhere;
+        const QString outsideFile = elsewhere.filePath(QStringLiteral("X.pdf"));
+        QString target = payloadPath;
+        if (payloadPath == QLatin1String("OUT")) {
+            payloadPath = outsideFile;
+        } else if (payloadPath == QLatin1String("DOTS")) {
+            payloadPath = ws.path() + QLatin1Char('/') + QDir(ws.path()).relativeFilePath(outsideFile);
+        } else if (payloadPath == QLatin1String("LINK")) {
+            payloadPath = ws.file(QStringLiteral("print-spool/incoming/X.pdf"));
+            QVERIFY(QFile::link(outsideFile, payloadPath));
+        } else {
+            payloadPath.replace(QStringLiteral("WS"), ws.path());
+        }
+        target = (target == QLatin1String("OUT") || target == QLatin1String("DOTS") || target == QLatin1String("LINK"))
+            ? outsideFile : payloadPath;
+        error.replace(QStringLiteral("PAYLOAD"), payloadPath);
+        if (!payloadBytes.isNull())
+            QVERIFY(writeFile(target, payloadBytes));
+
+        QJsonObject sidecar = object("{'format':'ORVO_FILE_PRINT_JOB','jobId':'S'}");
+        sidecar.insert(QStringLiteral("payloadPath"), payloadPath);
+        QVERIFY(writeFile(ws.file(QStringLiteral("print-spool/incoming/X.pdf.job.json")), QJsonDocument(sidecar).toJson()));
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/incoming/z.json")), json("{'jobId':'Z'}")));
+
+        QString message;
+        QJsonArray waiting;
+        QJsonArray failed;
+        const QJsonArray claimed = claimIncomingJobs(ws.path(), message, 0, &waiting, &failed);
+        QCOMPARE(message, QString());
+        QCOMPARE(fileNames(claimed), QStringList{"z.json"});
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0)[QLatin1String("error")].toString(), error);
+        QCOMPARE(failed.at(0)[QLatin1String("state")].toString(), QStringLiteral("error"));
+        QCOMPARE(namesIn(ws.file(QStringLiteral("print-spool/error"))), QStringList{"X.pdf.job.json"});
+        if (!payloadBytes.isNull())
+            QVERIFY(QFileInfo::exists(target)); // the payload is never touched
+    }
+
+    void claimHonoursAgeAndSchedule()
+    {
+        Workspace ws;
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QString future = now.addSecs(3600).toString(Qt::ISODateWithMs);
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/incoming/a-old.json")), json("{'jobId':'A'}")));
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/incoming/b-young.json")), json("{'jobId':'B'}")));
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/incoming/c-later.json")),
+                          json("{'jobId':'C','scheduledAt':'X'}").replace("X", future.toUtf8())));
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/incoming/d-past.json")),
+                          json("{'jobId':'D','production':{'scheduledAt':'2020-01-01T00:00:00Z'}}")));
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/incoming/e-bad.json")), json("{'jobId':'E','scheduledAt':'tomorrow'}")));
+        setModified(ws.file(QStringLiteral("automation/incoming/a-old.json")), now.addSecs(-60));
+        setModified(ws.file(QStringLiteral("automation/incoming/b-young.json")), now.addMSecs(-1000));
+        setModified(ws.file(QStringLiteral("automation/incoming/c-later.json")), now.addSecs(-60));
+        setModified(ws.file(QStringLiteral("automation/incoming/d-past.json")), now.addSecs(-60));
+        setModified(ws.file(QStringLiteral("automation/incoming/e-bad.json")), now.addSecs(-60));
+
+        QString error;
+        QJsonArray waiting;
+        const QJsonArray claimed = claimIncomingJobs(ws.path(), error, 5000, &waiting);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(fileNames(claimed), (QStringList{"a-old.json", "d-past.json", "e-bad.json"}));
+        QCOMPARE(claimed.at(0)[QLatin1String("state")].toString(), QStringLiteral("processing"));
+        QVERIFY(claimed.at(0).toObject().contains(QLatin1String("claimedAt")));
+        QCOMPARE(waiting.size(), 2);
+        QCOMPARE(waiting.at(0)[QLatin1String("waitingReason")].toString(), QStringLiteral("fileAgeBelowMinAgeMs"));
+        QCOMPARE(waiting.at(0)[QLatin1String("minAgeMs")].toInt(), 5000);
+        QCOMPARE(waiting.at(0)[QLatin1String("state")].toString(), QStringLiteral("waiting"));
+        QCOMPARE(waiting.at(1)[QLatin1String("waitingReason")].toString(), QStringLiteral("scheduledAtInFuture"));
+        QCOMPARE(waiting.at(1)[QLatin1String("notBefore")].toString(), future);
+        QVERIFY(waiting.at(1).toObject().contains(QLatin1String("serverNow")));
+
+        // Minimum age 0 claims the young file; the scheduled one still waits.
+        waiting = QJsonArray();
+        QCOMPARE(fileNames(claimIncomingJobs(ws.path(), error, 0, &waiting)), QStringList{"b-young.json"});
+        QCOMPARE(waiting.size(), 1);
+        QCOMPARE(claimIncomingJobs(ws.path(), error, 0, nullptr).size(), 0);
+    }
+
+    void finishRetryCancel()
+    {
+        Workspace ws;
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/processing/p.json")), json("{'jobId':'P'}")));
+        ws.spool(QStringLiteral("processing"), QStringLiteral("Q.pdf"), "%PDF", QStringLiteral("Q"));
+        QString error;
+        QJsonArray done = finishProcessingJobs(ws.path(), QStringLiteral("done"), QStringLiteral("completedAt"), error);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(fileNames(done), (QStringList{"p.json", "Q.pdf.job.json"}));
+        QCOMPARE(done.at(1)[QLatin1String("state")].toString(), QStringLiteral("done"));
+        QVERIFY(done.at(1).toObject().contains(QLatin1String("completedAt")));
+        QVERIFY(QFileInfo::exists(ws.file(QStringLiteral("print-spool/done/Q.pdf"))));
+        QCOMPARE(finishProcessingJobs(ws.path(), QStringLiteral("error"), QStringLiteral("failedAt"), error).size(), 0);
+
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/error/e1.json")), json("{'jobId':'E'}")));
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/error/e2.json")), json("{'jobId':'e'}")));
+        ws.spool(QStringLiteral("error"), QStringLiteral("R.pdf"), "%PDF", QStringLiteral("R"));
+        QJsonArray retried = retryErrorJobs(ws.path(), error, QStringLiteral("E"));
+        QCOMPARE(fileNames(retried), QStringList{"e1.json"});
+        QVERIFY(retried.at(0).toObject().contains(QLatin1String("retriedAt")));
+        retried = retryErrorJobs(ws.path(), error, QString());
+        QCOMPARE(fileNames(retried), (QStringList{"e2.json", "R.pdf.job.json"}));
+        QCOMPARE(retried.at(1)[QLatin1String("state")].toString(), QStringLiteral("incoming"));
+
+        // Cancel: incoming first, then processing; the reason stays untrimmed.
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/processing/c.json")), json("{'jobId':'C'}")));
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/incoming/c.json")), json("{'jobId':'C'}")));
+        QJsonArray canceled = cancelJobs(ws.path(), QStringLiteral("C"), QStringLiteral(" why "), error);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(fileNames(canceled), (QStringList{"c.json", "c-1.json"}));
+        QCOMPARE(canceled.at(0)[QLatin1String("cancelReason")].toString(), QStringLiteral(" why "));
+        QCOMPARE(canceled.at(1)[QLatin1String("path")].toString(), ws.file(QStringLiteral("automation/error/c-1.json")));
+        QVERIFY(canceled.at(0).toObject().contains(QLatin1String("canceledAt")));
+        QCOMPARE(cancelJobs(ws.path(), QStringLiteral("nothing"), QString(), error).size(), 0);
+        QVERIFY(error.isEmpty());
+        QVERIFY(cancelJobs(ws.path(), QString(), QString(), error).isEmpty());
+        QCOMPARE(error, QStringLiteral("cancel requires a jobId."));
+    }
+
+    void failingMoveStopsThePass()
+    {
+        Workspace ws;
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/incoming/a.json")), "{}"));
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/incoming/b.json")), "{}"));
+        QVERIFY(writeFile(ws.file(QStringLiteral("print-spool/incoming/X.pdf.job.json")), "not json"));
+        QString error;
+        QVERIFY(claimIncomingJobs(ws.path(), error, 0, nullptr).isEmpty());
+        QCOMPARE(error, QStringLiteral("could not claim incoming job '%1'.").arg(ws.file(QStringLiteral("print-spool/incoming/X.pdf.job.json"))));
+        QCOMPARE(namesIn(ws.file(QStringLiteral("automation/processing"))), (QStringList{"a.json", "b.json"}));
+    }
+
+    void reprint()
+    {
+        Workspace ws;
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/done/a.json")), json("{'jobId':'R'}")));
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/done/b.json")), json("{'jobId':'R'}")));
+        QVERIFY(writeFile(ws.file(QStringLiteral("automation/reprint/a.json")), "{}"));
+        ws.spool(QStringLiteral("done"), QStringLiteral("X.pdf"), "%PDF", QStringLiteral("R"));
+        QString error;
+        const QJsonArray copies = reprintDoneJobs(ws.path(), error, QStringLiteral("R"));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(fileNames(copies), (QStringList{"a-1.json", "b.json"}));
+        QCOMPARE(copies.at(0)[QLatin1String("state")].toString(), QStringLiteral("reprint"));
+        QCOMPARE(copies.at(0)[QLatin1String("originalPath")].toString(), ws.file(QStringLiteral("automation/done/a.json")));
+        QVERIFY(copies.at(0).toObject().contains(QLatin1String("reprintedAt")));
+        QCOMPARE(readFile(ws.file(QStringLiteral("automation/reprint/a-1.json"))), readFile(ws.file(QStringLiteral("automation/done/a.json"))));
+        QVERIFY(QFileInfo::exists(ws.file(QStringLiteral("automation/done/a.json"))));
+        QCOMPARE(namesIn(ws.file(QStringLiteral("automation/reprint"))), (QStringList{"a-1.json", "a.json", "b.json"}));
+
+        QCOMPARE(reprintDoneJobs(ws.path(), error, QStringLiteral("none")).size(), 0);
+        QVERIFY(error.isEmpty());
+        QVERIFY(reprintDoneJobs(ws.path(), error, QString()).isEmpty());
+        QCOMPARE(error, QStringLiteral("reprint requires a jobId."));
+    }
+};
+
+ORVO_TEST_MAIN(TestServerQueue)
+#include "tst_server_queue.moc"
