@@ -1,0 +1,148 @@
+#include "plugins/production_inventory/ProductionInventoryPlugin.h"
+
+#include "plugins-api/AutomationJobContract.h"
+#include "plugins/automation_common/AutomationCommon.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+using namespace orvo::plugins;
+using namespace orvo::automation;
+
+namespace {
+
+const QStringList kInventoryFolders{
+    QStringLiteral("inventory/media"),
+    QStringLiteral("inventory/rolls"),
+    QStringLiteral("inventory/movements/incoming"),
+    QStringLiteral("inventory/movements/done"),
+    QStringLiteral("inventory/movements/error"),
+    QStringLiteral("inventory/alerts"),
+    QStringLiteral("logs"),
+};
+
+const QString kIncomingMovements = QStringLiteral("inventory/movements/incoming");
+
+double real(const QJsonValue &value, double fallback)
+{
+    return value.isDouble() ? value.toDouble() : fallback;
+}
+
+} // namespace
+
+bool ProductionInventoryPlugin::prepareWorkspace(const QString &workspacePath, AutomationResult &result)
+{
+    result = AutomationResult();
+    // An empty path would mean the process's current folder.
+    if (workspacePath.trimmed().isEmpty()) {
+        result.errors << QStringLiteral("Inventory workspace path is required.");
+        return false;
+    }
+    if (!QFileInfo(workspacePath).isDir() && !QDir().mkpath(workspacePath)) {
+        result.errors << QStringLiteral("Could not create inventory workspace.");
+        return false;
+    }
+    const QDir root(workspacePath);
+    for (const QString &folder : kInventoryFolders) {
+        if (!QDir().mkpath(root.filePath(folder))) {
+            result.errors << QStringLiteral("Could not create inventory folder '%1'.").arg(folder);
+            return false;
+        }
+    }
+    result.success = true;
+    result.metadata.insert(QStringLiteral("workspace"), workspacePath);
+    result.metadata.insert(QStringLiteral("inventoryFoldersReady"), true);
+    return true;
+}
+
+QList<AutomationJob> ProductionInventoryPlugin::pendingJobs(const QString &workspacePath) const
+{
+    QList<AutomationJob> jobs;
+    if (workspacePath.trimmed().isEmpty())
+        return jobs;
+    const QString incoming = QDir(workspacePath).filePath(kIncomingMovements);
+    for (const QFileInfo &file : listFilesNewestFirst(incoming, {QStringLiteral("*.movement.json")})) {
+        AutomationJob job;
+        job.id = file.completeBaseName();
+        job.inputPath = file.absoluteFilePath();
+        job.workspacePath = workspacePath;
+        job.metadata.insert(QStringLiteral("inventoryQueue"), QStringLiteral("incoming"));
+        jobs << job;
+    }
+    return jobs;
+}
+
+bool ProductionInventoryPlugin::processJob(const AutomationJob &job, AutomationResult &result)
+{
+    result = AutomationResult();
+    QJsonObject movement;
+    QByteArray content;
+    if (!readBoundedFile(job.inputPath, content)) {
+        result.errors << QStringLiteral("Could not open inventory file '%1'.").arg(job.inputPath);
+    } else {
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
+        if (parseError.error != QJsonParseError::NoError || !document.isObject())
+            result.errors << QStringLiteral("Inventory file '%1' is not a JSON object.").arg(job.inputPath);
+        else
+            movement = document.object();
+    }
+    if (movement.isEmpty()) {
+        if (result.errors.isEmpty())
+            result.errors << QStringLiteral("Inventory movement '%1' has no fields.").arg(job.inputPath);
+        return false;
+    }
+
+    const QString movementId = jsonText(movement.value(QLatin1String("movementId")));
+    const QString rollId = jsonText(movement.value(QLatin1String("rollId")));
+    const int quantity = contract_detail::wholeNumberOr(movement.value(QLatin1String("quantity")), 0);
+    const double labelLengthMm = real(movement.value(QLatin1String("labelLengthMm")), 0);
+    const double gapMm = real(movement.value(QLatin1String("gapMm")), 0);
+    const double setupWasteMm = real(movement.value(QLatin1String("setupWasteMm")), 0);
+    const double calibrationWasteMm = real(movement.value(QLatin1String("calibrationWasteMm")), 0);
+    if (jsonText(movement.value(QLatin1String("format"))) != QLatin1String("ORVO_INVENTORY_MOVEMENT"))
+        result.errors << QStringLiteral("Inventory movement format must be ORVO_INVENTORY_MOVEMENT.");
+    if (movementId.trimmed().isEmpty())
+        result.errors << QStringLiteral("movementId is required.");
+    if (rollId.trimmed().isEmpty())
+        result.errors << QStringLiteral("rollId is required.");
+    if (quantity < 1)
+        result.errors << QStringLiteral("quantity must be greater than zero.");
+    if (labelLengthMm <= 0)
+        result.errors << QStringLiteral("labelLengthMm must be greater than zero.");
+    // Negative gaps or waste would book length back onto the roll.
+    if (gapMm < 0)
+        result.errors << QStringLiteral("gapMm cannot be negative.");
+    if (setupWasteMm < 0)
+        result.errors << QStringLiteral("setupWasteMm cannot be negative.");
+    if (calibrationWasteMm < 0)
+        result.errors << QStringLiteral("calibrationWasteMm cannot be negative.");
+    if (!result.errors.isEmpty())
+        return false;
+
+    const double consumedLengthMm = double(quantity) * (labelLengthMm + gapMm) + setupWasteMm + calibrationWasteMm;
+    result.success = true;
+    result.processingPath = job.inputPath;
+    auto &m = result.metadata;
+    m.insert(QStringLiteral("movementId"), movementId);
+    m.insert(QStringLiteral("rollId"), rollId);
+    m.insert(QStringLiteral("quantity"), quantity);
+    m.insert(QStringLiteral("consumedLengthMm"), consumedLengthMm);
+    m.insert(QStringLiteral("processedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+
+    const double remainingBeforeMm = real(movement.value(QLatin1String("remainingBeforeMm")), -1);
+    const double reorderThresholdMm = real(movement.value(QLatin1String("reorderThresholdMm")), -1);
+    if (remainingBeforeMm >= 0) {
+        const double remainingAfterMm = remainingBeforeMm - consumedLengthMm;
+        m.insert(QStringLiteral("remainingAfterMm"), remainingAfterMm);
+        if (reorderThresholdMm >= 0 && reorderThresholdMm >= remainingAfterMm) {
+            result.warnings << QStringLiteral("Roll stock is below reorder threshold.");
+            m.insert(QStringLiteral("reorderAlert"), true);
+        }
+    }
+    return true;
+}
