@@ -31,9 +31,11 @@ endfunction()
 
 function(orvo_add_engine_library name)
   orvo_add_static_library(${name} ${ARGN})
-  target_compile_definitions(${name} PRIVATE
-    ORVO_INSTALL_DATA_DIR="${ORVO_INSTALL_DATA_DIR}"
-    ORVO_VERSION="${PROJECT_VERSION}")
+  # Folders known at build time live in a generated header, so that only the
+  # files that include it depend on where the tree was checked out.
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/orvo_build_config.h.in
+    ${CMAKE_BINARY_DIR}/generated/orvo_build_config.h @ONLY)
+  target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/generated)
   foreach(lib plexbar orvo_plugins_api)
     if(TARGET ${lib})
       target_link_libraries(${name} PUBLIC ${lib})

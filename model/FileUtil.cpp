@@ -6,23 +6,11 @@
 #include <QStringList>
 #include <cstdlib>
 
-#ifndef ORVO_INSTALL_DATA_DIR
-#define ORVO_INSTALL_DATA_DIR "/usr/local/share/orvo-quillmark"
-#endif
+#include "orvo_build_config.h"
 
 namespace vestra::model {
 
 namespace {
-
-// The source tree, taken from this file's own path as the build gave it.
-QString sourceTreeOfThisFile()
-{
-    const QString file = QString::fromUtf8(__FILE__);
-    const QString tail = QStringLiteral("/model/FileUtil.cpp");
-    if (QDir::isAbsolutePath(file) && file.endsWith(tail))
-        return file.chopped(tail.size());
-    return QString();
-}
 
 // Walks from the start folder into each sub-folder in turn; true when every
 // step succeeds, with `dir` on the last one.
@@ -67,7 +55,7 @@ bool findBelow(QDir &dir, const QString &base, const QString &leaf)
 
 namespace Config {
 const QString DATA_DIR = QStringLiteral(ORVO_INSTALL_DATA_DIR);
-const QString PROJECT_SOURCE_DIR = sourceTreeOfThisFile();
+const QString PROJECT_SOURCE_DIR = QStringLiteral(ORVO_SOURCE_DIR);
 } // namespace Config
 
 namespace FileUtil {
