@@ -2,9 +2,11 @@
 
 #include "server/JobLog.h"
 #include "server/LongRunningModes.h"
+#include "server/PassRecords.h"
 #include "server/QueueOperations.h"
 #include "server/ServerCommon.h"
 #include "server/ServerState.h"
+#include "server/ValidationWorker.h"
 #include "server/Workspace.h"
 
 #include <QCommandLineParser>
@@ -204,12 +206,18 @@ QJsonObject runOneShotMode(const ServerCommandLine &c, const QString &mode, QStr
         addFailed();
         eventType = (claimed.isEmpty() && !waiting.isEmpty()) ? QStringLiteral("server.claimWait")
                                                               : QStringLiteral("server.claim");
+    } else if (mode == QLatin1String("process")) {
+        const QJsonObject result = processProcessingJobs(workspace, error);
+        if (!error.isEmpty())
+            return {};
+        QJsonObject state = processingOperationState(workspace, result, error);
+        return error.isEmpty() ? state : QJsonObject();
     } else if (mode == QLatin1String("scan")) {
         eventType = QStringLiteral("server.scan");
     } else if (mode == QLatin1String("check") || mode == QLatin1String("headless")) {
         eventType = QStringLiteral("server.ready");
     } else {
-        // The worker passes ("process", "render", "dispatch-print-spool").
+        // The worker passes "render" and "dispatch-print-spool".
         error = QStringLiteral("the %1 worker is not available in this build.").arg(mode);
     }
     if (!error.isEmpty())

@@ -120,6 +120,11 @@ bool appendJobLog(const QString &workspace, const QJsonObject &record, const QSt
         if (record.contains(name))
             line.insert(name, jsonText(record.value(name)));
     }
+    // A failed worker pass names the worker and its error.
+    if (eventType == QLatin1String("server.workerError")) {
+        line.insert(QStringLiteral("worker"), jsonText(record.value(QLatin1String("worker"))));
+        line.insert(QStringLiteral("error"), jsonText(record.value(QLatin1String("error"))));
+    }
     // One write per line, so that a line of another writer cannot fall inside it.
     QByteArray bytes = compactJson(line);
     bytes.append('\n');

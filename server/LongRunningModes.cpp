@@ -1,20 +1,120 @@
 #include "server/LongRunningModes.h"
 
+#include "server/JobLog.h"
+#include "server/RestListener.h"
+#include "server/ServerCommon.h"
+#include "server/ServerState.h"
+#include "server/WorkerTimers.h"
+
 #include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace orvo::server {
 
-// The event-loop modes are not part of this build yet.
-bool runRestServer(QCoreApplication &, const LongRunningSettings &, QString &error)
+namespace {
+
+// The render and dispatch workers are not part of this build:
+// their switches are refused before anything runs.
+bool refuseUnavailableWorkers(const LongRunningSettings &s, QString &error)
 {
-    error = QStringLiteral("the REST server mode is not available in this build.");
+    const char *mode = s.dispatchPrintSpool ? "dispatch-print-spool" : s.renderProcessing ? "render" : nullptr;
+    if (!mode)
+        return true;
+    error = QStringLiteral("the %1 worker is not available in this build.").arg(QLatin1String(mode));
     return false;
 }
 
-bool runHotFolderWatcher(QCoreApplication &, const LongRunningSettings &, QString &error)
+bool announceStart(const QString &workspace, const QJsonObject &state, QString &error)
 {
-    error = QStringLiteral("the hot-folder watcher mode is not available in this build.");
-    return false;
+    if (!writeStateFile(workspace, state, error)
+        || !appendJobLog(workspace, state, QStringLiteral("server.ready"), error))
+        return false;
+    const QByteArray bytes = indentedJson(state);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+    return true;
+}
+
+void addWorkerSwitches(QJsonObject &state, const LongRunningSettings &s)
+{
+    state.insert(QStringLiteral("processWorker"), s.processProcessing);
+    state.insert(QStringLiteral("renderWorker"), s.renderProcessing);
+    state.insert(QStringLiteral("dispatchWorker"), s.dispatchPrintSpool);
+}
+
+void addHotFolderIntervals(QJsonObject &state, const LongRunningSettings &s)
+{
+    state.insert(QStringLiteral("pollMs"), s.pollMs);
+    state.insert(QStringLiteral("minAgeMs"), s.minAgeMs);
+}
+
+void addWorkerKeys(QJsonObject &state, const LongRunningSettings &s)
+{
+    if (s.processProcessing) {
+        state.insert(QStringLiteral("processMs"), s.processMs);
+        state.insert(QStringLiteral("worker"), QStringLiteral("validationOnly"));
+    }
+}
+
+// Runs the event loop with the timers of the chosen passes.
+bool runWorkers(QCoreApplication &app, const LongRunningSettings &s, bool hotFolder, QString &error)
+{
+    QTimer hotFolderTimer;
+    QTimer processingTimer;
+    QTimer renderTimer;
+    QTimer dispatchTimer;
+    if (hotFolder)
+        startHotFolderTimer(app, hotFolderTimer, s.workspace, s.pollMs, s.minAgeMs);
+    if (s.processProcessing)
+        startProcessingTimer(app, processingTimer, s.workspace, s.processMs);
+    const int code = app.exec();
+    if (code != 0) {
+        error = QStringLiteral("the event loop ended with code %1.").arg(code);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool runRestServer(QCoreApplication &app, const LongRunningSettings &settings, QString &error)
+{
+    if (!refuseUnavailableWorkers(settings, error))
+        return false;
+    QHostAddress address;
+    if (!parseBindAddress(settings.host, address, error))
+        return false;
+    RestListener listener(settings.workspace);
+    if (!listener.listen(address, settings.port, error))
+        return false;
+
+    QJsonObject state = serverState(settings.workspace, QStringLiteral("rest"));
+    state.insert(QStringLiteral("host"), listener.serverAddress().toString());
+    state.insert(QStringLiteral("port"), int(listener.serverPort()));
+    state.insert(QStringLiteral("baseUrl"), listener.baseUrl());
+    state.insert(QStringLiteral("hotFolderWatch"), settings.watchHotfolders);
+    addWorkerSwitches(state, settings);
+    if (settings.watchHotfolders)
+        addHotFolderIntervals(state, settings);
+    addWorkerKeys(state, settings);
+    if (!announceStart(settings.workspace, state, error))
+        return false;
+    return runWorkers(app, settings, settings.watchHotfolders, error);
+}
+
+bool runHotFolderWatcher(QCoreApplication &app, const LongRunningSettings &settings, QString &error)
+{
+    if (!refuseUnavailableWorkers(settings, error))
+        return false;
+    QJsonObject state = serverState(settings.workspace, QStringLiteral("hotfolder-watch"));
+    addWorkerSwitches(state, settings);
+    addHotFolderIntervals(state, settings);
+    addWorkerKeys(state, settings);
+    if (!announceStart(settings.workspace, state, error))
+        return false;
+    return runWorkers(app, settings, true, error);
 }
 
 } // namespace orvo::server

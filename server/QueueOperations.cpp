@@ -13,7 +13,7 @@
 namespace orvo::server {
 
 QJsonArray claimIncomingJobs(const QString &workspace, QString &error, qint64 minAgeMs,
-                             QJsonArray *waiting, QJsonArray *failedJobs)
+                             QJsonArray *waiting, QJsonArray *failedJobs, QJsonArray *claimedBeforeFailure)
 {
     const QDir root(workspace);
     QJsonArray claimed;
@@ -46,6 +46,8 @@ QJsonArray claimIncomingJobs(const QString &workspace, QString &error, qint64 mi
         QString moveError;
         if (!moveOrSetAside(root, job, QStringLiteral("processing"), moveError, failedJobs, setAside)) {
             error = QStringLiteral("could not claim incoming job '%1'.").arg(path);
+            if (claimedBeforeFailure)
+                *claimedBeforeFailure = claimed;
             return {};
         }
         if (setAside)

@@ -12,8 +12,11 @@
 
 namespace orvo::server {
 
+// `claimedBeforeFailure`, when given, receives the jobs claimed before a
+// failure ended the pass.
 QJsonArray claimIncomingJobs(const QString &workspace, QString &error, qint64 minAgeMs,
-                             QJsonArray *waiting, QJsonArray *failedJobs = nullptr);
+                             QJsonArray *waiting, QJsonArray *failedJobs = nullptr,
+                             QJsonArray *claimedBeforeFailure = nullptr);
 QJsonArray finishProcessingJobs(const QString &workspace, const QString &targetState,
                                 const QString &timeKey, QString &error, QJsonArray *failedJobs = nullptr);
 QJsonArray retryErrorJobs(const QString &workspace, QString &error, const QString &jobId,

@@ -1,0 +1,174 @@
+#include "server/HttpFraming.h"
+
+#include "server/ServerCommon.h"
+
+#include <QList>
+
+namespace orvo::server {
+
+namespace {
+
+const QByteArray kHeaderEnd("\r\n\r\n");
+
+QByteArray headerBlock(const QByteArray &request)
+{
+    const qsizetype end = request.indexOf(kHeaderEnd);
+    return end < 0 ? request : request.left(end);
+}
+
+// Splits the header block at line feeds and finds the first line whose
+// lower-case form begins with "name:"; returns the rest, trimmed.
+QByteArray headerLineValue(const QByteArray &request, const QByteArray &lowerName, bool *found)
+{
+    const QByteArray prefix = lowerName + ':';
+    const QList<QByteArray> lines = headerBlock(request).split('\n');
+    for (const QByteArray &rawLine : lines) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.size() >= prefix.size() && line.left(prefix.size()).toLower() == prefix) {
+            if (found)
+                *found = true;
+            return line.mid(prefix.size()).trimmed();
+        }
+    }
+    if (found)
+        *found = false;
+    return {};
+}
+
+// The value of the first query field named `name`; `present` is false when
+// no field has that name or the field has no "=".
+QByteArray queryField(const QByteArray &query, const QByteArray &name, bool &present)
+{
+    present = false;
+    const QList<QByteArray> fields = query.split('&');
+    for (const QByteArray &field : fields) {
+        const qsizetype equals = field.indexOf('=');
+        const QByteArray fieldName = equals < 0 ? field : field.left(equals);
+        if (fieldName != name)
+            continue;
+        if (equals < 0)
+            return {};
+        present = true;
+        return field.mid(equals + 1);
+    }
+    return {};
+}
+
+} // namespace
+
+qint64 declaredContentLength(const QByteArray &request, bool *found)
+{
+    bool present = false;
+    const QByteArray value = headerLineValue(request, QByteArrayLiteral("content-length"), &present);
+    bool ok = false;
+    const int length = present ? value.toInt(&ok) : 0;
+    if (found)
+        *found = present && ok;
+    return ok ? qint64(length) : 0;
+}
+
+int contentLength(const QByteArray &request)
+{
+    return int(declaredContentLength(request));
+}
+
+HttpRequestParts splitHttpRequest(const QByteArray &request)
+{
+    HttpRequestParts parts;
+    const qsizetype lineEnd = request.indexOf("\r\n");
+    const QByteArray requestLine = lineEnd < 0 ? request : request.left(lineEnd);
+    const QList<QByteArray> fields = requestLine.split(' ');
+    parts.method = fields.value(0);
+    parts.target = fields.value(1);
+    const qsizetype question = parts.target.indexOf('?');
+    parts.path = question < 0 ? parts.target : parts.target.left(question);
+    parts.query = question < 0 ? QByteArray() : parts.target.mid(question + 1);
+
+    const qsizetype headerEnd = request.indexOf(kHeaderEnd);
+    if (headerEnd >= 0) {
+        const int length = contentLength(request);
+        const QByteArray rest = request.mid(headerEnd + kHeaderEnd.size());
+        parts.body = length < 0 ? rest : rest.left(length);
+    }
+    return parts;
+}
+
+QByteArray httpHeaderValue(const QByteArray &request, const QByteArray &name, bool *found)
+{
+    return headerLineValue(request, name.toLower(), found);
+}
+
+QString queryParameterString(const QByteArray &query, const QByteArray &name)
+{
+    bool present = false;
+    const QByteArray value = queryField(query, name, present);
+    return present ? QString::fromUtf8(QByteArray::fromPercentEncoding(value)) : QString();
+}
+
+int queryParameterInt(const QByteArray &query, const QByteArray &name, int defaultValue)
+{
+    bool present = false;
+    const QByteArray value = queryField(query, name, present);
+    if (!present)
+        return defaultValue;
+    bool ok = false;
+    const int number = value.trimmed().toInt(&ok);
+    return ok ? number : defaultValue;
+}
+
+QByteArray httpPayloadResponse(int statusCode, const QByteArray &reasonPhrase, const QByteArray &contentType,
+                               const QByteArray &payload)
+{
+    QByteArray bytes;
+    bytes.reserve(payload.size() + 128);
+    bytes += "HTTP/1.1 ";
+    bytes += QByteArray::number(statusCode);
+    bytes += ' ';
+    bytes += reasonPhrase;
+    bytes += "\r\nContent-Type: ";
+    bytes += contentType;
+    bytes += "\r\nContent-Length: ";
+    bytes += QByteArray::number(payload.size());
+    bytes += "\r\nConnection: close\r\n\r\n";
+    bytes += payload;
+    return bytes;
+}
+
+QByteArray httpResponse(int statusCode, const QByteArray &reasonPhrase, const QJsonObject &body)
+{
+    return httpPayloadResponse(statusCode, reasonPhrase, QByteArrayLiteral("application/json"), compactJson(body));
+}
+
+QByteArray jsonlPayload(const QJsonArray &entries)
+{
+    QByteArray bytes;
+    for (const QJsonValue &entry : entries) {
+        bytes += compactJson(entry.toObject());
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+QByteArray httpReasonPhrase(int statusCode)
+{
+    switch (statusCode) {
+    case 200:
+        return QByteArrayLiteral("OK");
+    case 201:
+        return QByteArrayLiteral("Created");
+    case 400:
+        return QByteArrayLiteral("Bad Request");
+    case 403:
+        return QByteArrayLiteral("Forbidden");
+    case 404:
+        return QByteArrayLiteral("Not Found");
+    case 413:
+        return QByteArrayLiteral("Payload Too Large");
+    case 431:
+        return QByteArrayLiteral("Request Header Fields Too Large");
+    default:
+        return QByteArrayLiteral("Internal Server Error");
+    }
+}
+
+} // namespace orvo::server

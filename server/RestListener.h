@@ -1,0 +1,70 @@
+#pragma once
+
+// The REST listener: accepts connections on one address, gathers each
+// connection's request within bounds and hands the complete request to the
+// router. One request and one answer per connection.
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QString>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <unordered_map>
+
+class QTcpSocket;
+
+namespace orvo::server {
+
+struct RestListenerLimits
+{
+    qsizetype maxHeaderBytes = 64 * 1024;
+    qint64 maxBodyBytes = qint64(256) * 1024 * 1024;
+    // A connection that sends nothing for this long is closed. Time counts
+    // only while the event loop runs, in steps of `idleStepMs`.
+    int idleLimitMs = 30000;
+    int idleStepMs = 1000;
+};
+
+class RestListener
+{
+public:
+    explicit RestListener(const QString &workspace, const RestListenerLimits &limits = {});
+    ~RestListener();
+    RestListener(const RestListener &) = delete;
+    RestListener &operator=(const RestListener &) = delete;
+
+    // Listens on `address` and `port`; on failure the listener's own error text.
+    bool listen(const QHostAddress &address, quint16 port, QString &error);
+
+    QHostAddress serverAddress() const { return m_server.serverAddress(); }
+    quint16 serverPort() const { return m_server.serverPort(); }
+    // "http://address:port", with an IPv6 address in brackets.
+    QString baseUrl() const;
+
+private:
+    struct Connection
+    {
+        QByteArray buffer;
+        int idleMs = 0;
+        bool answered = false;
+    };
+
+    void acceptConnections();
+    void readRequest(QTcpSocket *socket);
+    void countIdleTime();
+    void answer(QTcpSocket *socket, Connection &connection, const QByteArray &response);
+    QByteArray refusal(const QByteArray &request) const;
+
+    QString m_workspace;
+    RestListenerLimits m_limits;
+    QTcpServer m_server;
+    QTimer m_idleTimer;
+    std::unordered_map<QTcpSocket *, Connection> m_connections;
+};
+
+// True when a numeric address text names a host the listener may bind;
+// host names are refused (they are not resolved).
+bool parseBindAddress(const QString &host, QHostAddress &address, QString &error);
+
+} // namespace orvo::server

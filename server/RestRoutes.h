@@ -1,0 +1,18 @@
+#pragma once
+
+// The REST API router: one complete HTTP request in, one answer out.
+
+#include <QByteArray>
+#include <QString>
+
+class QTcpSocket;
+
+namespace orvo::server {
+
+// The answer bytes for one complete request over the workspace.
+QByteArray routeHttpRequest(const QString &workspace, const QByteArray &request);
+
+// Writes the answer of `request` to the connection and starts closing it.
+void handleHttpRequest(QTcpSocket *socket, const QString &workspace, const QByteArray &request);
+
+} // namespace orvo::server
