@@ -1,0 +1,165 @@
+#include "model/ImageFileCache.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QList>
+#include <QMutex>
+#include <QSvgRenderer>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace vestra::model {
+
+namespace {
+
+struct Entry
+{
+    QString path;
+    qint64 mtime = 0;
+    qint64 size = 0;
+    QImage image;
+    QByteArray svg;
+
+    qint64 bytes() const { return image.sizeInBytes() + svg.size(); }
+};
+
+struct Cache
+{
+    QMutex mutex;
+    QList<Entry> entries; // most recently used first
+    int decodes = 0;
+};
+
+Cache &cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+// The file's bytes, when it is a regular file of bounded size.
+bool readRegularFile(const QString &path, QByteArray &bytes)
+{
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Non-blocking, so that a FIFO swapped in after the check cannot hang us.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > ImageFileCache::MAX_FILE_SIZE) {
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+#else
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > ImageFileCache::MAX_FILE_SIZE)
+        return false;
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+#endif
+    bytes = file.read(ImageFileCache::MAX_FILE_SIZE + 1);
+    return bytes.size() <= ImageFileCache::MAX_FILE_SIZE;
+}
+
+void decode(const QString &path, const QByteArray &bytes, QImage &image, QByteArray &svg)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("svg")) {
+        QSvgRenderer renderer(bytes);
+        if (renderer.isValid())
+            svg = bytes;
+        return;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, suffix.toLatin1());
+    image = reader.read();
+}
+
+} // namespace
+
+bool ImageFileCache::read(const QString &path, QImage &image, QByteArray &svg)
+{
+    image = QImage();
+    svg.clear();
+
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MAX_FILE_SIZE)
+        return false;
+    const QString key = info.absoluteFilePath();
+    const qint64 mtime = info.lastModified().toMSecsSinceEpoch();
+    const qint64 size = info.size();
+
+    Cache &c = cache();
+    {
+        QMutexLocker locker(&c.mutex);
+        for (int i = 0; i < c.entries.size(); ++i) {
+            const Entry &e = c.entries.at(i);
+            if (e.path == key && e.mtime == mtime && e.size == size) {
+                image = e.image;
+                svg = e.svg;
+                if (i > 0)
+                    c.entries.move(i, 0);
+                return !image.isNull() || !svg.isEmpty();
+            }
+        }
+    }
+
+    QByteArray bytes;
+    if (!readRegularFile(key, bytes))
+        return false;
+    decode(key, bytes, image, svg);
+
+    Entry entry;
+    entry.path = key;
+    entry.mtime = mtime;
+    entry.size = size;
+    entry.image = image;
+    entry.svg = svg;
+    QMutexLocker locker(&c.mutex);
+    ++c.decodes;
+    for (int i = 0; i < c.entries.size(); ++i) {
+        if (c.entries.at(i).path == key) {
+            c.entries.removeAt(i);
+            break;
+        }
+    }
+    if (entry.bytes() <= MAX_CACHE_BYTES) {
+        c.entries.prepend(entry);
+        qint64 total = 0;
+        for (const Entry &e : std::as_const(c.entries))
+            total += e.bytes();
+        while (c.entries.size() > MAX_ENTRIES || total > MAX_CACHE_BYTES) {
+            total -= c.entries.constLast().bytes();
+            c.entries.removeLast();
+        }
+    }
+    return !image.isNull() || !svg.isEmpty();
+}
+
+void ImageFileCache::clear()
+{
+    QMutexLocker locker(&cache().mutex);
+    cache().entries.clear();
+}
+
+int ImageFileCache::decodeCount()
+{
+    QMutexLocker locker(&cache().mutex);
+    return cache().decodes;
+}
+
+} // namespace vestra::model

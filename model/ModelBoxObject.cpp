@@ -1,0 +1,49 @@
+#include "model/ModelBoxObject.h"
+
+namespace vestra::model {
+
+ModelBoxObject::ModelBoxObject() = default;
+
+ModelBoxObject::ModelBoxObject(Distance x0, Distance y0, Distance w, Distance h,
+                               bool lockAspectRatio, Distance lineWidth,
+                               const ColorNode &lineColorNode, const ColorNode &fillColorNode,
+                               const QTransform &matrix, bool shadowState, Distance shadowX,
+                               Distance shadowY, double shadowOpacity,
+                               const ColorNode &shadowColorNode)
+    : ModelShapeObject(x0, y0, w, h, lockAspectRatio, lineWidth, lineColorNode, fillColorNode,
+                       matrix, shadowState, shadowX, shadowY, shadowOpacity, shadowColorNode)
+{
+}
+
+ModelBoxObject::ModelBoxObject(const ModelBoxObject *object) : ModelShapeObject(object) {}
+
+ModelBoxObject::~ModelBoxObject() = default;
+
+ModelBoxObject *ModelBoxObject::clone() const
+{
+    return new ModelBoxObject(this);
+}
+
+void ModelBoxObject::addShape(QPainterPath &path, const QRectF &rect) const
+{
+    path.addRect(rect);
+}
+
+void ModelBoxObject::drawShadow(QPainter *painter, bool, const merge::Record &record,
+                                const Variables &variables) const
+{
+    drawShapeShadow(painter, record, variables);
+}
+
+void ModelBoxObject::drawObject(QPainter *painter, bool, const merge::Record &record,
+                                const Variables &variables) const
+{
+    drawShapeObject(painter, record, variables);
+}
+
+QPainterPath ModelBoxObject::hoverPath(double scale) const
+{
+    return shapeHoverPath(scale);
+}
+
+} // namespace vestra::model

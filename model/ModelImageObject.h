@@ -1,0 +1,81 @@
+#pragma once
+
+#include "model/ModelObject.h"
+
+namespace vestra::model {
+
+// A raster image or an SVG document stretched over the object's rectangle:
+// embedded, or named by a file name that may be a merge field.
+class ModelImageObject : public ModelObject
+{
+    Q_OBJECT
+
+public:
+    ModelImageObject();
+    ModelImageObject(Distance x0, Distance y0, Distance w, Distance h, bool lockAspectRatio,
+                     const QString &filename, const QImage &image,
+                     const QTransform &matrix = QTransform(), bool shadowState = false,
+                     Distance shadowX = Distance::pt(0), Distance shadowY = Distance::pt(0),
+                     double shadowOpacity = 1.0, const ColorNode &shadowColorNode = ColorNode());
+    ModelImageObject(Distance x0, Distance y0, Distance w, Distance h, bool lockAspectRatio,
+                     const QString &filename, const QByteArray &svg,
+                     const QTransform &matrix = QTransform(), bool shadowState = false,
+                     Distance shadowX = Distance::pt(0), Distance shadowY = Distance::pt(0),
+                     double shadowOpacity = 1.0, const ColorNode &shadowColorNode = ColorNode());
+    ModelImageObject(Distance x0, Distance y0, Distance w, Distance h, bool lockAspectRatio,
+                     const TextNode &filenameNode, const QTransform &matrix = QTransform(),
+                     bool shadowState = false, Distance shadowX = Distance::pt(0),
+                     Distance shadowY = Distance::pt(0), double shadowOpacity = 1.0,
+                     const ColorNode &shadowColorNode = ColorNode());
+    explicit ModelImageObject(const ModelImageObject *object);
+    ~ModelImageObject() override;
+
+    ModelImageObject *clone() const override;
+
+    Size naturalSize() const override;
+
+    TextNode filenameNode() const override { return mFilenameNode; }
+    void setFilenameNode(const TextNode &value) override;
+    const QImage &image() const override { return mImage; }
+    void setImage(const QImage &value) override;
+    void setImage(const QString &name, const QImage &value) override;
+    const QByteArray &svg() const override { return mSvg; }
+    void setSvg(const QString &name, const QByteArray &value) override;
+
+    void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
+                    const Variables &variables) const override;
+    void drawObject(QPainter *painter, bool inEditor, const merge::Record &record,
+                    const Variables &variables) const override;
+    QPainterPath hoverPath(double scale) const override;
+
+    // Reads the literal file name's picture and fits the size to its aspect.
+    void loadImage();
+    // A relative name is looked up in the document's folder, then in the
+    // current folder.
+    bool readImageFile(const QString &name, QImage &image, QByteArray &svg) const;
+    // The image in the colour, following the image's transparency.
+    static QImage createShadowImage(const QImage &image, const QColor &color);
+
+    // The editor's placeholder picture.
+    static const QImage &defaultImage();
+
+private:
+    void drawPlaceholder(QPainter *painter) const;
+    void drawShadowImage(QPainter *painter, const QRectF &target, const QImage &image,
+                         const QColor &color) const;
+    void drawPicture(QPainter *painter, const QRectF &target, const QImage &image) const;
+
+    TextNode mFilenameNode;
+    QImage mImage;
+    QByteArray mSvg;
+
+    // Last shadow made and last picture drawn, premultiplied for the
+    // painter; reused while the picture (and colour) stay the same.
+    mutable qint64 mShadowKey = 0;
+    mutable QRgb mShadowRgba = 0;
+    mutable QImage mShadowImage;
+    mutable qint64 mDrawKey = 0;
+    mutable QImage mDrawImage;
+};
+
+} // namespace vestra::model

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QPainterPath>
+#include <QPen>
+
+class QPainter;
+
+namespace vestra::model {
+
+class ModelObject;
+
+// The dashed selection rectangle of a label object: alternating black and
+// white dashes of two device pixels around (0, 0, w, h).
+class Outline
+{
+public:
+    Outline() = default;
+
+    void setOwner(ModelObject *owner);
+    // Takes the other's dash pattern and pens and becomes enabled for owner.
+    void copyFrom(const Outline &other, ModelObject *owner);
+    bool isEnabled() const { return mOwner != nullptr; }
+
+    void draw(QPainter *painter) const;
+    // A band of two device pixels on each side of the owner's border.
+    QPainterPath hoverPath(double scale) const;
+
+private:
+    ModelObject *mOwner = nullptr;
+    QList<double> mDashes;
+    QPen mPen0;
+    QPen mPen1;
+};
+
+} // namespace vestra::model
