@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
                 kTemplates);
     std::printf("Db::init: %.1f ms\n", initMs);
     std::printf("Db::templates() first call (builds the sorted list): %.2f ms\n", firstMs);
-    std::printf("Db::templates() x %d: %.3f ms total, %.4f ms per call\n", kListCalls, listMs,
-                listMs / kListCalls);
+    std::printf("Db::templates() x %d: %.3f ms total, %.3f us per call\n", kListCalls, listMs,
+                listMs * 1000.0 / kListCalls);
     return count >= kTemplates ? 0 : 1;
 }
