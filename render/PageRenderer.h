@@ -1,0 +1,115 @@
+#pragma once
+
+#include "model/Distance.h"
+
+#include <QList>
+#include <QObject>
+#include <QRectF>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+namespace vestra::merge {
+class Merge;
+class Record;
+}
+
+namespace vestra::model {
+
+class Model;
+class Variables;
+
+// Lays the labels of one document out on pages (copies, start position,
+// collation and grouping of merge records) and paints them, with optional
+// outlines, crop marks and mirror images. Only reads the document.
+class PageRenderer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PageRenderer(const Model *model = nullptr);
+    ~PageRenderer() override;
+
+    void setModel(const Model *model);
+    const Model *model() const { return mModel; }
+
+    void setNCopies(int nCopies);
+    void setStartItem(int startItem);
+    void setIsCollated(bool isCollated);
+    void setAreGroupsContiguous(bool areGroupsContiguous);
+    void setPrintOutlines(bool printOutlines);
+    void setPrintCropMarks(bool printCropMarks);
+    void setPrintReverse(bool printReverse);
+    void setIPage(int iPage);
+
+    int nItems() const { return mNItems; }
+    int nPages() const { return mNPages; }
+
+    // The sheet at (0, 0) in points; empty without a document.
+    QRectF pageRect() const;
+
+    // Paints one page (0-based) on a painter whose unit is one point.
+    void printPage(QPainter *painter, int iPage) const;
+    void printPage(QPainter *painter) const;
+    // Prints every page; false when the printer could not be opened.
+    bool print(QPrinter *printer) const;
+
+signals:
+    void changed();
+
+private slots:
+    void onModelChanged();
+
+private:
+    struct WalkState;
+    struct JobCache;
+
+    void updateNPages();
+    void dropCache() const;
+    bool hasLabelPositions() const;
+
+    void printCropMarks(QPainter *painter) const;
+    void printOutline(QPainter *painter) const;
+    void clipLabel(QPainter *painter) const;
+    void printLabel(QPainter *painter, const merge::Record &record,
+                    const Variables &variables) const;
+    void printItem(QPainter *painter, int iItem, const merge::Record &record,
+                   const Variables &variables) const;
+
+    // The walk over the job's items up to the requested page, resumed from
+    // the latest kept state that lies on or before that page.
+    void walk(QPainter *painter, int iPage) const;
+    // One item of the walk: draws it when on the requested page, then moves on.
+    void stepSimple(WalkState &state, QPainter *painter, int iPage) const;
+    void stepMerge(WalkState &state, QPainter *painter, int iPage) const;
+    bool walkGoesOn(const WalkState &state, int iPage) const;
+    JobCache &jobCache() const;
+
+    const Model *mModel = nullptr;
+    merge::Merge *mMerge = nullptr;
+    int mNCopies = 0;
+    int mStartItem = 0;
+    int mLastItem = 0;
+    int mNGroups = 0;
+    int mNItemsPerGroup = 0;
+    int mNPagesPerGroup = 0;
+    int mIPage = 0;
+    bool mIsMerge = false;
+    int mNItems = 0;
+    int mNPages = 0;
+    int mNItemsPerPage = 0;
+    bool mIsCollated = false;
+    bool mAreGroupsContiguous = false;
+    bool mPrintOutlines = false;
+    bool mPrintCropMarks = false;
+    bool mPrintReverse = false;
+    QList<Point> mOrigins;
+
+    // Walk states kept between page calls so that printing a job in page
+    // order walks every item once. Dropped on every change.
+    mutable std::unique_ptr<JobCache> mCache;
+};
+
+} // namespace vestra::model
