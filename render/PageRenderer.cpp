@@ -115,7 +115,9 @@ void PageRenderer::onModelChanged()
     const Frame *frame = mModel->frame(QStringLiteral("0"));
     mOrigins = frame ? frame->getOrigins() : QList<Point>();
     mNItemsPerPage = frame ? frame->nLabels() : 0;
-    mIsMerge = mMerge && !qobject_cast<const merge::None *>(mMerge);
+    // By class name: a plugin that carries its own engine sees the host's
+    // merge objects with the host's meta-objects.
+    mIsMerge = mMerge && !mMerge->inherits("vestra::merge::None");
     updateNPages();
     emit changed();
 }
