@@ -1,0 +1,112 @@
+#include "plugins/export_pdf/PdfExportPlugin.h"
+
+#include "plugins/export_pdf/PdfOutputIntent.h"
+#include "render/PageRenderer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+
+using namespace orvo::plugins;
+
+QString PdfExportPlugin::id() const
+{
+    return QStringLiteral("com.orvo.plugins.export.pdf");
+}
+
+QString PdfExportPlugin::name() const
+{
+    return QStringLiteral("PDF Export");
+}
+
+QString PdfExportPlugin::version() const
+{
+    return QStringLiteral("1.0.0");
+}
+
+QString PdfExportPlugin::type() const
+{
+    return QStringLiteral("export");
+}
+
+bool PdfExportPlugin::initialize(PluginContext *context)
+{
+    mContext = context;
+    logInfo(mContext, QStringLiteral("PDF export plugin initialized."));
+    return true;
+}
+
+void PdfExportPlugin::shutdown()
+{
+    logInfo(mContext, QStringLiteral("PDF export plugin shut down."));
+    mContext = nullptr;
+}
+
+QStringList PdfExportPlugin::capabilities() const
+{
+    return {QStringLiteral("pdf"), QStringLiteral("vector"), QStringLiteral("multi-page"),
+            QStringLiteral("icc-metadata-contract"), QStringLiteral("pdf-output-intent")};
+}
+
+QStringList PdfExportPlugin::supportedFormats() const
+{
+    return {QStringLiteral("PDF")};
+}
+
+bool PdfExportPlugin::exportDocument(const vestra::model::Model &document, const ExportSettings &settings,
+                                     const QString &outputPath)
+{
+    const QString folder = QFileInfo(outputPath).absolutePath();
+    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        logError(mContext, QStringLiteral("Could not create PDF export directory."));
+        return false;
+    }
+
+    const QVariantMap &options = settings.options;
+    const int nCopies = qMax(1, options.value(QStringLiteral("nCopies"), 1).toInt());
+    const int startItem = options.value(QStringLiteral("startItem"), 0).toInt();
+    const bool printOutlines = options.value(QStringLiteral("printOutlines"), false).toBool();
+    const bool printCropMarks = options.value(QStringLiteral("printCropMarks"), false).toBool();
+    const QString sourceIcc = options.value(QStringLiteral("sourceIccPath")).toString();
+    const QString destinationIcc = options.value(QStringLiteral("destinationIccPath")).toString();
+
+    vestra::model::PageRenderer renderer(&document);
+    renderer.setNCopies(nCopies);
+    renderer.setStartItem(startItem);
+    renderer.setPrintOutlines(printOutlines);
+    renderer.setPrintCropMarks(printCropMarks);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(outputPath);
+    printer.setColorMode(QPrinter::Color);
+    renderer.print(&printer);
+
+    // A folder standing at the path is no output either.
+    const QFileInfo written(outputPath);
+    if (!written.isFile() || written.size() == 0) {
+        logError(mContext, QStringLiteral("PDF export produced no output."));
+        return false;
+    }
+
+    bool intentEmbedded = false;
+    QString intentError;
+    if (!destinationIcc.isEmpty())
+        intentEmbedded = orvo::exportpdf::appendPdfOutputIntent(outputPath, destinationIcc, &intentError);
+
+    if (!sourceIcc.isEmpty() || !destinationIcc.isEmpty()) {
+        if (intentEmbedded) {
+            logInfo(mContext, QStringLiteral("PDF export embedded destination ICC OutputIntent: %1").arg(destinationIcc));
+        } else {
+            logInfo(mContext,
+                    QStringLiteral("PDF export ICC metadata contract: source=%1 destination=%2. OutputIntent was not "
+                                   "embedded: %3")
+                        .arg(sourceIcc.isEmpty() ? QStringLiteral("sRGB/default") : sourceIcc,
+                             destinationIcc.isEmpty() ? QStringLiteral("not set") : destinationIcc,
+                             destinationIcc.isEmpty() ? QStringLiteral("no destination ICC profile selected")
+                                                      : intentError));
+        }
+    }
+    logInfo(mContext, QStringLiteral("PDF export written: %1").arg(outputPath));
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "plugins-api/PluginExport.h"
+
+// Writes the first sheet of a label document as one vector SVG file.
+class SvgExportPlugin : public QObject, public orvo::plugins::IExportPlugin
+{
+    Q_OBJECT
+    ORVO_PLUGIN(IExportPlugin)
+
+public:
+    QString id() const override;
+    QString name() const override;
+    QString version() const override;
+    QString type() const override;
+    bool initialize(orvo::plugins::PluginContext *context) override;
+    void shutdown() override;
+    QStringList capabilities() const override;
+
+    QStringList supportedFormats() const override;
+    bool exportDocument(const vestra::model::Model &document, const orvo::plugins::ExportSettings &settings,
+                        const QString &outputPath) override;
+
+private:
+    orvo::plugins::PluginContext *mContext = nullptr;
+};
