@@ -1,0 +1,43 @@
+// Reads arbitrary bytes as a project file and writes the result back out.
+#include "model/Model.h"
+#include "model/XmlLabelCreator.h"
+#include "model/XmlLabelParser.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    static QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    qInstallMessageHandler(quiet);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    std::unique_ptr<vestra::model::Model> model(vestra::model::XmlLabelParser::readBuffer(bytes));
+    if (model) {
+        QByteArray out;
+        vestra::model::XmlLabelCreator::writeBuffer(model.get(), out);
+        std::unique_ptr<vestra::model::Model> again(
+            vestra::model::XmlLabelParser::readBuffer(out));
+        if (!again || again->objectList().size() != model->objectList().size())
+            __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace vestra::model {
+
+class ModelObject;
+
+// The image and SVG contents of a project or clipboard stream, keyed by file name.
+class DataCache
+{
+public:
+    DataCache() = default;
+    // Filled from the image objects of the list whose file name is literal.
+    explicit DataCache(const QList<ModelObject *> &objects);
+
+    bool hasImage(const QString &name) const { return mImageMap.contains(name); }
+    QImage getImage(const QString &name) const { return mImageMap.value(name); }
+    void addImage(const QString &name, const QImage &image) { mImageMap.insert(name, image); }
+    QStringList imageNames() const { return mImageMap.keys(); }
+
+    bool hasSvg(const QString &name) const { return mSvgMap.contains(name); }
+    QByteArray getSvg(const QString &name) const { return mSvgMap.value(name); }
+    void addSvg(const QString &name, const QByteArray &svg) { mSvgMap.insert(name, svg); }
+    QStringList svgNames() const { return mSvgMap.keys(); }
+
+private:
+    QMap<QString, QImage> mImageMap;
+    QMap<QString, QByteArray> mSvgMap;
+};
+
+} // namespace vestra::model

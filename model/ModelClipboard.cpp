@@ -1,0 +1,139 @@
+// Copy and paste of label objects through the system clipboard.
+
+#include "model/Model.h"
+
+#include "model/ModelImageObject.h"
+#include "model/ModelObject.h"
+#include "model/ModelTextObject.h"
+#include "model/XmlLabelCreator.h"
+#include "model/XmlLabelParser.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QUrl>
+#include <cmath>
+
+namespace vestra::model {
+
+const QString Model::MIME_TYPE = QStringLiteral("application/x-vestra-objects");
+
+namespace {
+
+// Steps a paste position by 10 pt, wrapping around the label; a label without
+// extent (no template yet) does not wrap.
+Distance cascade(Distance position, Distance extent)
+{
+    const double next = position.pt() + 10;
+    if (!(extent.pt() > 0))
+        return Distance::pt(next);
+    return Distance::pt(std::fmod(next, extent.pt()));
+}
+
+} // namespace
+
+void Model::copySelection()
+{
+    const QList<ModelObject *> selection = getSelection();
+    if (selection.isEmpty())
+        return;
+    auto *data = new QMimeData();
+    data->setData(MIME_TYPE, XmlLabelCreator::serializeObjects(selection, this));
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+void Model::cutSelection()
+{
+    copySelection();
+    deleteSelection();
+}
+
+bool Model::canPaste() const
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    return data
+           && (data->hasFormat(MIME_TYPE) || data->hasUrls() || data->hasImage()
+               || data->hasText());
+}
+
+void Model::paste(const Point &point)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data)
+        return;
+    if (data->hasFormat(MIME_TYPE))
+        pasteAsNativeObjects(data, point);
+    else if (data->hasUrls())
+        pasteAsUrls(data, point);
+    else if (data->hasImage())
+        pasteAsImage(data, point);
+    else if (data->hasText())
+        pasteAsText(data, point);
+}
+
+void Model::pasteAsNativeObjects(const QMimeData *data, const Point &point)
+{
+    const QList<ModelObject *> objects =
+        XmlLabelParser::deserializeObjects(data->data(MIME_TYPE), this);
+    unselectAll();
+    for (ModelObject *object : objects) {
+        object->setPositionRelative(point.x(), point.y());
+        addObject(object);
+        selectObject(object);
+    }
+}
+
+void Model::pasteAsUrls(const QMimeData *data, const Point &point)
+{
+    Distance x = point.x();
+    Distance y = point.y();
+    unselectAll();
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile()) {
+            qWarning() << "Cannot paste" << url.toString()
+                       << ": currently unsupported file location.";
+            continue;
+        }
+        const QString path = url.toLocalFile();
+        const QImage image(path);
+        if (image.isNull()) {
+            qWarning() << "Cannot paste" << path
+                       << ": does not exist or currently unsupported file type.";
+            continue;
+        }
+        auto *object = new ModelImageObject();
+        object->setImage(path, image);
+        object->setSize(object->naturalSize());
+        object->setPosition(x, y);
+        addObject(object);
+        selectObject(object);
+        x = cascade(x, w());
+        y = cascade(y, h());
+    }
+}
+
+void Model::pasteAsImage(const QMimeData *data, const Point &point)
+{
+    auto *object = new ModelImageObject();
+    object->setImage(qvariant_cast<QImage>(data->imageData()));
+    object->setSize(object->naturalSize());
+    object->setPosition(point.x(), point.y());
+    addObject(object);
+    unselectAll();
+    selectObject(object);
+}
+
+void Model::pasteAsText(const QMimeData *data, const Point &point)
+{
+    auto *object = new ModelTextObject();
+    object->setText(data->text());
+    object->setSize(object->naturalSize());
+    object->setPosition(point.x(), point.y());
+    addObject(object);
+    unselectAll();
+    selectObject(object);
+}
+
+} // namespace vestra::model
