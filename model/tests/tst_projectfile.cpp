@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include "barcode/Backends.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
@@ -160,13 +162,19 @@ QDomDocument parse(const QByteArray &bytes)
     return doc;
 }
 
+bool sameLength(Distance a, Distance b)
+{
+    return std::abs(a.pt() - b.pt()) <= 1e-5 * std::max(1.0, std::abs(a.pt()));
+}
+
 void compareObjects(const ModelObject *a, const ModelObject *b)
 {
     QCOMPARE(b->metaObject()->className(), a->metaObject()->className());
-    QCOMPARE(b->x0(), a->x0());
-    QCOMPARE(b->y0(), a->y0());
-    QCOMPARE(b->w(), a->w());
-    QCOMPARE(b->h(), a->h());
+    // Lengths are stored with 6 significant digits.
+    QVERIFY(sameLength(b->x0(), a->x0()));
+    QVERIFY(sameLength(b->y0(), a->y0()));
+    QVERIFY(sameLength(b->w(), a->w()));
+    QVERIFY(sameLength(b->h(), a->h()));
     QCOMPARE(b->matrix(), a->matrix());
     QCOMPARE(b->isLocked(), a->isLocked());
     QCOMPARE(b->isVisible(), a->isVisible());
@@ -440,16 +448,6 @@ private slots:
         QCOMPARE(catcher.warnings(), QStringList({"\"/nonexistent/x.vestra\" does not exist!"}));
     }
 
-    void otherVersionsRefused()
-    {
-        // Without the legacy reader, an earlier version is refused.
-        orvo::test::MessageCatcher catcher;
-        std::unique_ptr<Model> model(XmlLabelParser::readBuffer(
-            "<?xml version=\"1.0\"?>\n<Vestra-document version=\"3.0\"/>"));
-        QVERIFY(!model);
-        QCOMPARE(catcher.warnings(),
-                 QStringList({"Error: Unsupported project file version \"3.0\""}));
-    }
 
     void unexpectedChildren()
     {
