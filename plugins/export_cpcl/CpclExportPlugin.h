@@ -1,0 +1,34 @@
+#pragma once
+
+#include "plugins-api/PluginExport.h"
+#include "plugins/export_raster_common/RasterExport.h"
+
+#include <QImage>
+
+// Writes label documents as CPCL labels, one expanded graphic (EG) per page.
+class CpclExportPlugin : public QObject, public orvo::plugins::IExportPlugin
+{
+    Q_OBJECT
+    ORVO_PLUGIN(IExportPlugin)
+
+public:
+    QString id() const override;
+    QString name() const override;
+    QString version() const override;
+    QString type() const override;
+    bool initialize(orvo::plugins::PluginContext *context) override;
+    void shutdown() override;
+    QStringList capabilities() const override;
+
+    QStringList supportedFormats() const override;
+    bool exportDocument(const vestra::model::Model &document, const orvo::plugins::ExportSettings &settings,
+                        const QString &outputPath) override;
+
+    static QByteArray pageToCpcl(const QImage &image, int resolution, int tone, int speed);
+
+    static QByteArray encodeBitmapRows(const QImage &image) { return orvo::rasterexport::encodeBitmapRows(image); }
+    static QByteArray encodeBitmapHex(const QImage &image) { return orvo::rasterexport::encodeBitmapHex(image); }
+
+private:
+    orvo::plugins::PluginContext *mContext = nullptr;
+};

@@ -1,0 +1,73 @@
+#include "plugins/export_epl/EplExportPlugin.h"
+
+using namespace orvo::plugins;
+
+QString EplExportPlugin::id() const
+{
+    return QStringLiteral("com.orvo.plugins.export.epl");
+}
+
+QString EplExportPlugin::name() const
+{
+    return QStringLiteral("EPL Export");
+}
+
+QString EplExportPlugin::version() const
+{
+    return QStringLiteral("1.0.0");
+}
+
+QString EplExportPlugin::type() const
+{
+    return QStringLiteral("export");
+}
+
+bool EplExportPlugin::initialize(PluginContext *context)
+{
+    mContext = context;
+    logInfo(mContext, QStringLiteral("EPL export plugin initialized."));
+    return true;
+}
+
+void EplExportPlugin::shutdown()
+{
+    logInfo(mContext, QStringLiteral("EPL export plugin shut down."));
+    mContext = nullptr;
+}
+
+QStringList EplExportPlugin::capabilities() const
+{
+    return {QStringLiteral("epl"), QStringLiteral("epl2"), QStringLiteral("thermal"), QStringLiteral("raster-label"), QStringLiteral("203dpi"), QStringLiteral("300dpi"), QStringLiteral("icc-preview-transform")};
+}
+
+QStringList EplExportPlugin::supportedFormats() const
+{
+    return {QStringLiteral("EPL"), QStringLiteral("EPL2")};
+}
+
+bool EplExportPlugin::exportDocument(const vestra::model::Model &document, const ExportSettings &settings,
+                                     const QString &outputPath)
+{
+    orvo::rasterexport::Language language;
+    language.prefix = QStringLiteral("EPL");
+    language.maxSpeed = 5;
+    language.textMode = false;
+    language.encodePage = [](const QImage &image, const orvo::rasterexport::PageSettings &) {
+        return pageToEpl(image, 1);
+    };
+    return orvo::rasterexport::exportDocument(mContext, language, document, settings, outputPath);
+}
+
+QByteArray EplExportPlugin::pageToEpl(const QImage &image, int copies)
+{
+    const int bytes = orvo::rasterexport::rowBytes(image.width());
+    QByteArray out;
+    out += "N\n";
+    out += "q" + QByteArray::number(image.width()) + "\n";
+    out += "Q" + QByteArray::number(image.height()) + ",0\n";
+    out += "GW0,0," + QByteArray::number(bytes) + "," + QByteArray::number(image.height()) + ",";
+    out += encodeBitmapRows(image);
+    out += "\n";
+    out += "P" + QByteArray::number(qMax(1, copies)) + "\n";
+    return out;
+}

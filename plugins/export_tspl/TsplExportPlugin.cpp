@@ -1,0 +1,78 @@
+#include "plugins/export_tspl/TsplExportPlugin.h"
+
+using namespace orvo::plugins;
+
+QString TsplExportPlugin::id() const
+{
+    return QStringLiteral("com.orvo.plugins.export.tspl");
+}
+
+QString TsplExportPlugin::name() const
+{
+    return QStringLiteral("TSPL Export");
+}
+
+QString TsplExportPlugin::version() const
+{
+    return QStringLiteral("1.0.0");
+}
+
+QString TsplExportPlugin::type() const
+{
+    return QStringLiteral("export");
+}
+
+bool TsplExportPlugin::initialize(PluginContext *context)
+{
+    mContext = context;
+    logInfo(mContext, QStringLiteral("TSPL export plugin initialized."));
+    return true;
+}
+
+void TsplExportPlugin::shutdown()
+{
+    logInfo(mContext, QStringLiteral("TSPL export plugin shut down."));
+    mContext = nullptr;
+}
+
+QStringList TsplExportPlugin::capabilities() const
+{
+    return {QStringLiteral("tspl"), QStringLiteral("tspl2"), QStringLiteral("thermal"), QStringLiteral("tsc"), QStringLiteral("raster-label"), QStringLiteral("203dpi"), QStringLiteral("300dpi"), QStringLiteral("600dpi"), QStringLiteral("icc-preview-transform")};
+}
+
+QStringList TsplExportPlugin::supportedFormats() const
+{
+    return {QStringLiteral("TSPL"), QStringLiteral("TSPL2")};
+}
+
+bool TsplExportPlugin::exportDocument(const vestra::model::Model &document, const ExportSettings &settings,
+                                     const QString &outputPath)
+{
+    orvo::rasterexport::Language language;
+    language.prefix = QStringLiteral("TSPL");
+    language.maxSpeed = 12;
+    language.textMode = false;
+    language.encodePage = [](const QImage &image, const orvo::rasterexport::PageSettings &page) {
+        return pageToTspl(image, page.widthMm, page.heightMm, page.gapMm, 1, page.density, page.speed);
+    };
+    return orvo::rasterexport::exportDocument(mContext, language, document, settings, outputPath);
+}
+
+QByteArray TsplExportPlugin::pageToTspl(const QImage &image, double widthMm, double heightMm, double gapMm,
+                                        int copies, int density, int speed)
+{
+    const auto mm = [](double value) { return QByteArray::number(value, 'f', 2); };
+    const int bytes = orvo::rasterexport::rowBytes(image.width());
+    QByteArray out;
+    out += "SIZE " + mm(widthMm) + " mm," + mm(heightMm) + " mm\r\n";
+    out += "GAP " + mm(qMax(0.0, gapMm)) + " mm,0 mm\r\n";
+    out += "DENSITY " + QByteArray::number(density) + "\r\n";
+    out += "SPEED " + QByteArray::number(speed) + "\r\n";
+    out += "DIRECTION 1\r\n";
+    out += "CLS\r\n";
+    out += "BITMAP 0,0," + QByteArray::number(bytes) + "," + QByteArray::number(image.height()) + ",0,";
+    out += encodeBitmapRows(image);
+    out += "\r\n";
+    out += "PRINT " + QByteArray::number(qMax(1, copies)) + "\r\n";
+    return out;
+}

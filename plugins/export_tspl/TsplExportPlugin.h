@@ -1,0 +1,35 @@
+#pragma once
+
+#include "plugins-api/PluginExport.h"
+#include "plugins/export_raster_common/RasterExport.h"
+
+#include <QImage>
+
+// Writes label documents as TSPL labels, one BITMAP command per page.
+class TsplExportPlugin : public QObject, public orvo::plugins::IExportPlugin
+{
+    Q_OBJECT
+    ORVO_PLUGIN(IExportPlugin)
+
+public:
+    QString id() const override;
+    QString name() const override;
+    QString version() const override;
+    QString type() const override;
+    bool initialize(orvo::plugins::PluginContext *context) override;
+    void shutdown() override;
+    QStringList capabilities() const override;
+
+    QStringList supportedFormats() const override;
+    bool exportDocument(const vestra::model::Model &document, const orvo::plugins::ExportSettings &settings,
+                        const QString &outputPath) override;
+
+    static QByteArray pageToTspl(const QImage &image, double widthMm, double heightMm, double gapMm, int copies,
+                                 int density, int speed);
+
+    static QByteArray encodeBitmapRows(const QImage &image) { return orvo::rasterexport::encodeBitmapRows(image); }
+    static QByteArray encodeBitmapHex(const QImage &image) { return orvo::rasterexport::encodeBitmapHex(image); }
+
+private:
+    orvo::plugins::PluginContext *mContext = nullptr;
+};
