@@ -1,29 +1,17 @@
 // Reads arbitrary bytes as a project file of the earlier format.
+#include "FuzzInit.h"
 #include "model/Model.h"
 #include "model/XmlLabelParser_3.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QDomDocument>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
-namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
-    static QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    qInstallMessageHandler(quiet);
+    orvo::fuzz::initGuiFuzzer(argc, argv);
     return 0;
 }
 

@@ -143,6 +143,10 @@ std::unique_ptr<Model> richModel(const QDir &dir)
         Variable(Variable::Integer, "i", "5", Variable::PerItem, "2"));
     model->variables()->addVariable(Variable(Variable::FloatingPoint, "f", "1.5"));
     model->variables()->addVariable(Variable(Variable::Color, "c", "red"));
+    model->variables()->addVariable(
+        Variable(Variable::FloatingPoint, "p", "0.5", Variable::PerPage, "0.25"));
+    model->variables()->addVariable(
+        Variable(Variable::Integer, "q", "-3", Variable::PerCopy, "1"));
     return model;
 }
 
@@ -276,9 +280,10 @@ private slots:
             const QString type = var.attribute("type");
             const bool numeric = type == "integer" || type == "float";
             QCOMPARE(var.hasAttribute("increment"), numeric);
-            QCOMPARE(var.hasAttribute("stepSize"), var.attribute("increment") == "per_item");
+            QCOMPARE(var.hasAttribute("stepSize"),
+                     numeric && var.attribute("increment") != "never");
         }
-        QCOMPARE(varNames, QStringList({"c", "f", "i", "s"}));
+        QCOMPARE(varNames, QStringList({"c", "f", "i", "p", "q", "s"}));
         const QDomElement objects = root.firstChildElement("Objects");
         QCOMPARE(objects.attribute("rotate"), QString("true"));
         QCOMPARE(childNames(objects),
@@ -310,6 +315,15 @@ private slots:
         QCOMPARE(i.increment(), Variable::PerItem);
         QCOMPARE(i.stepSize(), QString("2"));
         QCOMPARE(back->constVariables()->value("c").type(), Variable::Color);
+        for (const QString &name : model->constVariables()->keys()) {
+            const Variable want = model->constVariables()->value(name);
+            const Variable got = back->constVariables()->value(name);
+            QCOMPARE(got.type(), want.type());
+            QCOMPARE(got.initialValue(), want.initialValue());
+            QCOMPARE(got.increment(), want.increment());
+            if (want.increment() != Variable::Never)
+                QCOMPARE(got.stepSize(), want.stepSize());
+        }
 
         QCOMPARE(back->objectList().size(), model->objectList().size());
         for (int n = 0; n < model->objectList().size(); ++n) {
