@@ -129,7 +129,10 @@ void XmlLabelCreator::createDoc(QDomDocument &doc, const Model *model, const QDi
     XmlUtil::setStringAttr(root, QStringLiteral("version"), QStringLiteral("4.0"));
     doc.appendChild(root);
 
-    XmlTemplateCreator().createTemplateNode(root, model->tmplate());
+    // A document read without a template keeps none: a Template element with
+    // no brand or part would make the saved file unreadable.
+    if (!model->tmplate().isNull())
+        XmlTemplateCreator().createTemplateNode(root, model->tmplate());
     createPrepressZonesNode(root, model);
     createObjectsNode(root, model, model->objectList(), model->rotate(), dir);
     createGroupNamesNode(root, model);

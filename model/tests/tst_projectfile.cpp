@@ -346,6 +346,24 @@ private slots:
         QVERIFY(back->isModified());
     }
 
+    void documentWithoutTemplateReadsBack()
+    {
+        // A file without a Template element opens; saving it must give a file
+        // that opens again.
+        const QByteArray bytes("<Vestra-document version=\"4.0\"><Objects>"
+                               "<Object-box x=\"1pt\" y=\"2pt\" w=\"3pt\" h=\"4pt\"/>"
+                               "</Objects></Vestra-document>");
+        std::unique_ptr<Model> model(XmlLabelParser::readBuffer(bytes));
+        QVERIFY(model);
+        QVERIFY(model->tmplate().isNull());
+        QByteArray out;
+        XmlLabelCreator::writeBuffer(model.get(), out);
+        QVERIFY(!childNames(parse(out).documentElement()).contains("Template"));
+        std::unique_ptr<Model> again(XmlLabelParser::readBuffer(out));
+        QVERIFY(again);
+        QCOMPARE(again->objectList().size(), 1);
+    }
+
     void emptyDocument()
     {
         Model model;
