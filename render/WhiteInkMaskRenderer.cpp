@@ -7,6 +7,7 @@
 #include "model/WhiteInkSettings.h"
 #include "render/LabelLayer.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -133,6 +134,31 @@ void columnPass(const QImage &src, QImage &dst, int r)
     }
 }
 
+// The smallest rectangle holding every pixel with alpha of a premultiplied
+// layer, or an empty rectangle.
+QRect paintedRect(const QImage &layer)
+{
+    const int w = layer.width();
+    int left = w, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < layer.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+        int x = 0;
+        while (x < w && qAlpha(row[x]) == 0)
+            ++x;
+        if (x == w)
+            continue;
+        int last = w - 1;
+        while (qAlpha(row[last]) == 0)
+            --last;
+        left = std::min(left, x);
+        right = std::max(right, last);
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 template<typename Op>
 QImage morph(const QImage &image, int radius)
 {
@@ -181,6 +207,10 @@ QImage WhiteInkMaskRenderer::renderLabelMask(const Model &model, const QSizeF &l
     if (mask.isNull())
         return QImage();
     mask.fill(0);
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull())
+        return QImage();
+    layer.fill(Qt::transparent);
 
     const merge::Record record;
     const Variables variables(*model.constVariables());
@@ -191,28 +221,58 @@ QImage WhiteInkMaskRenderer::renderLabelMask(const Model &model, const QSizeF &l
             && !white.excludeUnderprint)
             continue;
 
-        QImage coverage = labellayer::objectCoverage(*object, size, dpi, record, variables);
-        if (coverage.isNull())
+        // One transparent layer serves every object: after an object is taken
+        // out, only the area it painted is cleared again.
+        {
+            QPainter painter(&layer);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.scale(dpi / 72.0, dpi / 72.0);
+            object->draw(&painter, false, record, variables);
+        }
+        const QRect painted = paintedRect(layer);
+        if (painted.isEmpty())
             continue;
         const double spreadMm = white.spread.pt() / pointsPerMm;
         const double chokeMm = white.choke.pt() / pointsPerMm;
+        const int spreadPx = spreadMm > 0.0 ? labellayer::pixelsFromMm(spreadMm, dpi) : 0;
+        const int chokePx = chokeMm > 0.0 ? labellayer::pixelsFromMm(chokeMm, dpi) : 0;
+
+        // Outside the painted area the coverage is 0 and stays 0 under spread
+        // and choke, so only that area plus the reach of both passes is used.
+        const int reach = std::max(spreadPx, 0) + std::max(chokePx, 0) + 1;
+        const QRect area = painted.adjusted(-reach, -reach, reach, reach) & layer.rect();
+        QImage part(area.size(), QImage::Format_Grayscale8);
+        if (part.isNull())
+            return QImage();
+        for (int y = 0; y < area.height(); ++y) {
+            const auto *in =
+                reinterpret_cast<const QRgb *>(layer.constScanLine(area.top() + y)) + area.left();
+            uchar *out = part.scanLine(y);
+            for (int x = 0; x < area.width(); ++x)
+                out[x] = uchar(qAlpha(in[x]));
+        }
+        for (int y = painted.top(); y <= painted.bottom(); ++y) {
+            auto *row = reinterpret_cast<QRgb *>(layer.scanLine(y));
+            std::fill(row + painted.left(), row + painted.right() + 1, QRgb(0));
+        }
         if (spreadMm > 0.0)
-            coverage = dilate(coverage, labellayer::pixelsFromMm(spreadMm, dpi));
+            part = dilate(part, spreadPx);
         if (chokeMm > 0.0)
-            coverage = erode(coverage, labellayer::pixelsFromMm(chokeMm, dpi));
+            part = erode(part, chokePx);
 
         const double density = std::clamp(white.densityPercent, 0.0, 100.0);
-        for (int y = 0; y < size.height(); ++y) {
-            const uchar *in = coverage.constScanLine(y);
-            uchar *out = mask.scanLine(y);
-            for (int x = 0; x < size.width(); ++x) {
+        uchar scaled[256];
+        for (int v = 0; v < 256; ++v)
+            scaled[v] = uchar(std::lround(v * density / 100.0));
+        for (int y = 0; y < area.height(); ++y) {
+            const uchar *in = part.constScanLine(y);
+            uchar *out = mask.scanLine(area.top() + y) + area.left();
+            for (int x = 0; x < area.width(); ++x) {
                 if (white.excludeUnderprint) {
                     if (in[x] != 0)
                         out[x] = 0;
-                } else {
-                    const auto value = uchar(std::lround(in[x] * density / 100.0));
-                    if (out[x] < value)
-                        out[x] = value;
+                } else if (out[x] < scaled[in[x]]) {
+                    out[x] = scaled[in[x]];
                 }
             }
         }

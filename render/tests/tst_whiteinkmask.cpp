@@ -3,6 +3,10 @@
 #include "model/ModelBoxObject.h"
 #include "model/Template.h"
 #include "model/WhiteInkSettings.h"
+#include "merge/Record.h"
+#include "model/ModelTextObject.h"
+#include "model/Variables.h"
+#include "render/LabelLayer.h"
 #include "render/WhiteInkMaskRenderer.h"
 #include "tests/support/TestMain.h"
 
@@ -249,6 +253,78 @@ private slots:
         for (int y = 0; y < restored.height(); ++y)
             for (int x = 0; x < restored.width(); ++x)
                 QCOMPARE(pixel(restored, x, y), 255);
+    }
+
+    // The mask is worked on the covered area of each object only; it must
+    // equal spreading and choking every object's whole-label coverage.
+    void matchesWholeLabelPasses_data()
+    {
+        QTest::addColumn<double>("spreadMm");
+        QTest::addColumn<double>("chokeMm");
+        QTest::newRow("plain") << 0.0 << 0.0;
+        QTest::newRow("spread") << 1.0 << 0.0;
+        QTest::newRow("choke") << 0.0 << 0.8;
+        QTest::newRow("both") << 1.5 << 0.5;
+        QTest::newRow("spread past the label") << 30.0 << 0.0;
+    }
+
+    void matchesWholeLabelPasses()
+    {
+        QFETCH(double, spreadMm);
+        QFETCH(double, chokeMm);
+        Model model;
+        setLabel(model, 40, 30);
+        model.addObject(whiteBox(-5, 10, 20, 30, printWhite(100, spreadMm, chokeMm))); // off the left
+        model.addObject(whiteBox(100, -3, 14, 9, printWhite(60, spreadMm, chokeMm)));  // off the top
+        model.addObject(whiteBox(50, 60, 200, 40, printWhite(80, spreadMm, chokeMm))); // off the right
+        auto *text = new ModelTextObject();
+        text->setPosition(pt(20), pt(40));
+        text->setSize(pt(60), pt(20));
+        text->setText("Wg");
+        text->rotate(30);
+        text->setWhiteInkSettings(printWhite(100, spreadMm, chokeMm));
+        model.addObject(text);
+        WhiteInkSettings exclude;
+        exclude.excludeUnderprint = true;
+        exclude.spread = Distance::mm(spreadMm);
+        model.addObject(whiteBox(60, 64, 10, 10, exclude));
+
+        const int dpi = 150;
+        const QImage mask = WhiteInkMaskRenderer::renderLabelMask(model, QSizeF(40, 30), dpi);
+        QImage expected(mask.size(), QImage::Format_Grayscale8);
+        expected.fill(0);
+        const vestra::merge::Record record;
+        const Variables variables(*model.constVariables());
+        for (const ModelObject *object : model.objectList()) {
+            const WhiteInkSettings white = object->whiteInkSettings();
+            QImage coverage =
+                labellayer::objectCoverage(*object, mask.size(), dpi, record, variables);
+            if (spreadMm > 0 && white.spread.pt() > 0)
+                coverage = WhiteInkMaskRenderer::dilate(coverage,
+                                                        labellayer::pixelsFromMm(spreadMm, dpi));
+            if (chokeMm > 0 && white.choke.pt() > 0)
+                coverage = WhiteInkMaskRenderer::erode(coverage,
+                                                       labellayer::pixelsFromMm(chokeMm, dpi));
+            for (int y = 0; y < coverage.height(); ++y) {
+                for (int x = 0; x < coverage.width(); ++x) {
+                    const int v = pixel(coverage, x, y);
+                    uchar &out = expected.scanLine(y)[x];
+                    if (white.excludeUnderprint) {
+                        if (v)
+                            out = 0;
+                    } else {
+                        out = uchar(std::max<long>(out, std::lround(v * white.densityPercent / 100.0)));
+                    }
+                }
+            }
+        }
+        int differing = 0;
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x)
+                differing += pixel(mask, x, y) != pixel(expected, x, y);
+        QCOMPARE(differing, 0);
+        if (spreadMm < 10)
+            QVERIFY(pixel(mask, 0, 50) > 0); // the box off the left edge
     }
 
     void sizes_data()
