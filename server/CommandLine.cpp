@@ -1,9 +1,11 @@
 #include "server/CommandLine.h"
 
+#include "server/DispatchWorker.h"
 #include "server/JobLog.h"
 #include "server/LongRunningModes.h"
 #include "server/PassRecords.h"
 #include "server/QueueOperations.h"
+#include "server/RenderWorker.h"
 #include "server/ServerCommon.h"
 #include "server/ServerState.h"
 #include "server/ValidationWorker.h"
@@ -206,19 +208,29 @@ QJsonObject runOneShotMode(const ServerCommandLine &c, const QString &mode, QStr
         addFailed();
         eventType = (claimed.isEmpty() && !waiting.isEmpty()) ? QStringLiteral("server.claimWait")
                                                               : QStringLiteral("server.claim");
-    } else if (mode == QLatin1String("process")) {
-        const QJsonObject result = processProcessingJobs(workspace, error);
+    } else if (mode == QLatin1String("process") || mode == QLatin1String("render")
+               || mode == QLatin1String("dispatch-print-spool")) {
+        // Worker passes are recorded as the timers and routes record them.
+        QJsonObject result;
+        QJsonObject (*record)(const QString &, const QJsonObject &, QString &) = nullptr;
+        if (mode == QLatin1String("process")) {
+            result = processProcessingJobs(workspace, error);
+            record = processingOperationState;
+        } else if (mode == QLatin1String("render")) {
+            result = renderProcessingJobs(workspace, c.batchExecutable, error);
+            record = renderOperationState;
+        } else {
+            result = dispatchPrintSpoolJobs(workspace, error);
+            record = dispatchOperationState;
+        }
         if (!error.isEmpty())
             return {};
-        QJsonObject state = processingOperationState(workspace, result, error);
+        const QJsonObject state = record(workspace, result, error);
         return error.isEmpty() ? state : QJsonObject();
     } else if (mode == QLatin1String("scan")) {
         eventType = QStringLiteral("server.scan");
     } else if (mode == QLatin1String("check") || mode == QLatin1String("headless")) {
         eventType = QStringLiteral("server.ready");
-    } else {
-        // The worker passes "render" and "dispatch-print-spool".
-        error = QStringLiteral("the %1 worker is not available in this build.").arg(mode);
     }
     if (!error.isEmpty())
         return {};

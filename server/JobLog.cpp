@@ -139,6 +139,101 @@ bool appendJobLog(const QString &workspace, const QJsonObject &record, const QSt
     return true;
 }
 
+namespace {
+
+// The log is read in blocks, never mapped: a log that is cut short or
+// replaced while a query reads it must give a short answer, not a crash.
+constexpr qint64 kReadBlockBytes = 1024 * 1024;
+// A longer line is no entry of this server's; it is skipped unread.
+constexpr qsizetype kMaxLineBytes = 64 * 1024 * 1024;
+
+std::string_view trimmedView(const char *data, qsizetype size, qsizetype *leading = nullptr)
+{
+    qsizetype first = 0;
+    qsizetype last = size;
+    while (first < last && std::isspace(static_cast<unsigned char>(data[first])))
+        ++first;
+    while (last > first && std::isspace(static_cast<unsigned char>(data[last - 1])))
+        --last;
+    if (leading)
+        *leading = first;
+    return std::string_view(data + first, size_t(last - first));
+}
+
+// Calls `onLine(offset, line, oversize)` for every line that is not blank,
+// trimmed, with the file offset of its first byte. A line over the size
+// bound comes as oversize, without its bytes. False when a read fails.
+template<typename OnLine>
+bool forEachLogLine(QFile &file, OnLine onLine)
+{
+    QByteArray block(kReadBlockBytes, Qt::Uninitialized);
+    QByteArray carry; // the start of a line that runs past a block
+    qint64 carryStart = 0;
+    bool oversize = false;
+    qint64 position = 0;
+    auto emitLine = [&](qint64 start, const char *data, qsizetype size) {
+        if (oversize) {
+            onLine(start, std::string_view(), true);
+            return;
+        }
+        qsizetype leading = 0;
+        const std::string_view line = trimmedView(data, size, &leading);
+        if (!line.empty())
+            onLine(start + leading, line, false);
+    };
+    for (;;) {
+        const qint64 count = file.read(block.data(), kReadBlockBytes);
+        if (count < 0)
+            return false;
+        if (count == 0)
+            break;
+        const char *data = block.constData();
+        qsizetype i = 0;
+        while (i < count) {
+            const char *found = static_cast<const char *>(std::memchr(data + i, '\n', size_t(count - i)));
+            const qsizetype end = found ? qsizetype(found - data) : qsizetype(count);
+            if (found && carry.isEmpty() && !oversize) {
+                emitLine(position + i, data + i, end - i);
+            } else {
+                if (!oversize) {
+                    if (carry.size() + (end - i) > kMaxLineBytes) {
+                        oversize = true;
+                        carry = QByteArray();
+                    } else {
+                        if (carry.isEmpty())
+                            carryStart = position + i;
+                        carry.append(data + i, end - i);
+                    }
+                }
+                if (found) {
+                    emitLine(carryStart, carry.constData(), carry.size());
+                    carry.clear();
+                }
+            }
+            if (found) {
+                oversize = false;
+                carryStart = position + end + 1;
+            }
+            i = end + 1;
+        }
+        position += count;
+    }
+    if (!carry.isEmpty() || oversize)
+        emitLine(carryStart, carry.constData(), carry.size());
+    return true;
+}
+
+// Where a line lies, for the second look of a tail query.
+struct LineRef
+{
+    qint64 offset;
+    qint32 length;
+    bool objectShape;
+    bool oversize;
+};
+
+} // namespace
+
 QJsonArray jobLogEntries(const QString &workspace, int limit, const QString &eventType,
                          const QString &jobId, QString &error, int *skippedLines)
 {
@@ -151,36 +246,6 @@ QJsonArray jobLogEntries(const QString &workspace, int limit, const QString &eve
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("could not read job log.");
         return {};
-    }
-    // The log only grows and is read whole on every query: map it rather
-    // than copy it.
-    QByteArray copied;
-    const qint64 fileSize = file.size();
-    const uchar *mapped = fileSize > 0 ? file.map(0, fileSize) : nullptr;
-    if (!mapped)
-        copied = file.readAll();
-    const QByteArray content = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), fileSize)
-                                      : copied;
-
-    // Lines as views into the content, trimmed, empty ones dropped.
-    std::vector<std::string_view> lines;
-    {
-        const char *data = content.constData();
-        const qsizetype size = content.size();
-        qsizetype start = 0;
-        while (start < size) {
-            const char *found = static_cast<const char *>(std::memchr(data + start, '\n', size_t(size - start)));
-            qsizetype end = found ? qsizetype(found - data) : size;
-            qsizetype first = start;
-            qsizetype last = end;
-            while (first < last && std::isspace(static_cast<unsigned char>(data[first])))
-                ++first;
-            while (last > first && std::isspace(static_cast<unsigned char>(data[last - 1])))
-                --last;
-            if (last > first)
-                lines.emplace_back(data + first, size_t(last - first));
-            start = end + 1;
-        }
     }
 
     // Parsing is the cost of a query: a line is parsed only when it can
@@ -224,18 +289,49 @@ QJsonArray jobLogEntries(const QString &workspace, int limit, const QString &eve
 
     QJsonArray result;
     if (tailOnly) {
+        // First note where every line lies, then parse from the end until
+        // enough entries are found.
+        std::vector<LineRef> lines;
+        const bool read = forEachLogLine(file, [&](qint64 offset, std::string_view line, bool oversize) {
+            lines.push_back({offset, qint32(line.size()), !oversize && looksLikeObject(line), oversize});
+        });
+        if (!read) {
+            error = QStringLiteral("could not read job log.");
+            return {};
+        }
+        QByteArray bytes;
         qsizetype i = qsizetype(lines.size()) - 1;
-        for (; i >= 0 && kept.size() < limit; --i)
-            examine(lines[size_t(i)]);
+        for (; i >= 0 && kept.size() < limit; --i) {
+            const LineRef &ref = lines[size_t(i)];
+            if (ref.oversize || !ref.objectShape) {
+                ++skipped;
+                continue;
+            }
+            bytes.resize(ref.length);
+            // A log cut short since the first look has lost this line.
+            if (!file.seek(ref.offset) || file.read(bytes.data(), ref.length) != ref.length) {
+                ++skipped;
+                continue;
+            }
+            examine(std::string_view(bytes.constData(), size_t(bytes.size())));
+        }
         for (; i >= 0; --i) {
-            if (!looksLikeObject(lines[size_t(i)]))
+            if (!lines[size_t(i)].objectShape)
                 ++skipped;
         }
         for (auto it = kept.crbegin(); it != kept.crend(); ++it)
             result.append(*it);
     } else {
-        for (const std::string_view line : lines)
-            examine(line);
+        const bool read = forEachLogLine(file, [&](qint64, std::string_view line, bool oversize) {
+            if (oversize)
+                ++skipped;
+            else
+                examine(line);
+        });
+        if (!read) {
+            error = QStringLiteral("could not read job log.");
+            return {};
+        }
         const qsizetype first = (limit > 0 && limit < kept.size()) ? kept.size() - limit : 0;
         for (qsizetype i = first; i < kept.size(); ++i)
             result.append(kept.at(i));
@@ -243,6 +339,43 @@ QJsonArray jobLogEntries(const QString &workspace, int limit, const QString &eve
     if (skippedLines)
         *skippedLines = skipped;
     return result;
+}
+
+bool visitJobLogEntries(const QString &workspace, const std::function<void(const QJsonObject &)> &visit,
+                        QString &error, int *skippedLines)
+{
+    if (skippedLines)
+        *skippedLines = 0;
+    const QString path = logPath(workspace);
+    if (!QFileInfo::exists(path))
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("could not read job log.");
+        return false;
+    }
+    int skipped = 0;
+    const bool read = forEachLogLine(file, [&](qint64, std::string_view line, bool oversize) {
+        if (oversize) {
+            ++skipped;
+            return;
+        }
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(
+            QByteArray::fromRawData(line.data(), qsizetype(line.size())), &parseError);
+        if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+            ++skipped;
+            return;
+        }
+        visit(document.object());
+    });
+    if (!read) {
+        error = QStringLiteral("could not read job log.");
+        return false;
+    }
+    if (skippedLines)
+        *skippedLines = skipped;
+    return true;
 }
 
 QJsonArray limitedLogEntries(const QJsonArray &entries, int limit)

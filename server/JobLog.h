@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+
 namespace orvo::server {
 
 bool writeStateFile(const QString &workspace, const QJsonObject &state, QString &error);
@@ -19,6 +21,12 @@ bool appendJobLog(const QString &workspace, const QJsonObject &record, const QSt
 QJsonArray jobLogEntries(const QString &workspace, int limit, const QString &eventType,
                          const QString &jobId, QString &error, int *skippedLines = nullptr);
 QJsonArray limitedLogEntries(const QJsonArray &entries, int limit);
+
+// Calls `visit` with every entry of the log in file order without keeping
+// them (for counts over the whole log). Skips and counts lines as
+// `jobLogEntries` does; false with the error text when the log cannot be read.
+bool visitJobLogEntries(const QString &workspace, const std::function<void(const QJsonObject &)> &visit,
+                        QString &error, int *skippedLines = nullptr);
 
 // Adds "skippedLogLines" to a log answer or report when lines were skipped.
 void addSkippedLogLines(QJsonObject &document, int skippedLines);

@@ -15,17 +15,6 @@ namespace orvo::server {
 
 namespace {
 
-// The render and dispatch workers are not part of this build:
-// their switches are refused before anything runs.
-bool refuseUnavailableWorkers(const LongRunningSettings &s, QString &error)
-{
-    const char *mode = s.dispatchPrintSpool ? "dispatch-print-spool" : s.renderProcessing ? "render" : nullptr;
-    if (!mode)
-        return true;
-    error = QStringLiteral("the %1 worker is not available in this build.").arg(QLatin1String(mode));
-    return false;
-}
-
 bool announceStart(const QString &workspace, const QJsonObject &state, QString &error)
 {
     if (!writeStateFile(workspace, state, error)
@@ -56,6 +45,15 @@ void addWorkerKeys(QJsonObject &state, const LongRunningSettings &s)
         state.insert(QStringLiteral("processMs"), s.processMs);
         state.insert(QStringLiteral("worker"), QStringLiteral("validationOnly"));
     }
+    if (s.renderProcessing) {
+        state.insert(QStringLiteral("renderMs"), s.renderMs);
+        state.insert(QStringLiteral("worker"), QStringLiteral("batchRender"));
+        state.insert(QStringLiteral("batchExecutable"), s.batchExecutable);
+    }
+    if (s.dispatchPrintSpool) {
+        state.insert(QStringLiteral("dispatchMs"), s.dispatchMs);
+        state.insert(QStringLiteral("printSpoolWorker"), QStringLiteral("printSpoolDispatch"));
+    }
 }
 
 // Runs the event loop with the timers of the chosen passes.
@@ -69,6 +67,10 @@ bool runWorkers(QCoreApplication &app, const LongRunningSettings &s, bool hotFol
         startHotFolderTimer(app, hotFolderTimer, s.workspace, s.pollMs, s.minAgeMs);
     if (s.processProcessing)
         startProcessingTimer(app, processingTimer, s.workspace, s.processMs);
+    if (s.renderProcessing)
+        startRenderTimer(app, renderTimer, s.workspace, s.batchExecutable, s.renderMs);
+    if (s.dispatchPrintSpool)
+        startDispatchTimer(app, dispatchTimer, s.workspace, s.dispatchMs);
     const int code = app.exec();
     if (code != 0) {
         error = QStringLiteral("the event loop ended with code %1.").arg(code);
@@ -81,12 +83,11 @@ bool runWorkers(QCoreApplication &app, const LongRunningSettings &s, bool hotFol
 
 bool runRestServer(QCoreApplication &app, const LongRunningSettings &settings, QString &error)
 {
-    if (!refuseUnavailableWorkers(settings, error))
-        return false;
     QHostAddress address;
     if (!parseBindAddress(settings.host, address, error))
         return false;
     RestListener listener(settings.workspace);
+    listener.setBatchExecutable(settings.batchExecutable);
     if (!listener.listen(address, settings.port, error))
         return false;
 
@@ -106,8 +107,6 @@ bool runRestServer(QCoreApplication &app, const LongRunningSettings &settings, Q
 
 bool runHotFolderWatcher(QCoreApplication &app, const LongRunningSettings &settings, QString &error)
 {
-    if (!refuseUnavailableWorkers(settings, error))
-        return false;
     QJsonObject state = serverState(settings.workspace, QStringLiteral("hotfolder-watch"));
     addWorkerSwitches(state, settings);
     addHotFolderIntervals(state, settings);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QMap>
 
 namespace orvo::server {
 
@@ -68,9 +69,20 @@ QJsonObject automationSummary(const QString &workspace, int latestJobsLimit, int
 QJsonObject automationMetrics(const QString &workspace, QString &error)
 {
     const QJsonArray jobs = allJobs(QDir(workspace));
+    // The whole log is counted as it streams by; its entries are not kept.
     int skipped = 0;
-    const QJsonArray events = jobLogEntries(workspace, 0, QString(), QString(), error, &skipped);
-    if (!error.isEmpty())
+    int totalEvents = 0;
+    QMap<QString, int> eventCounts;
+    const bool read = visitJobLogEntries(
+        workspace,
+        [&](const QJsonObject &entry) {
+            ++totalEvents;
+            const QString type = jsonText(entry.value(QLatin1String("eventType")));
+            if (!type.isEmpty())
+                ++eventCounts[type];
+        },
+        error, &skipped);
+    if (!read || !error.isEmpty())
         return {};
     QJsonObject byState;
     QJsonObject byQueue;
@@ -79,12 +91,12 @@ QJsonObject automationMetrics(const QString &workspace, QString &error)
         incrementJsonCount(byQueue, jsonText(job.toObject().value(QLatin1String("queue"))));
     }
     QJsonObject byType;
-    for (const QJsonValue &entry : events)
-        incrementJsonCount(byType, jsonText(entry.toObject().value(QLatin1String("eventType"))));
+    for (auto it = eventCounts.constBegin(); it != eventCounts.constEnd(); ++it)
+        byType.insert(it.key(), it.value());
 
     QJsonObject report = reportHead(workspace, "ORVO_LABEL_SERVER_METRICS");
     report.insert(QStringLiteral("totalJobs"), jobs.size());
-    report.insert(QStringLiteral("totalEvents"), events.size());
+    report.insert(QStringLiteral("totalEvents"), totalEvents);
     report.insert(QStringLiteral("jobsByState"), byState);
     report.insert(QStringLiteral("jobsByQueue"), byQueue);
     report.insert(QStringLiteral("eventsByType"), byType);

@@ -1,8 +1,10 @@
 #include "server/PassRecords.h"
 
+#include "server/DispatchWorker.h"
 #include "server/JobLog.h"
 #include "server/Listings.h"
 #include "server/QueueOperations.h"
+#include "server/RenderWorker.h"
 #include "server/ServerCommon.h"
 #include "server/ServerState.h"
 #include "server/ValidationWorker.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <functional>
 
 namespace orvo::server {
 
@@ -29,6 +32,27 @@ QStringList jobPaths(const QJsonArray &jobs)
     return paths;
 }
 
+// The non-empty job arrays of a pass that ended early.
+void keepMovedJobs(const QJsonObject &partial, QJsonObject *movedBeforeFailure)
+{
+    if (!movedBeforeFailure)
+        return;
+    for (auto it = partial.constBegin(); it != partial.constEnd(); ++it) {
+        if (it.value().isArray() && !it.value().toArray().isEmpty())
+            movedBeforeFailure->insert(it.key(), it.value());
+    }
+}
+
+bool hasJobOfQueue(const QString &workspace, bool printSpool)
+{
+    for (const QJsonValue &job : processingJobs(QDir(workspace))) {
+        const bool isPrintSpool = jsonText(job.toObject().value(QLatin1String("queue"))) == QLatin1String("printSpool");
+        if (isPrintSpool == printSpool)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QJsonObject queueOperationState(const QString &workspace, const QString &mode, const QString &jobsKey,
@@ -44,33 +68,94 @@ QJsonObject queueOperationState(const QString &workspace, const QString &mode, c
     return state;
 }
 
-QJsonObject processingOperationState(const QString &workspace, const QJsonObject &result, QString &error)
+namespace {
+
+// A worker pass record: "worker", then the result's `textKey` (when given)
+// and job arrays.
+QJsonObject workerOperationState(const QString &workspace, const QString &mode, const QString &worker,
+                                 const QStringList &jobKeys, const QJsonObject &result, const QString &eventType,
+                                 QString &error, const QString &textKey = QString())
 {
-    QJsonObject state = serverState(workspace, QStringLiteral("process"));
-    state.insert(QStringLiteral("worker"), QStringLiteral("validationOnly"));
-    state.insert(QStringLiteral("processedJobs"), result.value(QLatin1String("processedJobs")).toArray());
-    state.insert(QStringLiteral("failedJobs"), result.value(QLatin1String("failedJobs")).toArray());
-    if (!recordState(workspace, state, QStringLiteral("server.process"), error))
+    QJsonObject state = serverState(workspace, mode);
+    state.insert(QStringLiteral("worker"), worker);
+    if (!textKey.isEmpty())
+        state.insert(textKey, jsonText(result.value(textKey)));
+    for (const QString &key : jobKeys)
+        state.insert(key, result.value(key).toArray());
+    if (!recordState(workspace, state, eventType, error))
         return {};
     return state;
+}
+
+using WorkerPass = std::function<QJsonObject(QString &error, QJsonObject *beforeFailure)>;
+using PassRecorder = std::function<QJsonObject(const QJsonObject &result, QString &error)>;
+
+// Runs a worker pass and records it; a pass that fails records nothing but
+// hands back the moves it made.
+bool runWorkerPass(const WorkerPass &pass, const PassRecorder &record, QString &error,
+                   QJsonObject *movedBeforeFailure)
+{
+    QJsonObject partial;
+    const QJsonObject result = pass(error, &partial);
+    if (!error.isEmpty()) {
+        keepMovedJobs(partial, movedBeforeFailure);
+        return false;
+    }
+    return !record(result, error).isEmpty();
+}
+
+} // namespace
+
+QJsonObject processingOperationState(const QString &workspace, const QJsonObject &result, QString &error)
+{
+    return workerOperationState(workspace, QStringLiteral("process"), QStringLiteral("validationOnly"),
+                                {QStringLiteral("processedJobs"), QStringLiteral("failedJobs")}, result,
+                                QStringLiteral("server.process"), error);
+}
+
+QJsonObject renderOperationState(const QString &workspace, const QJsonObject &result, QString &error)
+{
+    return workerOperationState(workspace, QStringLiteral("render"), QStringLiteral("batchRender"),
+                                {QStringLiteral("renderedJobs"), QStringLiteral("failedJobs")}, result,
+                                QStringLiteral("server.render"), error, QStringLiteral("batchExecutable"));
+}
+
+QJsonObject dispatchOperationState(const QString &workspace, const QJsonObject &result, QString &error)
+{
+    return workerOperationState(workspace, QStringLiteral("dispatch-print-spool"), QStringLiteral("printSpoolDispatch"),
+                                {QStringLiteral("dispatchedJobs"), QStringLiteral("failedJobs")}, result,
+                                QStringLiteral("server.printSpoolDispatch"), error);
 }
 
 bool runProcessingPoll(const QString &workspace, QString &error, QJsonObject *movedBeforeFailure)
 {
     if (processingJobs(QDir(workspace)).isEmpty())
         return true;
-    QJsonObject partial;
-    const QJsonObject result = processProcessingJobs(workspace, error, &partial);
-    if (!error.isEmpty()) {
-        if (movedBeforeFailure) {
-            for (auto it = partial.constBegin(); it != partial.constEnd(); ++it) {
-                if (!it.value().toArray().isEmpty())
-                    movedBeforeFailure->insert(it.key(), it.value());
-            }
-        }
-        return false;
-    }
-    return !processingOperationState(workspace, result, error).isEmpty();
+    return runWorkerPass(
+        [&](QString &e, QJsonObject *partial) { return processProcessingJobs(workspace, e, partial); },
+        [&](const QJsonObject &result, QString &e) { return processingOperationState(workspace, result, e); },
+        error, movedBeforeFailure);
+}
+
+bool runRenderPoll(const QString &workspace, const QString &batchExecutable, QString &error,
+                   QJsonObject *movedBeforeFailure)
+{
+    if (!hasJobOfQueue(workspace, false))
+        return true;
+    return runWorkerPass(
+        [&](QString &e, QJsonObject *partial) { return renderProcessingJobs(workspace, batchExecutable, e, partial); },
+        [&](const QJsonObject &result, QString &e) { return renderOperationState(workspace, result, e); },
+        error, movedBeforeFailure);
+}
+
+bool runDispatchPoll(const QString &workspace, QString &error, QJsonObject *movedBeforeFailure)
+{
+    if (!hasJobOfQueue(workspace, true))
+        return true;
+    return runWorkerPass(
+        [&](QString &e, QJsonObject *partial) { return dispatchPrintSpoolJobs(workspace, e, nullptr, partial); },
+        [&](const QJsonObject &result, QString &e) { return dispatchOperationState(workspace, result, e); },
+        error, movedBeforeFailure);
 }
 
 bool runHotFolderPoll(const QString &workspace, int minAgeMs, QString &error, HotFolderPollMemory *memory,

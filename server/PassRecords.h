@@ -21,10 +21,25 @@ QJsonObject queueOperationState(const QString &workspace, const QString &mode, c
 // "failedJobs" of the worker's result, event "server.process".
 QJsonObject processingOperationState(const QString &workspace, const QJsonObject &result, QString &error);
 
+// Records a render pass: "worker" "batchRender", "batchExecutable",
+// "renderedJobs" and "failedJobs" of the worker's result, event "server.render".
+QJsonObject renderOperationState(const QString &workspace, const QJsonObject &result, QString &error);
+
+// Records a dispatch pass: "worker" "printSpoolDispatch", "dispatchedJobs"
+// and "failedJobs", event "server.printSpoolDispatch".
+QJsonObject dispatchOperationState(const QString &workspace, const QJsonObject &result, QString &error);
+
 // Runs the validation worker when a job lies in a processing folder. The
 // polls fill `movedBeforeFailure`, when given, with the job arrays of the
 // moves made before a failure ended their pass.
 bool runProcessingPoll(const QString &workspace, QString &error, QJsonObject *movedBeforeFailure = nullptr);
+
+// Runs the render worker when an automation job lies in processing.
+bool runRenderPoll(const QString &workspace, const QString &batchExecutable, QString &error,
+                   QJsonObject *movedBeforeFailure = nullptr);
+
+// Runs the dispatch worker when a print-spool sidecar lies in processing.
+bool runDispatchPoll(const QString &workspace, QString &error, QJsonObject *movedBeforeFailure = nullptr);
 
 // What a hot-folder poll remembers between its ticks: the waiting jobs it
 // recorded last, so that an unchanged wait is not logged again.

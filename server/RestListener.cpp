@@ -126,7 +126,7 @@ void RestListener::readRequest(QTcpSocket *socket)
     const QByteArray request = connection.buffer;
     connection.answered = true;
     connection.buffer.clear();
-    handleHttpRequest(socket, m_workspace, request);
+    handleHttpRequest(socket, m_workspace, request, m_batchExecutable);
 }
 
 QByteArray RestListener::refusal(const QByteArray &request) const

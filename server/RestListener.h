@@ -42,6 +42,9 @@ public:
     // "http://address:port", with an IPv6 address in brackets.
     QString baseUrl() const;
 
+    // The batch renderer that the render route runs.
+    void setBatchExecutable(const QString &path) { m_batchExecutable = path; }
+
 private:
     struct Connection
     {
@@ -57,6 +60,7 @@ private:
     QByteArray refusal(const QByteArray &request) const;
 
     QString m_workspace;
+    QString m_batchExecutable;
     RestListenerLimits m_limits;
     QTcpServer m_server;
     QTimer m_idleTimer;

@@ -1,6 +1,7 @@
 #include "server/RestRoutes.h"
 
 #include "plugins-api/AutomationJobContract.h"
+#include "server/DispatchWorker.h"
 #include "server/HttpFraming.h"
 #include "server/JobLog.h"
 #include "server/Listings.h"
@@ -8,6 +9,7 @@
 #include "server/OperatorEdits.h"
 #include "server/PassRecords.h"
 #include "server/QueueOperations.h"
+#include "server/RenderWorker.h"
 #include "server/ServerCommon.h"
 #include "server/ServerState.h"
 #include "server/Submission.h"
@@ -35,6 +37,7 @@ struct Answer
 struct Request
 {
     QString workspace;
+    QString batchExecutable;
     QByteArray query;
     QByteArray body;
 
@@ -219,12 +222,20 @@ void process(const Request &r, Answer &a)
         a.body = processingOperationState(r.workspace, result, a.error);
 }
 
-// The render and dispatch workers are not part of this build.
-std::function<void(const Request &, Answer &)> unavailableWorker(const char *mode)
+// The render route runs the renderer the server was started with, as the
+// render timer does.
+void render(const Request &r, Answer &a)
 {
-    return [mode](const Request &, Answer &a) {
-        a.error = QStringLiteral("the %1 worker is not available in this build.").arg(QLatin1String(mode));
-    };
+    const QJsonObject result = renderProcessingJobs(r.workspace, r.batchExecutable, a.error);
+    if (a.error.isEmpty())
+        a.body = renderOperationState(r.workspace, result, a.error);
+}
+
+void dispatch(const Request &r, Answer &a)
+{
+    const QJsonObject result = dispatchPrintSpoolJobs(r.workspace, a.error);
+    if (a.error.isEmpty())
+        a.body = dispatchOperationState(r.workspace, result, a.error);
 }
 
 void complete(const Request &r, Answer &a)
@@ -372,8 +383,8 @@ const std::vector<Route> &routes()
         {"POST", "/automation/jobs", submit},
         {"POST", "/automation/jobs/claim", claim},
         {"POST", "/automation/jobs/process", process},
-        {"POST", "/automation/jobs/render", unavailableWorker("render")},
-        {"POST", "/print-spool/jobs/dispatch", unavailableWorker("dispatch-print-spool")},
+        {"POST", "/automation/jobs/render", render},
+        {"POST", "/print-spool/jobs/dispatch", dispatch},
         {"POST", "/automation/jobs/complete", complete},
         {"POST", "/automation/jobs/fail", failJobs},
         {"POST", "/automation/jobs/prioritize", prioritize},
@@ -390,10 +401,10 @@ const std::vector<Route> &routes()
 
 } // namespace
 
-QByteArray routeHttpRequest(const QString &workspace, const QByteArray &request)
+QByteArray routeHttpRequest(const QString &workspace, const QByteArray &request, const QString &batchExecutable)
 {
     const HttpRequestParts parts = splitHttpRequest(request);
-    Request r{workspace, parts.query, parts.body};
+    Request r{workspace, batchExecutable, parts.query, parts.body};
     Answer a;
     bool routed = false;
     for (const Route &route : routes()) {
@@ -416,9 +427,10 @@ QByteArray routeHttpRequest(const QString &workspace, const QByteArray &request)
     return httpResponse(a.status, httpReasonPhrase(a.status), a.body);
 }
 
-void handleHttpRequest(QTcpSocket *socket, const QString &workspace, const QByteArray &request)
+void handleHttpRequest(QTcpSocket *socket, const QString &workspace, const QByteArray &request,
+                       const QString &batchExecutable)
 {
-    socket->write(routeHttpRequest(workspace, request));
+    socket->write(routeHttpRequest(workspace, request, batchExecutable));
     socket->disconnectFromHost();
 }
 

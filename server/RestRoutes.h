@@ -9,10 +9,13 @@ class QTcpSocket;
 
 namespace orvo::server {
 
-// The answer bytes for one complete request over the workspace.
-QByteArray routeHttpRequest(const QString &workspace, const QByteArray &request);
+// The answer bytes for one complete request over the workspace. The render
+// route runs `batchExecutable` (the renderer next to the server when blank).
+QByteArray routeHttpRequest(const QString &workspace, const QByteArray &request,
+                            const QString &batchExecutable = QString());
 
 // Writes the answer of `request` to the connection and starts closing it.
-void handleHttpRequest(QTcpSocket *socket, const QString &workspace, const QByteArray &request);
+void handleHttpRequest(QTcpSocket *socket, const QString &workspace, const QByteArray &request,
+                       const QString &batchExecutable = QString());
 
 } // namespace orvo::server

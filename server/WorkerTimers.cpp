@@ -81,18 +81,49 @@ void startHotFolderTimer(QCoreApplication &app, QTimer &timer, const QString &wo
     });
 }
 
-void startProcessingTimer(QCoreApplication &app, QTimer &timer, const QString &workspace, int intervalMs)
+namespace {
+
+// A worker timer whose tick runs `poll` and reports its failures.
+void startWorkerTimer(QCoreApplication &app, QTimer &timer, const QString &workspace, int intervalMs,
+                      const QString &mode, const QString &worker,
+                      std::function<bool(QString &, QJsonObject *)> poll)
 {
-    auto reporter = std::make_shared<FailureReporter>(workspace, QStringLiteral("process"),
-                                                      QStringLiteral("validationOnly"));
-    startTimer(app, timer, intervalMs, [workspace, reporter] {
+    auto reporter = std::make_shared<FailureReporter>(workspace, mode, worker);
+    startTimer(app, timer, intervalMs, [poll = std::move(poll), reporter] {
         QString error;
         QJsonObject moved;
-        if (runProcessingPoll(workspace, error, &moved))
+        if (poll(error, &moved))
             reporter->passSucceeded();
         else
             reporter->passFailed(error, moved);
     });
+}
+
+} // namespace
+
+void startProcessingTimer(QCoreApplication &app, QTimer &timer, const QString &workspace, int intervalMs)
+{
+    startWorkerTimer(app, timer, workspace, intervalMs, QStringLiteral("process"), QStringLiteral("validationOnly"),
+                     [workspace](QString &error, QJsonObject *moved) {
+                         return runProcessingPoll(workspace, error, moved);
+                     });
+}
+
+void startRenderTimer(QCoreApplication &app, QTimer &timer, const QString &workspace,
+                      const QString &batchExecutable, int intervalMs)
+{
+    startWorkerTimer(app, timer, workspace, intervalMs, QStringLiteral("render"), QStringLiteral("batchRender"),
+                     [workspace, batchExecutable](QString &error, QJsonObject *moved) {
+                         return runRenderPoll(workspace, batchExecutable, error, moved);
+                     });
+}
+
+void startDispatchTimer(QCoreApplication &app, QTimer &timer, const QString &workspace, int intervalMs)
+{
+    startWorkerTimer(app, timer, workspace, intervalMs, QStringLiteral("dispatch-print-spool"),
+                     QStringLiteral("printSpoolDispatch"), [workspace](QString &error, QJsonObject *moved) {
+                         return runDispatchPoll(workspace, error, moved);
+                     });
 }
 
 } // namespace orvo::server

@@ -18,5 +18,8 @@ int effectiveTimerInterval(int intervalMs);
 void startHotFolderTimer(QCoreApplication &app, QTimer &timer, const QString &workspace, int intervalMs,
                          int minAgeMs);
 void startProcessingTimer(QCoreApplication &app, QTimer &timer, const QString &workspace, int intervalMs);
+void startRenderTimer(QCoreApplication &app, QTimer &timer, const QString &workspace,
+                      const QString &batchExecutable, int intervalMs);
+void startDispatchTimer(QCoreApplication &app, QTimer &timer, const QString &workspace, int intervalMs);
 
 } // namespace orvo::server

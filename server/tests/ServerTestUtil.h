@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -47,6 +48,15 @@ inline void setModified(const QString &path, const QDateTime &time)
     QFile file(path);
     if (file.open(QIODevice::ReadWrite))
         file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+// The texts of one member of every job in a list.
+inline QStringList values(const QJsonArray &jobs, const char *key)
+{
+    QStringList texts;
+    for (const QJsonValue &job : jobs)
+        texts.append(job.toObject().value(QLatin1String(key)).toString());
+    return texts;
 }
 
 inline QStringList namesIn(const QString &folder)

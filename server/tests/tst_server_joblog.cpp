@@ -172,6 +172,66 @@ private slots:
         QCOMPARE(limitedLogEntries(ten, 0), ten);
         QCOMPARE(limitedLogEntries(ten, 10), ten);
     }
+
+    // The log is read in blocks: lines that cross a block boundary, long
+    // lines and a last line without line feed read the same from the front
+    // and from the end.
+    void linesAcrossReadBlocks()
+    {
+        QByteArray log;
+        int count = 0;
+        while (log.size() < 3 * 1024 * 1024 + 500) {
+            ++count;
+            const QByteArray padding(count % 7 == 0 ? 300000 : 90 + count % 13, 'x');
+            log += "  {\"eventType\":\"server.e" + QByteArray::number(count) + "\",\"pad\":\"" + padding + "\"}\r\n";
+            if (count % 5 == 0)
+                log += "torn {\"eventType\":\n\n";
+        }
+        log += "{\"eventType\":\"server.last\"}";
+        ++count;
+        QVERIFY(writeFile(logFile(), log));
+
+        QString error;
+        int skippedAll = 0;
+        const QJsonArray all = jobLogEntries(ws(), 0, QString(), QString(), error, &skippedAll);
+        QCOMPARE(error, QString());
+        QCOMPARE(all.size(), count);
+        QCOMPARE(skippedAll, (count - 1) / 5);
+        QCOMPARE(all.first()[QLatin1String("eventType")].toString(), QStringLiteral("server.e1"));
+        QCOMPARE(all.last()[QLatin1String("eventType")].toString(), QStringLiteral("server.last"));
+
+        int skippedTail = 0;
+        const QJsonArray tail = jobLogEntries(ws(), 40, QString(), QString(), error, &skippedTail);
+        QCOMPARE(tail.size(), 40);
+        QCOMPARE(skippedTail, skippedAll);
+        for (int i = 0; i < 40; ++i)
+            QCOMPARE(tail.at(i), all.at(all.size() - 40 + i));
+
+        const QJsonArray one = jobLogEntries(ws(), 0, QStringLiteral("server.e7"), QString(), error);
+        QCOMPARE(one.size(), 1);
+        QCOMPARE(one.first()[QLatin1String("pad")].toString().size(), 300000);
+    }
+
+    // A log cut short or replaced between two queries never crashes the
+    // reader; the second query sees what is there.
+    void logCutShortBetweenQueries()
+    {
+        QByteArray log;
+        for (int i = 0; i < 20000; ++i)
+            log += "{\"eventType\":\"server.e" + QByteArray::number(i) + "\"}\n";
+        QVERIFY(writeFile(logFile(), log));
+        QString error;
+        QCOMPARE(jobLogEntries(ws(), 5, QString(), QString(), error).size(), 5);
+        QFile file(logFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(400));
+        file.close();
+        int skipped = 0;
+        const QJsonArray after = jobLogEntries(ws(), 5, QString(), QString(), error, &skipped);
+        QCOMPARE(error, QString());
+        QCOMPARE(after.size(), 5);
+        QCOMPARE(skipped, 1); // the line cut in the middle
+    }
 };
 
 ORVO_TEST_MAIN(TestServerJobLog)

@@ -257,7 +257,6 @@ private slots:
         QTest::newRow("duplicate") << "duplicate" << 500 << "duplicate requires a jobId.";
         QTest::newRow("reprint") << "reprint" << 400 << "reprint requires a jobId.";
         QTest::newRow("cancel") << "cancel" << 400 << "cancel requires a jobId.";
-        QTest::newRow("render") << "render" << 500 << "the render worker is not available in this build.";
     }
 
     void passesWithoutJobId()
@@ -400,10 +399,6 @@ private slots:
         QTest::newRow("host name") << QStringList{"--host", "localhost"} << "Error: \"host 'localhost' is not a numeric IP address.\"";
         QTest::newRow("address in use") << QStringList{"--host", "127.0.0.1", "--port", "${busy}"}
                                         << "Error: \"The bound address is already in use\"";
-        QTest::newRow("render worker") << QStringList{"--render-processing"}
-                                       << "Error: \"the render worker is not available in this build.\"";
-        QTest::newRow("watcher with dispatch") << QStringList{"--watch-hotfolders", "--dispatch-print-spool", "--no-serve"}
-                                               << "Error: \"the dispatch-print-spool worker is not available in this build.\"";
     }
 
     void startRefusals()

@@ -13,18 +13,6 @@
 using namespace orvo::server;
 using namespace orvo::server::test;
 
-namespace {
-
-QStringList values(const QJsonArray &jobs, const char *key)
-{
-    QStringList texts;
-    for (const QJsonValue &job : jobs)
-        texts.append(job.toObject().value(QLatin1String(key)).toString());
-    return texts;
-}
-
-} // namespace
-
 class TestServerRestValidationWorker : public QObject
 {
     Q_OBJECT

@@ -1,0 +1,381 @@
+// Print-spool dispatch: routes and statuses with a recording spooler, the lp
+// layer with stand-in lp programs, and the official-driver route into a real
+// cups-pdf queue through the server program.
+
+#include "plugins/print_backend_cups/tests/CupsTestServer.h"
+#include "server/DispatchWorker.h"
+#include "server/PassRecords.h"
+#include "server/PrintSpooler.h"
+#include "server/QueueOperations.h"
+#include "server/Workspace.h"
+#include "server/tests/CupsPdfOutput.h"
+#include "server/tests/RestTestUtil.h"
+#include "tests/support/TestMain.h"
+
+#include <QJsonArray>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace orvo::server;
+using namespace orvo::server::test;
+
+namespace {
+
+// Records every submission and answers as told.
+class RecordingSpooler : public PrintSpooler
+{
+public:
+    struct Call
+    {
+        QString printer;
+        QString payload;
+        QString document;
+    };
+    QList<Call> calls;
+    bool accept = true;
+    QString jobId = QStringLiteral("41");
+    QString failure = QStringLiteral("WritePrinter failed: the printer is out of paper.");
+
+    bool submit(const QString &printer, const QString &payloadPath, const QString &documentName,
+                SpoolSubmission &submission, QString &error) override
+    {
+        calls.append({printer, payloadPath, documentName});
+        submission.jobId = jobId;
+        submission.accepted = accept;
+        if (!accept)
+            error = failure;
+        return accept;
+    }
+
+    void recordSubmission(QJsonObject &sidecar, const QString &printer,
+                          const SpoolSubmission &submission) const override
+    {
+        sidecar.insert(QStringLiteral("backendJobId"), submission.jobId);
+        sidecar.insert(QStringLiteral("spoolJobId"), submission.jobId);
+        sidecar.insert(QStringLiteral("printerName"), printer);
+        sidecar.insert(QStringLiteral("dispatchStatus"),
+                       submission.accepted ? QStringLiteral("submitted") : QStringLiteral("official-driver-error"));
+    }
+};
+
+bool writePdf(const QString &path, const QString &text)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QSizeF(100, 60), QPageSize::Millimeter));
+    QPainter painter(&writer);
+    if (!painter.isActive())
+        return false;
+    painter.drawText(QRect(100, 100, 4000, 1000), text);
+    return painter.end();
+}
+
+} // namespace
+
+class TestServerDispatch : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_ws;
+
+    QString path(const QString &relative) const { return m_ws + QLatin1Char('/') + relative; }
+
+    // A payload with its sidecar in print-spool/processing; `members` are
+    // added to the sidecar as the batch renderer would write it.
+    QString spool(const QString &payloadName, const QJsonObject &members, const QByteArray &payload = "%PDF-1.4\n")
+    {
+        const QString payloadPath = path(QStringLiteral("print-spool/processing/") + payloadName);
+        writeFile(payloadPath, payload);
+        QJsonObject sidecar = object("{'format':'ORVO_FILE_PRINT_JOB','schemaVersion':'1.0','backendId':"
+                                     "'com.orvo.print.file','printerId':'file-spool','payloadReady':true}");
+        sidecar.insert(QStringLiteral("jobId"), QFileInfo(payloadName).completeBaseName());
+        sidecar.insert(QStringLiteral("payloadPath"), payloadPath);
+        sidecar.insert(QStringLiteral("payloadFileName"), payloadName);
+        sidecar.insert(QStringLiteral("payloadSizeBytes"), payload.size());
+        sidecar.insert(QStringLiteral("outputPath"), payloadPath);
+        for (auto it = members.constBegin(); it != members.constEnd(); ++it)
+            sidecar.insert(it.key(), it.value());
+        writeFile(payloadPath + QStringLiteral(".job.json"), QJsonDocument(sidecar).toJson());
+        return payloadPath;
+    }
+
+private slots:
+    void init()
+    {
+        m_ws = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
+                              + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        QString error;
+        QVERIFY(ensureWorkspace(m_ws, error));
+    }
+
+    void routes_data()
+    {
+        QTest::addColumn<QByteArray>("members");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("printer"); // the printer submitted to, empty for none
+
+        QTest::newRow("batch renderer default") << json("{'options':{'outputRoute':'orvo-rip','printer':'P1'}}")
+                                                << "orvo-rip" << "ready-for-rip" << "";
+        QTest::newRow("brindle") << json("{'outputRoute':'brindle-hotfolder'}") << "brindle-hotfolder" << "ready-for-rip" << "";
+        QTest::newRow("top level wins") << json("{'outputRoute':'orvo-rip','options':{'outputRoute':'official-driver'}}")
+                                        << "orvo-rip" << "ready-for-rip" << "";
+        QTest::newRow("file-spool is no printer") << json("{}") << "official-driver" << "ready-for-official-driver" << "";
+        QTest::newRow("printer from options") << json("{'options':{'outputRoute':'official-driver','printer':' Q1 '}}")
+                                              << "official-driver" << "submitted" << "Q1";
+        QTest::newRow("printerName first") << json("{'printerName':'Q2','options':{'printer':'Q1'}}")
+                                           << "official-driver" << "submitted" << "Q2";
+    }
+
+    void routes()
+    {
+        QFETCH(QByteArray, members);
+        QFETCH(QString, route);
+        QFETCH(QString, status);
+        QFETCH(QString, printer);
+        const QString payload = spool(QStringLiteral("a.pdf"), QJsonDocument::fromJson(members).object());
+        RecordingSpooler spooler;
+        QString error;
+        const QJsonObject result = dispatchPrintSpoolJobs(m_ws, error, &spooler);
+        QCOMPARE(error, QString());
+        QVERIFY(result.value(QLatin1String("failedJobs")).toArray().isEmpty());
+        const QJsonArray dispatched = result.value(QLatin1String("dispatchedJobs")).toArray();
+        QCOMPARE(dispatched.size(), 1);
+        const QJsonObject job = dispatched.first().toObject();
+        QCOMPARE(job.value(QLatin1String("dispatchRoute")).toString(), route);
+        QCOMPARE(job.value(QLatin1String("dispatchStatus")).toString(), status);
+        QCOMPARE(job.value(QLatin1String("state")).toString(), QStringLiteral("done"));
+        QCOMPARE(job.value(QLatin1String("worker")).toString(), QStringLiteral("printSpoolDispatch"));
+        QCOMPARE(job.value(QLatin1String("path")).toString(), path(QStringLiteral("print-spool/done/a.pdf.job.json")));
+        QCOMPARE(namesIn(path(QStringLiteral("print-spool/done"))),
+                 (QStringList{QStringLiteral("a.pdf"), QStringLiteral("a.pdf.job.json")}));
+
+        const QJsonObject sidecar = readObject(path(QStringLiteral("print-spool/done/a.pdf.job.json")));
+        QCOMPARE(sidecar.value(QLatin1String("dispatchRoute")).toString(), route);
+        QCOMPARE(sidecar.value(QLatin1String("dispatchStatus")).toString(), status);
+        QVERIFY(!sidecar.value(QLatin1String("dispatchedAt")).toString().isEmpty());
+        const QJsonObject options = sidecar.value(QLatin1String("options")).toObject();
+        QCOMPARE(options.value(QLatin1String("dispatchRoute")).toString(), route);
+        QCOMPARE(options.value(QLatin1String("dispatchStatus")).toString(), status);
+        QCOMPARE(sidecar.value(QLatin1String("payloadPath")).toString(), path(QStringLiteral("print-spool/done/a.pdf")));
+
+        if (printer.isEmpty()) {
+            QVERIFY(spooler.calls.isEmpty());
+        } else {
+            QCOMPARE(spooler.calls.size(), 1);
+            QCOMPARE(spooler.calls.first().printer, printer);
+            QCOMPARE(spooler.calls.first().payload, payload);
+            QCOMPARE(spooler.calls.first().document, QStringLiteral("a"));
+            QCOMPARE(job.value(QLatin1String("backendJobId")).toString(), QStringLiteral("41"));
+            QCOMPARE(options.value(QLatin1String("spoolJobId")).toString(), QStringLiteral("41"));
+            QCOMPARE(job.value(QLatin1String("printerName")).toString(), printer);
+        }
+    }
+
+    // Jobs that fail their checks: the sidecar alone goes to error, unchanged.
+    void failedChecks_data()
+    {
+        QTest::addColumn<QByteArray>("members");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("route in other case") << json("{'outputRoute':'Official-Driver'}")
+                                             << "unsupported print-spool output route 'Official-Driver'.";
+        QTest::newRow("unknown route") << json("{'options':{'outputRoute':'fax'}}")
+                                       << "unsupported print-spool output route 'fax'.";
+        QTest::newRow("not ready") << json("{'payloadReady':false}") << "file print processing job payload is not ready.";
+        QTest::newRow("size mismatch") << json("{'payloadSizeBytes':99}")
+                                       << "file print processing job payload size does not match metadata.";
+    }
+
+    void failedChecks()
+    {
+        QFETCH(QByteArray, members);
+        spool(QStringLiteral("a.pdf"), QJsonDocument::fromJson(members).object());
+        const QByteArray before = readFile(path(QStringLiteral("print-spool/processing/a.pdf.job.json")));
+        RecordingSpooler spooler;
+        QString error;
+        const QJsonObject result = dispatchPrintSpoolJobs(m_ws, error, &spooler);
+        QCOMPARE(error, QString());
+        QVERIFY(result.value(QLatin1String("dispatchedJobs")).toArray().isEmpty());
+        const QJsonArray failed = result.value(QLatin1String("failedJobs")).toArray();
+        QCOMPARE(failed.size(), 1);
+        QTEST(failed.first().toObject().value(QLatin1String("error")).toString(), "error");
+        QCOMPARE(failed.first().toObject().value(QLatin1String("state")).toString(), QStringLiteral("error"));
+        QCOMPARE(readFile(path(QStringLiteral("print-spool/error/a.pdf.job.json"))), before);
+        QCOMPARE(namesIn(path(QStringLiteral("print-spool/processing"))), QStringList{QStringLiteral("a.pdf")});
+        QVERIFY(spooler.calls.isEmpty());
+    }
+
+    // A job the spooler did not take goes to error with its payload; the
+    // pass itself succeeds and is recorded.
+    void failedSubmissionGoesToError()
+    {
+        spool(QStringLiteral("a.pdf"), object("{'printerName':'Q1'}"));
+        spool(QStringLiteral("b.pdf"), object("{'outputRoute':'orvo-rip'}"));
+        RecordingSpooler spooler;
+        spooler.accept = false;
+        QString error;
+        const QJsonObject result = dispatchPrintSpoolJobs(m_ws, error, &spooler);
+        QCOMPARE(error, QString());
+        const QJsonArray failed = result.value(QLatin1String("failedJobs")).toArray();
+        QCOMPARE(failed.size(), 1);
+        const QJsonObject job = failed.first().toObject();
+        QCOMPARE(job.value(QLatin1String("error")).toString(), spooler.failure);
+        QCOMPARE(job.value(QLatin1String("path")).toString(), path(QStringLiteral("print-spool/error/a.pdf.job.json")));
+        QCOMPARE(result.value(QLatin1String("dispatchedJobs")).toArray().size(), 1);
+        QCOMPARE(namesIn(path(QStringLiteral("print-spool/error"))),
+                 (QStringList{QStringLiteral("a.pdf"), QStringLiteral("a.pdf.job.json")}));
+        const QJsonObject sidecar = readObject(path(QStringLiteral("print-spool/error/a.pdf.job.json")));
+        QCOMPARE(sidecar.value(QLatin1String("dispatchRoute")).toString(), QStringLiteral("official-driver"));
+        QCOMPARE(sidecar.value(QLatin1String("dispatchStatus")).toString(), QStringLiteral("official-driver-error"));
+        QVERIFY(!sidecar.contains(QLatin1String("dispatchedAt")));
+        QCOMPARE(sidecar.value(QLatin1String("payloadPath")).toString(), path(QStringLiteral("print-spool/error/a.pdf")));
+
+        // A retry brings the pair back to incoming.
+        QString retryError;
+        QCOMPARE(retryErrorJobs(m_ws, retryError, QString()).size(), 1);
+        QCOMPARE(retryError, QString());
+        QCOMPARE(namesIn(path(QStringLiteral("print-spool/incoming"))),
+                 (QStringList{QStringLiteral("a.pdf"), QStringLiteral("a.pdf.job.json")}));
+    }
+
+    void pollAndRecord()
+    {
+        // Only automation jobs in processing: no dispatch pass.
+        QVERIFY(writeFile(path(QStringLiteral("automation/processing/a.json")), json("{'jobId':'A'}")));
+        QString error;
+        QVERIFY(runDispatchPoll(m_ws, error));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("server-state.json"))));
+        RecordingSpooler spooler;
+        const QJsonObject empty = dispatchPrintSpoolJobs(m_ws, error, &spooler);
+        QCOMPARE(empty.value(QLatin1String("dispatchedJobs")).toArray().size(), 0);
+        QCOMPARE(empty.value(QLatin1String("failedJobs")).toArray().size(), 0);
+
+        // A cupsJobId that another tool wrote travels into options and the summary.
+        spool(QStringLiteral("c.pdf"), object("{'outputRoute':'orvo-rip','cupsJobId':77}"));
+        QVERIFY(runDispatchPoll(m_ws, error));
+        QCOMPARE(error, QString());
+        const QJsonObject state = readObject(path(QStringLiteral("server-state.json")));
+        QVERIFY(jq(compactJson(state), QStringLiteral(
+            ".mode == \"dispatch-print-spool\" and .worker == \"printSpoolDispatch\" and .failedJobs == [] "
+            "and .dispatchedJobs[0].cupsJobId == \"77\" and .dispatchedJobs[0].dispatchStatus == \"ready-for-rip\"")));
+        QCOMPARE(logEventTypes(m_ws), QStringList{QStringLiteral("server.printSpoolDispatch")});
+        const QJsonObject sidecar = readObject(path(QStringLiteral("print-spool/done/c.pdf.job.json")));
+        QCOMPARE(sidecar.value(QLatin1String("options")).toObject().value(QLatin1String("cupsJobId")).toString(),
+                 QStringLiteral("77"));
+        QCOMPARE(namesIn(path(QStringLiteral("automation/processing"))), QStringList{QStringLiteral("a.json")});
+    }
+
+    // A sidecar cannot send a file from outside the workspace to a printer.
+    void payloadOutsideWorkspace()
+    {
+        QTemporaryDir outside;
+        const QString secret = outside.filePath(QStringLiteral("secret.txt"));
+        QVERIFY(writeFile(secret, "secret"));
+        QJsonObject sidecar = object("{'format':'ORVO_FILE_PRINT_JOB','payloadReady':true,'printerName':'Q1'}");
+        sidecar.insert(QStringLiteral("payloadPath"), secret);
+        QVERIFY(writeFile(path(QStringLiteral("print-spool/processing/x.job.json")), QJsonDocument(sidecar).toJson()));
+        RecordingSpooler spooler;
+        QString error;
+        const QJsonObject result = dispatchPrintSpoolJobs(m_ws, error, &spooler);
+        QCOMPARE(error, QString());
+        QVERIFY(spooler.calls.isEmpty());
+        const QJsonArray failed = result.value(QLatin1String("failedJobs")).toArray();
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().toObject().value(QLatin1String("error")).toString(),
+                 QStringLiteral("file print job payload is outside the workspace: %1.").arg(secret));
+        QCOMPARE(namesIn(path(QStringLiteral("print-spool/error"))), QStringList{QStringLiteral("x.job.json")});
+        QVERIFY(QFileInfo::exists(secret));
+    }
+
+    // The lp layer: the exact argument list, and the request id lp printed.
+    void lpSpooler()
+    {
+        orvo::test::FakeLpTools lp;
+        lp.setLp("request id is Q1-12 (1 file(s))\n", "", 0);
+        const QString payload = spool(QStringLiteral("-dash.pdf"), object("{'printerName':'Q1'}"));
+        QString error;
+        const QJsonObject result = dispatchPrintSpoolJobs(m_ws, error);
+        QCOMPARE(error, QString());
+        QCOMPARE(lp.lpArguments(), (QStringList{QStringLiteral("-d"), QStringLiteral("Q1"), QStringLiteral("-o"),
+                                                QStringLiteral("raw"), QStringLiteral("--"), payload}));
+        const QJsonObject job = result.value(QLatin1String("dispatchedJobs")).toArray().first().toObject();
+        QCOMPARE(job.value(QLatin1String("dispatchStatus")).toString(), QStringLiteral("submitted-to-cups"));
+        QCOMPARE(job.value(QLatin1String("cupsJobId")).toString(), QStringLiteral("Q1-12"));
+        const QJsonObject sidecar = readObject(path(QStringLiteral("print-spool/done/-dash.pdf.job.json")));
+        for (const char *key : {"backendJobId", "spoolJobId", "cupsJobId"})
+            QCOMPARE(sidecar.value(QLatin1String(key)).toString(), QStringLiteral("Q1-12"));
+        QCOMPARE(sidecar.value(QLatin1String("printerName")).toString(), QStringLiteral("Q1"));
+        QVERIFY(!sidecar.contains(QLatin1String("windowsDatatype")));
+        QVERIFY(!sidecar.contains(QLatin1String("windowsJobId")));
+
+        // lp refuses: the job goes to error with lp's words.
+        lp.setLp("", "lp: The printer or class does not exist.\n", 1);
+        spool(QStringLiteral("b.pdf"), object("{'printerName':'nowhere'}"));
+        const QJsonObject refused = dispatchPrintSpoolJobs(m_ws, error);
+        QCOMPARE(error, QString());
+        QCOMPARE(refused.value(QLatin1String("failedJobs")).toArray().first().toObject().value(QLatin1String("error")).toString(),
+                 QStringLiteral("lp could not submit the payload to 'nowhere': lp: The printer or class does not exist."));
+        QCOMPARE(namesIn(path(QStringLiteral("print-spool/error"))),
+                 (QStringList{QStringLiteral("b.pdf"), QStringLiteral("b.pdf.job.json")}));
+
+        // A queue name that reads as an option never reaches lp.
+        lp.setLp("request id is x-1 (1 file(s))\n", "", 0);
+        spool(QStringLiteral("d.pdf"), object("{'printerName':'-h'}"));
+        const QJsonObject optionLike = dispatchPrintSpoolJobs(m_ws, error);
+        QCOMPARE(optionLike.value(QLatin1String("failedJobs")).toArray().first().toObject().value(QLatin1String("error")).toString(),
+                 QStringLiteral("printer name '-h' is not a valid print queue name."));
+        QCOMPARE(lp.lpArguments().value(1), QStringLiteral("nowhere"));
+
+        // lp missing altogether.
+        lp.hide(QStringLiteral("lp"));
+        spool(QStringLiteral("c.pdf"), object("{'printerName':'Q1'}"));
+        const QJsonObject missing = dispatchPrintSpoolJobs(m_ws, error);
+        QCOMPARE(missing.value(QLatin1String("failedJobs")).toArray().first().toObject().value(QLatin1String("error")).toString(),
+                 QStringLiteral("lp could not be started."));
+    }
+
+    // The official-driver route through the program into a cups-pdf queue.
+    void officialDriverIntoCupsPdf()
+    {
+        orvo::test::CupsTestServer cups;
+        QString error;
+        QVERIFY2(cups.start(error), qPrintable(error));
+        QVERIFY2(cups.addQueue(QStringLiteral("orvo-server-pdf"), false, error), qPrintable(error));
+
+        const QString token = QStringLiteral("orvo-server-%1").arg(QCoreApplication::applicationPid());
+        const QString payloadPath = path(QStringLiteral("print-spool/processing/") + token + QStringLiteral(".pdf"));
+        QVERIFY(writePdf(payloadPath, QStringLiteral("Quillmark server dispatch")));
+        spool(token + QStringLiteral(".pdf"),
+              object("{'options':{'outputRoute':'official-driver','printer':'orvo-server-pdf'}}"),
+              readFile(payloadPath));
+
+        QProcess server;
+        server.start(QStringLiteral(ORVO_SERVER_PROGRAM),
+                     {QStringLiteral("--workspace"), m_ws, QStringLiteral("--dispatch-print-spool")});
+        QVERIFY(server.waitForFinished(60000));
+        const QByteArray out = server.readAllStandardOutput();
+        QVERIFY2(server.exitCode() == 0, server.readAllStandardError().constData());
+        QVERIFY(jq(out, QStringLiteral(".dispatchedJobs[0].dispatchStatus == \"submitted-to-cups\" "
+                                       "and (.dispatchedJobs[0].cupsJobId | startswith(\"orvo-server-pdf-\"))")));
+
+        const QJsonObject sidecar = readObject(path(QStringLiteral("print-spool/done/") + token + QStringLiteral(".pdf.job.json")));
+        const QString requestId = sidecar.value(QLatin1String("cupsJobId")).toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^orvo-server-pdf-\\d+$")).match(requestId).hasMatch(), qPrintable(requestId));
+        QCOMPARE(sidecar.value(QLatin1String("backendJobId")).toString(), requestId);
+        QCOMPARE(sidecar.value(QLatin1String("spoolJobId")).toString(), requestId);
+        QCOMPARE(sidecar.value(QLatin1String("dispatchRoute")).toString(), QStringLiteral("official-driver"));
+        QCOMPARE(sidecar.value(QLatin1String("dispatchStatus")).toString(), QStringLiteral("submitted-to-cups"));
+        QCOMPARE(sidecar.value(QLatin1String("printerName")).toString(), QStringLiteral("orvo-server-pdf"));
+        QVERIFY(!sidecar.contains(QLatin1String("windowsDatatype")));
+
+        QString listing;
+        QVERIFY2(waitForCompletedCupsJob(QStringLiteral("orvo-server-pdf"), requestId, listing),
+                 qPrintable(listing + cups.log()));
+    }
+};
+
+ORVO_TEST_MAIN(TestServerDispatch)
+#include "tst_server_dispatch.moc"

@@ -1,0 +1,328 @@
+// The render worker with stand-in batch renderers (shell scripts): the pass,
+// its failures, its poll, the one-shot run, the route and the timer.
+
+#include "server/PassRecords.h"
+#include "server/RenderWorker.h"
+#include "server/Workspace.h"
+#include "server/tests/RestTestUtil.h"
+#include "tests/support/TestMain.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace orvo::server;
+using namespace orvo::server::test;
+
+class TestServerRenderWorker : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_ws;
+
+    QString path(const QString &relative) const { return m_ws + QLatin1Char('/') + relative; }
+
+    // A stand-in renderer: records its arguments, then runs `body` with the
+    // output path in $4.
+    QString stub(const QString &name, const QByteArray &body) const
+    {
+        const QString file = m_ws + QStringLiteral("-stubs/") + name;
+        const QByteArray script = "#!/bin/sh\n"
+                                  "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
+            + (file + QStringLiteral(".args")).toUtf8() + "'\n" + body;
+        writeFile(file, script);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return file;
+    }
+
+    QStringList stubArguments(const QString &name) const
+    {
+        const QByteArray text = readFile(m_ws + QStringLiteral("-stubs/") + name + QStringLiteral(".args"));
+        QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.constLast().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    void job(const QString &name, const QByteArray &content)
+    {
+        QVERIFY(writeFile(path(QStringLiteral("automation/processing/") + name), content));
+    }
+
+    // A sidecar with its payload in print-spool/processing.
+    void sidecar(const QString &payloadName)
+    {
+        const QString payload = path(QStringLiteral("print-spool/processing/") + payloadName);
+        QVERIFY(writeFile(payload, "%PDF-1.4\n"));
+        QJsonObject object = orvo::server::test::object("{'format':'ORVO_FILE_PRINT_JOB','payloadReady':true}");
+        object.insert(QStringLiteral("payloadPath"), payload);
+        QVERIFY(writeFile(payload + QStringLiteral(".job.json"), QJsonDocument(object).toJson()));
+    }
+
+private slots:
+    void init()
+    {
+        m_ws = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
+                              + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        QString error;
+        QVERIFY(ensureWorkspace(m_ws, error));
+    }
+
+    void rendersEachJobAndLeavesSidecars()
+    {
+        const QString ok = stub(QStringLiteral("ok"), "printf '%%PDF-1.4\\n' > \"$4\"\n");
+        job(QStringLiteral("x.json"), json("{'jobId':'Order 12/A'}"));
+        job(QStringLiteral("y.json"), json("{'template':'t.qmlabel'}"));
+        sidecar(QStringLiteral("s.pdf"));
+        const QByteArray sidecarBefore = readFile(path(QStringLiteral("print-spool/processing/s.pdf.job.json")));
+
+        QString error;
+        const QJsonObject result = renderProcessingJobs(m_ws, ok, error);
+        QCOMPARE(error, QString());
+        QCOMPARE(result.value(QLatin1String("batchExecutable")).toString(), ok);
+        QVERIFY(result.value(QLatin1String("failedJobs")).toArray().isEmpty());
+        const QJsonArray rendered = result.value(QLatin1String("renderedJobs")).toArray();
+        QCOMPARE(values(rendered, "fileName"), (QStringList{QStringLiteral("x.json"), QStringLiteral("y.json")}));
+        QCOMPARE(values(rendered, "state"), (QStringList{QStringLiteral("done"), QStringLiteral("done")}));
+        QCOMPARE(values(rendered, "worker"), (QStringList{QStringLiteral("batchRender"), QStringLiteral("batchRender")}));
+        QCOMPARE(values(rendered, "printSpoolIncoming"),
+                 (QStringList{path(QStringLiteral("print-spool/incoming")), path(QStringLiteral("print-spool/incoming"))}));
+        QVERIFY(!rendered.first().toObject().value(QLatin1String("renderedAt")).toString().isEmpty());
+
+        // Output names: time stamp, job token (or the file's base name), UUID.
+        const QStringList outputs = values(rendered, "renderedOutputPath");
+        const QString uuid = QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+        QVERIFY2(QRegularExpression(QStringLiteral("/rendered/\\d{8}T\\d{9}Z-Order-12-A-%1\\.pdf$").arg(uuid))
+                     .match(outputs.at(0)).hasMatch(), qPrintable(outputs.at(0)));
+        QVERIFY2(QRegularExpression(QStringLiteral("/rendered/\\d{8}T\\d{9}Z-y-%1\\.pdf$").arg(uuid))
+                     .match(outputs.at(1)).hasMatch(), qPrintable(outputs.at(1)));
+        for (const QString &output : outputs)
+            QVERIFY(QFileInfo::exists(output));
+
+        // Exactly six arguments; the last job's file is named as it was in processing.
+        QCOMPARE(stubArguments(QStringLiteral("ok")),
+                 (QStringList{QStringLiteral("--automation-job"), path(QStringLiteral("automation/processing/y.json")),
+                              QStringLiteral("--output"), outputs.at(1), QStringLiteral("--file-spool-dir"),
+                              path(QStringLiteral("print-spool/incoming"))}));
+        QCOMPARE(namesIn(path(QStringLiteral("automation/done"))), (QStringList{QStringLiteral("x.json"), QStringLiteral("y.json")}));
+        QCOMPARE(readFile(path(QStringLiteral("print-spool/processing/s.pdf.job.json"))), sidecarBefore);
+    }
+
+    void childFailures_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("message and code")
+            << QByteArray("printf 'partial' > \"$4\"\necho 'Automation job = x' >&2\n"
+                          "echo '  Error: could not read automation job template.  ' >&2\nexit 255\n")
+            << "Automation job = x\n  Error: could not read automation job template.";
+        QTest::newRow("code 0 without output") << QByteArray("exit 0\n") << "batch renderer exited with code 0.";
+        QTest::newRow("silent failure") << QByteArray("printf 'partial' > \"$4\"\nexit 3\n")
+                                        << "batch renderer exited with code 3.";
+    }
+
+    void childFailures()
+    {
+        QFETCH(QByteArray, body);
+        const QString failing = stub(QStringLiteral("failing"), body);
+        job(QStringLiteral("a.json"), json("{'jobId':'A'}"));
+        QString error;
+        const QJsonObject result = renderProcessingJobs(m_ws, failing, error);
+        QCOMPARE(error, QString());
+        QVERIFY(result.value(QLatin1String("renderedJobs")).toArray().isEmpty());
+        const QJsonArray failed = result.value(QLatin1String("failedJobs")).toArray();
+        QCOMPARE(failed.size(), 1);
+        const QJsonObject job = failed.first().toObject();
+        QTEST(job.value(QLatin1String("error")).toString(), "error");
+        QCOMPARE(job.value(QLatin1String("state")).toString(), QStringLiteral("error"));
+        QCOMPARE(job.value(QLatin1String("batchExecutable")).toString(), failing);
+        QVERIFY(!job.value(QLatin1String("failedAt")).toString().isEmpty());
+        QVERIFY(!job.contains(QLatin1String("renderedOutputPath")));
+        QCOMPARE(namesIn(path(QStringLiteral("automation/error"))), QStringList{QStringLiteral("a.json")});
+        // No PDF is left behind.
+        QVERIFY(namesIn(path(QStringLiteral("rendered"))).isEmpty());
+    }
+
+    void crashedChildFails()
+    {
+        const QString crashing = stub(QStringLiteral("crashing"), "printf 'x' > \"$4\"\nkill -SEGV $$\n");
+        job(QStringLiteral("a.json"), json("{'jobId':'A'}"));
+        QString error;
+        const QJsonObject result = renderProcessingJobs(m_ws, crashing, error);
+        QCOMPARE(error, QString());
+        QCOMPARE(result.value(QLatin1String("failedJobs")).toArray().size(), 1);
+        QVERIFY(namesIn(path(QStringLiteral("rendered"))).isEmpty());
+    }
+
+    void slowChildIsKilled()
+    {
+        const QString slow = stub(QStringLiteral("slow"), "printf 'x' > \"$4\"\nexec sleep 30\n");
+        job(QStringLiteral("a.json"), json("{'jobId':'A'}"));
+        QString error;
+        RenderLimits limits;
+        limits.finishTimeoutMs = 300;
+        limits.killTimeoutMs = 5000;
+        const QJsonObject result = renderProcessingJobs(m_ws, slow, error, nullptr, limits);
+        QCOMPARE(error, QString());
+        QCOMPARE(result.value(QLatin1String("failedJobs")).toArray().size(), 1);
+        QCOMPARE(namesIn(path(QStringLiteral("automation/error"))), QStringList{QStringLiteral("a.json")});
+        QVERIFY(namesIn(path(QStringLiteral("rendered"))).isEmpty());
+    }
+
+    void invalidJobIsNotRendered()
+    {
+        const QString ok = stub(QStringLiteral("ok"), "printf 'x' > \"$4\"\n");
+        job(QStringLiteral("b.json"), "[]");
+        QString error;
+        const QJsonObject result = renderProcessingJobs(m_ws, ok, error);
+        QCOMPARE(error, QString());
+        const QJsonArray failed = result.value(QLatin1String("failedJobs")).toArray();
+        QCOMPARE(values(failed, "error"), QStringList{QStringLiteral("automation processing job must be a JSON object.")});
+        QVERIFY(!failed.first().toObject().contains(QLatin1String("batchExecutable")));
+        QVERIFY(stubArguments(QStringLiteral("ok")).isEmpty());
+        QCOMPARE(namesIn(path(QStringLiteral("automation/error"))), QStringList{QStringLiteral("b.json")});
+    }
+
+    void passErrors()
+    {
+        QString error;
+        // Missing executable: tested even without a job.
+        const QString missing = m_dir.filePath(QStringLiteral("nowhere/orvo-label-batch"));
+        QVERIFY(renderProcessingJobs(m_ws, missing, error).isEmpty());
+        QCOMPARE(error, QStringLiteral("batch executable not found: %1.").arg(missing));
+
+        // A blank path means the renderer next to the running program.
+        error.clear();
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orvo-label-batch"));
+        renderProcessingJobs(m_ws, QStringLiteral("   "), error);
+        if (!QFileInfo::exists(beside))
+            QCOMPARE(error, QStringLiteral("batch executable not found: %1.").arg(beside));
+        QCOMPARE(effectiveBatchExecutable(QStringLiteral("   ")), beside);
+        QCOMPARE(effectiveBatchExecutable(QStringLiteral(" x ")), QStringLiteral(" x "));
+
+        // The folders cannot be made.
+        error.clear();
+        const QString ok = stub(QStringLiteral("ok"), "exit 0\n");
+        QVERIFY(QDir(path(QStringLiteral("rendered"))).removeRecursively() || true);
+        QVERIFY(writeFile(path(QStringLiteral("rendered")), "in the way"));
+        QVERIFY(renderProcessingJobs(m_ws, ok, error).isEmpty());
+        QCOMPARE(error, QStringLiteral("could not create render or print-spool directories."));
+    }
+
+    // A move that fails ends the pass; the jobs archived before are kept
+    // for the worker error record.
+    void failingMoveKeepsEarlierJobs()
+    {
+        const QString ok = stub(QStringLiteral("ok"), "printf 'x' > \"$4\"\n");
+        job(QStringLiteral("a.json"), "[]");
+        job(QStringLiteral("b.json"), json("{'jobId':'B'}"));
+        QVERIFY(QDir(path(QStringLiteral("automation/done"))).removeRecursively());
+        QVERIFY(writeFile(path(QStringLiteral("automation/done")), "in the way"));
+        QString error;
+        QJsonObject moved;
+        QVERIFY(!runRenderPoll(m_ws, ok, error, &moved));
+        QCOMPARE(error, QStringLiteral("could not move automation job '%1' to done.")
+                            .arg(path(QStringLiteral("automation/processing/b.json"))));
+        QCOMPARE(moved.keys(), QStringList{QStringLiteral("failedJobs")});
+        QCOMPARE(values(moved.value(QLatin1String("failedJobs")).toArray(), "fileName"), QStringList{QStringLiteral("a.json")});
+    }
+
+    void pollNeedsAutomationWork()
+    {
+        // Only a sidecar: nothing runs, not even the executable test.
+        sidecar(QStringLiteral("s.pdf"));
+        QString error;
+        QVERIFY(runRenderPoll(m_ws, m_dir.filePath(QStringLiteral("missing")), error));
+        QCOMPARE(error, QString());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("server-state.json"))));
+
+        job(QStringLiteral("a.json"), json("{'jobId':'A'}"));
+        const QString ok = stub(QStringLiteral("ok"), "printf 'x' > \"$4\"\n");
+        QVERIFY(runRenderPoll(m_ws, ok, error));
+        const QJsonObject state = readObject(path(QStringLiteral("server-state.json")));
+        QCOMPARE(state.value(QLatin1String("mode")).toString(), QStringLiteral("render"));
+        QCOMPARE(state.value(QLatin1String("batchExecutable")).toString(), ok);
+        QCOMPARE(values(state.value(QLatin1String("renderedJobs")).toArray(), "jobId"), QStringList{QStringLiteral("A")});
+        QCOMPARE(logEventTypes(m_ws), QStringList{QStringLiteral("server.render")});
+    }
+
+    void oneShotAndRoute()
+    {
+        const QString ok = stub(QStringLiteral("ok"), "printf 'x' > \"$4\"\n");
+        job(QStringLiteral("a.json"), json("{'jobId':'A'}"));
+        QProcess process;
+        process.start(QStringLiteral(ORVO_SERVER_PROGRAM), {QStringLiteral("--workspace"), m_ws,
+                                                             QStringLiteral("--render-processing"),
+                                                             QStringLiteral("--batch-executable"), ok});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(jq(process.readAllStandardOutput(), QStringLiteral(
+            ".mode == \"render\" and .worker == \"batchRender\" and (.renderedJobs | length) == 1 "
+            "and .failedJobs == [] and .batchExecutable == \"%1\"").arg(ok)));
+        QCOMPARE(logEventTypes(m_ws), QStringList{QStringLiteral("server.render")});
+
+        // A one-shot render that cannot run ends with the error line and records nothing.
+        const QString missing = m_dir.filePath(QStringLiteral("missing"));
+        process.start(QStringLiteral(ORVO_SERVER_PROGRAM), {QStringLiteral("--workspace"), m_ws,
+                                                             QStringLiteral("--render-processing"),
+                                                             QStringLiteral("--batch-executable"), missing});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 255);
+        QCOMPARE(process.readAllStandardError().trimmed(),
+                 QStringLiteral("Error: \"batch executable not found: %1.\"").arg(missing).toUtf8());
+        QCOMPARE(logEventTypes(m_ws).size(), 1);
+
+        // The route runs the renderer the server was started with, also without work.
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("--workspace"), m_ws, QStringLiteral("--serve"), QStringLiteral("--port"),
+                              QStringLiteral("0"), QStringLiteral("--batch-executable"), ok}));
+        HttpAnswer answer = server.post(QStringLiteral("/automation/jobs/render"));
+        QCOMPARE(answer.status, 200);
+        QVERIFY(jq(answer.body, QStringLiteral(".mode == \"render\" and .renderedJobs == [] and .failedJobs == [] "
+                                               "and .batchExecutable == \"%1\"").arg(ok)));
+        QCOMPARE(logEventTypes(m_ws).constLast(), QStringLiteral("server.render"));
+        server.stop();
+
+        ServerProcess refusing;
+        QVERIFY(refusing.start({QStringLiteral("--workspace"), m_ws, QStringLiteral("--serve"), QStringLiteral("--port"),
+                              QStringLiteral("0"), QStringLiteral("--batch-executable"), missing}));
+        answer = refusing.post(QStringLiteral("/automation/jobs/render"));
+        QCOMPARE(answer.status, 500);
+        QCOMPARE(answer.object().value(QLatin1String("error")).toString(),
+                 QStringLiteral("batch executable not found: %1.").arg(missing));
+    }
+
+    // The render timer: a failing pass is reported once, the server keeps
+    // serving, and a later pass renders once the renderer is there.
+    void timerKeepsServingAfterError()
+    {
+        const QString later = m_dir.filePath(QStringLiteral("later"));
+        job(QStringLiteral("a.json"), json("{'jobId':'A'}"));
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("--workspace"), m_ws, QStringLiteral("--serve"), QStringLiteral("--port"),
+                              QStringLiteral("0"), QStringLiteral("--render-processing"), QStringLiteral("--render-ms"),
+                              QStringLiteral("20"), QStringLiteral("--batch-executable"), later}));
+        QVERIFY(jq(compactJson(server.startState()), QStringLiteral(
+            ".renderWorker == true and .renderMs == 20 and .worker == \"batchRender\" "
+            "and .batchExecutable == \"%1\" and .dispatchWorker == false and (has(\"dispatchMs\") | not)").arg(later)));
+        QTRY_VERIFY_WITH_TIMEOUT(logEventTypes(m_ws).contains(QStringLiteral("server.workerError")), 10000);
+        QThread::msleep(500);
+        QCOMPARE(server.request(QStringLiteral("/health")).status, 200);
+        QCOMPARE(logEventTypes(m_ws).count(QStringLiteral("server.workerError")), 1);
+        const QJsonObject errorLine = logLines(m_ws).constLast();
+        QCOMPARE(errorLine.value(QLatin1String("worker")).toString(), QStringLiteral("batchRender"));
+        QCOMPARE(errorLine.value(QLatin1String("error")).toString(),
+                 QStringLiteral("batch executable not found: %1.").arg(later));
+
+        QVERIFY(QFile::rename(stub(QStringLiteral("ok"), "printf 'x' > \"$4\"\n"), later));
+        QTRY_VERIFY_WITH_TIMEOUT(namesIn(path(QStringLiteral("automation/done"))).contains(QStringLiteral("a.json")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(logEventTypes(m_ws).contains(QStringLiteral("server.render")), 5000);
+        QVERIFY(server.running());
+    }
+};
+
+ORVO_TEST_MAIN(TestServerRenderWorker)
+#include "tst_server_render_worker.moc"
