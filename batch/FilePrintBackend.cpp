@@ -1,0 +1,175 @@
+#include "batch/FilePrintBackend.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace orvo::print {
+
+namespace {
+
+const QString kBackendId = QStringLiteral("com.orvo.print.file");
+const QString kPrinterId = QStringLiteral("file-spool");
+
+} // namespace
+
+FilePrintBackend::FilePrintBackend(const QString &spoolDirectory)
+    : mSpoolDirectory(spoolDirectory)
+{
+}
+
+QString FilePrintBackend::backendId() const
+{
+    return kBackendId;
+}
+
+QString FilePrintBackend::backendName() const
+{
+    return QStringLiteral("File Print Backend");
+}
+
+QList<PrinterInfo> FilePrintBackend::listPrinters() const
+{
+    PrinterInfo printer;
+    printer.id = kPrinterId;
+    printer.name = QStringLiteral("File Spool");
+    printer.kind = QStringLiteral("orvo-file-spool");
+    printer.state = printerState(kPrinterId);
+    printer.attributes.insert(QStringLiteral("spoolDirectory"), mSpoolDirectory);
+    return {printer};
+}
+
+int FilePrintBackend::printerState(const QString &printerId) const
+{
+    if (printerId != kPrinterId)
+        return Unavailable;
+    return mSpoolDirectory.isEmpty() ? NotConfigured : Idle;
+}
+
+QString FilePrintBackend::safeFileComponent(const QString &text)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^a-z0-9._-]+"));
+    QString safe = text.toLower();
+    safe.replace(unsafe, QStringLiteral("-"));
+    safe = safe.trimmed();
+    while (safe.startsWith(QLatin1Char('-')))
+        safe.remove(0, 1);
+    while (safe.endsWith(QLatin1Char('-')))
+        safe.chop(1);
+    return safe.isEmpty() ? QStringLiteral("unknown") : safe;
+}
+
+QString FilePrintBackend::nextOutputPath(const QString &printerId, const QString &sourcePath) const
+{
+    QString suffix = QFileInfo(sourcePath).suffix();
+    if (suffix.isEmpty())
+        suffix = QStringLiteral("print");
+    const QString time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzzZ"));
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString name = QStringLiteral("%1-%2-%3.%4").arg(time, safeFileComponent(printerId), uuid, suffix);
+    return QDir(mSpoolDirectory).filePath(name);
+}
+
+bool FilePrintBackend::printFile(const QString &printerId, const QString &filePath,
+                                 const PrintSettings &settings, PrintResult &result)
+{
+    result = PrintResult();
+    auto fail = [&result](const QString &message) {
+        result.errors << message;
+        return false;
+    };
+    if (printerId != kPrinterId)
+        return fail(QStringLiteral("Unknown file print backend printer."));
+    if (filePath.isEmpty())
+        return fail(QStringLiteral("Print file path is required."));
+    if (!QFileInfo::exists(filePath))
+        return fail(QStringLiteral("Print file does not exist."));
+    if (settings.copies < 1)
+        return fail(QStringLiteral("Print copies must be at least 1."));
+    if (mSpoolDirectory.isEmpty())
+        return fail(QStringLiteral("File print spool directory is required."));
+    if (!QDir().mkpath(mSpoolDirectory) || !QFileInfo(mSpoolDirectory).isDir())
+        return fail(QStringLiteral("Could not create file print spool directory."));
+
+    const QString payload = nextOutputPath(printerId, filePath);
+    const QString payloadTemp = payload + QStringLiteral(".tmp");
+    QFile::remove(payloadTemp);
+    if (!QFile::copy(filePath, payloadTemp)) {
+        QFile::remove(payloadTemp);
+        return fail(QStringLiteral("Could not copy print file into spool directory."));
+    }
+    QFile::remove(payload);
+    if (!QFile::rename(payloadTemp, payload)) {
+        QFile::remove(payloadTemp);
+        return fail(QStringLiteral("Could not finalize print file in spool directory."));
+    }
+
+    result.ok = true;
+    result.jobId = QFileInfo(payload).completeBaseName();
+    result.outputPath = payload;
+    result.details.insert(QStringLiteral("backendId"), kBackendId);
+    result.details.insert(QStringLiteral("printerId"), printerId);
+    result.details.insert(QStringLiteral("copies"), settings.copies);
+    result.details.insert(QStringLiteral("dpi"), settings.dpi);
+    result.details.insert(QStringLiteral("sourcePath"), filePath);
+    result.details.insert(QStringLiteral("payloadSizeBytes"), qint64(QFileInfo(payload).size()));
+
+    const QString description = payload + QStringLiteral(".job.json");
+    if (!writeJobMetadata(description, printerId, filePath, settings, result)) {
+        QFile::remove(payload);
+        result = PrintResult();
+        return fail(QStringLiteral("Could not write file print spool job metadata."));
+    }
+    result.details.insert(QStringLiteral("jobMetadataPath"), description);
+    return true;
+}
+
+bool FilePrintBackend::writeJobMetadata(const QString &descriptionPath, const QString &printerId,
+                                        const QString &sourcePath, const PrintSettings &settings,
+                                        const PrintResult &result) const
+{
+    QJsonObject job;
+    job.insert(QStringLiteral("backendId"), kBackendId);
+    job.insert(QStringLiteral("colorMode"), settings.colorMode);
+    job.insert(QStringLiteral("copies"), settings.copies);
+    job.insert(QStringLiteral("dpi"), settings.dpi);
+    job.insert(QStringLiteral("format"), QStringLiteral("ORVO_FILE_PRINT_JOB"));
+    job.insert(QStringLiteral("jobId"), result.jobId);
+    job.insert(QStringLiteral("mediaId"), settings.mediaId);
+    job.insert(QStringLiteral("options"), QJsonObject::fromVariantMap(settings.options));
+    job.insert(QStringLiteral("outputPath"), result.outputPath);
+    job.insert(QStringLiteral("payloadFileName"), QFileInfo(result.outputPath).fileName());
+    job.insert(QStringLiteral("payloadPath"), result.outputPath);
+    job.insert(QStringLiteral("payloadReady"), true);
+    job.insert(QStringLiteral("payloadSizeBytes"),
+               result.details.value(QStringLiteral("payloadSizeBytes"), qint64(0)).toLongLong());
+    job.insert(QStringLiteral("printerId"), printerId);
+    job.insert(QStringLiteral("schemaVersion"), QStringLiteral("1.0"));
+    job.insert(QStringLiteral("sourcePath"), sourcePath);
+
+    const QString temp = descriptionPath + QStringLiteral(".tmp");
+    QFile::remove(temp);
+    QFile file(temp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = QJsonDocument(job).toJson(QJsonDocument::Indented);
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        QFile::remove(temp);
+        return false;
+    }
+    QFile::remove(descriptionPath);
+    if (!QFile::rename(temp, descriptionPath)) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
+}
+
+} // namespace orvo::print

@@ -1,0 +1,360 @@
+// The batch renderer's command line and project road, run as a user runs it.
+
+#include "batch/tests/BatchTestSupport.h"
+#include "tests/support/TestMain.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+using namespace orvo::test;
+
+namespace {
+
+// Word boxes of pdftotext -bbox whose text is the word, as "x,y" rounded, sorted.
+QStringList wordPositions(const QString &pdf, const QString &word)
+{
+    const QString html = QString::fromUtf8(runTool("pdftotext", {"-bbox", pdf, "-"}));
+    QStringList positions;
+    const QRegularExpression re("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>" + QRegularExpression::escape(word)
+                                + "</word>");
+    auto it = re.globalMatch(html);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        positions << QString("%1,%2").arg(qRound(m.captured(1).toDouble())).arg(qRound(m.captured(2).toDouble()));
+    }
+    positions.sort();
+    return positions;
+}
+
+QStringList withoutPlatformNoise(const QStringList &lines)
+{
+    QStringList kept;
+    for (const QString &line : lines) {
+        if (!line.startsWith("QStandardPaths:"))
+            kept << line;
+    }
+    return kept;
+}
+
+} // namespace
+
+class TestBatchCli : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mDir;
+    QString path(const QString &name) const { return mDir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mDir.isValid());
+        ProjectSpec simple;
+        simple.text = "Label";
+        QVERIFY(writeProject(path("ten.orvo"), simple));
+
+        ProjectSpec vars;
+        vars.text = "Hello ${who} ${extra}";
+        vars.variables.insert("who", "Nobody");
+        QVERIFY(writeProject(path("vars.orvo"), vars));
+
+        QVERIFY(writeFile(path("people.csv"), "name,city\nAda,Paris\nBo,Rome\n"));
+        QVERIFY(writeFile(path("others.csv"), "name,city\nCleo,Oslo\nDan,Lima\nEve,Kyiv\n"));
+        ProjectSpec merged;
+        merged.text = "Name ${name}";
+        merged.mergeType = "Text/Comma/Line1Keys";
+        merged.mergeFile = path("people.csv");
+        QVERIFY(writeProject(path("merged.orvo"), merged));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("lastLine");
+
+        QTest::newRow("spool with printer") << QStringList{"--file-spool-dir", "spool", "-p", "P", "x.orvo"} << 255
+                                            << "Error: --file-spool-dir cannot be combined with --printer.";
+        QTest::newRow("spool with printer, automation")
+            << QStringList{"--file-spool-dir", "spool", "--printer", "P", "--automation-job", "j.json"} << 255
+            << "Error: --file-spool-dir cannot be combined with --printer.";
+        QTest::newRow("spool to stdout") << QStringList{"--file-spool-dir", "spool", "-o", "-", "x.orvo"} << 255
+                                         << "Error: --file-spool-dir cannot spool output written to stdout.";
+        QTest::newRow("preview without job") << QStringList{"--automation-preview"} << 255
+                                             << "Error: --automation-preview requires --automation-job.";
+        QTest::newRow("bad definition") << QStringList{"-D", "x=1", "-D", "a=b=c", "-D", "d", "x.orvo"} << 255
+                                        << "Error: bad variable definition:  \"a=b=c\"";
+        QTest::newRow("bad definition, automation") << QStringList{"-D", "a=b=c", "--automation-job", "j.json"} << 255
+                                                    << "Error: bad variable definition:  \"a=b=c\"";
+        QTest::newRow("no project") << QStringList{} << 255 << "Error: missing vestra project file.";
+        QTest::newRow("two projects") << QStringList{"a.orvo", "b.orvo"} << 255
+                                      << "Error: batch mode supports only one vestra project file.";
+        QTest::newRow("job and project") << QStringList{"--automation-job", "j.json", "p.orvo"} << 255
+                                         << "Error: --automation-job cannot be combined with a positional project file.";
+        QTest::newRow("unknown option") << QStringList{"--bogus", "x.orvo"} << 1
+                                        << "orvo-label-batch: Unknown option 'bogus'.";
+        QTest::newRow("missing value") << QStringList{"x.orvo", "-o"} << 1
+                                       << "orvo-label-batch: Missing value after '-o'.";
+        QTest::newRow("preview limit alone is accepted") << QStringList{"--automation-preview-limit", "-5"} << 255
+                                                         << "Error: missing vestra project file.";
+    }
+
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, lastLine);
+        const BatchRun run = runBatch(arguments, mDir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.lastErrLine(), lastLine);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!QFileInfo::exists(path("output.pdf")));
+        QVERIFY(!QFileInfo::exists(path("spool")));
+    }
+
+    void versions()
+    {
+        BatchRun run = runBatch({"-v"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(QRegularExpression("^orvo-label-batch \\S.* \\(exported .*\\)\n$").match(QString::fromUtf8(run.out)).hasMatch(),
+                 run.out.constData());
+
+        // -V wins over every other option, wrong ones included.
+        run = runBatch({"--file-spool-dir", "s", "-p", "P", "-V", "a", "b"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith("> ORVO QUILLMARK\n"));
+        QVERIFY(run.out.endsWith("\n"));
+        QVERIFY(run.out.split('\n').size() > 5);
+        QVERIFY(withoutPlatformNoise(run.errLines()).isEmpty());
+
+        run = runBatch({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        const QString help = QString::fromUtf8(run.out);
+        QVERIFY(help.contains("ORVO Quillmark batch front-end"));
+        QVERIFY(help.contains("Send output to <printer>. (Default=\""));
+        QVERIFY(help.contains("-D, --define <var>=<value>"));
+        QVERIFY(help.indexOf("--automation-preview-limit <n>") < help.indexOf("-h, --help"));
+        QVERIFY(help.indexOf("-v, --version") < help.indexOf("-V, --Version"));
+    }
+
+    // Items, pages and the progress line for the quantity options.
+    void quantities_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("progress");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("labels");
+
+        QTest::newRow("two sheets") << QStringList{"-s", "2"} << "Printing 20 items on 2 pages." << 2 << 20;
+        QTest::newRow("sheets ignore first") << QStringList{"-s", "1", "-f", "7"} << "Printing 10 items on 1 page." << 1 << 10;
+        QTest::newRow("default: one sheet") << QStringList{} << "Printing 10 items on 1 page." << 1 << 10;
+        QTest::newRow("one copy") << QStringList{"-c", "1"} << "Printing 1 item on 1 page." << 1 << 1;
+        QTest::newRow("copies from position 5") << QStringList{"-c", "3", "-f", "5"} << "Printing 3 items on 1 page." << 1 << 3;
+        QTest::newRow("copies over a page") << QStringList{"-c", "3", "-f", "9"} << "Printing 3 items on 2 pages." << 2 << 3;
+        QTest::newRow("copies not a number") << QStringList{"-c", "many"} << "Printing 0 items on 1 page." << 1 << 0;
+    }
+
+    void quantities()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, progress);
+        QFETCH(int, pages);
+        QFETCH(int, labels);
+        const QString out = path("q.pdf");
+        QFile::remove(out);
+        const BatchRun run = runBatch(arguments + QStringList{"-o", out, path("ten.orvo")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(withoutPlatformNoise(run.errLines()),
+                 QStringList({"Batch mode.", QString("Project file = \"%1\"").arg(path("ten.orvo")),
+                              QString("Output = \"%1\"").arg(out), progress}));
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(pdfPageCount(out), pages);
+        QCOMPARE(pdfText(out).count("Label"), labels);
+    }
+
+    // Three copies from position 5 land where labels 5 to 7 of a full run do.
+    void firstPosition()
+    {
+        QCOMPARE(runBatch({"-c", "7", "-o", path("seven.pdf"), path("ten.orvo")}).exitCode, 0);
+        QCOMPARE(runBatch({"-c", "3", "-f", "5", "-o", path("three.pdf"), path("ten.orvo")}).exitCode, 0);
+        const QStringList all = wordPositions(path("seven.pdf"), "Label");
+        QCOMPARE(all.size(), 7);
+        QCOMPARE(runBatch({"-c", "4", "-o", path("four.pdf"), path("ten.orvo")}).exitCode, 0);
+        QStringList lastThree = all;
+        for (const QString &position : wordPositions(path("four.pdf"), "Label"))
+            lastThree.removeOne(position);
+        QCOMPARE(lastThree.size(), 3);
+        QCOMPARE(wordPositions(path("three.pdf"), "Label"), lastThree);
+    }
+
+    void firstBelowOneIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("zero") << QStringList{"-c", "2", "-f", "0", path("ten.orvo")};
+        QTest::newRow("negative") << QStringList{"-c", "2", "-f", "-3", path("ten.orvo")};
+        QTest::newRow("not a number") << QStringList{"-c", "2", "-f", "x", path("ten.orvo")};
+        QTest::newRow("merge") << QStringList{"-f", "0", path("merged.orvo")};
+    }
+
+    void firstBelowOneIsRefused()
+    {
+        QFETCH(QStringList, arguments);
+        const QString out = path("first.pdf");
+        const BatchRun run = runBatch(QStringList{"-o", out} + arguments);
+        QCOMPARE(run.exitCode, 255);
+        QCOMPARE(run.lastErrLine(), QString("Error: --first must be at least 1."));
+        QVERIFY(!QFileInfo::exists(out));
+    }
+
+    void definitions()
+    {
+        const QString out = path("vars.pdf");
+        const BatchRun run = runBatch({"-D", "who=A", "-D", "extra=E", "-D", "who=B", "-c", "1", "-o", out, path("vars.orvo")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(pdfText(out).contains("Hello B E"), qPrintable(pdfText(out)));
+    }
+
+    void mergeInput()
+    {
+        // The project's own source.
+        QString out = path("merge1.pdf");
+        BatchRun run = runBatch({"-s", "5", "-c", "2", "-o", out, path("merged.orvo")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lastErrLine(), QString("Printing 4 items on 1 page."));
+        QString text = pdfText(out);
+        QCOMPARE(text.count("Name Ada"), 2);
+        QCOMPARE(text.count("Name Bo"), 2);
+
+        // Another file through -i, collated copies.
+        out = path("merge2.pdf");
+        run = runBatch({"-i", path("others.csv"), "-a", "-o", out, path("merged.orvo")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.errLines().contains(QString("Merge source = \"%1\"").arg(path("others.csv"))));
+        QCOMPARE(run.lastErrLine(), QString("Printing 3 items on 1 page."));
+        text = pdfText(out);
+        QVERIFY(!text.contains("Ada"));
+        QVERIFY(text.contains("Name Cleo") && text.contains("Name Dan") && text.contains("Name Eve"));
+    }
+
+    // The bundled sample: twelve labels of three kinds, every barcode readable.
+    void sampleProject()
+    {
+        const QString out = path("sample.pdf");
+        const BatchRun run = runBatch({"-o", out, sourceDir() + "/batch/sample/sample-labels.orvo"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lastErrLine(), QString("Printing 12 items on 2 pages."));
+        QCOMPARE(pdfPageCount(out), 2);
+        const QString text = pdfText(out);
+        QCOMPARE(text.count("Shelf label"), 4);
+        QCOMPARE(text.count("Bin label"), 4);
+        QCOMPARE(text.count("Pallet label"), 4);
+        QVERIFY(text.contains("Hex nuts M8, zinc"));
+
+        QVERIFY(!runTool("pdftoppm", {"-r", "300", "-png", "-f", "1", "-l", "1", out, path("sample")}).isNull());
+        const QStringList codes = QString::fromUtf8(runTool("zbarimg", {"-q", path("sample-1.png")})).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(codes.size(), 20);
+        QVERIFY(codes.contains("EAN-13:4006381333931"));
+        QVERIFY(codes.contains("CODE-39:NU-M8Z"));
+    }
+
+    void consoleNames()
+    {
+        // Project on standard input; its relative merge file is taken from the working folder.
+        QString out = path("stdin-project.pdf");
+        BatchRun run = runBatch({"-c", "1", "-o", out, "-"}, mDir.path(), readFile(path("merged.orvo")));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.errLines().contains("Project file = \"/dev/stdin\""));
+        QCOMPARE(pdfText(out).count("Name "), 2);
+
+        // Records on standard input.
+        out = path("stdin-records.pdf");
+        run = runBatch({"-i", "-", "-o", out, path("merged.orvo")}, mDir.path(), "name\nZed\nYul\nXia\n");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.errLines().contains("Merge source = \"/dev/stdin\""));
+        const QString text = pdfText(out);
+        QVERIFY(text.contains("Name Zed") && text.contains("Name Yul") && text.contains("Name Xia"));
+
+        // The document on standard output.
+        run = runBatch({"-o", "-", "-c", "2", path("ten.orvo")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith("%PDF-"));
+        QVERIFY(run.errLines().contains("Output = \"/dev/stdout\""));
+    }
+
+    void unreadableProject()
+    {
+        const BatchRun run = runBatch({"-o", path("none.pdf"), path("missing.orvo")});
+        QCOMPARE(run.exitCode, 255);
+        QVERIFY(!run.err.contains("Error: missing"));
+        QVERIFY(!QFileInfo::exists(path("none.pdf")));
+    }
+
+    void outputCannotBeOpened()
+    {
+        const QString out = path("no/such/folder/out.pdf");
+        const BatchRun run = runBatch({"-o", out, path("ten.orvo")});
+        QCOMPARE(run.exitCode, 255);
+        QCOMPARE(run.lastErrLine(), QString("Error: could not write output file \"%1\"").arg(out));
+    }
+
+    // Without a print service there is no default printer: nothing can be printed.
+    void noPrinter()
+    {
+        const BatchRun run = runBatch({path("ten.orvo")}, mDir.path(), QByteArray(), {"CUPS_SERVER=" + path("no-cupsd.sock")});
+        QCOMPARE(run.exitCode, 255);
+        QVERIFY(run.errLines().contains("Batch mode.  printer = \"\""));
+        QCOMPARE(run.lastErrLine(), QString("Error: could not print to printer \"\""));
+        QVERIFY(!QFileInfo::exists(path("output.pdf")));
+    }
+
+    void spoolProject()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString spool = work.filePath("queue/incoming");
+        const BatchRun run = runBatch({"--file-spool-dir", spool, path("ten.orvo")}, work.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.errLines().contains("Output = \"output.pdf\""));
+        const QString output = work.filePath("output.pdf");
+        QCOMPARE(pdfPageCount(output), 1);
+
+        const QStringList files = QDir(spool).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 2);
+        const QString payload = files.at(0);
+        QVERIFY2(QRegularExpression("^\\d{8}T\\d{9}Z-file-spool-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.pdf$")
+                     .match(payload).hasMatch(), qPrintable(payload));
+        QCOMPARE(files.at(1), payload + ".job.json");
+        QCOMPARE(run.lastErrLine(), QString("Spooled output = \"%1\"").arg(QDir(spool).filePath(payload)));
+        QCOMPARE(readFile(QDir(spool).filePath(payload)), readFile(output));
+
+        const QJsonObject sidecar = QJsonDocument::fromJson(readFile(QDir(spool).filePath(files.at(1)))).object();
+        QCOMPARE(sidecar.value("options").toObject(), QJsonObject());
+        QCOMPARE(sidecar.value("payloadSizeBytes").toInteger(), QFileInfo(output).size());
+        QCOMPARE(sidecar.value("sourcePath").toString(), QString("output.pdf"));
+        QCOMPARE(sidecar.value("copies").toInt(), 1);
+        QCOMPARE(sidecar.value("dpi").toInt(), 1200);
+    }
+
+    void spoolFailures_data()
+    {
+        QTest::addColumn<QString>("spool");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty folder value") << QString() << "Print backend is not configured.";
+        QTest::newRow("folder is a file") << path("ten.orvo") << "Could not create file print spool directory.";
+    }
+
+    void spoolFailures()
+    {
+        QFETCH(QString, spool);
+        QFETCH(QString, message);
+        const QString out = path("spool-fail.pdf");
+        QFile::remove(out);
+        const BatchRun run = runBatch({"--file-spool-dir", spool, "-o", out, path("ten.orvo")});
+        QCOMPARE(run.exitCode, 255);
+        QCOMPARE(run.lastErrLine(), QString("Error: could not spool rendered output: \"%1\"").arg(message));
+        QCOMPARE(pdfPageCount(out), 1); // the output stays
+    }
+};
+
+ORVO_TEST_MAIN(TestBatchCli)
+#include "tst_batch_cli.moc"
