@@ -2,44 +2,6 @@
 
 using namespace orvo::plugins;
 
-QString CpclExportPlugin::id() const
-{
-    return QStringLiteral("com.orvo.plugins.export.cpcl");
-}
-
-QString CpclExportPlugin::name() const
-{
-    return QStringLiteral("CPCL Export");
-}
-
-QString CpclExportPlugin::version() const
-{
-    return QStringLiteral("1.0.0");
-}
-
-QString CpclExportPlugin::type() const
-{
-    return QStringLiteral("export");
-}
-
-bool CpclExportPlugin::initialize(PluginContext *context)
-{
-    mContext = context;
-    logInfo(mContext, QStringLiteral("CPCL export plugin initialized."));
-    return true;
-}
-
-void CpclExportPlugin::shutdown()
-{
-    logInfo(mContext, QStringLiteral("CPCL export plugin shut down."));
-    mContext = nullptr;
-}
-
-QStringList CpclExportPlugin::capabilities() const
-{
-    return {QStringLiteral("cpcl"), QStringLiteral("thermal"), QStringLiteral("zebra-mobile"), QStringLiteral("raster-label"), QStringLiteral("203dpi"), QStringLiteral("300dpi"), QStringLiteral("icc-preview-transform")};
-}
-
 QStringList CpclExportPlugin::supportedFormats() const
 {
     return {QStringLiteral("CPCL")};

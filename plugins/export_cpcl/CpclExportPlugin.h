@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins-api/PluginExport.h"
+#include "plugins-api/PluginFrame.h"
 #include "plugins/export_raster_common/RasterExport.h"
 
 #include <QImage>
@@ -11,15 +11,17 @@ class CpclExportPlugin : public QObject, public orvo::plugins::IExportPlugin
     Q_OBJECT
     ORVO_PLUGIN(IExportPlugin)
 
-public:
-    QString id() const override;
-    QString name() const override;
-    QString version() const override;
-    QString type() const override;
-    bool initialize(orvo::plugins::PluginContext *context) override;
-    void shutdown() override;
-    QStringList capabilities() const override;
+    ORVO_PLUGIN_FRAME("com.orvo.plugins.export.cpcl", "CPCL Export", "export", "CPCL export plugin initialized.",
+                      "CPCL export plugin shut down.",
+                      QStringLiteral("cpcl"),
+                      QStringLiteral("thermal"),
+                      QStringLiteral("zebra-mobile"),
+                      QStringLiteral("raster-label"),
+                      QStringLiteral("203dpi"),
+                      QStringLiteral("300dpi"),
+                      QStringLiteral("icc-preview-transform"))
 
+public:
     QStringList supportedFormats() const override;
     bool exportDocument(const vestra::model::Model &document, const orvo::plugins::ExportSettings &settings,
                         const QString &outputPath) override;
@@ -28,7 +30,4 @@ public:
 
     static QByteArray encodeBitmapRows(const QImage &image) { return orvo::rasterexport::encodeBitmapRows(image); }
     static QByteArray encodeBitmapHex(const QImage &image) { return orvo::rasterexport::encodeBitmapHex(image); }
-
-private:
-    orvo::plugins::PluginContext *mContext = nullptr;
 };

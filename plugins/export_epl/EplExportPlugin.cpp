@@ -2,44 +2,6 @@
 
 using namespace orvo::plugins;
 
-QString EplExportPlugin::id() const
-{
-    return QStringLiteral("com.orvo.plugins.export.epl");
-}
-
-QString EplExportPlugin::name() const
-{
-    return QStringLiteral("EPL Export");
-}
-
-QString EplExportPlugin::version() const
-{
-    return QStringLiteral("1.0.0");
-}
-
-QString EplExportPlugin::type() const
-{
-    return QStringLiteral("export");
-}
-
-bool EplExportPlugin::initialize(PluginContext *context)
-{
-    mContext = context;
-    logInfo(mContext, QStringLiteral("EPL export plugin initialized."));
-    return true;
-}
-
-void EplExportPlugin::shutdown()
-{
-    logInfo(mContext, QStringLiteral("EPL export plugin shut down."));
-    mContext = nullptr;
-}
-
-QStringList EplExportPlugin::capabilities() const
-{
-    return {QStringLiteral("epl"), QStringLiteral("epl2"), QStringLiteral("thermal"), QStringLiteral("raster-label"), QStringLiteral("203dpi"), QStringLiteral("300dpi"), QStringLiteral("icc-preview-transform")};
-}
-
 QStringList EplExportPlugin::supportedFormats() const
 {
     return {QStringLiteral("EPL"), QStringLiteral("EPL2")};

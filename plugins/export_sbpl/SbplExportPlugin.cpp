@@ -2,44 +2,6 @@
 
 using namespace orvo::plugins;
 
-QString SbplExportPlugin::id() const
-{
-    return QStringLiteral("com.orvo.plugins.export.sbpl");
-}
-
-QString SbplExportPlugin::name() const
-{
-    return QStringLiteral("SATO SBPL Export");
-}
-
-QString SbplExportPlugin::version() const
-{
-    return QStringLiteral("1.0.0");
-}
-
-QString SbplExportPlugin::type() const
-{
-    return QStringLiteral("export");
-}
-
-bool SbplExportPlugin::initialize(PluginContext *context)
-{
-    mContext = context;
-    logInfo(mContext, QStringLiteral("SATO SBPL export plugin initialized."));
-    return true;
-}
-
-void SbplExportPlugin::shutdown()
-{
-    logInfo(mContext, QStringLiteral("SATO SBPL export plugin shut down."));
-    mContext = nullptr;
-}
-
-QStringList SbplExportPlugin::capabilities() const
-{
-    return {QStringLiteral("sbpl"), QStringLiteral("sato"), QStringLiteral("thermal"), QStringLiteral("raster-label"), QStringLiteral("203dpi"), QStringLiteral("305dpi"), QStringLiteral("icc-preview-transform")};
-}
-
 QStringList SbplExportPlugin::supportedFormats() const
 {
     return {QStringLiteral("SBPL")};

@@ -2,44 +2,6 @@
 
 using namespace orvo::plugins;
 
-QString TsplExportPlugin::id() const
-{
-    return QStringLiteral("com.orvo.plugins.export.tspl");
-}
-
-QString TsplExportPlugin::name() const
-{
-    return QStringLiteral("TSPL Export");
-}
-
-QString TsplExportPlugin::version() const
-{
-    return QStringLiteral("1.0.0");
-}
-
-QString TsplExportPlugin::type() const
-{
-    return QStringLiteral("export");
-}
-
-bool TsplExportPlugin::initialize(PluginContext *context)
-{
-    mContext = context;
-    logInfo(mContext, QStringLiteral("TSPL export plugin initialized."));
-    return true;
-}
-
-void TsplExportPlugin::shutdown()
-{
-    logInfo(mContext, QStringLiteral("TSPL export plugin shut down."));
-    mContext = nullptr;
-}
-
-QStringList TsplExportPlugin::capabilities() const
-{
-    return {QStringLiteral("tspl"), QStringLiteral("tspl2"), QStringLiteral("thermal"), QStringLiteral("tsc"), QStringLiteral("raster-label"), QStringLiteral("203dpi"), QStringLiteral("300dpi"), QStringLiteral("600dpi"), QStringLiteral("icc-preview-transform")};
-}
-
 QStringList TsplExportPlugin::supportedFormats() const
 {
     return {QStringLiteral("TSPL"), QStringLiteral("TSPL2")};

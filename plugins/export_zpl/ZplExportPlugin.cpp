@@ -2,44 +2,6 @@
 
 using namespace orvo::plugins;
 
-QString ZplExportPlugin::id() const
-{
-    return QStringLiteral("com.orvo.plugins.export.zpl");
-}
-
-QString ZplExportPlugin::name() const
-{
-    return QStringLiteral("ZPL Export");
-}
-
-QString ZplExportPlugin::version() const
-{
-    return QStringLiteral("1.0.0");
-}
-
-QString ZplExportPlugin::type() const
-{
-    return QStringLiteral("export");
-}
-
-bool ZplExportPlugin::initialize(PluginContext *context)
-{
-    mContext = context;
-    logInfo(mContext, QStringLiteral("ZPL export plugin initialized."));
-    return true;
-}
-
-void ZplExportPlugin::shutdown()
-{
-    logInfo(mContext, QStringLiteral("ZPL export plugin shut down."));
-    mContext = nullptr;
-}
-
-QStringList ZplExportPlugin::capabilities() const
-{
-    return {QStringLiteral("zpl"), QStringLiteral("zpl2"), QStringLiteral("thermal"), QStringLiteral("zebra"), QStringLiteral("raster-label"), QStringLiteral("icc-preview-transform")};
-}
-
 QStringList ZplExportPlugin::supportedFormats() const
 {
     return {QStringLiteral("ZPL"), QStringLiteral("ZPL2")};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins-api/PluginExport.h"
+#include "plugins-api/PluginFrame.h"
 #include "plugins/export_raster_common/RasterExport.h"
 
 #include <QImage>
@@ -11,15 +11,16 @@ class ZplExportPlugin : public QObject, public orvo::plugins::IExportPlugin
     Q_OBJECT
     ORVO_PLUGIN(IExportPlugin)
 
-public:
-    QString id() const override;
-    QString name() const override;
-    QString version() const override;
-    QString type() const override;
-    bool initialize(orvo::plugins::PluginContext *context) override;
-    void shutdown() override;
-    QStringList capabilities() const override;
+    ORVO_PLUGIN_FRAME("com.orvo.plugins.export.zpl", "ZPL Export", "export", "ZPL export plugin initialized.",
+                      "ZPL export plugin shut down.",
+                      QStringLiteral("zpl"),
+                      QStringLiteral("zpl2"),
+                      QStringLiteral("thermal"),
+                      QStringLiteral("zebra"),
+                      QStringLiteral("raster-label"),
+                      QStringLiteral("icc-preview-transform"))
 
+public:
     QStringList supportedFormats() const override;
     bool exportDocument(const vestra::model::Model &document, const orvo::plugins::ExportSettings &settings,
                         const QString &outputPath) override;
@@ -32,7 +33,4 @@ public:
 
     static QByteArray encodeBitmapRows(const QImage &image) { return orvo::rasterexport::encodeBitmapRows(image); }
     static QByteArray encodeBitmapHex(const QImage &image) { return orvo::rasterexport::encodeBitmapHex(image); }
-
-private:
-    orvo::plugins::PluginContext *mContext = nullptr;
 };

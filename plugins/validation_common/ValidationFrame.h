@@ -10,29 +10,9 @@
 //
 // The plugin keeps nothing but the host's context; the destructor leaves it alone.
 
-#include "plugins-api/PluginExport.h"
+#include "plugins-api/PluginFrame.h"
 
-#include <QStringList>
-
-#define ORVO_VALIDATION_FRAME(ID, NAME, DOMAIN, INIT_LINE, SHUTDOWN_LINE, ...)                \
+#define ORVO_VALIDATION_FRAME(ID, NAME, DOMAIN, INIT_LINE, SHUTDOWN_LINE, ...) \
 public:                                                                                     \
-    QString id() const override { return QStringLiteral(ID); }                             \
-    QString name() const override { return QStringLiteral(NAME); }                         \
-    QString version() const override { return QStringLiteral("1.0.0"); }                   \
-    QString type() const override { return QStringLiteral("validation"); }                 \
     QString validationDomain() const override { return QStringLiteral(DOMAIN); }           \
-    QStringList capabilities() const override { return QStringList{__VA_ARGS__}; }         \
-    bool initialize(orvo::plugins::PluginContext *context) override                         \
-    {                                                                                       \
-        mContext = context;                                                                 \
-        orvo::plugins::logInfo(mContext, QStringLiteral(INIT_LINE));                        \
-        return true;                                                                        \
-    }                                                                                       \
-    void shutdown() override                                                                \
-    {                                                                                       \
-        orvo::plugins::logInfo(mContext, QStringLiteral(SHUTDOWN_LINE));                    \
-        mContext = nullptr;                                                                 \
-    }                                                                                       \
-                                                                                            \
-private:                                                                                    \
-    orvo::plugins::PluginContext *mContext = nullptr;
+    ORVO_PLUGIN_FRAME(ID, NAME, "validation", INIT_LINE, SHUTDOWN_LINE, __VA_ARGS__)
