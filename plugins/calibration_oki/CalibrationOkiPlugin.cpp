@@ -33,45 +33,6 @@ double inverseScale(double measured)
 
 } // namespace
 
-QString CalibrationOkiPlugin::id() const
-{
-    return QStringLiteral("com.orvo.plugins.calibration.oki");
-}
-
-QString CalibrationOkiPlugin::name() const
-{
-    return QStringLiteral("OKI Calibration Tool");
-}
-
-QString CalibrationOkiPlugin::version() const
-{
-    return QStringLiteral("1.0.0");
-}
-
-QString CalibrationOkiPlugin::type() const
-{
-    return QStringLiteral("tool");
-}
-
-bool CalibrationOkiPlugin::initialize(PluginContext *context)
-{
-    mContext = context;
-    logInfo(mContext, QStringLiteral("OKI calibration tool plugin initialized."));
-    return true;
-}
-
-void CalibrationOkiPlugin::shutdown()
-{
-    logInfo(mContext, QStringLiteral("OKI calibration tool plugin shut down."));
-    mContext = nullptr;
-}
-
-QStringList CalibrationOkiPlugin::capabilities() const
-{
-    return {QStringLiteral("calibration-tool"), QStringLiteral("calibration-position-target"),
-            QStringLiteral("calibration-density-target"), QStringLiteral("white-spread-choke")};
-}
-
 QStringList CalibrationOkiPlugin::supportedPrinterModels() const
 {
     return {Pro330, Pro1050, Plavi};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins-api/PluginExport.h"
+#include "plugins-api/PluginFrame.h"
 
 // Calibration targets and corrections for OKI roll printers.
 class CalibrationOkiPlugin : public QObject, public orvo::plugins::ICalibrationPlugin
@@ -8,20 +8,17 @@ class CalibrationOkiPlugin : public QObject, public orvo::plugins::ICalibrationP
     Q_OBJECT
     ORVO_PLUGIN(ICalibrationPlugin)
 
-public:
-    QString id() const override;
-    QString name() const override;
-    QString version() const override;
-    QString type() const override;
-    bool initialize(orvo::plugins::PluginContext *context) override;
-    void shutdown() override;
-    QStringList capabilities() const override;
+    ORVO_PLUGIN_FRAME("com.orvo.plugins.calibration.oki", "OKI Calibration Tool", "tool",
+                      "OKI calibration tool plugin initialized.",
+                      "OKI calibration tool plugin shut down.",
+                      QStringLiteral("calibration-tool"),
+                      QStringLiteral("calibration-position-target"),
+                      QStringLiteral("calibration-density-target"),
+                      QStringLiteral("white-spread-choke"))
 
+public:
     QStringList supportedPrinterModels() const override;
     QList<orvo::plugins::CalibrationTarget> targets(const QString &printerModel) const override;
     orvo::plugins::CalibrationResult
     applyMeasurement(const orvo::plugins::CalibrationMeasurement &measurement) const override;
-
-private:
-    orvo::plugins::PluginContext *mContext = nullptr;
 };

@@ -9,45 +9,6 @@
 
 using namespace orvo::plugins;
 
-QString PdfExportPlugin::id() const
-{
-    return QStringLiteral("com.orvo.plugins.export.pdf");
-}
-
-QString PdfExportPlugin::name() const
-{
-    return QStringLiteral("PDF Export");
-}
-
-QString PdfExportPlugin::version() const
-{
-    return QStringLiteral("1.0.0");
-}
-
-QString PdfExportPlugin::type() const
-{
-    return QStringLiteral("export");
-}
-
-bool PdfExportPlugin::initialize(PluginContext *context)
-{
-    mContext = context;
-    logInfo(mContext, QStringLiteral("PDF export plugin initialized."));
-    return true;
-}
-
-void PdfExportPlugin::shutdown()
-{
-    logInfo(mContext, QStringLiteral("PDF export plugin shut down."));
-    mContext = nullptr;
-}
-
-QStringList PdfExportPlugin::capabilities() const
-{
-    return {QStringLiteral("pdf"), QStringLiteral("vector"), QStringLiteral("multi-page"),
-            QStringLiteral("icc-metadata-contract"), QStringLiteral("pdf-output-intent")};
-}
-
 QStringList PdfExportPlugin::supportedFormats() const
 {
     return {QStringLiteral("PDF")};

@@ -12,44 +12,6 @@
 
 using namespace orvo::plugins;
 
-QString SvgExportPlugin::id() const
-{
-    return QStringLiteral("com.orvo.plugins.export.svg");
-}
-
-QString SvgExportPlugin::name() const
-{
-    return QStringLiteral("SVG Export");
-}
-
-QString SvgExportPlugin::version() const
-{
-    return QStringLiteral("1.0.0");
-}
-
-QString SvgExportPlugin::type() const
-{
-    return QStringLiteral("export");
-}
-
-bool SvgExportPlugin::initialize(PluginContext *context)
-{
-    mContext = context;
-    logInfo(mContext, QStringLiteral("SVG export plugin initialized."));
-    return true;
-}
-
-void SvgExportPlugin::shutdown()
-{
-    logInfo(mContext, QStringLiteral("SVG export plugin shut down."));
-    mContext = nullptr;
-}
-
-QStringList SvgExportPlugin::capabilities() const
-{
-    return {QStringLiteral("svg"), QStringLiteral("vector"), QStringLiteral("single-page")};
-}
-
 QStringList SvgExportPlugin::supportedFormats() const
 {
     return {QStringLiteral("SVG")};

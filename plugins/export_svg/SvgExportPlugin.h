@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins-api/PluginExport.h"
+#include "plugins-api/PluginFrame.h"
 
 // Writes the first sheet of a label document as one vector SVG file.
 class SvgExportPlugin : public QObject, public orvo::plugins::IExportPlugin
@@ -8,19 +8,15 @@ class SvgExportPlugin : public QObject, public orvo::plugins::IExportPlugin
     Q_OBJECT
     ORVO_PLUGIN(IExportPlugin)
 
-public:
-    QString id() const override;
-    QString name() const override;
-    QString version() const override;
-    QString type() const override;
-    bool initialize(orvo::plugins::PluginContext *context) override;
-    void shutdown() override;
-    QStringList capabilities() const override;
+    ORVO_PLUGIN_FRAME("com.orvo.plugins.export.svg", "SVG Export", "export",
+                      "SVG export plugin initialized.",
+                      "SVG export plugin shut down.",
+                      QStringLiteral("svg"),
+                      QStringLiteral("vector"),
+                      QStringLiteral("single-page"))
 
+public:
     QStringList supportedFormats() const override;
     bool exportDocument(const vestra::model::Model &document, const orvo::plugins::ExportSettings &settings,
                         const QString &outputPath) override;
-
-private:
-    orvo::plugins::PluginContext *mContext = nullptr;
 };

@@ -21,44 +21,6 @@ constexpr double MaxPageBytes = 2.0 * 1024 * 1024 * 1024;
 
 } // namespace
 
-QString TiffExportPlugin::id() const
-{
-    return QStringLiteral("com.orvo.plugins.export.tiff");
-}
-
-QString TiffExportPlugin::name() const
-{
-    return QStringLiteral("TIFF Export");
-}
-
-QString TiffExportPlugin::version() const
-{
-    return QStringLiteral("1.0.0");
-}
-
-QString TiffExportPlugin::type() const
-{
-    return QStringLiteral("export");
-}
-
-bool TiffExportPlugin::initialize(PluginContext *context)
-{
-    mContext = context;
-    logInfo(mContext, QStringLiteral("TIFF export plugin initialized."));
-    return true;
-}
-
-void TiffExportPlugin::shutdown()
-{
-    logInfo(mContext, QStringLiteral("TIFF export plugin shut down."));
-    mContext = nullptr;
-}
-
-QStringList TiffExportPlugin::capabilities() const
-{
-    return {QStringLiteral("tiff"), QStringLiteral("png"), QStringLiteral("raster"), QStringLiteral("high-dpi")};
-}
-
 QStringList TiffExportPlugin::supportedFormats() const
 {
     return {QStringLiteral("TIFF"), QStringLiteral("TIFF_600"), QStringLiteral("TIFF_1200"), QStringLiteral("PNG")};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins-api/PluginExport.h"
+#include "plugins-api/PluginFrame.h"
 
 class QImage;
 
@@ -11,15 +11,15 @@ class TiffExportPlugin : public QObject, public orvo::plugins::IExportPlugin
     Q_OBJECT
     ORVO_PLUGIN(IExportPlugin)
 
-public:
-    QString id() const override;
-    QString name() const override;
-    QString version() const override;
-    QString type() const override;
-    bool initialize(orvo::plugins::PluginContext *context) override;
-    void shutdown() override;
-    QStringList capabilities() const override;
+    ORVO_PLUGIN_FRAME("com.orvo.plugins.export.tiff", "TIFF Export", "export",
+                      "TIFF export plugin initialized.",
+                      "TIFF export plugin shut down.",
+                      QStringLiteral("tiff"),
+                      QStringLiteral("png"),
+                      QStringLiteral("raster"),
+                      QStringLiteral("high-dpi"))
 
+public:
     QStringList supportedFormats() const override;
     bool exportDocument(const vestra::model::Model &document, const orvo::plugins::ExportSettings &settings,
                         const QString &outputPath) override;
@@ -29,7 +29,4 @@ public:
     QString pageOutputPath(const QString &outputPath, int iPage, int nPages) const;
     // Writes the image as "TIFF" (LZW) or "PNG"; a failed TIFF goes to PNG.
     bool writePage(const QImage &image, const QString &path, const QString &format) const;
-
-private:
-    orvo::plugins::PluginContext *mContext = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins-api/PluginExport.h"
+#include "plugins-api/PluginFrame.h"
 
 // Prints files through the CUPS command-line tools lp and lpstat.
 class CupsPrintBackendPlugin : public QObject, public orvo::plugins::IPrintBackendPlugin
@@ -8,21 +8,23 @@ class CupsPrintBackendPlugin : public QObject, public orvo::plugins::IPrintBacke
     Q_OBJECT
     ORVO_PLUGIN(IPrintBackendPlugin)
 
-public:
-    QString id() const override;
-    QString name() const override;
-    QString version() const override;
-    QString type() const override;
-    bool initialize(orvo::plugins::PluginContext *context) override;
-    void shutdown() override;
-    QStringList capabilities() const override;
+    ORVO_PLUGIN_FRAME("com.orvo.plugins.print-backend.cups", "CUPS Print Backend", "print-backend",
+                      "CUPS print backend initialized.",
+                      "CUPS print backend shut down.",
+                      QStringLiteral("cups"),
+                      QStringLiteral("lp"),
+                      QStringLiteral("lpstat"),
+                      QStringLiteral("ipp"),
+                      QStringLiteral("pdf"),
+                      QStringLiteral("tiff"),
+                      QStringLiteral("png"),
+                      QStringLiteral("direct-print"),
+                      QStringLiteral("nanopi"))
 
+public:
     QList<orvo::plugins::PrintBackendDestination> availableDestinations() override;
     orvo::plugins::PrintResult printFile(const orvo::plugins::PrintJob &job) override;
 
     QString defaultPrinterName() const;
     QStringList lpOptionsFromJob(const orvo::plugins::PrintJob &job) const;
-
-private:
-    orvo::plugins::PluginContext *mContext = nullptr;
 };

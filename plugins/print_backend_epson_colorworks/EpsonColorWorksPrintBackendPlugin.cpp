@@ -22,47 +22,6 @@ lp::BackendStyle epsonStyle()
 
 } // namespace
 
-QString EpsonColorWorksPrintBackendPlugin::id() const
-{
-    return QStringLiteral("com.orvo.plugins.print-backend.epson-colorworks");
-}
-
-QString EpsonColorWorksPrintBackendPlugin::name() const
-{
-    return QStringLiteral("Epson ColorWorks Driver Backend");
-}
-
-QString EpsonColorWorksPrintBackendPlugin::version() const
-{
-    return QStringLiteral("1.0.0");
-}
-
-QString EpsonColorWorksPrintBackendPlugin::type() const
-{
-    return QStringLiteral("print-backend");
-}
-
-bool EpsonColorWorksPrintBackendPlugin::initialize(PluginContext *context)
-{
-    mContext = context;
-    logInfo(mContext, QStringLiteral("Epson ColorWorks driver backend initialized."));
-    return true;
-}
-
-void EpsonColorWorksPrintBackendPlugin::shutdown()
-{
-    logInfo(mContext, QStringLiteral("Epson ColorWorks driver backend shut down."));
-    mContext = nullptr;
-}
-
-QStringList EpsonColorWorksPrintBackendPlugin::capabilities() const
-{
-    return {QStringLiteral("epson"), QStringLiteral("epson-colorworks"), QStringLiteral("official-driver"),
-            QStringLiteral("cups"),  QStringLiteral("lp"),               QStringLiteral("pdf"),
-            QStringLiteral("tiff"),  QStringLiteral("png"),              QStringLiteral("media-options"),
-            QStringLiteral("cut-options")};
-}
-
 QList<PrintBackendDestination> EpsonColorWorksPrintBackendPlugin::availableDestinations()
 {
     QList<PrintBackendDestination> offered;

@@ -217,53 +217,6 @@ QList<MediaProfile> compactD3800Media()
 
 } // namespace
 
-QString EpsonColorWorksPlugin::id() const
-{
-    return QStringLiteral("com.orvo.plugins.printer.epson.colorworks");
-}
-
-QString EpsonColorWorksPlugin::name() const
-{
-    return QStringLiteral("Epson ColorWorks Printer Profiles");
-}
-
-QString EpsonColorWorksPlugin::version() const
-{
-    return QStringLiteral("1.0.0");
-}
-
-QString EpsonColorWorksPlugin::type() const
-{
-    return QStringLiteral("printer-profile");
-}
-
-bool EpsonColorWorksPlugin::initialize(PluginContext *context)
-{
-    mContext = context;
-    logInfo(mContext, QStringLiteral("Epson ColorWorks plugin initialized."));
-    return true;
-}
-
-void EpsonColorWorksPlugin::shutdown()
-{
-    logInfo(mContext, QStringLiteral("Epson ColorWorks plugin shut down."));
-    mContext = nullptr;
-}
-
-QStringList EpsonColorWorksPlugin::capabilities() const
-{
-    return {QStringLiteral("roll-label"),       QStringLiteral("cmyk"),
-            QStringLiteral("white-channel"),    QStringLiteral("underprint-white"),
-            QStringLiteral("overprint-white"),  QStringLiteral("white-only"),
-            QStringLiteral("spot-white"),       QStringLiteral("extended-gamut"),
-            QStringLiteral("pigment-ink"),      QStringLiteral("dye-ink"),
-            QStringLiteral("gap-sensor"),       QStringLiteral("black-mark"),
-            QStringLiteral("continuous"),       QStringLiteral("auto-cutter"),
-            QStringLiteral("epson-colorworks"), QStringLiteral("official-driver-fallback"),
-            QStringLiteral("esc-label"),        QStringLiteral("roll-media"),
-            QStringLiteral("fanfold-media")};
-}
-
 QStringList EpsonColorWorksPlugin::printerModels() const
 {
     return kAllModels;

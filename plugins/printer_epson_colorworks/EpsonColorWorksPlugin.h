@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins-api/PluginExport.h"
+#include "plugins-api/PluginFrame.h"
 
 // Models, capabilities, default profiles and the built-in media library of
 // the Epson ColorWorks label printers.
@@ -9,20 +9,32 @@ class EpsonColorWorksPlugin : public QObject, public orvo::plugins::IPrinterProf
     Q_OBJECT
     ORVO_PLUGIN(IPrinterProfilePlugin)
 
-public:
-    QString id() const override;
-    QString name() const override;
-    QString version() const override;
-    QString type() const override;
-    bool initialize(orvo::plugins::PluginContext *context) override;
-    void shutdown() override;
-    QStringList capabilities() const override;
+    ORVO_PLUGIN_FRAME("com.orvo.plugins.printer.epson.colorworks", "Epson ColorWorks Printer Profiles", "printer-profile",
+                      "Epson ColorWorks plugin initialized.",
+                      "Epson ColorWorks plugin shut down.",
+                      QStringLiteral("roll-label"),
+                      QStringLiteral("cmyk"),
+                      QStringLiteral("white-channel"),
+                      QStringLiteral("underprint-white"),
+                      QStringLiteral("overprint-white"),
+                      QStringLiteral("white-only"),
+                      QStringLiteral("spot-white"),
+                      QStringLiteral("extended-gamut"),
+                      QStringLiteral("pigment-ink"),
+                      QStringLiteral("dye-ink"),
+                      QStringLiteral("gap-sensor"),
+                      QStringLiteral("black-mark"),
+                      QStringLiteral("continuous"),
+                      QStringLiteral("auto-cutter"),
+                      QStringLiteral("epson-colorworks"),
+                      QStringLiteral("official-driver-fallback"),
+                      QStringLiteral("esc-label"),
+                      QStringLiteral("roll-media"),
+                      QStringLiteral("fanfold-media"))
 
+public:
     QStringList printerModels() const override;
     orvo::plugins::PrinterCapabilities capabilities(const QString &printerModel) const override;
     orvo::plugins::PrinterProfile defaultProfile(const QString &printerModel) const override;
     QList<orvo::plugins::MediaProfile> mediaProfiles(const QString &printerModel) const override;
-
-private:
-    orvo::plugins::PluginContext *mContext = nullptr;
 };

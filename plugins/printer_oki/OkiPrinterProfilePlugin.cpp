@@ -359,51 +359,6 @@ QList<MediaProfile> externalSheetMedia(const QString &model, const QStringList &
 
 } // namespace
 
-QString OkiPrinterProfilePlugin::id() const
-{
-    return QStringLiteral("com.orvo.plugins.printer.oki");
-}
-
-QString OkiPrinterProfilePlugin::name() const
-{
-    return QStringLiteral("OKI Printer Profiles");
-}
-
-QString OkiPrinterProfilePlugin::version() const
-{
-    return QStringLiteral("1.0.0");
-}
-
-QString OkiPrinterProfilePlugin::type() const
-{
-    return QStringLiteral("printer-profile");
-}
-
-bool OkiPrinterProfilePlugin::initialize(PluginContext *context)
-{
-    mContext = context;
-    logInfo(mContext, QStringLiteral("OKI printer profile plugin initialized."));
-    return true;
-}
-
-void OkiPrinterProfilePlugin::shutdown()
-{
-    logInfo(mContext, QStringLiteral("OKI printer profile plugin shut down."));
-    mContext = nullptr;
-}
-
-QStringList OkiPrinterProfilePlugin::capabilities() const
-{
-    return {QStringLiteral("roll-label"),       QStringLiteral("cmyk"),
-            QStringLiteral("white-channel"),    QStringLiteral("underprint-white"),
-            QStringLiteral("overprint-white"),  QStringLiteral("white-only"),
-            QStringLiteral("spot-white"),       QStringLiteral("auto-white"),
-            QStringLiteral("official-driver-fallback"), QStringLiteral("gap-sensor"),
-            QStringLiteral("black-mark"),       QStringLiteral("sheet-fed"),
-            QStringLiteral("tray-selection"),   QStringLiteral("bypass-feed"),
-            QStringLiteral("oki-custom-media"), QStringLiteral("cmyk-sheet")};
-}
-
 QStringList OkiPrinterProfilePlugin::printerModels() const
 {
     return allModels();

@@ -84,46 +84,6 @@ QString dashMessage(const QString &key)
 
 } // namespace
 
-QString ExternalRipPlugin::id() const
-{
-    return QStringLiteral("com.orvo.plugins.rip.external");
-}
-
-QString ExternalRipPlugin::name() const
-{
-    return QStringLiteral("External RIP Bridge");
-}
-
-QString ExternalRipPlugin::version() const
-{
-    return QStringLiteral("1.0.0");
-}
-
-QString ExternalRipPlugin::type() const
-{
-    return QStringLiteral("rip");
-}
-
-bool ExternalRipPlugin::initialize(PluginContext *context)
-{
-    mContext = context;
-    logInfo(mContext, QStringLiteral("External RIP bridge plugin initialized."));
-    return true;
-}
-
-void ExternalRipPlugin::shutdown()
-{
-    logInfo(mContext, QStringLiteral("External RIP bridge plugin shut down."));
-    mContext = nullptr;
-}
-
-QStringList ExternalRipPlugin::capabilities() const
-{
-    return {QStringLiteral("external-rip"), QStringLiteral("brindle-cli"), QStringLiteral("brindle-hotfolder"),
-            QStringLiteral("job-json"),     QStringLiteral("cmyk"),        QStringLiteral("white-channel"),
-            QStringLiteral("pcl-output")};
-}
-
 QString ExternalRipPlugin::ripEngineName() const
 {
     return QStringLiteral("ORVO RIP Engine");

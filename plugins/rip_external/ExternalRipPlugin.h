@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins-api/PluginExport.h"
+#include "plugins-api/PluginFrame.h"
 
 #include <QJsonObject>
 
@@ -11,6 +11,17 @@ class ExternalRipPlugin : public QObject, public orvo::plugins::IRipPlugin
 {
     Q_OBJECT
     ORVO_PLUGIN(IRipPlugin)
+
+    ORVO_PLUGIN_FRAME("com.orvo.plugins.rip.external", "External RIP Bridge", "rip",
+                      "External RIP bridge plugin initialized.",
+                      "External RIP bridge plugin shut down.",
+                      QStringLiteral("external-rip"),
+                      QStringLiteral("brindle-cli"),
+                      QStringLiteral("brindle-hotfolder"),
+                      QStringLiteral("job-json"),
+                      QStringLiteral("cmyk"),
+                      QStringLiteral("white-channel"),
+                      QStringLiteral("pcl-output"))
 
 public:
     // Outcome of one program run.
@@ -36,14 +47,6 @@ public:
         QVariantMap metadata;
         QStringList warnings;
     };
-
-    QString id() const override;
-    QString name() const override;
-    QString version() const override;
-    QString type() const override;
-    bool initialize(orvo::plugins::PluginContext *context) override;
-    void shutdown() override;
-    QStringList capabilities() const override;
 
     QString ripEngineName() const override;
     bool isRipAvailable() const override;
@@ -75,7 +78,4 @@ public:
     static QString optionString(const QVariantMap &first, const QVariantMap &second, const QString &key);
     static int optionInt(const QVariantMap &first, const QVariantMap &second, const QString &key, int defaultValue);
     static QStringList processArgumentsForMetadata(const QString &program, const QStringList &arguments);
-
-private:
-    orvo::plugins::PluginContext *mContext = nullptr;
 };
