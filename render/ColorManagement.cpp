@@ -129,4 +129,16 @@ QImage ColorManagement::applyIccPreviewTransform(const QImage &image,
     return result;
 }
 
+ColorManagementOptions ColorManagementOptions::fromOptions(const QVariantMap &options)
+{
+    ColorManagementOptions result;
+    result.sourceIccPath = options.value(QStringLiteral("sourceIccPath")).toString();
+    result.destinationIccPath = options.value(QStringLiteral("destinationIccPath")).toString();
+    result.renderingIntent =
+        options.value(QStringLiteral("renderingIntent"), result.renderingIntent).toString();
+    result.blackPointCompensation =
+        options.value(QStringLiteral("blackPointCompensation"), result.blackPointCompensation).toBool();
+    return result;
+}
+
 } // namespace vestra::model

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QVariantMap>
 #include <QStringList>
 
 namespace vestra::model {
@@ -15,6 +16,10 @@ struct ColorManagementOptions
     QString destinationIccPath;
     QString renderingIntent = QStringLiteral("relative-colorimetric");
     bool blackPointCompensation = true;
+
+    // Read from plugin options, whose keys are the field names; absent keys
+    // keep the defaults above.
+    static ColorManagementOptions fromOptions(const QVariantMap &options);
 };
 
 // One colour in CMYK, each part 0..1, with the source colour's opacity.

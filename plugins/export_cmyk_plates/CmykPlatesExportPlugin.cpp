@@ -103,13 +103,7 @@ bool CmykPlatesExportPlugin::exportDocument(const vestra::model::Model &document
         return false;
     }
 
-    vestra::model::ColorManagementOptions colorOptions;
-    const QVariantMap &options = settings.options;
-    colorOptions.sourceIccPath = options.value(QStringLiteral("sourceIccPath")).toString();
-    colorOptions.destinationIccPath = options.value(QStringLiteral("destinationIccPath")).toString();
-    colorOptions.renderingIntent =
-        options.value(QStringLiteral("renderingIntent"), QStringLiteral("relative-colorimetric")).toString();
-    colorOptions.blackPointCompensation = options.value(QStringLiteral("blackPointCompensation"), true).toBool();
+    const auto colorOptions = vestra::model::ColorManagementOptions::fromOptions(settings.options);
 
     // One conversion per distinct opaque colour; the last colour is kept at
     // hand too, since flat areas repeat it along a row.

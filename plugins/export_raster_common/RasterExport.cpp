@@ -151,14 +151,7 @@ bool exportDocument(PluginContext *context, const Language &language, const vest
     // The renderer counts positions from 0.
     const int startItem = qMax(0, options.value(QStringLiteral("startItem"), 0).toInt());
 
-    vestra::model::ColorManagementOptions color;
-    color.renderingIntent = QStringLiteral("relative-colorimetric");
-    color.blackPointCompensation = true;
-    color.sourceIccPath = options.value(QStringLiteral("sourceIccPath")).toString();
-    color.destinationIccPath = options.value(QStringLiteral("destinationIccPath")).toString();
-    color.renderingIntent =
-        options.value(QStringLiteral("renderingIntent"), QStringLiteral("relative-colorimetric")).toString();
-    color.blackPointCompensation = options.value(QStringLiteral("blackPointCompensation"), true).toBool();
+    const auto color = vestra::model::ColorManagementOptions::fromOptions(options);
     const bool transform = !color.destinationIccPath.trimmed().isEmpty();
 
     vestra::model::PageRenderer renderer(&document);

@@ -83,14 +83,7 @@ bool TiffExportPlugin::exportDocument(const vestra::model::Model &document, cons
     const bool printOutlines = options.value(QStringLiteral("printOutlines"), false).toBool();
     const bool printCropMarks = options.value(QStringLiteral("printCropMarks"), false).toBool();
     const bool whiteBackground = options.value(QStringLiteral("whiteBackground"), true).toBool();
-    vestra::model::ColorManagementOptions colorOptions;
-    colorOptions.renderingIntent = QStringLiteral("relative-colorimetric");
-    colorOptions.blackPointCompensation = true;
-    colorOptions.sourceIccPath = options.value(QStringLiteral("sourceIccPath")).toString();
-    colorOptions.destinationIccPath = options.value(QStringLiteral("destinationIccPath")).toString();
-    colorOptions.renderingIntent =
-        options.value(QStringLiteral("renderingIntent"), QStringLiteral("relative-colorimetric")).toString();
-    colorOptions.blackPointCompensation = options.value(QStringLiteral("blackPointCompensation"), true).toBool();
+    const auto colorOptions = vestra::model::ColorManagementOptions::fromOptions(options);
     const bool transform = !colorOptions.destinationIccPath.trimmed().isEmpty();
 
     vestra::model::PageRenderer renderer(&document);

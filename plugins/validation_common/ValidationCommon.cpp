@@ -74,13 +74,7 @@ bool declaresSpot(const vestra::model::ColorNode &node)
 
 vestra::model::ColorManagementOptions colorManagementOptions(const VariantMap &options)
 {
-    vestra::model::ColorManagementOptions cm;
-    cm.sourceIccPath = options.value(QStringLiteral("sourceIccPath")).toString();
-    cm.destinationIccPath = options.value(QStringLiteral("destinationIccPath")).toString();
-    cm.renderingIntent =
-        options.value(QStringLiteral("renderingIntent"), QStringLiteral("relative-colorimetric")).toString();
-    cm.blackPointCompensation = options.value(QStringLiteral("blackPointCompensation"), true).toBool();
-    return cm;
+    return vestra::model::ColorManagementOptions::fromOptions(options);
 }
 
 bool extentContains(const QRectF &outer, const QRectF &inner)
