@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QPainter>
 #include <QPluginLoader>
 #include <QTemporaryDir>
 #include <cmath>
@@ -66,13 +65,7 @@ QImage renderPage(const Model &model, int dpi)
     QImage page(int(std::lround(rect.width() * scale)), int(std::lround(rect.height() * scale)),
                 QImage::Format_ARGB32);
     page.fill(Qt::white);
-    QPainter painter(&page);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.scale(scale, scale);
-    renderer.printPage(&painter, 0);
-    painter.end();
+    renderer.printPageToImage(&page, 0, scale);
     return page;
 }
 

@@ -268,6 +268,16 @@ void PageRenderer::printPage(QPainter *painter) const
     printPage(painter, mIPage);
 }
 
+void PageRenderer::printPageToImage(QImage *image, int iPage, double scale) const
+{
+    QPainter painter(image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.scale(scale, scale);
+    printPage(&painter, iPage);
+}
+
 void PageRenderer::printPage(QPainter *painter, int iPage) const
 {
     if (!mModel || !painter)

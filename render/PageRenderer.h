@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class QImage;
 class QPainter;
 class QPrinter;
 
@@ -53,6 +54,9 @@ public:
     // Paints one page (0-based) on a painter whose unit is one point.
     void printPage(QPainter *painter, int iPage) const;
     void printPage(QPainter *painter) const;
+    // Paints one page onto a raster image at scale pixels per point, with the
+    // smoothing every raster output uses (antialiasing, smooth pixmaps).
+    void printPageToImage(QImage *image, int iPage, double scale) const;
     // Prints every page; false when the printer could not be opened.
     bool print(QPrinter *printer) const;
 

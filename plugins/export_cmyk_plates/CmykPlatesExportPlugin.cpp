@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -80,14 +79,7 @@ bool CmykPlatesExportPlugin::exportDocument(const vestra::model::Model &document
     raster.setDotsPerMeterX(dpm);
     raster.setDotsPerMeterY(dpm);
     raster.fill(Qt::white);
-    {
-        QPainter painter(&raster);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.scale(scale, scale);
-        renderer.printPage(&painter, 0);
-    }
+    renderer.printPageToImage(&raster, 0, scale);
 
     std::array<QImage, 4> plates;
     for (QImage &plate : plates) {

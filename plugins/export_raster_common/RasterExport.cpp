@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 #include <QSaveFile>
 
 #include <cmath>
@@ -191,15 +190,7 @@ bool exportDocument(PluginContext *context, const Language &language, const vest
             return false;
         }
         image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setRenderHint(QPainter::TextAntialiasing, true);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            painter.scale(scale, scale);
-            renderer.printPage(&painter, iPage);
-            painter.end();
-        }
+        renderer.printPageToImage(&image, iPage, scale);
         if (transform) {
             QStringList messages;
             image = vestra::model::ColorManagement::applyIccPreviewTransform(image, color, &messages);

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QPainter>
 
 #include <cmath>
 
@@ -121,13 +120,7 @@ bool TiffExportPlugin::exportDocument(const vestra::model::Model &document, cons
         image.setDotsPerMeterY(dotsPerMeter);
         image.fill(whiteBackground ? QColor(Qt::white) : QColor(Qt::transparent));
 
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.scale(scale, scale);
-        renderer.printPage(&painter, iPage);
-        painter.end();
+        renderer.printPageToImage(&image, iPage, scale);
 
         if (transform) {
             QStringList messages;

@@ -10,7 +10,6 @@
 
 #include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -140,15 +139,7 @@ ValidationReport InkCoverageValidationPlugin::validateDocument(const vestra::mod
         return report;
     }
     page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.scale(scale, scale);
-        renderer.printPage(&painter, 0);
-        painter.end();
-    }
+    renderer.printPageToImage(&page, 0, scale);
 
     const CmykTotals totals = convertPage(page, orvo::validation::colorManagementOptions(options));
     const double n = double(page.width()) * double(page.height());
