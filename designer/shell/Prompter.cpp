@@ -1,0 +1,137 @@
+#include "shell/Prompter.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+
+namespace vestra {
+
+namespace {
+Prompter *installedPrompter = nullptr;
+}
+
+Prompter::~Prompter() = default;
+
+Prompter *Prompter::instance()
+{
+    static WidgetPrompter widgetPrompter;
+    return installedPrompter ? installedPrompter : &widgetPrompter;
+}
+
+void Prompter::setInstance(Prompter *prompter)
+{
+    installedPrompter = prompter;
+}
+
+QMessageBox::StandardButton Prompter::information(QWidget *parent, const QString &title,
+                                                  const QString &text)
+{
+    return message(parent, QMessageBox::Information, title, text, QMessageBox::Ok,
+                   QMessageBox::NoButton, QString());
+}
+
+QMessageBox::StandardButton Prompter::warning(QWidget *parent, const QString &title,
+                                              const QString &text)
+{
+    return message(parent, QMessageBox::Warning, title, text, QMessageBox::Ok,
+                   QMessageBox::NoButton, QString());
+}
+
+QMessageBox::StandardButton Prompter::critical(QWidget *parent, const QString &title,
+                                               const QString &text)
+{
+    return message(parent, QMessageBox::Critical, title, text, QMessageBox::Ok,
+                   QMessageBox::NoButton, QString());
+}
+
+QMessageBox::StandardButton Prompter::question(QWidget *parent, const QString &title,
+                                               const QString &text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, QMessageBox::Question, title, text, buttons, defaultButton,
+                   QString());
+}
+
+QMessageBox::StandardButton WidgetPrompter::message(QWidget *parent, QMessageBox::Icon icon,
+                                                    const QString &title, const QString &text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton,
+                                                    const QString &detailedText)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    if (!detailedText.isEmpty())
+        box.setDetailedText(detailedText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString WidgetPrompter::openFileName(QWidget *parent, const QString &caption,
+                                     const QString &dir, const QString &filter,
+                                     QString *selectedFilter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter);
+}
+
+QStringList WidgetPrompter::openFileNames(QWidget *parent, const QString &caption,
+                                          const QString &dir, const QString &filter,
+                                          QString *selectedFilter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter, selectedFilter);
+}
+
+QString WidgetPrompter::saveFileName(QWidget *parent, const QString &caption,
+                                     const QString &dir, const QString &filter,
+                                     QString *selectedFilter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
+}
+
+QString WidgetPrompter::existingDirectory(QWidget *parent, const QString &caption,
+                                          const QString &dir)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
+QString WidgetPrompter::text(QWidget *parent, const QString &title, const QString &label,
+                             QLineEdit::EchoMode mode, const QString &value, bool *ok)
+{
+    return QInputDialog::getText(parent, title, label, mode, value, ok);
+}
+
+QString WidgetPrompter::item(QWidget *parent, const QString &title, const QString &label,
+                             const QStringList &items, int current, bool editable, bool *ok)
+{
+    return QInputDialog::getItem(parent, title, label, items, current, editable, ok);
+}
+
+int WidgetPrompter::integer(QWidget *parent, const QString &title, const QString &label,
+                            int value, int minimum, int maximum, int step, bool *ok)
+{
+    return QInputDialog::getInt(parent, title, label, value, minimum, maximum, step, ok);
+}
+
+double WidgetPrompter::decimal(QWidget *parent, const QString &title, const QString &label,
+                               double value, double minimum, double maximum, int decimals,
+                               bool *ok)
+{
+    return QInputDialog::getDouble(parent, title, label, value, minimum, maximum, decimals,
+                                   ok);
+}
+
+QColor WidgetPrompter::color(QWidget *parent, const QColor &initial, const QString &title,
+                             bool withAlpha)
+{
+    return QColorDialog::getColor(initial, parent, title,
+                                  withAlpha ? QColorDialog::ShowAlphaChannel
+                                            : QColorDialog::ColorDialogOptions());
+}
+
+int WidgetPrompter::exec(QDialog *dialog)
+{
+    return dialog->exec();
+}
+
+} // namespace vestra
