@@ -16,9 +16,12 @@
 #include "model/Settings.h"
 #include "model/Template.h"
 #include "model/XmlLabelParser.h"
+#include "shell/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
+#include <QSet>
+#include <QTextCursor>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -583,6 +586,259 @@ private slots:
         QCOMPARE(now.densityPercent, 13.0);
         QCOMPARE(now.spread.mm(), -30.0);
         QVERIFY(f.child<QSpinBox>("whiteDensitySpin")->isEnabled());
+    }
+
+    // Edits.
+
+    void positionEditsAndRounding()
+    {
+        Fixture f;
+        auto *box = f.add<model::ModelBoxObject>();
+        box->setPosition(Distance::mm(1), Distance::mm(2.3456));
+        f.select(box);
+        for (int i = 1; i <= 10; ++i)
+            f.editor.ui().posXSpin->setValue(10 + i);
+        QCOMPARE(f.checkpoints.size(), 10);
+        QCOMPARE(QSet<QString>(f.checkpoints.begin(), f.checkpoints.end()),
+                 QSet<QString>{"Position"});
+        QCOMPARE(box->x0().mm(), 20.0);
+        QVERIFY(qAbs(box->y0().mm() - 2.35) < 1e-9);
+        QVERIFY(f.summary()->text().contains("X 20.00, Y 2.35"));
+    }
+
+    void sizeEditsShareOneDescription()
+    {
+        Fixture f;
+        auto *box = f.add<model::ModelBoxObject>();
+        box->setSize(Distance::mm(40), Distance::mm(20));
+        f.select(box);
+        f.editor.ui().sizeWSpin->setValue(41);
+        f.editor.ui().sizeHSpin->setValue(21);
+        QCOMPARE(f.checkpoints, (QList<QString>{"Size", "Size"}));
+        QCOMPARE(box->w().mm(), 41.0);
+        QCOMPARE(box->h().mm(), 21.0);
+    }
+
+    void aspectLock()
+    {
+        Fixture f;
+        auto *box = f.add<model::ModelBoxObject>();
+        box->setSize(Distance::mm(40), Distance::mm(20));
+        f.select(box);
+        f.editor.ui().sizeAspectCheck->setChecked(true); // equal changes: height taken
+        QVERIFY(qAbs(box->w().mm() - 40) < 1e-9);
+        QVERIFY(box->lockAspectRatio());
+        f.editor.ui().sizeWSpin->setValue(60);
+        QVERIFY(qAbs(box->w().mm() - 60) < 1e-9);
+        QVERIFY(qAbs(box->h().mm() - 30) < 1e-9);
+        QCOMPARE(f.editor.ui().sizeHSpin->cleanText(), QString("30.00"));
+
+        // No ratio to keep: both spins are taken as they are.
+        auto *flat = f.add<model::ModelBoxObject>();
+        flat->setSize(Distance::mm(40), Distance());
+        flat->setLockAspectRatio(true);
+        f.select(flat);
+        f.editor.ui().sizeHSpin->setValue(5);
+        QVERIFY(qAbs(flat->w().mm() - 40) < 1e-9);
+        QVERIFY(qAbs(flat->h().mm() - 5) < 1e-9);
+    }
+
+    void lineFromLengthAndAngle_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::newRow("90") << 90.0 << 0.0 << 10.0;
+        QTest::newRow("-180") << -180.0 << -10.0 << 0.0;
+        QTest::newRow("45") << 45.0 << 7.0710678 << 7.0710678;
+    }
+
+    void lineFromLengthAndAngle()
+    {
+        QFETCH(double, angle);
+        QFETCH(double, w);
+        QFETCH(double, h);
+        Fixture f;
+        auto *line = f.add<model::ModelLineObject>();
+        line->setSize(Distance::mm(10), Distance());
+        f.select(line);
+        f.editor.ui().sizeLineAngleSpin->setValue(angle);
+        QVERIFY(qAbs(line->w().mm() - w) < 1e-6);
+        QVERIFY(qAbs(line->h().mm() - h) < 1e-6);
+        QCOMPARE(f.checkpoints.last(), QString("Size"));
+    }
+
+    void textEditsWriteWholePage()
+    {
+        Fixture f;
+        auto *text = f.add<model::ModelTextObject>();
+        text->setFontWeight(QFont::DemiBold);
+        text->setTextWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        f.select(text);
+        f.editor.ui().textEdit->setPlainText("hello");
+        QCOMPARE(f.checkpoints.last(), QString("Text"));
+        QCOMPARE(text->text(), QString("hello"));
+        QCOMPARE(text->fontWeight(), QFont::Normal);
+        QCOMPARE(text->textWrapMode(), QTextOption::NoWrap);
+        f.editor.ui().textFontBoldToggle->click();
+        QCOMPARE(text->fontWeight(), QFont::Bold);
+        f.editor.ui().textHAlignRightToggle->click();
+        QCOMPARE(text->textHAlign(), Qt::AlignRight);
+    }
+
+    void unmatchedAlignmentWritesDefault()
+    {
+        Fixture f;
+        auto *text = f.add<model::ModelTextObject>();
+        text->setTextHAlign(Qt::AlignBottom);
+        text->setTextVAlign(Qt::AlignRight);
+        f.select(text);
+        f.editor.ui().textAutoShrinkCheck->toggle();
+        QCOMPARE(text->textHAlign(), Qt::AlignLeft);
+        QCOMPARE(text->textVAlign(), Qt::AlignTop);
+    }
+
+    void insertField()
+    {
+        Fixture f;
+        auto *text = f.add<model::ModelTextObject>();
+        text->setText("Hello World");
+        f.select(text);
+        QTextCursor cursor = f.editor.ui().textEdit->textCursor();
+        cursor.setPosition(6);
+        cursor.setPosition(11, QTextCursor::KeepAnchor);
+        f.editor.ui().textEdit->setTextCursor(cursor);
+        emit f.editor.ui().textInsertFieldButton->keySelected("name");
+        QCOMPARE(text->text(), QString("Hello ${name}"));
+        QCOMPARE(f.checkpoints, QList<QString>{"Text"});
+        emit f.editor.ui().textInsertFieldButton->keySelected("");
+        QCOMPARE(text->text(), QString("Hello ${name}"));
+        QCOMPARE(f.checkpoints.size(), 1);
+
+        auto *bc = f.add<model::ModelBarcodeObject>();
+        bc->setBcData("A");
+        f.select(bc);
+        f.editor.ui().barcodeDataEdit->moveCursor(QTextCursor::End);
+        emit f.editor.ui().barcodeInsertFieldButton->keySelected("sku");
+        QCOMPARE(bc->bcData(), QString("A${sku}"));
+        QCOMPARE(f.checkpoints.last(), QString("Barcode"));
+
+        // Without a history the object stays as it is.
+        f.editor.setModel(&f.model, nullptr);
+        f.select(bc);
+        emit f.editor.ui().barcodeInsertFieldButton->keySelected("x");
+        QCOMPARE(bc->bcData(), QString("A${sku}"));
+    }
+
+    void barcodeStyleChoices_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("textEnabled");
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<bool>("checksumEnabled");
+        QTest::addColumn<bool>("checksum");
+        QTest::newRow("postnet") << "postnet" << false << false << false << true;
+        QTest::newRow("upc-a") << "upc-a" << true << true << false << true;
+        QTest::newRow("code39") << "code39" << true << true << true << false;
+    }
+
+    void barcodeStyleChoices()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, textEnabled);
+        QFETCH(bool, text);
+        QFETCH(bool, checksumEnabled);
+        QFETCH(bool, checksum);
+        Fixture f;
+        auto *bc = f.add<model::ModelBarcodeObject>();
+        bc->setBcTextFlag(true);
+        bc->setBcChecksumFlag(false);
+        f.select(bc);
+        QVERIFY(!f.editor.ui().barcodeChecksumCheck->isChecked());
+        for (QAction *a : f.editor.ui().barcodeStyleButton->menu()->actions())
+            if (static_cast<BarcodeMenuItem *>(a)->bcStyle().id() == style)
+                a->trigger();
+        QCOMPARE(bc->bcStyle().id(), style);
+        QCOMPARE(f.editor.ui().barcodeShowTextCheck->isEnabled(), textEnabled);
+        QCOMPARE(f.editor.ui().barcodeShowTextCheck->isChecked(), text);
+        QCOMPARE(bc->bcTextFlag(), text);
+        QCOMPARE(f.editor.ui().barcodeChecksumCheck->isEnabled(), checksumEnabled);
+        QCOMPARE(f.editor.ui().barcodeChecksumCheck->isChecked(), checksum);
+        QCOMPARE(bc->bcChecksumFlag(), checksum);
+        QCOMPARE(f.checkpoints, QList<QString>{"Barcode"});
+    }
+
+    void barcodeCheckLineFollowsData()
+    {
+        Fixture f;
+        auto *bc = f.add<model::ModelBarcodeObject>();
+        bc->setBcStyle(barcode::Backends::style("", "ean-13"));
+        bc->setBcData("123456789012");
+        f.select(bc);
+        QLabel *label = f.editor.ui().barcodeValidationLabel;
+        QCOMPARE(label->text(), QString("\u2713 Valid - HRI: 1234567890128"));
+        QCOMPARE(label->toolTip(), QString("Machine-readable value: 1234567890128"));
+        f.editor.ui().barcodeDataEdit->setPlainText("1234567890128");
+        QCOMPARE(label->text(), QString("\u2717 Invalid data for this barcode type"));
+        QCOMPARE(label->styleSheet(), QString("color: #b00020;"));
+        QVERIFY(label->toolTip().isEmpty());
+        const QString dir = QStringLiteral(ORVO_BINARY_DIR) + "/screenshots";
+        QDir().mkpath(dir);
+        f.editor.ui().barcodeDataEdit->setPlainText("123456789012");
+        f.editor.resize(400, 900);
+        QVERIFY(f.editor.grab().save(dir + "/objecteditor-ean13.png"));
+    }
+
+    void imageDialog()
+    {
+        QTemporaryDir dir;
+        QImage image(300, 150, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString file = dir.filePath("pics/logo.png");
+        QDir(dir.path()).mkpath("pics");
+        QVERIFY(image.save(file));
+
+        RecordingPrompter p;
+        Fixture f;
+        auto *img = f.add<model::ModelImageObject>();
+        f.select(img);
+        f.editor.ui().imageBrowseButton->click();
+        QCOMPARE(p.calls.size(), 1);
+        const PromptCall call = p.calls.first();
+        QCOMPARE(call.kind, QString("openFileName"));
+        QCOMPARE(call.title, QString("Quillmark - Select image file"));
+        QCOMPARE(call.detail, QString("."));
+        const QStringList filters = call.filter.split(";;");
+        QCOMPARE(filters.size(), 12);
+        QCOMPARE(filters.first(), QString("Image files (*.png *.jpg *.jpeg *.gif *.bmp *.pbm "
+                                          "*.pgm *.ppm *.xbm *.xpm *.svg)"));
+        QCOMPARE(filters.last(), QString("XPM - X11 Pixmap (*.xpm)"));
+        QVERIFY(f.checkpoints.isEmpty());
+
+        p.answerPath(file);
+        f.editor.ui().imageBrowseButton->click();
+        QCOMPARE(f.checkpoints, QList<QString>{"Set image"});
+        QCOMPARE(img->filenameNode().data(), file);
+        QVERIFY(!img->filenameNode().isField());
+
+        // The next dialog starts on the stored file; a new object in its folder.
+        f.editor.ui().imageBrowseButton->click();
+        QCOMPARE(p.calls.last().detail, file);
+        auto *other = f.add<model::ModelImageObject>();
+        f.select(other);
+        f.editor.ui().imageBrowseButton->click();
+        QCOMPARE(p.calls.last().detail, QFileInfo(file).absolutePath());
+
+        f.select(img);
+        img->setSize(Distance::pt(10), Distance::pt(10));
+        f.editor.ui().sizeResetImageButton->click();
+        QCOMPARE(img->w().pt(), 300.0);
+        QCOMPARE(img->h().pt(), 150.0);
+        QCOMPARE(f.checkpoints.last(), QString("Reset"));
+
+        emit f.editor.ui().imageFieldButton->keySelected("logo");
+        QCOMPARE(f.checkpoints.last(), QString("Set image"));
+        QCOMPARE(f.editor.ui().imageFilenameLineEdit->text(), QString("${logo}"));
     }
 
     void screenshotWithSample()
