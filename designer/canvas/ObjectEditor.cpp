@@ -172,10 +172,19 @@ void ObjectEditor::onLabelSizeChanged()
         return;
     mChangeGuard = true;
     const double d = std::max(mModel->w(), mModel->h()).inUnits(mUnits);
-    mUi->posXSpin->setRange(-d, 2 * d);
-    mUi->posYSpin->setRange(-d, 2 * d);
-    mUi->sizeWSpin->setRange(0, 2 * d);
-    mUi->sizeHSpin->setRange(0, 2 * d);
+    // The shown value of a followed object stays inside, so that a later edit
+    // of a neighbour does not write back a clipped value.
+    auto setRange = [this](QDoubleSpinBox *spin, double lo, double hi) {
+        if (mObject) {
+            lo = std::min(lo, spin->value());
+            hi = std::max(hi, spin->value());
+        }
+        spin->setRange(lo, hi);
+    };
+    setRange(mUi->posXSpin, -d, 2 * d);
+    setRange(mUi->posYSpin, -d, 2 * d);
+    setRange(mUi->sizeWSpin, 0, 2 * d);
+    setRange(mUi->sizeHSpin, 0, 2 * d);
     mChangeGuard = false;
 }
 
@@ -452,7 +461,7 @@ void ObjectEditor::loadBarcodePage()
     mUi->bcFormatDigitsLabel->setVisible(digits);
     mUi->bcFormatDigitsSpin->setVisible(digits);
     if (digits)
-        mUi->bcFormatDigitsSpin->setValue(mObject->bcFormatDigits());
+        setValueWidening(mUi->bcFormatDigitsSpin, mObject->bcFormatDigits());
     updateBarcodeValidation();
     mChangeGuard = false;
 }

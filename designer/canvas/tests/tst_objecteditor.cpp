@@ -348,9 +348,14 @@ private slots:
         QCOMPARE(f.editor.ui().posXSpin->minimum(), -100.0);
         QCOMPARE(f.editor.ui().posXSpin->maximum(), 200.0);
         QCOMPARE(f.editor.ui().sizeWSpin->maximum(), 200.0);
-        // A stored position outside widens the range.
+        // A stored position outside widens the range, also across a size change,
+        // and an edit of Y writes X back unclipped.
         box->setPosition(Distance::mm(500), Distance::mm(0));
         QCOMPARE(f.editor.ui().posXSpin->value(), 500.0);
+        f.model.setTmplate(labelTemplate(100, 50));
+        QCOMPARE(f.editor.ui().posXSpin->value(), 500.0);
+        f.editor.ui().posYSpin->setValue(3);
+        QCOMPARE(box->x0().mm(), 500.0);
     }
 
     void imageNames()

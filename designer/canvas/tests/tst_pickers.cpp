@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -373,6 +374,19 @@ private slots:
                 a->trigger();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(button.bcStyle().id(), QString("ean-13"));
+    }
+
+    void buttonDeletesItsPopup()
+    {
+        QPointer<ColorPaletteDialog> popup;
+        {
+            ColorButton button;
+            button.init("Default", Qt::black, Qt::black, false);
+            popup = button.paletteDialog();
+            QVERIFY(popup);
+            QVERIFY(!popup->parent());
+        }
+        QVERIFY(popup.isNull());
     }
 
     void popupScreenshot()
