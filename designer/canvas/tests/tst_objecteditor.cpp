@@ -871,7 +871,11 @@ private slots:
             ++shots;
         }
         QVERIFY(shots > 0);
+        QTabWidget *nb = editor.ui().notebook;
+        nb->setCurrentIndex(nb->count() - 1);
+        QVERIFY(editor.grab().save(dir + "/objecteditor-white.png"));
         editor.setModel(nullptr, nullptr);
+        QVERIFY(editor.grab().save(dir + "/objecteditor-none.png"));
         delete doc;
     }
 };
