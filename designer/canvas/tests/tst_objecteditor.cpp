@@ -787,9 +787,17 @@ private slots:
         QCOMPARE(label->text(), QString("\u2717 Invalid data for this barcode type"));
         QCOMPARE(label->styleSheet(), QString("color: #b00020;"));
         QVERIFY(label->toolTip().isEmpty());
+        // Each option box runs the check again.
+        f.editor.ui().barcodeDataEdit->setPlainText("123456789012");
+        for (QCheckBox *box : {f.editor.ui().barcodeQuietZoneCheck,
+                               f.editor.ui().barcodeShowTextCheck}) {
+            label->setText("stale");
+            box->toggle();
+            QCOMPARE(label->text(), QString("\u2713 Valid - HRI: 1234567890128"));
+        }
         const QString dir = QStringLiteral(ORVO_BINARY_DIR) + "/screenshots";
         QDir().mkpath(dir);
-        f.editor.ui().barcodeDataEdit->setPlainText("123456789012");
+        f.editor.ui().barcodeShowTextCheck->setChecked(true);
         f.editor.resize(400, 900);
         QVERIFY(f.editor.grab().save(dir + "/objecteditor-ean13.png"));
     }
