@@ -280,6 +280,9 @@ void ProofApprovalDialog::refreshProofs()
     mTable->clearSelection();
     mTable->blockSignals(false);
     mTable->resizeColumnsToContents();
+    // Sizing to contents leaves the last column short; stretch it again.
+    mTable->horizontalHeader()->setStretchLastSection(false);
+    mTable->horizontalHeader()->setStretchLastSection(true);
     mSummary->setText(tr("%1 proof file(s). Select a proof to inspect, send, approve or reject it.")
                           .arg(mRows.size()));
     mDetail->clear();

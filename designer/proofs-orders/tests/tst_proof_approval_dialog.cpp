@@ -552,7 +552,7 @@ private slots:
         bad.remove("customerEmail");
         QVERIFY(writeJson(proofs("approved/P-0950.proof.json"), bad));
         click(dialog.get(), "refreshButton");
-        select(dialog.get(), "P-0950.proof.json");
+        select(dialog.get(), "P-1002.proof.json");
         const QString out = QStringLiteral(ORVO_BINARY_DIR) + "/proof-approval-dialog.png";
         QVERIFY(dialog->grab().save(out));
         CreateProofForm form(dialog.get());

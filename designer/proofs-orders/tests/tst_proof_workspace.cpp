@@ -456,6 +456,9 @@ private slots:
         const QString page = proofs("portal/P-1001.html");
         QCOMPARE(result.pagePath, page);
         const QByteArray html = readBytes(page);
+        // Kept in the build folder to be looked at in a browser.
+        QFile::remove(QStringLiteral(ORVO_BINARY_DIR) + "/proof-approval-page.html");
+        QFile::copy(page, QStringLiteral(ORVO_BINARY_DIR) + "/proof-approval-page.html");
         QVERIFY(html.startsWith("<!doctype html>"));
         QVERIFY(!html.contains('\n'));
 
