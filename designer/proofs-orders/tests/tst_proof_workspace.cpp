@@ -124,6 +124,23 @@ private slots:
         QVERIFY(QFileInfo(mDir->path() + "/ws2/proofs/draft").isDir());
     }
 
+    void emptyWorkspaceIsTheCurrentFolder()
+    {
+        const QString old = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(mDir->path()));
+        const ProofWorkspace w(" ");
+        QVERIFY(w.prepareProofWorkspace());
+        QVERIFY(writeBytes("proofs/assets/a.pdf", "%PDF"));
+        QVERIFY(writeJson("proofs/draft/p.proof.json", validRecord("p")));
+        const ProofListing listing = w.listProofs();
+        QCOMPARE(listing.diagnostics.first(), QString("workspace="));
+        QCOMPARE(listing.rows.value(0).filePath, mDir->path() + "/proofs/draft/p.proof.json");
+        QCOMPARE(int(w.checkOpenableAsset(validRecord("p"), nullptr)), int(AssetCheck::Openable));
+        QCOMPARE(w.placeProofAsset(mDir->path() + "/proofs/assets/a.pdf"), QString("proofs/assets/a.pdf"));
+        QVERIFY(QDir::setCurrent(old));
+        QVERIFY(QFileInfo(mDir->path() + "/logs").isDir());
+    }
+
     void resolveAssetPath()
     {
         const ProofWorkspace w = workspace();
