@@ -117,6 +117,7 @@ private slots:
                 QVERIFY2(file.endsWith(".png"), qPrintable(file));
                 found << file.chopped(4);
             }
+            found.sort();
             QCOMPARE(found, expected);
         }
     }
