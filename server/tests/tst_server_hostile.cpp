@@ -116,8 +116,15 @@ bool makeHostile(const QString &kind, const QString &workspace, const QString &o
     hostile.link = true;
     if (kind == QLatin1String("link to a device")) {
         hostile.name = QStringLiteral("zero.json");
-        hostile.message = QStringLiteral("is not a regular file.");
+        hostile.message = QStringLiteral("links outside the workspace.");
         return QFile::link(QStringLiteral("/dev/zero"), path + hostile.name);
+    }
+    if (kind == QLatin1String("link to a fifo")) {
+        // Inside the workspace, but opening it would block.
+        hostile.name = QStringLiteral("pipe-link.json");
+        hostile.message = QStringLiteral("is not a regular file.");
+        const QString fifo = workspace + QStringLiteral("/rendered/pipe");
+        return ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 && QFile::link(fifo, path + hostile.name);
     }
     if (kind == QLatin1String("link out of the workspace")) {
         hostile.name = QStringLiteral("outside.json");
@@ -177,7 +184,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("mode");
-        const char *kinds[] = {"sparse file", "sparse sidecar", "link to a device", "link out of the workspace", "fifo"};
+        const char *kinds[] = {"sparse file", "sparse sidecar", "link to a device", "link to a fifo",
+                               "link out of the workspace", "fifo"};
         const char *modes[] = {"one-shot claim", "one-shot scan", "rest", "hot-folder watch"};
         for (const char *kind : kinds) {
             for (const char *mode : modes)
@@ -206,11 +214,18 @@ private slots:
                                   ws + QStringLiteral("/automation/processing/") + hostile.name));
         const QString errorFolder = ws + QLatin1Char('/') + QString(hostile.folder).replace(QLatin1String("incoming"), QLatin1String("error"));
         const bool sidecar = hostile.folder.startsWith(QLatin1String("print-spool"));
+        // A FIFO is no file for the listings: never seen, never opened, left alone.
+        const bool listed = kind != QLatin1String("fifo");
 
         // The file where the claim leaves it: renamed as it is into the error
         // folder of its queue, a link as a link.
         auto checkSetAside = [&](const QJsonArray &failedJobs) {
             QJsonObject entry;
+            if (!listed) {
+                QVERIFY(!jobNamed(failedJobs, hostile.name, entry));
+                QVERIFY(entriesIn(ws + QLatin1Char('/') + hostile.folder).contains(hostile.name));
+                return;
+            }
             QVERIFY2(jobNamed(failedJobs, hostile.name, entry), qPrintable(QJsonDocument(failedJobs).toJson()));
             QCOMPARE(entry.value(QLatin1String("state")).toString(), QStringLiteral("error"));
             QVERIFY2(entry.value(QLatin1String("error")).toString().endsWith(hostile.message),
@@ -235,6 +250,7 @@ private slots:
             checkGoodClaimed(state.value(QLatin1String("claimedJobs")).toArray());
             checkSetAside(state.value(QLatin1String("failedJobs")).toArray());
             // The job log has the same report.
+            QVERIFY(!logLines(ws).isEmpty());
             const QJsonObject last = logLines(ws).last();
             QCOMPARE(last.value(QLatin1String("eventType")).toString(), QStringLiteral("server.claim"));
             checkSetAside(last.value(QLatin1String("failedJobs")).toArray());
@@ -256,6 +272,9 @@ private slots:
             QJsonObject good;
             QVERIFY(jobNamed(run.state().value(QLatin1String("incomingJobs")).toArray(), QStringLiteral("good.json"), good));
             QCOMPARE(good.value(QLatin1String("jobId")).toString(), QStringLiteral("good"));
+            QJsonObject entry;
+            QCOMPARE(jobNamed(run.state().value(QLatin1String("incomingJobs")).toArray(), hostile.name, entry) != nullptr,
+                     listed);
             // A scan moves nothing.
             QVERIFY(entriesIn(ws + QLatin1Char('/') + hostile.folder).contains(hostile.name));
         } else if (mode == QLatin1String("rest")) {
@@ -289,6 +308,8 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             auto reported = [&] {
+                if (!listed)
+                    return true;
                 for (const QJsonObject &line : logLines(ws)) {
                     QJsonObject entry;
                     if (jobNamed(line.value(QLatin1String("failedJobs")).toArray(), hostile.name, entry))
@@ -299,7 +320,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(reported() && QFileInfo::exists(ws + QStringLiteral("/automation/processing/good.json")),
                                      int(kBoundedMs));
             for (const QJsonObject &line : logLines(ws)) {
-                if (line.contains(QLatin1String("failedJobs")))
+                if (line.value(QLatin1String("eventType")).toString() == QLatin1String("server.hotfolderClaim"))
                     checkSetAside(line.value(QLatin1String("failedJobs")).toArray());
             }
             QTest::qWait(500); // more ticks: the server keeps running and records nothing new
