@@ -142,21 +142,22 @@ bool readJobFileBytes(const QString &path, QByteArray &bytes, QString &error)
 #ifdef Q_OS_UNIX
     bytes.reserve(qsizetype(status.st_size));
 #endif
+    char chunk[64 * 1024];
     for (;;) {
-        const QByteArray part = file.read(qint64(1) << 20);
-        if (file.error() != QFileDevice::NoError) {
+        const qint64 count = file.read(chunk, qint64(sizeof chunk));
+        if (count < 0) {
             bytes.clear();
             error = problemText(JobFileProblem::Missing, path);
             return false;
         }
-        if (part.isEmpty())
+        if (count == 0)
             return true;
-        if (bytes.size() + part.size() > kMaxJobFileBytes) {
+        if (bytes.size() + count > kMaxJobFileBytes) {
             bytes.clear();
             error = problemText(JobFileProblem::TooLarge, path);
             return false;
         }
-        bytes += part;
+        bytes.append(chunk, qsizetype(count));
     }
 }
 

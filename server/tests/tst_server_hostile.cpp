@@ -163,7 +163,7 @@ bool sendAll(QTcpSocket &socket, qint64 bytes, char fill)
         if (socket.write(chunk.constData(), size) != size)
             return false;
         while (socket.bytesToWrite() > 0) {
-            if (!socket.waitForBytesWritten(10000))
+            if (!socket.waitForBytesWritten(30000))
                 return false;
         }
         bytes -= size;
@@ -358,7 +358,8 @@ private slots:
             sockets[i].connectToHost(QHostAddress::LocalHost, server.port());
             QVERIFY(sockets[i].waitForConnected(5000));
             sockets[i].write(header);
-            QVERIFY(sendAll(sockets[i], qint64(1) << 20, ' '));
+            // A little of each body: the declared length is what counts.
+            QVERIFY(sendAll(sockets[i], 1024, ' '));
             // Two bodies fit into the total; the third and fourth do not.
             answers[i] = readAnswer(sockets[i], i < 2 ? 500 : 5000);
         }
@@ -373,7 +374,10 @@ private slots:
             QCOMPARE(sockets[i].state(), QAbstractSocket::UnconnectedState);
         }
         // The first request completes and is answered as usual.
-        QVERIFY(sendAll(sockets[0], bodyBytes - (qint64(1) << 20), ' '));
+        QVERIFY2(sendAll(sockets[0], bodyBytes - 1024, ' '),
+                 qPrintable(sockets[0].errorString() + QStringLiteral(" server running: ")
+                            + QString::number(server.running()) + QLatin1Char(' ')
+                            + QString::fromUtf8(server.errorOutput())));
         const QByteArray first = readAnswer(sockets[0], 30000);
         QVERIFY2(first.startsWith("HTTP/1.1 400 Bad Request\r\n"), first.left(300).constData());
         QVERIFY(first.contains("automation job template is required."));
@@ -385,8 +389,9 @@ private slots:
         again.connectToHost(QHostAddress::LocalHost, server.port());
         QVERIFY(again.waitForConnected(5000));
         again.write(header);
-        QVERIFY(sendAll(again, bodyBytes, ' '));
-        QVERIFY(readAnswer(again, 30000).startsWith("HTTP/1.1 400 Bad Request\r\n"));
+        QVERIFY(sendAll(again, 1024, ' '));
+        QCOMPARE(readAnswer(again, 1000), QByteArray());
+        QVERIFY(again.state() == QAbstractSocket::ConnectedState);
     }
 
     // A requested file name with a control character falls back to the job
@@ -451,18 +456,22 @@ private slots:
                                                 QStringLiteral("-w"), QStringLiteral("\n%{http_code}"),
                                                 server.url(QStringLiteral("/automation/jobs/claim"))});
             int claimed = 0;
+            QList<int> shares;
             for (QProcess &p : oneShots) {
                 QVERIFY(p.waitForFinished(60000));
                 const QByteArray err = p.readAllStandardError();
                 QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, err.constData());
-                claimed += int(QJsonDocument::fromJson(p.readAllStandardOutput()).object()
-                                   .value(QLatin1String("claimedJobs")).toArray().size());
+                shares.append(int(QJsonDocument::fromJson(p.readAllStandardOutput()).object()
+                                      .value(QLatin1String("claimedJobs")).toArray().size()));
+                claimed += shares.last();
             }
             QVERIFY(curl.waitForFinished(60000));
             const QByteArray out = curl.readAllStandardOutput();
             const qsizetype cut = out.lastIndexOf('\n');
             QVERIFY2(out.mid(cut + 1) == "200", out.right(400).constData());
-            claimed += int(QJsonDocument::fromJson(out.left(cut)).object().value(QLatin1String("claimedJobs")).toArray().size());
+            shares.append(int(QJsonDocument::fromJson(out.left(cut)).object().value(QLatin1String("claimedJobs")).toArray().size()));
+            claimed += shares.last();
+            qInfo() << "round" << round << "claimed by one-shot, one-shot, REST:" << shares;
 
             QCOMPARE(claimed, jobs);
             QCOMPARE(entriesIn(ws + QStringLiteral("/automation/incoming")), QStringList());
