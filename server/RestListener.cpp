@@ -132,8 +132,13 @@ void RestListener::readRequest(QTcpSocket *socket)
         return;
     }
     charge(connection, share);
-    if (connection.buffer.size() < needed)
+    if (connection.buffer.size() < needed) {
+        // Room for the whole request at once: growing step by step would
+        // copy the buffer again and again.
+        if (connection.buffer.capacity() < needed)
+            connection.buffer.reserve(qsizetype(needed));
         return;
+    }
     const QByteArray refused = refusal(connection.buffer);
     if (!refused.isEmpty()) {
         answer(socket, connection, refused);
