@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
+#include <QLockFile>
 
 #include <cstdio>
 
@@ -297,6 +298,10 @@ int runServerProgram(int argc, char **argv)
         return fail(QStringLiteral("Error: --dispatch-print-spool cannot be combined with --process-processing."));
 
     if (commandLine.serve || commandLine.watchHotfolders) {
+        // One long-running server per workspace; one-shot runs need no lock.
+        const std::unique_ptr<QLockFile> lock = lockWorkspace(commandLine.workspace, error);
+        if (!lock)
+            return fail(errorLine(error));
         LongRunningSettings settings;
         settings.workspace = commandLine.workspace;
         settings.host = commandLine.host;

@@ -84,7 +84,7 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
             checked = false;
         }
         if (!checked) {
-            if (!moveSidecarAloneToError(root, job, message))
+            if (!moveFileAloneToError(root, job, message))
                 return endPass(QStringLiteral("could not move print-spool job '%1' to error.").arg(path));
             markFailed(job, message);
             failed.append(job);
@@ -145,10 +145,12 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
             // A job the printer never took is not done: sidecar and payload
             // go to the error folder together, where a retry can find them.
             QJsonArray setAside;
-            bool wasSetAside = false;
+            MoveOutcome outcome = MoveOutcome::Moved;
             QString moveError;
-            if (!moveOrSetAside(root, job, QStringLiteral("error"), moveError, &setAside, wasSetAside))
+            if (!moveOrSetAside(root, job, QStringLiteral("error"), moveError, &setAside, outcome))
                 return endPass(QStringLiteral("could not move print-spool job '%1' to error.").arg(path));
+            if (outcome == MoveOutcome::Gone)
+                continue;
             markFailed(job, actionError);
             failed.append(job);
             continue;
@@ -166,11 +168,13 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
             }
         }
         QJsonArray setAside;
-        bool wasSetAside = false;
+        MoveOutcome outcome = MoveOutcome::Moved;
         QString moveError;
-        if (!moveOrSetAside(root, job, QStringLiteral("done"), moveError, &setAside, wasSetAside))
+        if (!moveOrSetAside(root, job, QStringLiteral("done"), moveError, &setAside, outcome))
             return endPass(QStringLiteral("could not move print-spool job '%1' to done.").arg(path));
-        if (wasSetAside) {
+        if (outcome == MoveOutcome::Gone)
+            continue;
+        if (outcome == MoveOutcome::SetAside) {
             // The payload could not travel (it left the workspace or vanished).
             QJsonObject aside = setAside.first().toObject();
             markFailed(aside, jsonText(aside.value(QLatin1String("error"))));

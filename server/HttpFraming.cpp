@@ -166,6 +166,8 @@ QByteArray httpReasonPhrase(int statusCode)
         return QByteArrayLiteral("Payload Too Large");
     case 431:
         return QByteArrayLiteral("Request Header Fields Too Large");
+    case 503:
+        return QByteArrayLiteral("Service Unavailable");
     default:
         return QByteArrayLiteral("Internal Server Error");
     }

@@ -17,6 +17,13 @@ bool sameFolder(const QString &a, const QString &b)
     return !ca.isEmpty() && ca == cb;
 }
 
+// True when the file at `path` is no longer there (a dangling link still is).
+bool vanished(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() && !info.isSymLink();
+}
+
 bool insideFolder(const QString &canonicalFile, const QString &canonicalFolder)
 {
     return !canonicalFolder.isEmpty() && canonicalFile.startsWith(canonicalFolder + QLatin1Char('/'));
@@ -88,8 +95,10 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &
     const bool printSpool = job.value(QLatin1String("queue")).toString() == QLatin1String("printSpool");
     if (!printSpool) {
         const QString destination = destinationPathForJob(workspace, job, state);
-        if (!QFile::rename(source, destination))
-            return fail(MoveFailure::Other, QStringLiteral("could not move job '%1' to %2.").arg(source, state));
+        if (!QFile::rename(source, destination)) {
+            return fail(vanished(source) ? MoveFailure::Gone : MoveFailure::Other,
+                        QStringLiteral("could not move job '%1' to %2.").arg(source, state));
+        }
         job.insert(QStringLiteral("path"), destination);
         job.insert(QStringLiteral("fileName"), QFileInfo(destination).fileName());
         return true;
@@ -98,14 +107,14 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &
     QJsonObject sidecar;
     QString readError;
     if (!readJsonObjectFile(source, sidecar, readError))
-        return fail(MoveFailure::Other, readError);
+        return fail(vanished(source) ? MoveFailure::Gone : MoveFailure::Other, readError);
 
     const QString payloadPath = jsonText(sidecar.value(QLatin1String("payloadPath")));
     if (payloadPath.isEmpty())
         return fail(MoveFailure::PayloadProblem, QStringLiteral("file print job payloadPath is required."));
     const QFileInfo payload(payloadPath);
     if (!payload.exists() || payload.size() <= 0) {
-        return fail(MoveFailure::PayloadProblem,
+        return fail(vanished(source) ? MoveFailure::Gone : MoveFailure::PayloadProblem,
                     QStringLiteral("file print job payload is missing or empty: %1.").arg(payloadPath));
     }
     // The payload must be a regular file of this workspace (any of its queue
@@ -126,8 +135,11 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &
 
     const QString payloadSource = payload.absoluteFilePath();
     const bool payloadMoves = payloadTarget != payloadSource;
-    if (payloadMoves && !QFile::rename(payloadSource, payloadTarget))
-        return fail(MoveFailure::Other, QStringLiteral("could not move file print payload '%1'.").arg(payloadSource));
+    if (payloadMoves && !QFile::rename(payloadSource, payloadTarget)) {
+        // Whoever took the payload first is moving the job.
+        return fail(vanished(payloadSource) || vanished(source) ? MoveFailure::Gone : MoveFailure::Other,
+                    QStringLiteral("could not move file print payload '%1'.").arg(payloadSource));
+    }
 
     sidecar.insert(QStringLiteral("payloadPath"), payloadTarget);
     sidecar.insert(QStringLiteral("payloadFileName"), QFileInfo(payloadTarget).fileName());
@@ -146,7 +158,7 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &
     return true;
 }
 
-bool moveSidecarAloneToError(const QDir &workspace, QJsonObject &job, const QString &message)
+bool moveFileAloneToError(const QDir &workspace, QJsonObject &job, const QString &message)
 {
     const QString source = jsonText(job.value(QLatin1String("path")));
     const QString folder = stateFolderForJob(workspace, job, QStringLiteral("error"));
@@ -163,18 +175,29 @@ bool moveSidecarAloneToError(const QDir &workspace, QJsonObject &job, const QStr
 }
 
 bool moveOrSetAside(const QDir &workspace, QJsonObject &job, const QString &state, QString &error,
-                    QJsonArray *failedJobs, bool &setAside)
+                    QJsonArray *failedJobs, MoveOutcome &outcome)
 {
-    setAside = false;
+    outcome = MoveOutcome::Moved;
     MoveFailure failure = MoveFailure::None;
     QString moveError;
     if (moveJobFileToState(workspace, job, state, moveError, &failure))
         return true;
-    if (failure == MoveFailure::PayloadProblem && moveSidecarAloneToError(workspace, job, moveError)) {
-        if (failedJobs)
-            failedJobs->append(job);
-        setAside = true;
+    if (failure == MoveFailure::Gone) {
+        outcome = MoveOutcome::Gone;
         return true;
+    }
+    const QString source = jsonText(job.value(QLatin1String("path")));
+    if (failure == MoveFailure::PayloadProblem) {
+        if (moveFileAloneToError(workspace, job, moveError)) {
+            if (failedJobs)
+                failedJobs->append(job);
+            outcome = MoveOutcome::SetAside;
+            return true;
+        }
+        if (vanished(source)) {
+            outcome = MoveOutcome::Gone;
+            return true;
+        }
     }
     error = moveError;
     return false;

@@ -13,22 +13,27 @@ namespace orvo::server {
 bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString &error);
 
 // Why a move failed; PayloadProblem marks a sidecar whose payload is missing,
-// empty, unnamed or outside the workspace (the sidecar itself is fine).
-enum class MoveFailure { None, Other, PayloadProblem };
+// empty, unnamed or outside the workspace (the sidecar itself is fine); Gone
+// marks a job that another process moved away first.
+enum class MoveFailure { None, Other, PayloadProblem, Gone };
 
 bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &state, QString &error,
                         MoveFailure *failure = nullptr);
 
-// Moves a sidecar whose payload cannot travel alone into the print-spool
-// error folder (it stays where it is when it lies there already), so that it
-// no longer blocks every later pass. On success the summary names the new
-// file and carries "state" "error" and "error" with `message`.
-bool moveSidecarAloneToError(const QDir &workspace, QJsonObject &job, const QString &message);
+// Renames a job file as it is (a sidecar without its payload, a link as a
+// link) into the error folder of its queue (it stays where it is when it lies
+// there already), so that it no longer blocks every later pass. On success
+// the summary names the new file and carries "state" "error" and "error"
+// with `message`.
+bool moveFileAloneToError(const QDir &workspace, QJsonObject &job, const QString &message);
+
+enum class MoveOutcome { Moved, SetAside, Gone };
 
 // The common step of every pass: moves `job` to `state`. A sidecar whose
 // payload blocks the move is set aside into the error folder and appended to
-// `failedJobs` (when given); then the result is true and `setAside` is set.
+// `failedJobs` (when given); a job that another process took first is Gone.
+// Both count as success; the outcome tells them apart.
 bool moveOrSetAside(const QDir &workspace, QJsonObject &job, const QString &state, QString &error,
-                    QJsonArray *failedJobs, bool &setAside);
+                    QJsonArray *failedJobs, MoveOutcome &outcome);
 
 } // namespace orvo::server

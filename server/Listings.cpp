@@ -23,17 +23,11 @@ QFileInfoList visibleFiles(const QString &folder)
     return files;
 }
 
+// A job file's object, read within the bounds of the job file reader.
 bool readObject(const QString &path, QJsonObject &object)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return false;
-    object = document.object();
-    return true;
+    QString ignored;
+    return readJsonObjectFile(path, object, ignored);
 }
 
 } // namespace

@@ -32,11 +32,12 @@ enum class ReadResult { Ok, Unreadable, NotObject };
 // A job file as an object; an empty object counts as no job.
 ReadResult readJobObject(const QString &path, QJsonObject &object)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString ignored;
+    if (!readJobFileBytes(path, bytes, ignored))
         return ReadResult::Unreadable;
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject() || document.object().isEmpty())
         return ReadResult::NotObject;
     object = document.object();

@@ -172,11 +172,21 @@ bool runHotFolderPoll(const QString &workspace, int minAgeMs, QString &error, Ho
             movedBeforeFailure->insert(QStringLiteral("failedJobs"), setAside);
         return false;
     }
-    const QStringList waitingPaths = jobPaths(waiting);
+    // Files that could neither be claimed nor moved aside stay in incoming;
+    // like waiting jobs they are recorded again only when the set changes.
+    QJsonArray stuck;
+    bool movedAside = false;
+    for (const QJsonValue &job : setAside) {
+        if (jsonText(job.toObject().value(QLatin1String("state"))) == QLatin1String("incoming"))
+            stuck.append(job);
+        else
+            movedAside = true;
+    }
+    const QStringList waitingPaths = jobPaths(waiting) + jobPaths(stuck);
     const bool waitChanged = !memory || memory->waitingPaths != waitingPaths;
     if (memory)
         memory->waitingPaths = waitingPaths;
-    if (claimed.isEmpty() && setAside.isEmpty() && (waiting.isEmpty() || !waitChanged))
+    if (claimed.isEmpty() && !movedAside && (waitingPaths.isEmpty() || !waitChanged))
         return true;
 
     QJsonObject state = serverState(workspace, QStringLiteral("hotfolder-watch"));

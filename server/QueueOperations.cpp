@@ -31,6 +31,24 @@ QJsonArray claimIncomingJobs(const QString &workspace, QString &error, qint64 mi
                 continue;
             }
         }
+        const QString candidate = jsonText(job.value(QLatin1String("path")));
+        QString problem;
+        const JobFileProblem kind = jobFileProblem(candidate, &problem);
+        if (kind == JobFileProblem::Missing)
+            continue; // another claimer took it first
+        if (kind != JobFileProblem::None) {
+            if (moveFileAloneToError(root, job, problem)) {
+                job.insert(QStringLiteral("failedAt"), utcNowText());
+            } else {
+                const QFileInfo left(candidate);
+                if (!left.exists() && !left.isSymLink())
+                    continue;
+                job.insert(QStringLiteral("error"), problem);
+            }
+            if (failedJobs)
+                failedJobs->append(job);
+            continue;
+        }
         const QDateTime notBefore = parseScheduledAtUtc(jsonText(job.value(QLatin1String("scheduledAt"))));
         if (notBefore.isValid() && now < notBefore) {
             job.insert(QStringLiteral("state"), QStringLiteral("waiting"));
@@ -42,15 +60,15 @@ QJsonArray claimIncomingJobs(const QString &workspace, QString &error, qint64 mi
             continue;
         }
         const QString path = jsonText(job.value(QLatin1String("path")));
-        bool setAside = false;
+        MoveOutcome outcome = MoveOutcome::Moved;
         QString moveError;
-        if (!moveOrSetAside(root, job, QStringLiteral("processing"), moveError, failedJobs, setAside)) {
+        if (!moveOrSetAside(root, job, QStringLiteral("processing"), moveError, failedJobs, outcome)) {
             error = QStringLiteral("could not claim incoming job '%1'.").arg(path);
             if (claimedBeforeFailure)
                 *claimedBeforeFailure = claimed;
             return {};
         }
-        if (setAside)
+        if (outcome != MoveOutcome::Moved)
             continue;
         job.insert(QStringLiteral("state"), QStringLiteral("processing"));
         job.insert(QStringLiteral("claimedAt"), utcNowText());
@@ -67,13 +85,13 @@ QJsonArray finishProcessingJobs(const QString &workspace, const QString &targetS
     for (const QJsonValue &value : processingJobs(root)) {
         QJsonObject job = value.toObject();
         const QString path = jsonText(job.value(QLatin1String("path")));
-        bool setAside = false;
+        MoveOutcome outcome = MoveOutcome::Moved;
         QString moveError;
-        if (!moveOrSetAside(root, job, targetState, moveError, failedJobs, setAside)) {
+        if (!moveOrSetAside(root, job, targetState, moveError, failedJobs, outcome)) {
             error = QStringLiteral("could not move processing job '%1' to %2.").arg(path, targetState);
             return {};
         }
-        if (setAside)
+        if (outcome != MoveOutcome::Moved)
             continue;
         job.insert(QStringLiteral("state"), targetState);
         job.insert(timeKey, utcNowText());
@@ -92,13 +110,13 @@ QJsonArray retryErrorJobs(const QString &workspace, QString &error, const QStrin
         if (!jobId.isEmpty() && !jobObjectMatchesJobId(job, jobId))
             continue;
         const QString path = jsonText(job.value(QLatin1String("path")));
-        bool setAside = false;
+        MoveOutcome outcome = MoveOutcome::Moved;
         QString moveError;
-        if (!moveOrSetAside(root, job, QStringLiteral("incoming"), moveError, failedJobs, setAside)) {
+        if (!moveOrSetAside(root, job, QStringLiteral("incoming"), moveError, failedJobs, outcome)) {
             error = QStringLiteral("could not retry error job '%1'.").arg(path);
             return {};
         }
-        if (setAside)
+        if (outcome != MoveOutcome::Moved)
             continue;
         job.insert(QStringLiteral("state"), QStringLiteral("incoming"));
         job.insert(QStringLiteral("retriedAt"), utcNowText());
@@ -124,13 +142,13 @@ QJsonArray cancelJobs(const QString &workspace, const QString &jobId, const QStr
         if (!jobObjectMatchesJobId(job, jobId))
             continue;
         const QString path = jsonText(job.value(QLatin1String("path")));
-        bool setAside = false;
+        MoveOutcome outcome = MoveOutcome::Moved;
         QString moveError;
-        if (!moveOrSetAside(root, job, QStringLiteral("error"), moveError, failedJobs, setAside)) {
+        if (!moveOrSetAside(root, job, QStringLiteral("error"), moveError, failedJobs, outcome)) {
             error = QStringLiteral("could not cancel job '%1'.").arg(path);
             return {};
         }
-        if (setAside)
+        if (outcome != MoveOutcome::Moved)
             continue;
         job.insert(QStringLiteral("state"), QStringLiteral("error"));
         job.insert(QStringLiteral("canceledAt"), utcNowText());
@@ -156,15 +174,12 @@ QJsonArray reprintDoneJobs(const QString &workspace, QString &error, const QStri
             continue;
         const QString source = jsonText(job.value(QLatin1String("path")));
         // The copy appears whole under its name: the reprint folder is polled.
-        QFile file(source);
-        bool copied = false;
+        QByteArray bytes;
+        QString readError;
         QString target;
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            copied = file.error() == QFileDevice::NoError
-                && writeNewFile([&] { return destinationPathForJob(root, job, QStringLiteral("reprint")); },
-                                bytes, target) == WriteResult::Ok;
-        }
+        const bool copied = readJobFileBytes(source, bytes, readError)
+            && writeNewFile([&] { return destinationPathForJob(root, job, QStringLiteral("reprint")); }, bytes,
+                            target) == WriteResult::Ok;
         if (!copied) {
             error = QStringLiteral("could not reprint done job '%1'.").arg(source);
             return {};

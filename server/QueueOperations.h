@@ -12,8 +12,12 @@
 
 namespace orvo::server {
 
-// `claimedBeforeFailure`, when given, receives the jobs claimed before a
-// failure ended the pass.
+// Jobs that another claimer took first are skipped. A file that must not be
+// read (not a regular file, too large, a link out of the workspace) is moved
+// as it is into the error folder and reported in `failedJobs` with "state"
+// "error"; when even that move fails it stays, reported with "state"
+// "incoming". `claimedBeforeFailure`, when given, receives the jobs claimed
+// before a failure ended the pass.
 QJsonArray claimIncomingJobs(const QString &workspace, QString &error, qint64 minAgeMs,
                              QJsonArray *waiting, QJsonArray *failedJobs = nullptr,
                              QJsonArray *claimedBeforeFailure = nullptr);

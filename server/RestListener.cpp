@@ -88,7 +88,7 @@ void RestListener::acceptConnections()
         socket->setReadBufferSize(64 * 1024);
         QObject::connect(socket, &QTcpSocket::readyRead, &m_server, [this, socket] { readRequest(socket); });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QObject::destroyed, &m_server, [this, socket] { m_connections.erase(socket); });
+        QObject::connect(socket, &QObject::destroyed, &m_server, [this, socket] { forget(socket); });
     }
 }
 
@@ -101,7 +101,16 @@ void RestListener::readRequest(QTcpSocket *socket)
     if (connection.answered)
         return;
     connection.idleMs = 0;
-    connection.buffer.append(socket->readAll());
+    const QByteArray arrived = socket->readAll();
+    auto busy = [&] {
+        answer(socket, connection, errorResponse(503, QStringLiteral("server is busy: too many request bytes are buffered.")));
+    };
+    if (m_totalCharged - connection.charged + connection.buffer.size() + arrived.size() > m_limits.maxTotalBytes) {
+        busy();
+        return;
+    }
+    connection.buffer.append(arrived);
+    charge(connection, connection.buffer.size());
 
     const qsizetype headerEnd = connection.buffer.indexOf(kHeaderEnd);
     if (headerEnd < 0 ? connection.buffer.size() > m_limits.maxHeaderBytes : headerEnd > m_limits.maxHeaderBytes) {
@@ -116,8 +125,20 @@ void RestListener::readRequest(QTcpSocket *socket)
         return;
     }
     const qint64 needed = qint64(headerEnd) + kHeaderEnd.size() + qMax<qint64>(0, declared);
-    if (connection.buffer.size() < needed)
+    // The whole declared request counts from the moment its header is known.
+    const qint64 share = qMax<qint64>(needed, connection.buffer.size());
+    if (m_totalCharged - connection.charged + share > m_limits.maxTotalBytes) {
+        busy();
         return;
+    }
+    charge(connection, share);
+    if (connection.buffer.size() < needed) {
+        // Room for the whole request at once: growing step by step would
+        // copy the buffer again and again.
+        if (connection.buffer.capacity() < needed)
+            connection.buffer.reserve(qsizetype(needed));
+        return;
+    }
     const QByteArray refused = refusal(connection.buffer);
     if (!refused.isEmpty()) {
         answer(socket, connection, refused);
@@ -126,7 +147,11 @@ void RestListener::readRequest(QTcpSocket *socket)
     const QByteArray request = connection.buffer;
     connection.answered = true;
     connection.buffer.clear();
+    // The request stays charged while it is handled: its bytes are still held.
     handleHttpRequest(socket, m_workspace, request, m_batchExecutable);
+    const auto handled = m_connections.find(socket);
+    if (handled != m_connections.end())
+        charge(handled->second, 0);
 }
 
 QByteArray RestListener::refusal(const QByteArray &request) const
@@ -150,10 +175,26 @@ QByteArray RestListener::refusal(const QByteArray &request) const
     return {};
 }
 
+void RestListener::charge(Connection &connection, qint64 bytes)
+{
+    m_totalCharged += bytes - connection.charged;
+    connection.charged = bytes;
+}
+
+void RestListener::forget(QTcpSocket *socket)
+{
+    const auto found = m_connections.find(socket);
+    if (found == m_connections.end())
+        return;
+    charge(found->second, 0);
+    m_connections.erase(found);
+}
+
 void RestListener::answer(QTcpSocket *socket, Connection &connection, const QByteArray &response)
 {
     connection.answered = true;
     connection.buffer.clear();
+    charge(connection, 0);
     socket->write(response);
     socket->disconnectFromHost();
 }
@@ -167,7 +208,7 @@ void RestListener::countIdleTime()
             expired.push_back(entry.first);
     }
     for (QTcpSocket *socket : expired) {
-        m_connections.erase(socket);
+        forget(socket);
         socket->abort();
         socket->deleteLater();
     }

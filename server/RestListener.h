@@ -20,6 +20,9 @@ struct RestListenerLimits
 {
     qsizetype maxHeaderBytes = 64 * 1024;
     qint64 maxBodyBytes = qint64(256) * 1024 * 1024;
+    // All connections together: the bytes buffered plus the rest of each
+    // declared body. A request that would pass it is answered 503.
+    qint64 maxTotalBytes = qint64(512) * 1024 * 1024;
     // A connection that sends nothing for this long is closed. Time counts
     // only while the event loop runs, in steps of `idleStepMs`.
     int idleLimitMs = 30000;
@@ -51,12 +54,15 @@ private:
         QByteArray buffer;
         int idleMs = 0;
         bool answered = false;
+        qint64 charged = 0; // this connection's share of the total
     };
 
     void acceptConnections();
     void readRequest(QTcpSocket *socket);
     void countIdleTime();
     void answer(QTcpSocket *socket, Connection &connection, const QByteArray &response);
+    void charge(Connection &connection, qint64 bytes);
+    void forget(QTcpSocket *socket);
     QByteArray refusal(const QByteArray &request) const;
 
     QString m_workspace;
@@ -65,6 +71,7 @@ private:
     QTcpServer m_server;
     QTimer m_idleTimer;
     std::unordered_map<QTcpSocket *, Connection> m_connections;
+    qint64 m_totalCharged = 0;
 };
 
 // True when a numeric address text names a host the listener may bind;

@@ -1,5 +1,6 @@
 #include "server/ServerCommon.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -32,8 +33,11 @@ QByteArray compactJson(const QJsonObject &object)
 
 QString temporaryPathFor(const QString &targetPath)
 {
+    // The process id keeps two programs that write the same file (a server
+    // and a one-shot run beside it) off each other's temporary file.
     const QFileInfo info(targetPath);
-    return info.path() + QLatin1String("/.") + info.fileName() + QLatin1String(".tmp");
+    return info.path() + QLatin1String("/.") + info.fileName() + QLatin1Char('.')
+        + QString::number(QCoreApplication::applicationPid()) + QLatin1String(".tmp");
 }
 
 namespace {
@@ -59,6 +63,10 @@ bool replaceFile(const QString &from, const QString &to)
 WriteResult writeFileThroughTemporary(const QString &targetPath, const QByteArray &bytes,
                                       bool replaceExisting)
 {
+    // A NUL would cut the name short at the system call: the file would be
+    // written where it can be neither renamed nor removed by its own name.
+    if (targetPath.contains(QChar(0)))
+        return WriteResult::OpenFailed;
     const QString temporary = temporaryPathFor(targetPath);
     if (QFileInfo::exists(temporary))
         QFile::remove(temporary);

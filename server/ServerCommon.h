@@ -24,7 +24,8 @@ QByteArray indentedJson(const QJsonObject &object);
 QByteArray compactJson(const QJsonObject &object);
 
 // Name of the temporary file used to write `targetPath`: a hidden name in the
-// same folder, so that no listing ever takes it for a job.
+// same folder, so that no listing ever takes it for a job, and one of its own
+// for each process.
 QString temporaryPathFor(const QString &targetPath);
 
 enum class WriteResult { Ok, OpenFailed, WriteFailed, FinalizeFailed };

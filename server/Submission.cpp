@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace orvo::server {
 
 QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body, QString &error)
@@ -21,11 +23,14 @@ QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body,
     job.insert(QStringLiteral("receivedAt"), utcNowText());
 
     // Only the last component of a requested name is used; names that would
-    // be hidden or name a folder fall back to the job token.
+    // be hidden, name a folder or hold control characters fall back to the
+    // job token.
     const QString requested = jsonText(job.value(QLatin1String("fileName")));
     QString fileName = requested.trimmed().isEmpty() ? QString() : requested;
     const QString component = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
-    if (!component.trimmed().isEmpty() && component.startsWith(QLatin1Char('.')))
+    const bool control = std::any_of(component.cbegin(), component.cend(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (control || (!component.trimmed().isEmpty() && component.startsWith(QLatin1Char('.'))))
         fileName.clear();
     if (fileName.isEmpty()) {
         fileName = token + QStringLiteral(".json");

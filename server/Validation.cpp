@@ -129,13 +129,17 @@ bool validateProcessingJob(const QJsonObject &job, QString &error)
         return false;
     }
     if (queue != QLatin1String("printSpool")) {
-        QFile file(info.absoluteFilePath());
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = QStringLiteral("could not read automation processing job.");
+        QByteArray bytes;
+        QString problem;
+        if (!readJobFileBytes(info.absoluteFilePath(), bytes, problem)) {
+            // Files that must not be read say why; others keep the plain message.
+            error = jobFileProblem(info.absoluteFilePath()) == JobFileProblem::Missing
+                ? QStringLiteral("could not read automation processing job.")
+                : problem;
             return false;
         }
         QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
         if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
             error = QStringLiteral("automation processing job must be a JSON object.");
             return false;

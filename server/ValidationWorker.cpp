@@ -36,15 +36,17 @@ QJsonObject processProcessingJobs(const QString &workspace, QString &error, QJso
         // A sidecar whose payload cannot travel is set aside into the error
         // folder on its own instead of ending the pass.
         QJsonArray setAside;
-        bool wasSetAside = false;
+        MoveOutcome outcome = MoveOutcome::Moved;
         QString moveError;
-        if (!moveOrSetAside(root, job, target, moveError, &setAside, wasSetAside)) {
+        if (!moveOrSetAside(root, job, target, moveError, &setAside, outcome)) {
             error = QStringLiteral("could not move processing job '%1' to %2.").arg(path, target);
             if (beforeFailure)
                 *beforeFailure = validationResult(processed, failed);
             return {};
         }
-        if (wasSetAside) {
+        if (outcome == MoveOutcome::Gone)
+            continue;
+        if (outcome == MoveOutcome::SetAside) {
             QJsonObject aside = setAside.first().toObject();
             aside.insert(QStringLiteral("failedAt"), utcNowText());
             aside.insert(QStringLiteral("worker"), QStringLiteral("validationOnly"));

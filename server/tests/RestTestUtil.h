@@ -45,10 +45,20 @@ public:
     ~ServerProcess() { stop(); }
 
     // Starts the program and waits for its start state on standard output.
-    bool start(const QStringList &arguments)
+    // With a memory limit (KiB) it runs under "ulimit -v" in a launcher shell
+    // that then becomes the program (same process id).
+    bool start(const QStringList &arguments, qint64 memoryLimitKb = 0)
     {
-        m_process.setProgram(QStringLiteral(ORVO_SERVER_PROGRAM));
-        m_process.setArguments(arguments);
+        if (memoryLimitKb > 0) {
+            m_process.setProgram(QStringLiteral("/bin/sh"));
+            m_process.setArguments(QStringList{QStringLiteral("-c"),
+                                               QStringLiteral("ulimit -v %1 && exec \"$0\" \"$@\"").arg(memoryLimitKb),
+                                               QStringLiteral(ORVO_SERVER_PROGRAM)}
+                                   + arguments);
+        } else {
+            m_process.setProgram(QStringLiteral(ORVO_SERVER_PROGRAM));
+            m_process.setArguments(arguments);
+        }
         m_process.start();
         if (!m_process.waitForStarted(10000))
             return false;
@@ -80,6 +90,13 @@ public:
     }
 
     bool running() const { return m_process.state() == QProcess::Running; }
+    qint64 processId() const { return m_process.processId(); }
+    // Ends the program with SIGKILL (no clean-up of its own) and reaps it.
+    void killHard()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
     QByteArray errorOutput() { return m_err += m_process.readAllStandardError(); }
     const QJsonObject &startState() const { return m_startState; }
     QString url(const QString &target) const { return m_baseUrl + target; }

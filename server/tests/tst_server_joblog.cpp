@@ -1,4 +1,5 @@
 #include "server/JobLog.h"
+#include "server/ServerCommon.h"
 #include "server/ServerState.h"
 #include "server/Workspace.h"
 #include "server/tests/ServerTestUtil.h"
@@ -51,7 +52,7 @@ private slots:
         QCOMPARE(QDir(ws()).entryList(QDir::Files | QDir::Hidden), QStringList{"server-state.json"});
 
         // A temporary file that cannot be created leaves the old state file.
-        QVERIFY(QDir().mkpath(m_tmp->filePath(QStringLiteral(".server-state.json.tmp"))));
+        QVERIFY(QDir().mkpath(temporaryPathFor(m_tmp->filePath(QStringLiteral("server-state.json")))));
         QVERIFY(!writeStateFile(ws(), object("{'third':true}"), error));
         QCOMPARE(error, QStringLiteral("could not write server state file."));
         QCOMPARE(readObject(path), object("{'second':true}"));

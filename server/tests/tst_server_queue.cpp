@@ -1,6 +1,7 @@
 #include "server/JobStore.h"
 #include "server/Listings.h"
 #include "server/QueueOperations.h"
+#include "server/ServerCommon.h"
 #include "server/Workspace.h"
 #include "server/tests/ServerTestUtil.h"
 #include "tests/support/TestMain.h"
@@ -83,7 +84,7 @@ private slots:
         Workspace ws;
         ws.spool(QStringLiteral("incoming"), QStringLiteral("X.pdf"), "%PDF-data");
         QVERIFY(writeFile(ws.file(QStringLiteral("print-spool/processing/X.pdf")), "other"));
-        QVERIFY(writeFile(ws.file(QStringLiteral("print-spool/processing/.X-1.pdf.job.json.tmp")), "stale"));
+        QVERIFY(writeFile(temporaryPathFor(ws.file(QStringLiteral("print-spool/processing/X-1.pdf.job.json"))), "stale"));
         QJsonObject job = incomingJobs(ws.dir()).at(0).toObject();
         QString error;
         QVERIFY2(moveJobFileToState(ws.dir(), job, QStringLiteral("processing"), error), qPrintable(error));
@@ -115,7 +116,7 @@ private slots:
         Workspace ws;
         ws.spool(QStringLiteral("incoming"), QStringLiteral("X.pdf"), "%PDF");
         // A folder in the way of the temporary file makes the sidecar write fail.
-        QVERIFY(QDir().mkpath(ws.file(QStringLiteral("print-spool/done/.X.pdf.job.json.tmp"))));
+        QVERIFY(QDir().mkpath(temporaryPathFor(ws.file(QStringLiteral("print-spool/done/X.pdf.job.json")))));
         QJsonObject job = incomingJobs(ws.dir()).at(0).toObject();
         const QJsonObject before = job;
         QString error;
