@@ -17,6 +17,7 @@ InventoryFormDialog::InventoryFormDialog(QWidget *parent, const QString &title,
 {
     setWindowTitle(title);
     setObjectName(objectName);
+    setMinimumWidth(380);
     auto *layout = new QVBoxLayout(this);
     mForm = new QFormLayout;
     layout->addLayout(mForm);

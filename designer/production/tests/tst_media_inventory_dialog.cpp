@@ -229,6 +229,7 @@ private slots:
         auto fill = [&](const QString &id, double cost) {
             prompter.answerDialog([&proposed, id, cost](QDialog *d) {
                 proposed = d->findChild<QLineEdit *>("mediaIdEdit")->text();
+                d->grab().save(QStringLiteral(ORVO_BINARY_DIR) + "/inventory-form-media.png");
                 set<QLineEdit>(d, "mediaIdEdit", "  " + id + " ");
                 set<QLineEdit>(d, "nameEdit", " White PP ");
                 set<QDoubleSpinBox>(d, "widthSpin", 101.257);
@@ -308,6 +309,7 @@ private slots:
             prompter.answerDialog([&starts, id, remaining](QDialog *d) {
                 for (const char *n : {"initialLengthSpin", "remainingSpin", "thresholdSpin"})
                     starts << d->findChild<QDoubleSpinBox *>(n)->value();
+                d->grab().save(QStringLiteral(ORVO_BINARY_DIR) + "/inventory-form-roll.png");
                 set<QLineEdit>(d, "rollIdEdit", id);
                 set<QLineEdit>(d, "mediaIdEdit", "m1");
                 set<QDoubleSpinBox>(d, "remainingSpin", remaining);
@@ -354,6 +356,7 @@ private slots:
                                   "remainingBeforeSpin", "thresholdSpin"})
                 starts << d->findChild<QDoubleSpinBox *>(n)->value();
             starts << d->findChild<QSpinBox *>("quantitySpin")->value();
+            d->grab().save(QStringLiteral(ORVO_BINARY_DIR) + "/inventory-form-movement.png");
             set<QLineEdit>(d, "rollIdEdit", "r1");
             set<QDoubleSpinBox>(d, "labelLengthSpin", 50);
             set<QDoubleSpinBox>(d, "gapSpin", 3);
