@@ -55,7 +55,9 @@ QJsonObject readInventoryJson(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray data = file.read(kMaxInventoryFileBytes + 1);
+    // Sized by the file, not by the limit: a limit-sized buffer per file
+    // would dominate reading thousands of small records.
+    const QByteArray data = file.read(qMin(file.size(), kMaxInventoryFileBytes) + 1);
     if (data.size() > kMaxInventoryFileBytes)
         return {};
     QJsonParseError error;
@@ -135,12 +137,20 @@ QFileInfoList listInventoryFiles(const QString &folder, bool newestFirst)
     std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
         return a.fileName() < b.fileName();
     });
-    if (newestFirst) {
-        std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
-            return a.lastModified() > b.lastModified();
-        });
-    }
-    return files;
+    if (!newestFirst)
+        return files;
+    // Modification times are taken once per file, not once per comparison.
+    QList<QPair<qint64, qsizetype>> order;
+    order.reserve(files.size());
+    for (qsizetype i = 0; i < files.size(); ++i)
+        order.append({files.at(i).lastModified().toMSecsSinceEpoch(), i});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    QFileInfoList sorted;
+    sorted.reserve(files.size());
+    for (const auto &entry : order)
+        sorted.append(files.at(entry.second));
+    return sorted;
 }
 
 QList<InventoryQueue> inventoryQueues()
