@@ -1,0 +1,232 @@
+#include "production/InventoryDatabase.h"
+
+#include "production/InventoryFiles.h"
+#include "production/InventoryText.h"
+
+#include <QDir>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+namespace vestra {
+
+namespace {
+
+const char *const kCreateStatements[] = {
+    "CREATE TABLE IF NOT EXISTS media (media_id TEXT PRIMARY KEY, name TEXT, width_mm REAL, "
+    "material TEXT, supplier TEXT, unit_cost REAL, updated_at TEXT, source_file TEXT)",
+    "CREATE TABLE IF NOT EXISTS rolls (roll_id TEXT PRIMARY KEY, media_id TEXT, "
+    "initial_length_mm REAL, remaining_mm REAL, reorder_threshold_mm REAL, status TEXT, "
+    "updated_at TEXT, source_file TEXT)",
+    "CREATE TABLE IF NOT EXISTS movements (movement_id TEXT PRIMARY KEY, queue TEXT, "
+    "roll_id TEXT, quantity INTEGER, label_length_mm REAL, gap_mm REAL, setup_waste_mm REAL, "
+    "calibration_waste_mm REAL, consumed_mm REAL, remaining_before_mm REAL, "
+    "remaining_after_mm REAL, estimated_cost REAL, status TEXT, created_at TEXT, "
+    "applied_at TEXT, source_file TEXT)",
+    "CREATE TABLE IF NOT EXISTS alerts (alert_id TEXT PRIMARY KEY, roll_id TEXT, "
+    "movement_id TEXT, remaining_mm REAL, reorder_threshold_mm REAL, message TEXT, "
+    "created_at TEXT, source_file TEXT)",
+};
+
+const char *const kDeleteStatements[] = {
+    "DELETE FROM media",
+    "DELETE FROM rolls",
+    "DELETE FROM movements",
+    "DELETE FROM alerts",
+};
+
+const char kInsertMedia[] =
+    "INSERT OR REPLACE INTO media(media_id, name, width_mm, material, supplier, unit_cost, "
+    "updated_at, source_file) VALUES(?, ?, ?, ?, ?, ?, ?, ?)";
+const char kInsertRoll[] =
+    "INSERT OR REPLACE INTO rolls(roll_id, media_id, initial_length_mm, remaining_mm, "
+    "reorder_threshold_mm, status, updated_at, source_file) VALUES(?, ?, ?, ?, ?, ?, ?, ?)";
+const char kInsertMovement[] =
+    "INSERT OR REPLACE INTO movements(movement_id, queue, roll_id, quantity, label_length_mm, "
+    "gap_mm, setup_waste_mm, calibration_waste_mm, consumed_mm, remaining_before_mm, "
+    "remaining_after_mm, estimated_cost, status, created_at, applied_at, source_file) "
+    "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+const char kInsertAlert[] =
+    "INSERT OR REPLACE INTO alerts(alert_id, roll_id, movement_id, remaining_mm, "
+    "reorder_threshold_mm, message, created_at, source_file) VALUES(?, ?, ?, ?, ?, ?, ?, ?)";
+
+// A text column: the string, or NULL for a missing key or another type.
+QVariant textValue(const QJsonObject &record, const char *key)
+{
+    const QJsonValue value = record.value(QLatin1String(key));
+    return value.isString() ? QVariant(value.toString())
+                            : QVariant(QMetaType::fromType<QString>());
+}
+
+QVariant numberValue(const QJsonObject &record, const char *key)
+{
+    return QVariant(inventoryNumber(record.value(QLatin1String(key))));
+}
+
+// One INSERT statement prepared once and run per file.
+class Insert
+{
+public:
+    Insert(const QSqlDatabase &db, const char *sql, QStringList &errors)
+        : mQuery(db), mErrors(errors)
+    {
+        mPrepared = mQuery.prepare(QString::fromLatin1(sql));
+        if (!mPrepared)
+            mPrepareError = mQuery.lastError().text();
+    }
+
+    void run(const QVariantList &values)
+    {
+        if (!mPrepared) {
+            mErrors << mPrepareError;
+            return;
+        }
+        for (int i = 0; i < values.size(); ++i)
+            mQuery.bindValue(i, values.at(i));
+        if (!mQuery.exec())
+            mErrors << mQuery.lastError().text();
+    }
+
+private:
+    QSqlQuery mQuery;
+    QStringList &mErrors;
+    bool mPrepared = false;
+    QString mPrepareError;
+};
+
+void runStatement(const QSqlDatabase &db, const char *sql, QStringList &errors)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QString::fromLatin1(sql)))
+        errors << query.lastError().text();
+}
+
+void fillTables(const QSqlDatabase &db, const QString &inventoryFolder, QStringList &errors)
+{
+    const QDir folder(inventoryFolder);
+    QHash<QString, QJsonObject> mediaById;
+    QHash<QString, QJsonObject> rollsById;
+
+    {
+        Insert insert(db, kInsertMedia, errors);
+        for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("media")), false)) {
+            const QJsonObject media = readInventoryJson(file.filePath());
+            const QString id = inventoryRecordId(media, QStringLiteral("mediaId"), file);
+            mediaById.insert(id, media);
+            insert.run({id, textValue(media, "name"), numberValue(media, "widthMm"),
+                        textValue(media, "material"), textValue(media, "supplier"),
+                        numberValue(media, "unitCost"), textValue(media, "updatedAt"),
+                        file.absoluteFilePath()});
+        }
+    }
+    {
+        Insert insert(db, kInsertRoll, errors);
+        for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("rolls")), false)) {
+            const QJsonObject roll = readInventoryJson(file.filePath());
+            const QString id = inventoryRecordId(roll, QStringLiteral("rollId"), file);
+            rollsById.insert(id, roll);
+            const double remaining = inventoryNumber(roll.value(QLatin1String("remainingMm")));
+            const double threshold = inventoryNumber(roll.value(QLatin1String("reorderThresholdMm")));
+            insert.run({id, textValue(roll, "mediaId"), numberValue(roll, "initialLengthMm"),
+                        remaining, threshold,
+                        threshold >= remaining ? QStringLiteral("reorder") : QStringLiteral("ok"),
+                        textValue(roll, "updatedAt"), file.absoluteFilePath()});
+        }
+    }
+    {
+        Insert insert(db, kInsertMovement, errors);
+        for (const InventoryQueue &queue : inventoryQueues()) {
+            for (const QFileInfo &file : listInventoryFiles(folder.filePath(queue.folder), false)) {
+                const QJsonObject movement = readInventoryJson(file.filePath());
+                const QJsonValue stored = movement.value(QLatin1String("consumedLengthMm"));
+                const double consumed =
+                    stored.isDouble() ? stored.toDouble() : computeConsumedLength(movement);
+                const QJsonObject roll =
+                    rollsById.value(inventoryText(movement.value(QLatin1String("rollId"))));
+                const QJsonObject media =
+                    mediaById.value(inventoryText(roll.value(QLatin1String("mediaId"))));
+                const double unitCost = inventoryNumber(media.value(QLatin1String("unitCost")));
+                const double cost = unitCost > 0 ? unitCost * (consumed / 1000.0) : 0.0;
+                const QJsonValue statusValue = movement.value(QLatin1String("status"));
+                const QString status = statusValue.isString() ? statusValue.toString()
+                    : queue.key == QLatin1String("done")      ? QStringLiteral("applied")
+                                                              : queue.key;
+                insert.run({inventoryRecordId(movement, QStringLiteral("movementId"), file),
+                            queue.key, textValue(movement, "rollId"),
+                            inventoryQuantity(movement.value(QLatin1String("quantity"))),
+                            numberValue(movement, "labelLengthMm"), numberValue(movement, "gapMm"),
+                            numberValue(movement, "setupWasteMm"),
+                            numberValue(movement, "calibrationWasteMm"), consumed,
+                            numberValue(movement, "remainingBeforeMm"),
+                            numberValue(movement, "remainingAfterMm"), cost, status,
+                            textValue(movement, "createdAt"), textValue(movement, "appliedAt"),
+                            file.absoluteFilePath()});
+            }
+        }
+    }
+    {
+        Insert insert(db, kInsertAlert, errors);
+        for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("alerts")), false)) {
+            const QJsonObject alert = readInventoryJson(file.filePath());
+            insert.run({inventoryRecordId(alert, QStringLiteral("alertId"), file),
+                        textValue(alert, "rollId"), textValue(alert, "movementId"),
+                        numberValue(alert, "remainingMm"), numberValue(alert, "reorderThresholdMm"),
+                        textValue(alert, "message"), textValue(alert, "createdAt"),
+                        file.absoluteFilePath()});
+        }
+    }
+}
+
+void synchronize(QSqlDatabase &db, const QString &inventoryFolder, QStringList &errors)
+{
+    for (const char *sql : kCreateStatements)
+        runStatement(db, sql, errors);
+    // Emptying and refilling are one transaction: readers never see empty
+    // tables, and a failed commit leaves the previous rows.
+    if (!db.transaction()) {
+        errors << db.lastError().text();
+        return;
+    }
+    for (const char *sql : kDeleteStatements)
+        runStatement(db, sql, errors);
+    fillTables(db, inventoryFolder, errors);
+    if (!db.commit()) {
+        errors << db.lastError().text();
+        db.rollback();
+    }
+}
+
+} // namespace
+
+QString inventoryDatabasePath(const QString &inventoryFolder)
+{
+    return QDir(inventoryFolder).filePath(QStringLiteral("inventory.sqlite"));
+}
+
+QStringList syncInventoryDatabase(const QString &inventoryFolder)
+{
+    if (!prepareInventoryFolders(QFileInfo(inventoryFolder).path()))
+        return {inventoryTr("Could not prepare inventory folders before SQLite sync.")};
+
+    QStringList errors;
+    const QString connection = QStringLiteral("orvo_inventory_sync_")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(inventoryDatabasePath(inventoryFolder));
+        if (!db.open()) {
+            errors << inventoryTr("Could not open inventory SQLite database: %1")
+                          .arg(db.lastError().text());
+        } else {
+            synchronize(db, inventoryFolder, errors);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return errors;
+}
+
+} // namespace vestra

@@ -1,0 +1,163 @@
+#include "production/InventoryFiles.h"
+
+#include "plugins-api/AutomationJobContract.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace vestra {
+
+QString inventoryDir(const QString &workspace)
+{
+    const QString root = workspace.trimmed();
+    if (root.isEmpty())
+        return QStringLiteral("inventory");
+    if (root.endsWith(QLatin1Char('/')))
+        return root + QStringLiteral("inventory");
+    return root + QStringLiteral("/inventory");
+}
+
+QStringList inventoryFolderTree()
+{
+    return {QStringLiteral("inventory/media"),
+            QStringLiteral("inventory/rolls"),
+            QStringLiteral("inventory/movements/incoming"),
+            QStringLiteral("inventory/movements/done"),
+            QStringLiteral("inventory/movements/error"),
+            QStringLiteral("inventory/alerts"),
+            QStringLiteral("logs")};
+}
+
+bool prepareInventoryFolders(const QString &workspace)
+{
+    const QString root = workspace.trimmed();
+    const QDir dir(root.isEmpty() ? QStringLiteral(".") : root);
+    if (!QFileInfo(dir.path()).isDir() && !QDir().mkpath(dir.path()))
+        return false;
+    for (const QString &folder : inventoryFolderTree()) {
+        if (!dir.mkpath(folder))
+            return false;
+    }
+    return true;
+}
+
+QJsonObject readInventoryJson(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxInventoryFileBytes)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Sized by the file, not by the limit: a limit-sized buffer per file
+    // would dominate reading thousands of small records.
+    const QByteArray data = file.read(qMin(file.size(), kMaxInventoryFileBytes) + 1);
+    if (data.size() > kMaxInventoryFileBytes)
+        return {};
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {};
+    return document.object();
+}
+
+bool writeInventoryJson(const QString &path, const QJsonObject &object)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray data = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString inventoryText(const QJsonValue &value)
+{
+    return value.isString() ? value.toString() : QString();
+}
+
+double inventoryNumber(const QJsonValue &value)
+{
+    return value.isDouble() ? value.toDouble() : 0.0;
+}
+
+int inventoryQuantity(const QJsonValue &value)
+{
+    return orvo::plugins::contract_detail::wholeNumberOr(value, 0);
+}
+
+double computeConsumedLength(const QJsonObject &movement)
+{
+    const double quantity = double(inventoryQuantity(movement.value(QLatin1String("quantity"))));
+    const double pitch = inventoryNumber(movement.value(QLatin1String("labelLengthMm")))
+        + inventoryNumber(movement.value(QLatin1String("gapMm")));
+    return quantity * pitch + inventoryNumber(movement.value(QLatin1String("setupWasteMm")))
+        + inventoryNumber(movement.value(QLatin1String("calibrationWasteMm")));
+}
+
+QString inventoryRecordId(const QJsonObject &record, const QString &key, const QFileInfo &file)
+{
+    const QJsonValue value = record.value(key);
+    return value.isString() ? value.toString() : file.completeBaseName();
+}
+
+bool isSafeInventoryId(const QString &id)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9._-]+$"));
+    return id != QLatin1String(".") && id != QLatin1String("..") && pattern.match(id).hasMatch();
+}
+
+QString inventoryTimeStamp(const QDateTime &time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QString newInventoryId(const QString &prefix, const QDateTime &time, bool withMilliseconds)
+{
+    return prefix
+        + time.toUTC().toString(withMilliseconds ? QStringLiteral("yyyyMMdd-hhmmss-zzz")
+                                                 : QStringLiteral("yyyyMMdd-hhmmss"));
+}
+
+QFileInfoList listInventoryFiles(const QString &folder, bool newestFirst)
+{
+    QDir dir(folder);
+    dir.setNameFilters({QStringLiteral("*.json")});
+    QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::NoSort);
+    std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.fileName() < b.fileName();
+    });
+    if (!newestFirst)
+        return files;
+    // Modification times are taken once per file, not once per comparison.
+    QList<QPair<qint64, qsizetype>> order;
+    order.reserve(files.size());
+    for (qsizetype i = 0; i < files.size(); ++i)
+        order.append({files.at(i).lastModified().toMSecsSinceEpoch(), i});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    QFileInfoList sorted;
+    sorted.reserve(files.size());
+    for (const auto &entry : order)
+        sorted.append(files.at(entry.second));
+    return sorted;
+}
+
+QList<InventoryQueue> inventoryQueues()
+{
+    return {{QStringLiteral("incoming"), QStringLiteral("movements/incoming")},
+            {QStringLiteral("done"), QStringLiteral("movements/done")},
+            {QStringLiteral("error"), QStringLiteral("movements/error")}};
+}
+
+} // namespace vestra

@@ -1,0 +1,77 @@
+#pragma once
+
+// The media inventory's file store: the folder tree under a server
+// workspace, the JSON records of media, rolls, stock movements and alerts,
+// and the consumed-length rule shared with the roll-inventory plugin.
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vestra {
+
+inline constexpr char kMediaFormat[] = "ORVO_MEDIA_PROFILE";
+inline constexpr char kRollFormat[] = "ORVO_ROLL_STOCK";
+inline constexpr char kMovementFormat[] = "ORVO_INVENTORY_MOVEMENT";
+inline constexpr char kAlertFormat[] = "ORVO_INVENTORY_ALERT";
+
+// Largest inventory file that is read.
+inline constexpr qint64 kMaxInventoryFileBytes = 16 * 1024 * 1024;
+
+// The trimmed workspace joined with "inventory"; an empty workspace gives the
+// relative folder "inventory". Creates nothing.
+QString inventoryDir(const QString &workspace);
+
+// The seven folders, relative to the workspace, in creation order.
+QStringList inventoryFolderTree();
+
+// Creates the workspace if missing and the seven folders in order; stops at
+// the first one that cannot be created.
+bool prepareInventoryFolders(const QString &workspace);
+
+// The file's top-level JSON object; empty when it is not a regular file of
+// bounded size, cannot be read or holds no JSON object.
+QJsonObject readInventoryJson(const QString &path);
+
+// Writes the object indented through a temporary file renamed into place;
+// false when anything of that failed (nothing half-written is left).
+bool writeInventoryJson(const QString &path, const QJsonObject &object);
+
+// quantity × (labelLengthMm + gapMm) + setupWasteMm + calibrationWasteMm.
+double computeConsumedLength(const QJsonObject &movement);
+
+// Reading rules: a value of another type reads as empty text, 0, or (for
+// quantity) 0 unless a whole number in the 32-bit range.
+QString inventoryText(const QJsonValue &value);
+double inventoryNumber(const QJsonValue &value);
+int inventoryQuantity(const QJsonValue &value);
+
+// The record's identifier under `key`, or the file's complete base name when
+// the key is missing or not a string.
+QString inventoryRecordId(const QJsonObject &record, const QString &key, const QFileInfo &file);
+
+// True for a media or roll identifier usable as a file name:
+// [A-Za-z0-9._-]+ and neither "." nor "..".
+bool isSafeInventoryId(const QString &id);
+
+// UTC time stamp in ISO 8601 with milliseconds and "Z".
+QString inventoryTimeStamp(const QDateTime &time);
+// prefix + time as "yyyyMMdd-hhmmss", with "-zzz" when `withMilliseconds`.
+QString newInventoryId(const QString &prefix, const QDateTime &time, bool withMilliseconds);
+
+// "*.json" files in a folder (regular, readable), by name in character-code
+// order, or newest modification first with equal times by name.
+QFileInfoList listInventoryFiles(const QString &folder, bool newestFirst);
+
+// The three movement queues in listing order.
+struct InventoryQueue
+{
+    QString key;    // "incoming", "done", "error"
+    QString folder; // relative to the inventory folder
+};
+QList<InventoryQueue> inventoryQueues();
+
+} // namespace vestra

@@ -1,0 +1,130 @@
+#include "production/InventoryMovement.h"
+
+#include "production/InventoryFiles.h"
+#include "production/InventoryText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+
+namespace vestra {
+
+namespace {
+
+bool isSingleName(const QString &name)
+{
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+MovementApplication refusal(InventoryNotice notice, const char *text, bool refresh = false)
+{
+    MovementApplication result;
+    result.notice = notice;
+    result.message = inventoryTr(text);
+    result.refresh = refresh;
+    return result;
+}
+
+// The values the roll-inventory plugin refuses: they would book length back
+// onto the roll.
+bool hasValidLengths(const QJsonObject &movement)
+{
+    return inventoryQuantity(movement.value(QLatin1String("quantity"))) >= 1
+        && inventoryNumber(movement.value(QLatin1String("labelLengthMm"))) > 0
+        && inventoryNumber(movement.value(QLatin1String("gapMm"))) >= 0
+        && inventoryNumber(movement.value(QLatin1String("setupWasteMm"))) >= 0
+        && inventoryNumber(movement.value(QLatin1String("calibrationWasteMm"))) >= 0;
+}
+
+} // namespace
+
+MovementApplication applyInventoryMovement(const QString &inventoryFolder,
+                                           const QString &movementPath,
+                                           const InventoryClock &clock)
+{
+    const QFileInfo movementFile(movementPath);
+    if (movementPath.isEmpty() || !movementFile.exists())
+        return refusal(InventoryNotice::Warning, "The selected movement file was not found.", true);
+    if (!movementFile.absolutePath().endsWith(QLatin1String("movements/incoming")))
+        return refusal(InventoryNotice::Information,
+                       "Only movements from the Incoming queue can be applied.");
+
+    QJsonObject movement = readInventoryJson(movementPath);
+    const QString rollId = inventoryText(movement.value(QLatin1String("rollId"))).trimmed();
+    if (rollId.isEmpty())
+        return refusal(InventoryNotice::Warning, "The selected movement does not contain a roll ID.");
+    if (!hasValidLengths(movement))
+        return refusal(InventoryNotice::Warning, "The movement has an invalid quantity or length.");
+
+    const QDir inventory(inventoryFolder);
+    const QString rollPath = inventory.filePath(QStringLiteral("rolls/") + rollId + QStringLiteral(".json"));
+    QJsonObject roll;
+    if (isSingleName(rollId))
+        roll = readInventoryJson(rollPath);
+    if (roll.isEmpty())
+        return refusal(InventoryNotice::Warning, "The roll stock file was not found for this movement.");
+
+    const double consumed = computeConsumedLength(movement);
+    const double remainingBefore = inventoryNumber(roll.value(QLatin1String("remainingMm")));
+    const double remainingAfter = remainingBefore - consumed > 0 ? remainingBefore - consumed : 0.0;
+    const double threshold = inventoryNumber(roll.value(QLatin1String("reorderThresholdMm")));
+    const QString now = inventoryTimeStamp(clock());
+    const QJsonValue idValue = movement.value(QLatin1String("movementId"));
+    QString movementId = idValue.isString() ? idValue.toString() : QString();
+    if (movementId.isEmpty() || !isSingleName(movementId))
+        movementId = movementFile.completeBaseName();
+
+    // A movement is booked once: the roll already names it, or its archive
+    // exists from an earlier application whose clean-up failed.
+    const QString archivePath =
+        inventory.filePath(QStringLiteral("movements/done/") + movementId + QStringLiteral(".movement.json"));
+    if (inventoryText(roll.value(QLatin1String("lastMovementId"))) == movementId
+        || QFileInfo::exists(archivePath))
+        return refusal(InventoryNotice::Warning, "This movement has already been applied.");
+
+    roll.insert(QStringLiteral("remainingMm"), remainingAfter);
+    roll.insert(QStringLiteral("lastMovementId"), movementId);
+    roll.insert(QStringLiteral("lastConsumedMm"), consumed);
+    roll.insert(QStringLiteral("updatedAt"), now);
+    if (!writeInventoryJson(rollPath, roll))
+        return refusal(InventoryNotice::Critical, "Could not update the roll stock file.");
+
+    movement.insert(QStringLiteral("appliedAt"), now);
+    movement.insert(QStringLiteral("consumedLengthMm"), consumed);
+    movement.insert(QStringLiteral("remainingBeforeMm"), remainingBefore);
+    movement.insert(QStringLiteral("remainingAfterMm"), remainingAfter);
+    movement.insert(QStringLiteral("reorderThresholdMm"), threshold);
+    movement.insert(QStringLiteral("status"), QStringLiteral("applied"));
+    if (idValue.isString() && idValue.toString() != movementId)
+        movement.insert(QStringLiteral("movementId"), movementId);
+    if (!writeInventoryJson(archivePath, movement) || !QFile::remove(movementPath))
+        return refusal(InventoryNotice::Critical,
+                       "The stock was updated, but the movement could not be archived cleanly.", true);
+
+    MovementApplication result;
+    result.applied = true;
+    result.message = inventoryTr("Inventory movement applied.");
+    if (threshold >= remainingAfter) {
+        const QDateTime alertTime = clock();
+        const QString alertId = newInventoryId(QStringLiteral("alert-"), alertTime, true);
+        QJsonObject alert;
+        alert.insert(QStringLiteral("format"), QLatin1String(kAlertFormat));
+        alert.insert(QStringLiteral("alertId"), alertId);
+        alert.insert(QStringLiteral("rollId"), rollId);
+        alert.insert(QStringLiteral("movementId"), movementId);
+        alert.insert(QStringLiteral("remainingMm"), remainingAfter);
+        alert.insert(QStringLiteral("reorderThresholdMm"), threshold);
+        alert.insert(QStringLiteral("message"), inventoryTr("Roll stock is below reorder threshold."));
+        alert.insert(QStringLiteral("createdAt"), now);
+        const QString alertPath =
+            inventory.filePath(QStringLiteral("alerts/") + alertId + QStringLiteral(".json"));
+        if (writeInventoryJson(alertPath, alert))
+            result.alertPath = alertPath;
+        else
+            qWarning("Could not write inventory alert %s", qPrintable(alertPath));
+    }
+    return result;
+}
+
+} // namespace vestra

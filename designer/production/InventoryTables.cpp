@@ -1,0 +1,119 @@
+#include "production/InventoryTables.h"
+
+#include "production/InventoryDatabase.h"
+#include "production/InventoryFiles.h"
+#include "production/InventoryText.h"
+
+#include <QDir>
+
+namespace vestra {
+
+namespace {
+
+QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QString text(const QJsonObject &record, const char *key)
+{
+    return inventoryText(record.value(QLatin1String(key)));
+}
+
+double number(const QJsonObject &record, const char *key)
+{
+    return inventoryNumber(record.value(QLatin1String(key)));
+}
+
+QStringList translated(std::initializer_list<const char *> texts)
+{
+    QStringList result;
+    for (const char *t : texts)
+        result << inventoryTr(t);
+    return result;
+}
+
+} // namespace
+
+InventoryView buildInventoryView(const QString &workspace)
+{
+    prepareInventoryFolders(workspace);
+    const QString inventoryFolder = inventoryDir(workspace);
+    const QDir folder(inventoryFolder);
+    InventoryView view;
+    view.diagnostics << QStringLiteral("workspace=%1").arg(workspace.trimmed());
+
+    view.media.headers = translated(
+        {"Media ID", "Name", "Width mm", "Material", "Supplier", "Unit cost"});
+    for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("media")), false)) {
+        const QJsonObject media = readInventoryJson(file.filePath());
+        view.media.rows << QStringList{inventoryRecordId(media, QStringLiteral("mediaId"), file),
+                                       text(media, "name"), fixed(number(media, "widthMm"), 2),
+                                       text(media, "material"), text(media, "supplier"),
+                                       fixed(number(media, "unitCost"), 4)};
+    }
+
+    view.rolls.headers = translated(
+        {"Roll ID", "Media ID", "Remaining mm", "Initial mm", "Threshold mm", "Status"});
+    for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("rolls")), false)) {
+        const QJsonObject roll = readInventoryJson(file.filePath());
+        const double remaining = number(roll, "remainingMm");
+        const double threshold = number(roll, "reorderThresholdMm");
+        const bool low = remaining <= threshold;
+        if (low)
+            ++view.lowStock;
+        view.rolls.rows << QStringList{inventoryRecordId(roll, QStringLiteral("rollId"), file),
+                                       text(roll, "mediaId"), fixed(remaining, 1),
+                                       fixed(number(roll, "initialLengthMm"), 1),
+                                       fixed(threshold, 1),
+                                       low ? inventoryTr("Reorder") : inventoryTr("OK")};
+    }
+
+    view.movements.headers = translated(
+        {"Queue", "Movement", "Roll ID", "Quantity", "Label mm", "Consumed mm", "File"});
+    const char *const queueLabels[] = {"Incoming", "Done", "Error"};
+    const QList<InventoryQueue> queues = inventoryQueues();
+    for (int q = 0; q < queues.size(); ++q) {
+        const QString label = inventoryTr(queueLabels[q]);
+        for (const QFileInfo &file : listInventoryFiles(folder.filePath(queues.at(q).folder), true)) {
+            const QJsonObject movement = readInventoryJson(file.filePath());
+            view.movements.rows << QStringList{
+                label, inventoryRecordId(movement, QStringLiteral("movementId"), file),
+                text(movement, "rollId"),
+                QString::number(inventoryQuantity(movement.value(QLatin1String("quantity")))),
+                fixed(number(movement, "labelLengthMm"), 2),
+                fixed(computeConsumedLength(movement), 1), file.fileName()};
+            view.movements.paths << file.absoluteFilePath();
+            view.movements.queues << label;
+        }
+    }
+
+    view.alerts.headers = translated({"Alert", "Roll ID", "Message", "File"});
+    for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("alerts")), true)) {
+        const QJsonObject alert = readInventoryJson(file.filePath());
+        view.alerts.rows << QStringList{inventoryRecordId(alert, QStringLiteral("alertId"), file),
+                                        text(alert, "rollId"), text(alert, "message"),
+                                        file.fileName()};
+    }
+
+    const int media = int(view.media.rows.size());
+    const int rolls = int(view.rolls.rows.size());
+    const int movements = int(view.movements.rows.size());
+    const int alerts = int(view.alerts.rows.size());
+    view.diagnostics << QStringLiteral("media=%1").arg(media)
+                     << QStringLiteral("rolls=%1").arg(rolls)
+                     << QStringLiteral("movements=%1").arg(movements)
+                     << QStringLiteral("alerts=%1").arg(alerts)
+                     << QStringLiteral("lowStock=%1").arg(view.lowStock)
+                     << QStringLiteral("sqlite=%1").arg(inventoryDatabasePath(inventoryFolder));
+    view.status = inventoryTr("%1 media / %2 rolls / %3 stock movement files / %4 alerts / "
+                              "%5 low-stock roll(s).")
+                      .arg(media)
+                      .arg(rolls)
+                      .arg(movements)
+                      .arg(alerts)
+                      .arg(view.lowStock);
+    return view;
+}
+
+} // namespace vestra

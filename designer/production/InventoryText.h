@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace vestra {
+
+// Texts shown to the operator are translated in the main window's context.
+inline QString inventoryTr(const char *text)
+{
+    return QCoreApplication::translate("vestra::MainWindow", text);
+}
+
+} // namespace vestra

@@ -1,0 +1,363 @@
+#include "production/MediaInventoryDialog.h"
+
+#include "production/InventoryDatabase.h"
+#include "production/InventoryFiles.h"
+#include "production/InventoryFormDialogs.h"
+#include "production/InventoryText.h"
+#include "production/ProductionWorkspace.h"
+#include "shell/Opener.h"
+#include "shell/Prompter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vestra {
+
+void InventoryTableModel::setTable(const InventoryTable &table)
+{
+    beginResetModel();
+    mTable = table;
+    endResetModel();
+}
+
+int InventoryTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(mTable.rows.size());
+}
+
+int InventoryTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(mTable.headers.size());
+}
+
+QVariant InventoryTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= mTable.rows.size())
+        return {};
+    const QStringList &row = mTable.rows.at(index.row());
+    if (role == Qt::DisplayRole)
+        return row.value(index.column());
+    const bool fileCell = index.column() == mTable.headers.size() - 1;
+    if (fileCell && role == Qt::UserRole && index.row() < mTable.paths.size())
+        return mTable.paths.at(index.row());
+    if (fileCell && role == Qt::UserRole + 1 && index.row() < mTable.queues.size())
+        return mTable.queues.at(index.row());
+    return {};
+}
+
+QVariant InventoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return mTable.headers.value(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+MediaInventoryDialog::MediaInventoryDialog(QWidget *parent)
+    : QDialog(parent)
+    , mClock([] { return QDateTime::currentDateTimeUtc(); })
+{
+    setObjectName(QStringLiteral("mediaInventoryDialog"));
+    setWindowTitle(inventoryTr("Media Inventory"));
+    resize(1180, 720);
+    auto *layout = new QVBoxLayout(this);
+
+    auto button = [this](QBoxLayout *row, const char *text, const QString &name, auto slot) {
+        auto *b = new QPushButton(inventoryTr(text), this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        row->addWidget(b);
+        return b;
+    };
+
+    auto *form = new QFormLayout;
+    auto *workspaceRow = new QHBoxLayout;
+    workspaceRow->setContentsMargins(0, 0, 0, 0);
+    mWorkspace = new QLineEdit(defaultProductionWorkspace(), this);
+    mWorkspace->setObjectName(QStringLiteral("workspaceEdit"));
+    workspaceRow->addWidget(mWorkspace, 1);
+    button(workspaceRow, "Browse...", QStringLiteral("browseButton"),
+           &MediaInventoryDialog::browseWorkspace);
+    button(workspaceRow, "Prepare Workspace", QStringLiteral("prepareButton"),
+           &MediaInventoryDialog::prepareWorkspace);
+    button(workspaceRow, "Open Inventory Folder", QStringLiteral("openFolderButton"),
+           &MediaInventoryDialog::openInventoryFolder);
+    auto *workspaceLabel = new QLabel(inventoryTr("Workspace"), this);
+    workspaceLabel->setBuddy(mWorkspace);
+    form->addRow(workspaceLabel, workspaceRow);
+    layout->addLayout(form);
+
+    auto *commands = new QHBoxLayout;
+    commands->setContentsMargins(0, 0, 0, 0);
+    button(commands, "Refresh", QStringLiteral("refreshButton"),
+           &MediaInventoryDialog::refreshInventoryView);
+    button(commands, "Add Media", QStringLiteral("addMediaButton"), &MediaInventoryDialog::addMedia);
+    button(commands, "Add Roll", QStringLiteral("addRollButton"), &MediaInventoryDialog::addRoll);
+    button(commands, "Create Consumption Movement", QStringLiteral("createMovementButton"),
+           &MediaInventoryDialog::createConsumptionMovement);
+    button(commands, "Apply Selected Movement", QStringLiteral("applyMovementButton"),
+           &MediaInventoryDialog::applySelectedMovement);
+    button(commands, "Sync SQLite", QStringLiteral("syncButton"), &MediaInventoryDialog::syncSqlite);
+    commands->addStretch(1);
+    button(commands, "Copy Diagnostic", QStringLiteral("copyDiagnosticButton"),
+           &MediaInventoryDialog::copyDiagnostic);
+    layout->addLayout(commands);
+
+    mStatusLine = new QLabel(this);
+    mStatusLine->setObjectName(QStringLiteral("statusLine"));
+    mStatusLine->setWordWrap(true);
+    layout->addWidget(mStatusLine);
+
+    mMedia = new InventoryTableModel(this);
+    mRolls = new InventoryTableModel(this);
+    mMovements = new InventoryTableModel(this);
+    mAlerts = new InventoryTableModel(this);
+    addTable(inventoryTr("Media Profiles"), QStringLiteral("mediaTable"), mMedia);
+    addTable(inventoryTr("Roll Stock"), QStringLiteral("rollTable"), mRolls);
+    mMovementView = addTable(inventoryTr("Stock Movements"), QStringLiteral("movementTable"), mMovements);
+    addTable(inventoryTr("Alerts"), QStringLiteral("alertTable"), mAlerts);
+
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    box->setObjectName(QStringLiteral("closeButtons"));
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(box);
+}
+
+QTableView *MediaInventoryDialog::addTable(const QString &caption, const QString &objectName,
+                                           InventoryTableModel *model)
+{
+    auto *label = new QLabel(caption, this);
+    QFont bold = label->font();
+    bold.setWeight(QFont::Bold);
+    label->setFont(bold);
+    auto *view = new QTableView(this);
+    view->setObjectName(objectName);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+    label->setBuddy(view);
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    layout->addWidget(label);
+    layout->addWidget(view, 1);
+    mViews << view;
+    return view;
+}
+
+QString MediaInventoryDialog::workspace() const
+{
+    return mWorkspace->text().trimmed();
+}
+
+QString MediaInventoryDialog::inventoryFolder() const
+{
+    return inventoryDir(mWorkspace->text());
+}
+
+void MediaInventoryDialog::report(const QString &text)
+{
+    if (mStatus)
+        mStatus(text, 5000);
+}
+
+void MediaInventoryDialog::refreshInventoryView()
+{
+    const InventoryView view = buildInventoryView(mWorkspace->text());
+    mMedia->setTable(view.media);
+    mRolls->setTable(view.rolls);
+    mMovements->setTable(view.movements);
+    mAlerts->setTable(view.alerts);
+    for (QTableView *table : std::as_const(mViews))
+        table->resizeColumnsToContents();
+    mDiagnostics = view.diagnostics;
+    mStatusLine->setText(view.status);
+}
+
+void MediaInventoryDialog::browseWorkspace()
+{
+    const QString start = mWorkspace->text().trimmed().isEmpty() ? QDir::homePath()
+                                                                  : mWorkspace->text().trimmed();
+    const QString chosen =
+        prompter().existingDirectory(this, inventoryTr("Select Inventory Workspace"), start);
+    if (chosen.isEmpty())
+        return;
+    mWorkspace->setText(chosen);
+    refreshInventoryView();
+}
+
+void MediaInventoryDialog::prepareWorkspace()
+{
+    const QString title = inventoryTr("Media Inventory");
+    if (prepareInventoryFolders(mWorkspace->text()))
+        prompter().information(this, title, inventoryTr("Inventory workspace is ready."));
+    else
+        prompter().critical(this, title, inventoryTr("Could not prepare inventory workspace."));
+    refreshInventoryView();
+}
+
+void MediaInventoryDialog::openInventoryFolder()
+{
+    prepareInventoryFolders(mWorkspace->text());
+    opener().openUrl(QUrl::fromLocalFile(QFileInfo(inventoryFolder()).absoluteFilePath()));
+}
+
+bool MediaInventoryDialog::writeNewRecord(const QString &title, const QString &path,
+                                          const QJsonObject &record,
+                                          const QString &replaceQuestion, const QString &failure)
+{
+    // Replacing a roll silently would lose its remaining length.
+    if (!replaceQuestion.isEmpty() && QFileInfo::exists(path)
+        && prompter().question(this, title, replaceQuestion) != QMessageBox::Yes)
+        return false;
+    if (!writeInventoryJson(path, record))
+        prompter().critical(this, title, failure);
+    syncInventoryDatabase(inventoryFolder());
+    refreshInventoryView();
+    return true;
+}
+
+void MediaInventoryDialog::addMedia()
+{
+    MediaValues initial;
+    initial.mediaId = newInventoryId(QStringLiteral("media-"), mClock(), false);
+    MediaFormDialog form(this, initial);
+    if (prompter().exec(&form) != QDialog::Accepted)
+        return;
+    const MediaValues values = form.values();
+    prepareInventoryFolders(mWorkspace->text());
+    const QString id = values.mediaId.trimmed();
+    if (!isSafeInventoryId(id)) {
+        prompter().warning(this, form.windowTitle(),
+                           inventoryTr("Media ID may contain only letters, digits, '.', '_' and '-'."));
+        return;
+    }
+    writeNewRecord(form.windowTitle(),
+                   QDir(inventoryFolder()).filePath(QStringLiteral("media/") + id + QStringLiteral(".json")),
+                   mediaRecord(values, mClock()),
+                   inventoryTr("A media profile with this ID already exists. Replace it?"),
+                   inventoryTr("Could not write media profile."));
+}
+
+void MediaInventoryDialog::addRoll()
+{
+    RollValues initial;
+    initial.rollId = newInventoryId(QStringLiteral("roll-"), mClock(), false);
+    RollFormDialog form(this, initial);
+    if (prompter().exec(&form) != QDialog::Accepted)
+        return;
+    const RollValues values = form.values();
+    prepareInventoryFolders(mWorkspace->text());
+    const QString id = values.rollId.trimmed();
+    if (!isSafeInventoryId(id)) {
+        prompter().warning(this, form.windowTitle(),
+                           inventoryTr("Roll ID may contain only letters, digits, '.', '_' and '-'."));
+        return;
+    }
+    writeNewRecord(form.windowTitle(),
+                   QDir(inventoryFolder()).filePath(QStringLiteral("rolls/") + id + QStringLiteral(".json")),
+                   rollRecord(values, mClock()),
+                   inventoryTr("A roll with this ID already exists. Replace it?"),
+                   inventoryTr("Could not write roll stock file."));
+}
+
+void MediaInventoryDialog::createConsumptionMovement()
+{
+    MovementFormDialog form(this, MovementValues());
+    if (prompter().exec(&form) != QDialog::Accepted)
+        return;
+    prepareInventoryFolders(mWorkspace->text());
+    const QDateTime now = mClock();
+    const QString id = newInventoryId(QStringLiteral("movement-"), now, true);
+    writeNewRecord(form.windowTitle(),
+                   QDir(inventoryFolder())
+                       .filePath(QStringLiteral("movements/incoming/") + id + QStringLiteral(".movement.json")),
+                   movementRecord(form.values(), id, now), QString(),
+                   inventoryTr("Could not write inventory movement."));
+}
+
+void MediaInventoryDialog::applySelectedMovement()
+{
+    const QString title = inventoryTr("Apply Movement");
+    const QModelIndex current = mMovementView->currentIndex();
+    if (!current.isValid() || mMovements->columnCount() == 0) {
+        prompter().information(this, title, inventoryTr("Select an incoming stock movement first."));
+        return;
+    }
+    const QString path =
+        mMovements->index(current.row(), mMovements->columnCount() - 1).data(Qt::UserRole).toString();
+    const MovementApplication result = applyInventoryMovement(inventoryFolder(), path, mClock);
+    if (!result.applied) {
+        switch (result.notice) {
+        case InventoryNotice::Information:
+            prompter().information(this, title, result.message);
+            break;
+        case InventoryNotice::Warning:
+            prompter().warning(this, title, result.message);
+            break;
+        case InventoryNotice::Critical:
+        case InventoryNotice::None:
+            prompter().critical(this, title, result.message);
+            break;
+        }
+        if (result.refresh)
+            refreshInventoryView();
+        return;
+    }
+    report(result.message);
+    syncInventoryDatabase(inventoryFolder());
+    refreshInventoryView();
+}
+
+void MediaInventoryDialog::syncSqlite()
+{
+    const QString title = inventoryTr("Sync SQLite");
+    const QStringList errors = syncInventoryDatabase(inventoryFolder());
+    if (!errors.isEmpty()) {
+        prompter().critical(this, title,
+                            inventoryTr("Inventory database sync failed:\n%1").arg(errors.join(QLatin1Char('\n'))));
+    } else {
+        report(inventoryTr("Inventory SQLite database synchronized."));
+        prompter().information(this, title,
+                               inventoryTr("Inventory database synchronized:\n%1")
+                                   .arg(inventoryDatabasePath(inventoryFolder())));
+    }
+    refreshInventoryView();
+}
+
+void MediaInventoryDialog::copyDiagnostic()
+{
+    QApplication::clipboard()->setText(mDiagnostics.join(QLatin1Char('\n')));
+    report(inventoryTr("Inventory diagnostic copied."));
+}
+
+void toolsMediaInventory(QWidget *mainWindow)
+{
+    const QString title = inventoryTr("Media Inventory");
+    if (!checkProductionPermission(mainWindow, QStringLiteral("manage-inventory"), title))
+        return;
+    MediaInventoryDialog dialog(mainWindow);
+    if (auto *window = qobject_cast<QMainWindow *>(mainWindow)) {
+        dialog.setStatusReporter([window](const QString &text, int timeout) {
+            window->statusBar()->showMessage(text, timeout);
+        });
+    }
+    dialog.refreshInventoryView();
+    prompter().exec(&dialog);
+}
+
+} // namespace vestra

@@ -1,0 +1,180 @@
+// The one-way SQLite mirror of the inventory files, checked with sqlite3.
+
+#include "InventoryFixture.h"
+#include "production/InventoryDatabase.h"
+#include "production/InventoryMovement.h"
+#include "tests/support/TestMain.h"
+
+using namespace vestra;
+using namespace inventorytest;
+
+namespace {
+
+QDateTime fixedClock()
+{
+    return QDateTime(QDate(2025, 3, 1), QTime(14, 5, 9, 123), Qt::UTC);
+}
+
+} // namespace
+
+class TestInventoryMirror : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyWorkspaceGivesFourEmptyTables()
+    {
+        QTemporaryDir tmp;
+        const QString inventory = inventoryDir(tmp.path() + "/fresh");
+        QCOMPARE(syncInventoryDatabase(inventory), QStringList());
+        const QString db = inventoryDatabasePath(inventory);
+        QCOMPARE(db, inventory + "/inventory.sqlite");
+        QCOMPARE(sqlite(db, "select name from sqlite_master where type='table' order by rowid"),
+                 QString("media\nrolls\nmovements\nalerts"));
+        QCOMPARE(sqlite(db, "select (select count(*) from media)+(select count(*) from rolls)"
+                            "+(select count(*) from movements)+(select count(*) from alerts)"),
+                 QString("0"));
+        QCOMPARE(sqlite(db, "select sql from sqlite_master where name='rolls'"),
+                 QString("CREATE TABLE rolls (roll_id TEXT PRIMARY KEY, media_id TEXT, "
+                         "initial_length_mm REAL, remaining_mm REAL, reorder_threshold_mm REAL, "
+                         "status TEXT, updated_at TEXT, source_file TEXT)"));
+        QVERIFY(QFileInfo(tmp.path() + "/fresh/logs").isDir());
+    }
+
+    void appliedMovementIsMirroredWithCostAndStatus()
+    {
+        Workspace ws;
+        writeJson(ws.file("media/m1.json"), media("m1", 0.5));
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        writeJson(ws.file("movements/incoming/mv1.movement.json"), movement("mv1", "r1"));
+        QVERIFY(applyInventoryMovement(ws.inventory(), ws.file("movements/incoming/mv1.movement.json"),
+                                       fixedClock).applied);
+        QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
+        const QString db = inventoryDatabasePath(ws.inventory());
+        QCOMPARE(sqlite(db, "select roll_id,remaining_mm,status from rolls"), QString("r1|44500.0|ok"));
+        QCOMPARE(sqlite(db, "select queue,consumed_mm,estimated_cost,status,remaining_before_mm,"
+                            "remaining_after_mm from movements"),
+                 QString("done|5500.0|2.75|applied|50000.0|44500.0"));
+        QCOMPARE(sqlite(db, "select count(*) from alerts"), QString("0"));
+        QCOMPARE(sqlite(db, "select media_id,name,width_mm,unit_cost,source_file from media"),
+                 QString("m1|Gloss|100.0|0.5|" + QFileInfo(ws.file("media/m1.json")).absoluteFilePath()));
+        QCOMPARE(sqlite(db, "select movement_id,created_at,applied_at,typeof(quantity),quantity from movements"),
+                 QString("mv1|2025-03-01T14:05:09.123Z|2025-03-01T14:05:09.123Z|integer|100"));
+    }
+
+    void columnValuesFollowTheReadingRules()
+    {
+        Workspace ws;
+        writeJson(ws.file("media/m0.json"), media("m0", 0));
+        writeJson(ws.file("rolls/low.json"), roll("low", "m0", 5000, 5000));
+        writeJson(ws.file("rolls/half.json"), roll("half", "nomedia", 5000.5, 5000));
+        writeText(ws.file("rolls/broken.json"), "not json");
+        QJsonObject incoming = movement("in1", "half");
+        writeJson(ws.file("movements/incoming/in1.movement.json"), incoming);
+        QJsonObject stored = movement("d1", "low");
+        stored.insert("consumedLengthMm", 999.0);
+        writeJson(ws.file("movements/done/d1.movement.json"), stored);
+        QJsonObject noStatus = movement("e1", "low");
+        noStatus.remove("movementId");
+        writeJson(ws.file("movements/error/e1.json"), noStatus);
+        writeJson(ws.file("movements/done/x.movement.json"), QJsonObject{{"quantity", 1}});
+
+        QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
+        const QString db = inventoryDatabasePath(ws.inventory());
+        QCOMPARE(sqlite(db, "select roll_id,status,media_id is null,remaining_mm from rolls order by roll_id"),
+                 QString("broken|reorder|1|0.0\nhalf|ok|0|5000.5\nlow|reorder|0|5000.0"));
+        QCOMPARE(sqlite(db, "select movement_id,queue,status,consumed_mm,estimated_cost,"
+                            "remaining_after_mm,applied_at is null from movements order by movement_id"),
+                 QString("d1|done|applied|999.0|0.0|0.0|1\n"
+                         "e1|error|error|5500.0|0.0|0.0|1\n"
+                         "in1|incoming|incoming|5500.0|0.0|0.0|1\n"
+                         "x.movement|done|applied|0.0|0.0|0.0|1"));
+    }
+
+    void rerunMirrorsOnlyWhatIsThere()
+    {
+        Workspace ws;
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 100, 5));
+        writeJson(ws.file("rolls/r2.json"), roll("r2", "m1", 100, 5));
+        // The same movement in incoming and done (after a failed archive).
+        QJsonObject done = movement("mv1", "r1");
+        done.insert("status", "applied");
+        writeJson(ws.file("movements/incoming/mv1.movement.json"), movement("mv1", "r1"));
+        writeJson(ws.file("movements/done/mv1.movement.json"), done);
+        QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
+        QFile::remove(ws.file("rolls/r2.json"));
+        QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
+        const QString db = inventoryDatabasePath(ws.inventory());
+        QCOMPARE(sqlite(db, "select roll_id from rolls"), QString("r1"));
+        QCOMPARE(sqlite(db, "select movement_id,queue,status from movements"),
+                 QString("mv1|done|applied"));
+    }
+
+    void tableLackingAColumnFailsOncePerFile()
+    {
+        Workspace ws;
+        const QString db = inventoryDatabasePath(ws.inventory());
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 100, 5));
+        writeJson(ws.file("media/a.json"), media("a", 1));
+        writeJson(ws.file("media/b.json"), media("b", 1));
+        QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
+        QCOMPARE(sqlite(db, "drop table media; create table media (media_id TEXT PRIMARY KEY, name TEXT); "
+                            "insert into media values('old','kept')"),
+                 QString());
+        const QStringList errors = syncInventoryDatabase(ws.inventory());
+        QCOMPARE(errors.size(), 2);
+        QVERIFY2(errors.at(0).contains("width_mm"), qPrintable(errors.at(0)));
+        // The rest of the run took effect together.
+        QCOMPARE(sqlite(db, "select count(*) from media"), QString("0"));
+        QCOMPARE(sqlite(db, "select roll_id from rolls"), QString("r1"));
+    }
+
+    void lockedDatabaseKeepsTheOldRows()
+    {
+        Workspace ws;
+        const QString db = inventoryDatabasePath(ws.inventory());
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 100, 5));
+        QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
+        QFile::remove(ws.file("rolls/r1.json"));
+
+        // Another program holds a write lock for longer than the driver waits.
+        QProcess holder;
+        holder.start("sqlite3", {db});
+        QVERIFY(holder.waitForStarted());
+        holder.write("begin immediate;\nselect 'locked';\n");
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("locked"));
+        const QStringList errors = syncInventoryDatabase(ws.inventory());
+        holder.write("rollback;\n.quit\n");
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+
+        QVERIFY(!errors.isEmpty());
+        QVERIFY2(errors.join('\n').contains("locked"), qPrintable(errors.join('\n')));
+        QCOMPARE(sqlite(db, "select roll_id from rolls"), QString("r1"));
+    }
+
+    void unopenableDatabaseIsReported()
+    {
+        Workspace ws;
+        openToAll(ws.dir.path());
+        QStringList errors;
+        {
+            ReadOnly ro(ws.inventory());
+            Unprivileged nobody;
+            errors = syncInventoryDatabase(ws.inventory());
+        }
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.at(0).startsWith("Could not open inventory SQLite database: "),
+                 qPrintable(errors.at(0)));
+        QVERIFY(!QFileInfo::exists(inventoryDatabasePath(ws.inventory())));
+
+        QTemporaryDir tmp;
+        writeText(tmp.path() + "/ws/inventory/rolls", "x");
+        QCOMPARE(syncInventoryDatabase(inventoryDir(tmp.path() + "/ws")),
+                 QStringList{"Could not prepare inventory folders before SQLite sync."});
+    }
+};
+
+ORVO_TEST_MAIN(TestInventoryMirror)
+#include "tst_inventory_mirror.moc"

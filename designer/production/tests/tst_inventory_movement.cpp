@@ -1,0 +1,288 @@
+// Booking a stock movement against its roll: roll update, archive, alerts
+// and every refusal, without a window.
+
+#include "InventoryFixture.h"
+#include "production/InventoryMovement.h"
+#include "tests/support/TestMain.h"
+
+using namespace vestra;
+using namespace inventorytest;
+
+namespace {
+
+QDateTime fixedClock()
+{
+    return QDateTime(QDate(2025, 3, 1), QTime(14, 5, 9, 123), Qt::UTC);
+}
+
+QString allFiles(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        entries << path + "=" + QString::fromUtf8(f.readAll());
+    }
+    entries.sort();
+    return entries.join('\n');
+}
+
+} // namespace
+
+class TestInventoryMovement : public QObject
+{
+    Q_OBJECT
+
+private:
+    MovementApplication apply(const Workspace &ws, const QString &name)
+    {
+        return applyInventoryMovement(ws.inventory(), ws.file("movements/incoming/" + name), fixedClock);
+    }
+
+private slots:
+    void exampleRunIsBookedArchivedAndRaisesNoAlert()
+    {
+        Workspace ws;
+        QJsonObject r1 = roll("r1", "m1", 50000, 5000);
+        r1.insert("location", "shelf 4");
+        writeJson(ws.file("rolls/r1.json"), r1);
+        QJsonObject mv = movement("mv1", " r1 ");
+        mv.insert("operatorNote", "night shift");
+        writeJson(ws.file("movements/incoming/mv1.movement.json"), mv);
+
+        const MovementApplication result = apply(ws, "mv1.movement.json");
+        QVERIFY(result.applied);
+        QCOMPARE(result.message, QString("Inventory movement applied."));
+        QVERIFY(result.alertPath.isEmpty());
+
+        QCOMPARE(jq("[.remainingMm,.lastConsumedMm,.lastMovementId,.updatedAt,.location]",
+                    {ws.file("rolls/r1.json")}),
+                 QString(R"([44500,5500,"mv1","2025-03-01T14:05:09.123Z","shelf 4"])"));
+        const QString archive = ws.file("movements/done/mv1.movement.json");
+        QCOMPARE(jq("[.remainingBeforeMm,.remainingAfterMm,.consumedLengthMm,.reorderThresholdMm,"
+                    ".status,.appliedAt,.operatorNote]", {archive}),
+                 QString(R"([50000,44500,5500,5000,"applied","2025-03-01T14:05:09.123Z","night shift"])"));
+        QCOMPARE(jq("keys_unsorted==keys", {archive}, true), QString("true"));
+        QVERIFY(!QFileInfo::exists(ws.file("movements/incoming/mv1.movement.json")));
+        QVERIFY(QDir(ws.file("alerts")).isEmpty());
+    }
+
+    void alerts_data()
+    {
+        QTest::addColumn<double>("remaining");
+        QTest::addColumn<double>("threshold");
+        QTest::addColumn<double>("after");
+        QTest::addColumn<bool>("alert");
+        QTest::newRow("left at zero") << 5500.0 << 5000.0 << 0.0 << true;
+        QTest::newRow("consumption beyond the roll") << 1000.0 << 5000.0 << 0.0 << true;
+        QTest::newRow("exactly at the threshold") << 10500.0 << 5000.0 << 5000.0 << true;
+        QTest::newRow("just above the threshold") << 10500.5 << 5000.0 << 5000.5 << false;
+        QTest::newRow("threshold zero, stock left") << 6000.0 << 0.0 << 500.0 << false;
+        QTest::newRow("threshold zero, roll empty") << 5500.0 << 0.0 << 0.0 << true;
+    }
+
+    void alerts()
+    {
+        QFETCH(double, remaining);
+        QFETCH(double, threshold);
+        QFETCH(double, after);
+        QFETCH(bool, alert);
+        Workspace ws;
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", remaining, threshold));
+        writeJson(ws.file("movements/incoming/mv1.movement.json"), movement("mv1", "r1"));
+        const MovementApplication result = apply(ws, "mv1.movement.json");
+        QVERIFY(result.applied);
+        QCOMPARE(jq(".remainingMm", {ws.file("rolls/r1.json")}).toDouble(), after);
+        const QStringList alerts = QDir(ws.file("alerts")).entryList(QDir::Files);
+        QCOMPARE(alerts.size(), alert ? 1 : 0);
+        if (!alert)
+            return;
+        QCOMPARE(alerts.at(0), QString("alert-20250301-140509-123.json"));
+        QCOMPARE(result.alertPath, ws.file("alerts/" + alerts.at(0)));
+        QCOMPARE(jq("{format,remainingMm,reorderThresholdMm,message}", {result.alertPath}),
+                 QString(R"({"format":"ORVO_INVENTORY_ALERT","remainingMm":%1,"reorderThresholdMm":%2,)"
+                         R"("message":"Roll stock is below reorder threshold."})")
+                     .arg(after).arg(threshold));
+        QCOMPARE(jq("[.alertId,.rollId,.movementId,.createdAt]", {result.alertPath}),
+                 QString(R"(["alert-20250301-140509-123","r1","mv1","2025-03-01T14:05:09.123Z"])"));
+    }
+
+    void refusalsChangeNothing_data()
+    {
+        QTest::addColumn<QJsonObject>("movement");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("notice");
+        const int warning = int(InventoryNotice::Warning);
+        QJsonObject noRoll = movement("mv1", "   ");
+        QTest::newRow("empty roll ID") << noRoll << "The selected movement does not contain a roll ID." << warning;
+        QJsonObject rollNumber = movement("mv1", "r1");
+        rollNumber.insert("rollId", 5);
+        QTest::newRow("roll ID not text") << rollNumber << "The selected movement does not contain a roll ID." << warning;
+        QTest::newRow("roll climbing out") << movement("mv1", "../x") << "The roll stock file was not found for this movement." << warning;
+        QTest::newRow("roll with backslash") << movement("mv1", "..\\x") << "The roll stock file was not found for this movement." << warning;
+        QTest::newRow("unknown roll") << movement("mv1", "r9") << "The roll stock file was not found for this movement." << warning;
+        QTest::newRow("empty roll object") << movement("mv1", "empty") << "The roll stock file was not found for this movement." << warning;
+        const QString invalid = "The movement has an invalid quantity or length.";
+        const QList<QPair<const char *, QJsonValue>> bad{
+            {"quantity", 0}, {"quantity", 2.5}, {"quantity", "100"}, {"labelLengthMm", 0},
+            {"labelLengthMm", -5}, {"gapMm", -1}, {"setupWasteMm", -120}, {"calibrationWasteMm", -0.5}};
+        for (const auto &[key, value] : bad) {
+            QJsonObject m = movement("mv1", "r1");
+            m.insert(key, value);
+            QTest::addRow("%s %s", key, QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).constData())
+                << m << invalid << warning;
+        }
+    }
+
+    void refusalsChangeNothing()
+    {
+        QFETCH(QJsonObject, movement);
+        QFETCH(QString, message);
+        QFETCH(int, notice);
+        Workspace ws;
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        writeText(ws.file("rolls/empty.json"), "{}");
+        writeJson(ws.dir.path() + "/ws/inventory/x.json", roll("x", "m1", 50000, 5000));
+        writeJson(ws.file("movements/incoming/mv1.movement.json"), movement);
+        const QString before = allFiles(ws.dir.path());
+        const MovementApplication result = apply(ws, "mv1.movement.json");
+        QVERIFY(!result.applied);
+        QCOMPARE(result.message, message);
+        QCOMPARE(int(result.notice), notice);
+        QVERIFY(!result.refresh);
+        QCOMPARE(allFiles(ws.dir.path()), before);
+    }
+
+    void onlyIncomingFilesThatExistCanBeApplied()
+    {
+        Workspace ws;
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        writeJson(ws.file("movements/done/d.movement.json"), movement("d", "r1"));
+        writeJson(ws.file("movements/error/e.movement.json"), movement("e", "r1"));
+        const QString before = allFiles(ws.dir.path());
+        for (const QString queue : {"done/d", "error/e"}) {
+            const MovementApplication r = applyInventoryMovement(
+                ws.inventory(), ws.file("movements/" + queue + ".movement.json"), fixedClock);
+            QCOMPARE(r.message, QString("Only movements from the Incoming queue can be applied."));
+            QCOMPARE(r.notice, InventoryNotice::Information);
+        }
+        const MovementApplication gone = apply(ws, "deleted.movement.json");
+        QCOMPARE(gone.message, QString("The selected movement file was not found."));
+        QCOMPARE(gone.notice, InventoryNotice::Warning);
+        QVERIFY(gone.refresh);
+        QCOMPARE(applyInventoryMovement(ws.inventory(), QString(), fixedClock).message,
+                 QString("The selected movement file was not found."));
+        QCOMPARE(allFiles(ws.dir.path()), before);
+    }
+
+    void movementWithoutIdentifierIsArchivedUnderItsBaseName()
+    {
+        Workspace ws;
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        QJsonObject noId = movement("", "r1");
+        noId.remove("movementId");
+        writeJson(ws.file("movements/incoming/x.movement.json"), noId);
+        QJsonObject slashId = movement("../../rolls/r1", "r1");
+        writeJson(ws.file("movements/incoming/y.movement.json"), slashId);
+
+        QVERIFY(apply(ws, "x.movement.json").applied);
+        QVERIFY(QFileInfo::exists(ws.file("movements/done/x.movement.movement.json")));
+        QCOMPARE(jq(".lastMovementId", {ws.file("rolls/r1.json")}), QString("\"x.movement\""));
+        QCOMPARE(jq("has(\"movementId\")", {ws.file("movements/done/x.movement.movement.json")}),
+                 QString("false"));
+
+        // Two movements on one roll subtract both; an identifier with a slash
+        // counts as missing.
+        QVERIFY(apply(ws, "y.movement.json").applied);
+        QCOMPARE(jq("[.remainingMm,.lastMovementId]", {ws.file("rolls/r1.json")}),
+                 QString(R"([39000,"y.movement"])"));
+        QCOMPARE(jq(".movementId", {ws.file("movements/done/y.movement.movement.json")}),
+                 QString("\"y.movement\""));
+    }
+
+    void movementIsBookedOnlyOnce()
+    {
+        Workspace ws;
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        writeJson(ws.file("movements/incoming/mv1.movement.json"), movement("mv1", "r1"));
+        QVERIFY(apply(ws, "mv1.movement.json").applied);
+
+        // The same movement dropped again while the roll names it.
+        writeJson(ws.file("movements/incoming/mv1.movement.json"), movement("mv1", "r1"));
+        QString before = allFiles(ws.dir.path());
+        MovementApplication again = apply(ws, "mv1.movement.json");
+        QCOMPARE(again.message, QString("This movement has already been applied."));
+        QCOMPARE(again.notice, InventoryNotice::Warning);
+        QCOMPARE(allFiles(ws.dir.path()), before);
+
+        // Another movement was booked since, but the archive is still there.
+        writeJson(ws.file("movements/incoming/mv2.movement.json"), movement("mv2", "r1"));
+        QVERIFY(apply(ws, "mv2.movement.json").applied);
+        writeJson(ws.file("movements/incoming/mv1.movement.json"), movement("mv1", "r1"));
+        before = allFiles(ws.dir.path());
+        QCOMPARE(apply(ws, "mv1.movement.json").message, QString("This movement has already been applied."));
+        QCOMPARE(allFiles(ws.dir.path()), before);
+        QCOMPARE(jq(".remainingMm", {ws.file("rolls/r1.json")}), QString("39000"));
+    }
+
+    void unwritableRollChangesNothing()
+    {
+        Workspace ws;
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        writeJson(ws.file("movements/incoming/mv1.movement.json"), movement("mv1", "r1"));
+        openToAll(ws.dir.path());
+        const QString before = allFiles(ws.dir.path());
+        MovementApplication result;
+        {
+            ReadOnly ro(ws.file("rolls"));
+            Unprivileged nobody;
+            result = apply(ws, "mv1.movement.json");
+        }
+        QCOMPARE(result.message, QString("Could not update the roll stock file."));
+        QCOMPARE(result.notice, InventoryNotice::Critical);
+        QVERIFY(!result.refresh);
+        QCOMPARE(allFiles(ws.dir.path()), before);
+    }
+
+    void failedArchiveKeepsTheRollAndBlocksASecondBooking()
+    {
+        Workspace ws;
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        writeJson(ws.file("movements/incoming/mv1.movement.json"), movement("mv1", "r1"));
+        openToAll(ws.dir.path());
+        MovementApplication result;
+        {
+            ReadOnly ro(ws.file("movements/done"));
+            Unprivileged nobody;
+            result = apply(ws, "mv1.movement.json");
+        }
+        QCOMPARE(result.message,
+                 QString("The stock was updated, but the movement could not be archived cleanly."));
+        QCOMPARE(result.notice, InventoryNotice::Critical);
+        QVERIFY(result.refresh);
+        QCOMPARE(jq(".remainingMm", {ws.file("rolls/r1.json")}), QString("44500"));
+        QVERIFY(QFileInfo::exists(ws.file("movements/incoming/mv1.movement.json")));
+        QVERIFY(QDir(ws.file("movements/done")).isEmpty());
+
+        QCOMPARE(apply(ws, "mv1.movement.json").message, QString("This movement has already been applied."));
+        QCOMPARE(jq(".remainingMm", {ws.file("rolls/r1.json")}), QString("44500"));
+
+        // Archived, but the incoming file could not be removed.
+        writeJson(ws.file("rolls/r2.json"), roll("r2", "m1", 50000, 5000));
+        writeJson(ws.file("movements/incoming/mv2.movement.json"), movement("mv2", "r2"));
+        openToAll(ws.dir.path());
+        {
+            ReadOnly ro(ws.file("movements/incoming"));
+            Unprivileged nobody;
+            result = apply(ws, "mv2.movement.json");
+        }
+        QCOMPARE(result.notice, InventoryNotice::Critical);
+        QVERIFY(QFileInfo::exists(ws.file("movements/done/mv2.movement.json")));
+        QVERIFY(QFileInfo::exists(ws.file("movements/incoming/mv2.movement.json")));
+    }
+};
+
+ORVO_TEST_MAIN(TestInventoryMovement)
+#include "tst_inventory_movement.moc"
