@@ -7,14 +7,12 @@
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/Settings.h"
-#include "merge/Record.h"
 
 #include <QCoreApplication>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
-#include <QPainter>
 
 namespace vestra {
 
@@ -71,7 +69,7 @@ void LabelEditor::setModel(model::Model *model, UndoRedoModel *undoRedoModel)
     if (mModel) {
         disconnect(mModel, &model::Model::changed, this, nullptr);
         disconnect(mModel, &model::Model::selectionChanged, this, nullptr);
-        disconnect(mModel, &model::Model::sizeChanged, this, &LabelEditor::onModelSizeChanged);
+        disconnect(mModel, &model::Model::sizeChanged, this, nullptr);
     }
     mModel = model;
     mUndoRedoModel = undoRedoModel;
@@ -82,6 +80,9 @@ void LabelEditor::setModel(model::Model *model, UndoRedoModel *undoRedoModel)
         connect(mModel, &model::Model::changed, this, qOverload<>(&QWidget::update));
         connect(mModel, &model::Model::selectionChanged, this, qOverload<>(&QWidget::update));
         connect(mModel, &model::Model::sizeChanged, this, &LabelEditor::onModelSizeChanged);
+        connect(mModel, &model::Model::changed, this, &LabelEditor::invalidateSoftProof);
+        connect(mModel, &model::Model::sizeChanged, this, &LabelEditor::invalidateSoftProof);
+        invalidateSoftProof();
         update();
         return;
     }
@@ -255,34 +256,8 @@ void LabelEditor::onSettingsChanged()
 {
     mStepSize = canvas::stepSize(Settings::gridSpacing(), Settings::gridSubdivisionCount(),
                                  Distance(Settings::units().resolution(), Settings::units()).pt());
+    invalidateSoftProof();
     update();
-}
-
-// Painting
-
-void LabelEditor::paintEvent(QPaintEvent *)
-{
-    if (!mModel)
-        return;
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                           | QPainter::SmoothPixmapTransform);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(192, 192, 192));
-    painter.drawRect(QRect(0, 0, width() - 1, height() - 1));
-    painter.scale(mScale, mScale);
-    painter.translate(mX0.pt(), mY0.pt());
-    if (const model::Frame *frame = mModel->frame()) {
-        painter.save();
-        if (mModel->rotate()) {
-            painter.rotate(-90);
-            painter.translate(-frame->w().pt(), 0);
-        }
-        painter.setBrush(Qt::white);
-        painter.drawPath(frame->path());
-        painter.restore();
-    }
-    mModel->draw(&painter, true, merge::Record(), model::Variables());
 }
 
 // Modes

@@ -10,7 +10,10 @@
 #include "model/Handle.h"
 #include "model/Region.h"
 
+#include <QColor>
 #include <QCursor>
+#include <QImage>
+#include <QSet>
 #include <QList>
 #include <QMap>
 #include <QRectF>
@@ -100,6 +103,38 @@ public:
     model::Distance snapMoveX(model::Distance x, model::Distance previous);
     model::Distance snapMoveY(model::Distance y, model::Distance previous);
 
+    // Groups and their decorations
+    QColor objectGroupColor(int groupId) const;
+    QString objectGroupDisplayName(int groupId) const;
+    QMap<int, QRectF> activeGroupBounds() const;
+    QRectF activeGroupBadgeRect(int groupId) const;
+
+    // Hit tests and selection rules
+    model::ModelObject *unlockedObjectAt(model::Distance x, model::Distance y) const;
+    const model::Handle *unlockedHandleAt(model::Distance x, model::Distance y) const;
+    int activeGroupBadgeAt(model::Distance x, model::Distance y) const;
+    int activeGroupAt(model::Distance x, model::Distance y) const;
+    QList<model::ModelObject *> groupedObjectsFor(model::ModelObject *object) const;
+    QList<model::ModelObject *> expandGroupedSelection(
+        const QList<model::ModelObject *> &objects) const;
+    bool selectionHasLockedObjects() const;
+    void handleResizeMotion(model::Distance x, model::Distance y);
+
+    static const QColor backgroundColor;
+    static const QColor shadowColor;
+    static const QColor labelColor;
+    static const QColor labelOutlineColor;
+    static const QColor gridLineColor;
+    static const QColor gridMinorLineColor;
+    static const QColor markupLineColor;
+    static const QColor guideLineColor;
+    static const QColor snapIndicatorColor;
+    static const QColor prepressBleedColor;
+    static const QColor prepressMarginColor;
+    static const QColor prepressSafetyColor;
+    static const QColor selectRegionFillColor;
+    static const QColor selectRegionOutlineColor;
+
     // Guides
     int verticalGuideIndexAt(model::Distance x) const;
     int horizontalGuideIndexAt(model::Distance y) const;
@@ -142,14 +177,40 @@ signals:
     void contextMenuActivate(vestra::model::Point point);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private slots:
     void onSettingsChanged();
     void onModelSizeChanged();
 
 private:
+    void drawBgLayer(QPainter *painter);
+    void drawGridLayer(QPainter *painter);
+    void drawMarkupLayer(QPainter *painter);
+    void drawPrepressZonesLayer(QPainter *painter);
+    void drawObjectsLayer(QPainter *painter, const QRectF &exposed);
+    void drawSoftProofObjectsLayer(QPainter *painter);
+    void drawFgLayer(QPainter *painter);
+    void drawHighlightLayer(QPainter *painter);
+    void drawSelectRegionLayer(QPainter *painter);
+    bool softProofActive() const;
+    void invalidateSoftProof();
+    QSet<int> activeGroups() const;
+    QRectF badgeRectFor(int groupId, const QRectF &bounds) const;
+    QList<model::ModelObject *> groupMembers(int groupId) const;
+    void labelPointAt(const QPointF &position, model::Distance &x, model::Distance &y) const;
+    void hideSnapLines();
+
     // Label size as displayed (after rotation), in points.
     double labelW() const;
     double labelH() const;
@@ -202,6 +263,8 @@ private:
     model::ModelObject *mCreateObject = nullptr;
     model::Distance mCreateX0;
     model::Distance mCreateY0;
+    // The soft-proof rendering, kept until the document or the settings change.
+    QImage mSoftProofImage;
 };
 
 } // namespace vestra
