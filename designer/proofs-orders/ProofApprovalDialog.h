@@ -1,0 +1,88 @@
+#pragma once
+
+// The Proof Approval tool: a modal dialog over the proof folders of a
+// workspace. The logic lives in ProofWorkspace; this file only asks and shows.
+
+#include "proofs-orders/ProofWorkspace.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableWidget;
+
+namespace vestra {
+
+// Asks whether the active operator holds a permission before a tool opens;
+// on refusal it has told the operator itself. Until the shell installs its
+// gate, everything is allowed.
+using ProofPermissionCheck =
+    std::function<bool(QWidget *parent, const QString &permission, const QString &actionLabel)>;
+void setProofPermissionCheck(ProofPermissionCheck check);
+bool checkProofPermission(QWidget *parent, const QString &permission, const QString &actionLabel);
+
+// Opens the tool over the main window after the "approve-proof" check.
+void toolsProofApproval(QWidget *mainWindow);
+
+// The Create Proof form.
+class CreateProofForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CreateProofForm(QWidget *parent = nullptr);
+    proofs::NewProof values() const;
+
+private:
+    void browseAsset();
+
+    QLineEdit *mProofId;
+    QLineEdit *mOrderId;
+    QLineEdit *mCustomerName;
+    QLineEdit *mCustomerEmail;
+    QLineEdit *mAsset;
+    QPlainTextEdit *mComment;
+};
+
+class ProofApprovalDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ProofApprovalDialog(QWidget *mainWindow);
+
+    QString workspaceText() const;
+    const QList<proofs::ProofRow> &rows() const { return mRows; }
+    QStringList diagnosticLines() const { return mDiagnostics; }
+
+public slots:
+    void refreshProofs();
+    void moveSelectedProof(const QString &statusKey);
+    void generateProofApprovalLink();
+    void browseWorkspace();
+    void prepareWorkspace();
+    void openProofFolder();
+    void createProof();
+    void importProof();
+    void openAsset();
+    void copyDiagnostic();
+
+private:
+    int selectedIndex() const;
+    void showSelectedDetail();
+    void showStatus(const QString &text);
+    proofs::ProofWorkspace workspace() const;
+
+    QWidget *mMainWindow;
+    QLineEdit *mWorkspace;
+    QLabel *mSummary;
+    QTableWidget *mTable;
+    QPlainTextEdit *mDetail;
+    QList<proofs::ProofRow> mRows;
+    QStringList mDiagnostics;
+};
+
+} // namespace vestra
