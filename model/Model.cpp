@@ -314,6 +314,26 @@ void Model::restore(const Model *savedModel)
     emit sizeChanged();
 }
 
+void Model::restoreContent(const Model *saved)
+{
+    deleteAllObjects();
+
+    mTmplate = saved->mTmplate;
+    mRotate = saved->mRotate;
+    mPrepressBleed = saved->mPrepressBleed;
+    mPrepressMargin = saved->mPrepressMargin;
+    mPrepressSafety = saved->mPrepressSafety;
+    mGroupDisplayNames = saved->mGroupDisplayNames;
+
+    for (const ModelObject *object : saved->mObjectList)
+        adoptObject(object->clone());
+
+    emit changed();
+    emit selectionChanged();
+    setModified();
+    emit sizeChanged();
+}
+
 // Selection
 
 void Model::selectObject(ModelObject *object)

@@ -88,6 +88,10 @@ public:
     // A complete copy sharing this document's merge source; the caller owns it.
     Model *save() const;
     void restore(const Model *savedModel);
+    // Takes the saved copy's objects (keeping their selected flags), template,
+    // rotation, prepress zones and group names; file name, untitled number,
+    // merge source and variables stay. Marks the document modified.
+    void restoreContent(const Model *saved);
 
     // Selection
     void selectObject(ModelObject *object);

@@ -4,56 +4,115 @@
 
 namespace vestra {
 
-UndoRedoModel::UndoRedoModel(model::Model *model) : mModel(model) {}
+UndoRedoModel::State::State(model::Model *model, const QString &description)
+    : model(model), description(description)
+{
+}
+
+UndoRedoModel::State::~State()
+{
+    delete model;
+}
+
+UndoRedoModel::Stack::~Stack()
+{
+    clear();
+}
+
+void UndoRedoModel::Stack::push(State *state)
+{
+    mStates.append(state);
+}
+
+UndoRedoModel::State *UndoRedoModel::Stack::pop()
+{
+    return mStates.isEmpty() ? nullptr : mStates.takeLast();
+}
+
+UndoRedoModel::State *UndoRedoModel::Stack::topState() const
+{
+    return mStates.isEmpty() ? nullptr : mStates.last();
+}
+
+void UndoRedoModel::Stack::clear()
+{
+    while (State *state = pop())
+        delete state;
+}
+
+UndoRedoModel::UndoRedoModel(model::Model *model) : mModel(model)
+{
+    connect(mModel, &model::Model::selectionChanged, this, &UndoRedoModel::onSelectionChanged);
+}
 
 UndoRedoModel::~UndoRedoModel()
 {
-    for (const State &s : mUndoStack)
-        delete s.saved;
-    for (const State &s : mRedoStack)
-        delete s.saved;
+    // The document may already be gone: only the stored copies are freed.
+    mLastDescription.clear();
+    mRedoStack.clear();
+    mUndoStack.clear();
 }
 
 void UndoRedoModel::checkpoint(const QString &description)
 {
-    for (const State &s : mRedoStack)
-        delete s.saved;
+    if (!mSelectionChangedSinceCheckpoint && description == mLastDescription)
+        return;
     mRedoStack.clear();
-    mUndoStack.append({mModel->save(), description});
+    mUndoStack.push(new State(mModel->save(), description));
+    mSelectionChangedSinceCheckpoint = false;
+    mLastDescription = description;
     emit changed();
 }
 
 void UndoRedoModel::undo()
 {
-    if (mUndoStack.isEmpty())
+    State *state = mUndoStack.pop();
+    if (!state)
         return;
-    State s = mUndoStack.takeLast();
-    mRedoStack.append({mModel->save(), s.description});
-    mModel->restore(s.saved);
-    delete s.saved;
+    mRedoStack.push(new State(mModel->save(), state->description));
+    mModel->restoreContent(state->model);
+    delete state;
+    mSelectionChangedSinceCheckpoint = true;
     emit changed();
 }
 
 void UndoRedoModel::redo()
 {
-    if (mRedoStack.isEmpty())
+    State *state = mRedoStack.pop();
+    if (!state)
         return;
-    State s = mRedoStack.takeLast();
-    mUndoStack.append({mModel->save(), s.description});
-    mModel->restore(s.saved);
-    delete s.saved;
+    mUndoStack.push(new State(mModel->save(), state->description));
+    mModel->restoreContent(state->model);
+    delete state;
+    mSelectionChangedSinceCheckpoint = true;
     emit changed();
 }
 
-bool UndoRedoModel::canUndo() const { return !mUndoStack.isEmpty(); }
-bool UndoRedoModel::canRedo() const { return !mRedoStack.isEmpty(); }
+void UndoRedoModel::onSelectionChanged()
+{
+    mSelectionChangedSinceCheckpoint = true;
+}
+
+bool UndoRedoModel::canUndo() const
+{
+    return !mUndoStack.isEmpty();
+}
+
+bool UndoRedoModel::canRedo() const
+{
+    return !mRedoStack.isEmpty();
+}
+
 QString UndoRedoModel::undoDescription() const
 {
-    return mUndoStack.isEmpty() ? QString() : mUndoStack.last().description;
+    const State *state = mUndoStack.topState();
+    return state ? state->description : QString();
 }
+
 QString UndoRedoModel::redoDescription() const
 {
-    return mRedoStack.isEmpty() ? QString() : mRedoStack.last().description;
+    const State *state = mRedoStack.topState();
+    return state ? state->description : QString();
 }
 
 } // namespace vestra

@@ -1,7 +1,7 @@
 #pragma once
 
-// Undo and redo history of one document: each entry is a deep copy of the
-// document and a description. Stand-in until the canvas history lands.
+// Undo and redo history of one document: each step is a whole copy of the
+// document taken before an edit, with a short description of the edit.
 
 #include <QList>
 #include <QObject>
@@ -17,6 +17,37 @@ class UndoRedoModel : public QObject
     Q_OBJECT
 
 public:
+    // One stored step: an owned copy of the document and its description.
+    struct State
+    {
+        State(model::Model *model, const QString &description);
+        ~State();
+        State(const State &) = delete;
+        State &operator=(const State &) = delete;
+
+        model::Model *model;
+        QString description;
+    };
+
+    // Last in, first out; owns its states.
+    class Stack
+    {
+    public:
+        Stack() = default;
+        ~Stack();
+        Stack(const Stack &) = delete;
+        Stack &operator=(const Stack &) = delete;
+
+        void push(State *state);
+        State *pop();
+        State *topState() const;
+        bool isEmpty() const { return mStates.isEmpty(); }
+        void clear();
+
+    private:
+        QList<State *> mStates;
+    };
+
     explicit UndoRedoModel(model::Model *model);
     ~UndoRedoModel() override;
 
@@ -31,15 +62,15 @@ public:
 signals:
     void changed();
 
+private slots:
+    void onSelectionChanged();
+
 private:
-    struct State
-    {
-        model::Model *saved = nullptr;
-        QString description;
-    };
     model::Model *mModel;
-    QList<State> mUndoStack;
-    QList<State> mRedoStack;
+    Stack mUndoStack;
+    Stack mRedoStack;
+    bool mSelectionChangedSinceCheckpoint = true;
+    QString mLastDescription;
 };
 
 } // namespace vestra
