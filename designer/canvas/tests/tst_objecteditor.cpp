@@ -603,9 +603,8 @@ private slots:
         f.select(box);
         for (int i = 1; i <= 10; ++i)
             f.editor.ui().posXSpin->setValue(10 + i);
-        QCOMPARE(f.checkpoints.size(), 10);
-        QCOMPARE(QSet<QString>(f.checkpoints.begin(), f.checkpoints.end()),
-                 QSet<QString>{"Position"});
+        // Ten turns of the spin box are one undo step.
+        QCOMPARE(f.checkpoints, QList<QString>{"Position"});
         QCOMPARE(box->x0().mm(), 20.0);
         QVERIFY(qAbs(box->y0().mm() - 2.35) < 1e-9);
         QVERIFY(f.summary()->text().contains("X 20.00, Y 2.35"));
@@ -619,7 +618,7 @@ private slots:
         f.select(box);
         f.editor.ui().sizeWSpin->setValue(41);
         f.editor.ui().sizeHSpin->setValue(21);
-        QCOMPARE(f.checkpoints, (QList<QString>{"Size", "Size"}));
+        QCOMPARE(f.checkpoints, QList<QString>{"Size"});
         QCOMPARE(box->w().mm(), 41.0);
         QCOMPARE(box->h().mm(), 21.0);
     }
