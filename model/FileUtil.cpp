@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 
 #include "orvo_build_config.h"
@@ -195,8 +196,17 @@ bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, Re
     QFile file;
     if (!openRegularFile(file, path, maxBytes, error))
         return false;
-    // The file may have grown since it was measured.
-    bytes = file.read(maxBytes + 1);
+    // Read in blocks: a buffer of the full bound up front would cost as much
+    // as the largest file. The file may have grown since it was measured.
+    bytes.reserve(qsizetype(std::min(file.size(), maxBytes)) + 1);
+    for (;;) {
+        const QByteArray block = file.read(std::min<qint64>(qint64(1) << 20, maxBytes + 1 - bytes.size()));
+        if (block.isEmpty())
+            break;
+        bytes += block;
+        if (bytes.size() > maxBytes)
+            break;
+    }
     if (bytes.size() > maxBytes) {
         bytes.clear();
         if (error)
