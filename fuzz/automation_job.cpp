@@ -25,7 +25,9 @@ QString jobPath()
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    // Kept until the process ends: destroying it among the static objects at
+    // exit tears the toolkit down in the wrong order.
+    new QCoreApplication(*argc, *argv);
     qInstallMessageHandler(quiet);
     return 0;
 }
