@@ -1,6 +1,7 @@
 #include "batch/AutomationJob.h"
 
 #include "merge/Merge.h"
+#include "model/FileUtil.h"
 #include "plugins-api/AutomationJobContract.h"
 
 #include <QDateTime>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace orvo::batch {
@@ -81,23 +83,13 @@ QString jsonStringValue(const QJsonObject &object, const QString &name)
 
 bool loadAutomationJob(const QString &path, QJsonObject &job, QString &error)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || !info.isFile()) {
-        error = QStringLiteral("could not read automation job file.");
-        return false;
-    }
-    if (info.size() > kMaxAutomationJobFileBytes) {
-        error = QStringLiteral("automation job file is too large.");
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("could not read automation job file.");
-        return false;
-    }
-    const QByteArray bytes = file.read(kMaxAutomationJobFileBytes + 1);
-    if (bytes.size() > kMaxAutomationJobFileBytes) {
-        error = QStringLiteral("automation job file is too large.");
+    // Regular files of bounded size only, opened so that a FIFO cannot block.
+    QByteArray bytes;
+    vestra::model::FileUtil::ReadError readError = vestra::model::FileUtil::ReadError::None;
+    if (!vestra::model::FileUtil::readRegularFile(path, kMaxAutomationJobFileBytes, bytes, &readError)) {
+        error = readError == vestra::model::FileUtil::ReadError::TooLarge
+                    ? QStringLiteral("automation job file is too large.")
+                    : QStringLiteral("could not read automation job file.");
         return false;
     }
     QJsonParseError parseError;
@@ -142,8 +134,17 @@ bool loadAutomationJob(const QString &path, QJsonObject &job, QString &error)
             return fail(QStringLiteral("automation job serial.field is required."));
         if (wholeNumberOr(serial.value(key("step")), 1) == 0)
             return fail(QStringLiteral("automation job serial.step cannot be zero."));
-        if (wholeNumberOr(serial.value(key("padWidth")), 0) < 0)
+        const int padWidth = wholeNumberOr(serial.value(key("padWidth")), 0);
+        if (padWidth < 0)
             return fail(QStringLiteral("automation job serial.padWidth cannot be negative."));
+        if (padWidth > kMaxSerialPadWidth)
+            return fail(QStringLiteral("automation job serial.padWidth cannot exceed %1.").arg(kMaxSerialPadWidth));
+        // Every record's number, index × step + start, is a 32-bit value.
+        const qint64 start = wholeNumberOr(serial.value(key("start")), 1);
+        const qint64 step = wholeNumberOr(serial.value(key("step")), 1);
+        const qint64 lastNumber = start + qint64(recordCount - 1) * step;
+        if (lastNumber < std::numeric_limits<qint32>::min() || lastNumber > std::numeric_limits<qint32>::max())
+            return fail(QStringLiteral("automation job serial numbers exceed the 32-bit range."));
     }
 
     if (job.contains(key("calculated"))) {
@@ -305,10 +306,10 @@ QString paddedSerial(const QJsonObject &serial, int index)
 {
     const qint64 start = wholeNumberOr(serial.value(key("start")), 1);
     const qint64 step = wholeNumberOr(serial.value(key("step")), 1);
-    // Formed as a 32-bit value; out of range it wraps.
+    // The loader keeps the number within 32 bits; wrap should it not.
     const qint32 number = qint32(quint32(quint64(qint64(index) * step + start)));
     QString digits = QString::number(number);
-    const int padWidth = wholeNumberOr(serial.value(key("padWidth")), 0);
+    const int padWidth = std::min(wholeNumberOr(serial.value(key("padWidth")), 0), kMaxSerialPadWidth);
     if (digits.size() < padWidth)
         digits.prepend(QString(padWidth - digits.size(), QLatin1Char('0')));
     return text(serial.value(key("prefix"))) + digits + text(serial.value(key("suffix")));

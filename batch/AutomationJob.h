@@ -16,6 +16,8 @@ namespace orvo::batch {
 
 // Job files above this size are refused.
 inline constexpr qint64 kMaxAutomationJobFileBytes = qint64(256) << 20;
+// Serial numbers are padded to at most this many characters.
+inline constexpr int kMaxSerialPadWidth = 64;
 
 // A value as text: strings as they are, numbers with six significant digits
 // (%g), booleans as "true"/"false", anything else empty.

@@ -1,5 +1,7 @@
 #include "batch/FilePrintBackend.h"
 
+#include "batch/OutputFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -99,7 +101,19 @@ bool FilePrintBackend::printFile(const QString &printerId, const QString &filePa
     const QString payload = nextOutputPath(printerId, filePath);
     const QString payloadTemp = payload + QStringLiteral(".tmp");
     QFile::remove(payloadTemp);
-    if (!QFile::copy(filePath, payloadTemp)) {
+    // Every write checked and the copy on the disk before it gets its name:
+    // the description that follows says the payload is ready.
+    bool copied = false;
+    {
+        QFile out(payloadTemp);
+        if (out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            copied = orvo::batch::copyFileContent(filePath, out);
+            out.close();
+            copied = copied && out.error() == QFileDevice::NoError
+                     && QFileInfo(payloadTemp).size() == QFileInfo(filePath).size();
+        }
+    }
+    if (!copied) {
         QFile::remove(payloadTemp);
         return fail(QStringLiteral("Could not copy print file into spool directory."));
     }
@@ -158,7 +172,7 @@ bool FilePrintBackend::writeJobMetadata(const QString &descriptionPath, const QS
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArray bytes = QJsonDocument(job).toJson(QJsonDocument::Indented);
-    const bool written = file.write(bytes) == bytes.size();
+    const bool written = file.write(bytes) == bytes.size() && orvo::batch::syncFile(file);
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
         QFile::remove(temp);

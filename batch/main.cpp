@@ -2,11 +2,13 @@
 // PDF file, from the command line; can hand the result to a file print spool.
 
 #include "batch/AutomationJob.h"
+#include "batch/OutputFile.h"
 #include "batch/PrintBackend.h"
 
 #include "barcode/Backends.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
+#include "merge/Text.h"
 #include "model/Db.h"
 #include "model/FileUtil.h"
 #include "model/Frame.h"
@@ -104,21 +106,57 @@ int toInt(const QString &text)
     return text.toInt(nullptr, 10);
 }
 
-// Prints every page; reports a destination that cannot be opened.
+void reportOutputFailure(const QString &outputFileName)
+{
+    qWarning() << "Error: could not write output file" << outputFileName;
+}
+
+// Points the printer at a temporary file beside the output file; false after
+// the error line when that cannot be made.
+bool setOutputFile(QPrinter &printer, orvo::batch::OutputFile &output, const QString &outputFileName)
+{
+    if (!output.prepare()) {
+        reportOutputFailure(outputFileName);
+        return false;
+    }
+    printer.setOutputFileName(output.printPath());
+    if (output.isPdf())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    return true;
+}
+
+// Prints every page; reports a destination that cannot be opened or written.
+// File output reaches its name only when it was written completely.
 bool printPages(const model::PageRenderer &renderer, QPrinter &printer, const QString &printerName,
-                const QString &outputFileName)
+                const QString &outputFileName, orvo::batch::OutputFile *output)
 {
     // The toolkit keeps its previous printer for a name it does not know, and
     // without printers it prints to a PDF printer that has no file.
     const bool destinationOk = !outputFileName.isEmpty()
                                || (printer.outputFormat() == QPrinter::NativeFormat && !printerName.isEmpty()
                                    && printer.printerName() == printerName && printer.isValid());
-    if (destinationOk && renderer.print(&printer))
+    const bool printed = destinationOk && renderer.print(&printer);
+    if (!outputFileName.isEmpty()) {
+        if (printed && output && output->commit())
+            return true;
+        reportOutputFailure(outputFileName);
+        return false;
+    }
+    if (printed)
         return true;
-    if (!outputFileName.isEmpty())
-        qWarning() << "Error: could not write output file" << outputFileName;
-    else
-        qWarning() << "Error: could not print to printer" << printerName;
+    qWarning() << "Error: could not print to printer" << printerName;
+    return false;
+}
+
+// Whether a merge input named on the command line can be read; reports why not.
+bool checkMergeInput(const QString &source)
+{
+    QFile probe;
+    model::FileUtil::ReadError error = model::FileUtil::ReadError::None;
+    if (model::FileUtil::openRegularFile(probe, source, merge::Text::MAX_FILE_BYTES, &error))
+        return true;
+    qWarning() << "Error: could not read merge input" << source
+               << qUtf8Printable(model::FileUtil::readErrorText(error, merge::Text::MAX_FILE_BYTES));
     return false;
 }
 
@@ -180,6 +218,7 @@ int projectRoad(const QCommandLineParser &parser, const Options &options,
         return -1;
     document->variables()->setVariables(definitions);
 
+    std::unique_ptr<orvo::batch::OutputFile> output;
     QPrinter printer(QPrinter::HighResolution);
     printer.setColorMode(QPrinter::Color);
     QString outputFileName;
@@ -193,7 +232,9 @@ int projectRoad(const QCommandLineParser &parser, const Options &options,
         if (outputFileName == QLatin1String("-"))
             outputFileName = STDOUT_FILENAME;
         qDebug() << "Output =" << outputFileName;
-        printer.setOutputFileName(outputFileName);
+        output = std::make_unique<orvo::batch::OutputFile>(outputFileName, outputFileName == STDOUT_FILENAME);
+        if (!setOutputFile(printer, *output, outputFileName))
+            return -1;
     } else {
         qDebug() << "Batch mode.  printer =" << printerName;
     }
@@ -216,6 +257,10 @@ int projectRoad(const QCommandLineParser &parser, const Options &options,
             stdinRecords.close();
             document->merge()->setSource(stdinRecords.fileName());
         } else {
+            // A project without a file merge source ignores the input.
+            if (merge::Factory::idToType(document->merge()->id()) == merge::Factory::FILE
+                && !checkMergeInput(source))
+                return -1;
             document->merge()->setSource(source);
         }
     }
@@ -255,7 +300,7 @@ int projectRoad(const QCommandLineParser &parser, const Options &options,
     else
         qDebug() << "Printing" << nItems << "items on" << nPages << "pages.";
 
-    if (!printPages(renderer, printer, printerName, outputFileName))
+    if (!printPages(renderer, printer, printerName, outputFileName, output.get()))
         return -1;
 
     if (parser.isSet(options.fileSpoolDir)) {
@@ -357,13 +402,15 @@ int automationRoad(const QCommandLineParser &parser, const Options &options)
         document->variables()->setVariables(firstAutomationRecordVariables(rendered));
     }
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setColorMode(QPrinter::Color);
     QString outputFileName = parser.value(options.output);
     if (outputFileName == QLatin1String("-"))
         outputFileName = STDOUT_FILENAME;
+    OutputFile output(outputFileName, outputFileName == STDOUT_FILENAME);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setColorMode(QPrinter::Color);
     qDebug() << "Output =" << outputFileName;
-    printer.setOutputFileName(outputFileName);
+    if (!setOutputFile(printer, output, outputFileName))
+        return -1;
 
     const int quantity = wholeNumberOr(job.value(QStringLiteral("quantity")), 0);
     model::PageRenderer renderer(document.get());
@@ -374,7 +421,7 @@ int automationRoad(const QCommandLineParser &parser, const Options &options)
     renderer.setPrintOutlines(parser.isSet(options.outlines));
     renderer.setPrintCropMarks(parser.isSet(options.cropMarks));
     renderer.setPrintReverse(parser.isSet(options.reverse));
-    if (!printPages(renderer, printer, QString(), outputFileName))
+    if (!printPages(renderer, printer, QString(), outputFileName, &output))
         return -1;
 
     if (parser.isSet(options.fileSpoolDir)) {

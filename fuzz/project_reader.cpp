@@ -1,6 +1,9 @@
-// Reads arbitrary bytes as a project file and writes the result back out.
+// Reads arbitrary bytes as a project file and writes the result back out. A
+// document that is read keeps its template within the sheet and size bounds.
 #include "FuzzInit.h"
+#include "model/Frame.h"
 #include "model/Model.h"
+#include "model/Template.h"
 #include "model/XmlLabelCreator.h"
 #include "model/XmlLabelParser.h"
 
@@ -20,6 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     std::unique_ptr<vestra::model::Model> model(vestra::model::XmlLabelParser::readBuffer(bytes));
     if (model) {
+        using vestra::model::Template;
+        if (model->tmplate().exceededLimit() != Template::Limit::None)
+            __builtin_trap();
+        if (const vestra::model::Frame *frame = model->frame(QStringLiteral("0"))) {
+            if (frame->getOrigins().size() > Template::MAX_LABELS_PER_SHEET)
+                __builtin_trap();
+        }
         QByteArray out;
         vestra::model::XmlLabelCreator::writeBuffer(model.get(), out);
         std::unique_ptr<vestra::model::Model> again(

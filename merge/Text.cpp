@@ -1,10 +1,13 @@
 #include "merge/Text.h"
 
+#include "model/FileUtil.h"
+
 #include <QBuffer>
 #include <QDebug>
-#include <QFileInfo>
 
 namespace vestra::merge {
+
+namespace FileUtil = vestra::model::FileUtil;
 
 namespace {
 
@@ -166,21 +169,15 @@ void Text::open()
     mCutReported = false;
     if (mFile.isOpen())
         mFile.close();
-    mFile.setFileName(source());
-
-    const QFileInfo info(source());
-    if (!info.exists())
-        return;
-    if (!info.isFile()) {
-        qWarning() << "Merge source is not a regular file:" << source();
-        return;
-    }
-    if (info.size() > MAX_FILE_BYTES) {
-        qWarning() << "Merge source is larger than" << MAX_FILE_BYTES << "bytes:" << source();
+    // Regular files of bounded size only: a FIFO or a device would block or
+    // never end.
+    FileUtil::ReadError error = FileUtil::ReadError::None;
+    if (!FileUtil::openRegularFile(mFile, source(), MAX_FILE_BYTES, &error)) {
+        if (!source().isEmpty())
+            qWarning() << "Merge source" << source()
+                       << qUtf8Printable(FileUtil::readErrorText(error, MAX_FILE_BYTES));
         return;
     }
-    if (!mFile.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
 
     if (mLine1HasKeys) {
         mKeys = parseLine();

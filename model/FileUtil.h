@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
 #include <QString>
+
+class QFile;
 
 namespace vestra::model {
 
@@ -38,6 +41,21 @@ QDir translationsDir();
 // The path relative to the folder when the file lies inside it, else the path
 // unchanged.
 QString makeRelativeIfInDir(const QDir &dir, const QString &path);
+
+// Why a data file could not be opened by openRegularFile or readRegularFile.
+enum class ReadError { None, Missing, NotRegular, TooLarge, Unreadable };
+
+// Opens the file for reading when it is a regular file (after following links)
+// of at most maxBytes bytes. A FIFO or device is never opened in a way that
+// blocks. On failure the file stays closed and `error` tells why.
+bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes, ReadError *error = nullptr);
+
+// The whole content of such a file.
+bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes,
+                     ReadError *error = nullptr);
+
+// A short English reason for a read error ("is not a regular file").
+QString readErrorText(ReadError error, qint64 maxBytes);
 
 } // namespace FileUtil
 

@@ -1,5 +1,7 @@
 #include "model/ImageFileCache.h"
 
+#include "model/FileUtil.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
@@ -9,11 +11,6 @@
 #include <QMutex>
 #include <QSvgRenderer>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace vestra::model {
 
@@ -41,36 +38,6 @@ Cache &cache()
 {
     static Cache instance;
     return instance;
-}
-
-// The file's bytes, when it is a regular file of bounded size.
-bool readRegularFile(const QString &path, QByteArray &bytes)
-{
-    QFile file;
-#ifdef Q_OS_UNIX
-    // Non-blocking, so that a FIFO swapped in after the check cannot hang us.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > ImageFileCache::MAX_FILE_SIZE) {
-        ::close(fd);
-        return false;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-#else
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > ImageFileCache::MAX_FILE_SIZE)
-        return false;
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-#endif
-    bytes = file.read(ImageFileCache::MAX_FILE_SIZE + 1);
-    return bytes.size() <= ImageFileCache::MAX_FILE_SIZE;
 }
 
 void decode(const QString &path, const QByteArray &bytes, QImage &image, QByteArray &svg)
@@ -119,7 +86,7 @@ bool ImageFileCache::read(const QString &path, QImage &image, QByteArray &svg)
     }
 
     QByteArray bytes;
-    if (!readRegularFile(key, bytes))
+    if (!FileUtil::readRegularFile(key, MAX_FILE_SIZE, bytes))
         return false;
     decode(key, bytes, image, svg);
 

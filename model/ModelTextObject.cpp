@@ -241,17 +241,37 @@ double ModelTextObject::autoShrinkFontSize(const merge::Record &record,
     if (mShrinkValid && mShrinkText == text)
         return mShrinkSize;
 
+    // The sizes tried step down by 0.5 from the nominal size while above 1;
+    // the result is the largest of them at which the text fits, or the first
+    // size not above 1. Text that fits at one size fits at every smaller one,
+    // so the step is found by bisection: a bounded number of layouts whatever
+    // the nominal size.
     double size = mFontSize;
     if (size > 1) {
         const double w = this->w().pt();
         const double h = this->h().pt();
         Layouts layouts;
-        while (size > 1) {
-            const QRectF bounds = layoutParagraphs(text, font(size), w - 2 * margin, layouts);
-            if (w >= bounds.width() + 2 * margin && h >= bounds.height() + 2 * margin)
-                break;
-            size -= 0.5;
+        const auto fits = [&](qint64 step) {
+            const double candidate = mFontSize - 0.5 * double(step);
+            const QRectF bounds = layoutParagraphs(text, font(candidate), w - 2 * margin, layouts);
+            return w >= bounds.width() + 2 * margin && h >= bounds.height() + 2 * margin;
+        };
+        // The first step whose size is not above 1.
+        const qint64 last = qint64(std::min(std::ceil(2 * (mFontSize - 1)), 4503599627370496.0));
+        qint64 found = 0;
+        if (!fits(0)) {
+            qint64 lo = 0;
+            qint64 hi = last;
+            while (hi - lo > 1) {
+                const qint64 mid = lo + (hi - lo) / 2;
+                if (fits(mid))
+                    hi = mid;
+                else
+                    lo = mid;
+            }
+            found = hi;
         }
+        size = mFontSize - 0.5 * double(found);
     }
     mShrinkValid = true;
     mShrinkText = text;

@@ -5,6 +5,7 @@
 #include "model/StrUtil.h"
 
 #include <QDebug>
+#include <cmath>
 
 namespace vestra::model {
 
@@ -63,6 +64,24 @@ Template &Template::operator=(const Template &other)
     // frame would pair one product's labels with another's paper.
     mFrame = other.mFrame ? other.mFrame->clone() : nullptr;
     return *this;
+}
+
+Template::Limit Template::exceededLimit() const
+{
+    const auto tooLarge = [](Distance d) { return !std::isfinite(d.pt()) || d.pt() > MAX_SIZE_PT; };
+    if (tooLarge(mPageWidth) || tooLarge(mPageHeight) || tooLarge(mRollWidth))
+        return Limit::Size;
+    if (!mFrame)
+        return Limit::None;
+    if (tooLarge(mFrame->w()) || tooLarge(mFrame->h()) || tooLarge(pageHeight()))
+        return Limit::Size;
+    if (mFrame->nLabels() > MAX_LABELS_PER_SHEET)
+        return Limit::LabelsPerSheet;
+    for (const Layout &layout : mFrame->layouts()) {
+        if (layout.nx() > MAX_LABELS_PER_SHEET || layout.ny() > MAX_LABELS_PER_SHEET)
+            return Limit::LabelsPerSheet;
+    }
+    return Limit::None;
 }
 
 Distance Template::pageHeight() const

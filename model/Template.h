@@ -73,6 +73,14 @@ public:
     QString paperDescription(const Units &units) const;
 
     static QString brandPartToName(const QString &brand, const QString &part);
+
+    // Bounds no real product reaches: label positions on one sheet (also
+    // across or down one layout) and the page, roll and label sizes.
+    static constexpr int MAX_LABELS_PER_SHEET = 10000;
+    static constexpr double MAX_SIZE_PT = 14400.0; // 200 inches
+    enum class Limit { None, Size, LabelsPerSheet };
+    // The first bound the template passes, or None.
+    Limit exceededLimit() const;
     // A copy of the registered template (brand, equivPart) under another part.
     static Template fromEquiv(const QString &brand, const QString &part,
                               const QString &equivPart);

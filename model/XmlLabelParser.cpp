@@ -4,6 +4,7 @@
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "model/DataCache.h"
+#include "model/FileUtil.h"
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
@@ -25,6 +26,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 #include <memory>
 
 namespace vestra::model {
@@ -33,12 +35,39 @@ namespace {
 
 const uint black = 0x000000FF;
 
+// Whether elements nest no deeper than the limit; otherwise where they first do.
+// A syntax error is left to the parser proper.
+bool nestingWithinLimit(const QByteArray &buffer, int &line, int &column)
+{
+    QXmlStreamReader reader(buffer);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > XmlLabelParser::MAX_DEPTH) {
+                line = int(reader.lineNumber());
+                column = int(reader.columnNumber());
+                return false;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 // Parses bytes into doc; false after the parse-error warning.
 bool parseXml(const QByteArray &buffer, QDomDocument &doc)
 {
     QString message;
     int line = 0;
     int column = 0;
+    if (!nestingWithinLimit(buffer, line, column)) {
+        message = QStringLiteral("elements are nested deeper than %1 levels").arg(XmlLabelParser::MAX_DEPTH);
+        qWarning() << "Error: Parse error at line " << line << "column " << column << ": "
+                   << message;
+        return false;
+    }
     if (!doc.setContent(buffer, false, &message, &line, &column)) {
         qWarning() << "Error: Parse error at line " << line << "column " << column << ": "
                    << message;
@@ -115,13 +144,15 @@ Model *XmlLabelParser::readFile(const QString &fileName)
         return nullptr;
     }
     const QString path = info.canonicalFilePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Error: Cannot read file" << path << ":" << file.errorString();
+    // Regular files of bounded size only: a FIFO or a device would block or
+    // never end.
+    QByteArray bytes;
+    FileUtil::ReadError readError = FileUtil::ReadError::None;
+    if (!FileUtil::readRegularFile(path, MAX_FILE_BYTES, bytes, &readError)) {
+        qWarning() << "Error: Cannot read file" << path << ":"
+                   << FileUtil::readErrorText(readError, MAX_FILE_BYTES);
         return nullptr;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
 
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes.at(0)) == 0x1F
         && static_cast<unsigned char>(bytes.at(1)) == 0x8B) {

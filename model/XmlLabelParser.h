@@ -17,6 +17,11 @@ class XmlLabelParser
 public:
     XmlLabelParser() = delete;
 
+    // Project files above this size are not read.
+    static constexpr qint64 MAX_FILE_BYTES = qint64(128) << 20;
+    // Elements nested deeper than this are refused before the document is built.
+    static constexpr int MAX_DEPTH = 256;
+
     // A new document owned by the caller, or null after a warning.
     static Model *readFile(const QString &fileName);
     static Model *readBuffer(const QByteArray &buffer);

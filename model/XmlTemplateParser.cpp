@@ -164,6 +164,18 @@ Template XmlTemplateParser::parseTemplateNode(const QDomElement &node, const QSt
         else if (!child.isComment())
             badElement(child);
     }
+    switch (tmplate.exceededLimit()) {
+    case Template::Limit::None:
+        break;
+    case Template::Limit::Size:
+        qWarning() << "Error: template" << tmplate.name() << "has a page or label size above"
+                   << Template::MAX_SIZE_PT << "points.";
+        return Template();
+    case Template::Limit::LabelsPerSheet:
+        qWarning() << "Error: template" << tmplate.name() << "has more than"
+                   << Template::MAX_LABELS_PER_SHEET << "label positions on one sheet.";
+        return Template();
+    }
     return tmplate;
 }
 

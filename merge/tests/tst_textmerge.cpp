@@ -175,7 +175,7 @@ private slots:
         merge.setSource(fifo); // must not block
         QVERIFY(merge.recordList().isEmpty());
         QCOMPARE(catcher.warnings().size(), 1);
-        QVERIFY(catcher.warnings().first().startsWith("Merge source is not a regular file:"));
+        QCOMPARE(catcher.warnings().first(), QString("Merge source \"%1\" is not a regular file").arg(fifo));
     }
 
     void longFieldsAreBounded()

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTextLayout>
@@ -150,6 +151,61 @@ private slots:
             QVERIFY(std::abs(hover.top() + blockHeight - 77) < 1.0);
         else
             QVERIFY(std::abs(hover.center().y() - 40) < 1.0);
+    }
+
+    // From any nominal size the result is the largest size on the 0.5 steps
+    // below it that fits, found in few layouts even from a huge size.
+    void autoShrinkFindsTheLargestFittingStep_data()
+    {
+        QTest::addColumn<double>("nominal");
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::newRow("small") << 14.0 << 60.0 << 20.0;
+        QTest::newRow("odd start") << 13.3 << 60.0 << 20.0;
+        QTest::newRow("large") << 1000.0 << 60.0 << 20.0;
+        QTest::newRow("huge") << 1000000.0 << 80.0 << 30.0;
+    }
+
+    void autoShrinkFindsTheLargestFittingStep()
+    {
+        QFETCH(double, nominal);
+        QFETCH(double, w);
+        QFETCH(double, h);
+        const QString text = "A much longer line of text";
+        Variables variables;
+        const merge::Record record;
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<ModelTextObject> object(makeText(text, w, h, nominal, Qt::AlignTop, true));
+        const double size = object->autoShrinkFontSize(record, variables);
+        QVERIFY2(timer.elapsed() < 5000, "the shrink search is not bounded");
+        QVERIFY(size > 1);
+        QVERIFY(size < nominal);
+        QCOMPARE(std::fmod(nominal - size, 0.5), 0.0);
+        // It fits at that size, and not at the next step up.
+        std::unique_ptr<ModelTextObject> at(makeText(text, w, h, size, Qt::AlignTop, true));
+        QCOMPARE(at->autoShrinkFontSize(record, variables), size);
+        std::unique_ptr<ModelTextObject> above(makeText(text, w, h, size + 0.5, Qt::AlignTop, true));
+        QVERIFY(above->autoShrinkFontSize(record, variables) < size + 0.5);
+    }
+
+    // Without a fit the first step not above 1 comes back.
+    void autoShrinkFloor_data()
+    {
+        QTest::addColumn<double>("nominal");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("whole") << 10.0 << 1.0;
+        QTest::newRow("fraction") << 10.3 << 0.8;
+        QTest::newRow("just above 1") << 1.2 << 0.7;
+    }
+
+    void autoShrinkFloor()
+    {
+        QFETCH(double, nominal);
+        QFETCH(double, expected);
+        Variables variables;
+        std::unique_ptr<ModelTextObject> tiny(makeText("A much longer line of text", 5, 5, nominal, Qt::AlignTop, true));
+        QVERIFY(std::abs(tiny->autoShrinkFontSize(merge::Record(), variables) - expected) < 1e-9);
     }
 
     void autoShrink()
