@@ -42,11 +42,23 @@ QString usersRolesAuditPath()
 
 QJsonObject usersRolesRoot()
 {
+    // The file is read on every call; only the parse is skipped while its
+    // bytes are exactly those parsed last time, so no change is ever missed.
+    static QByteArray parsedBytes;
+    static QJsonObject parsedRoot;
+    static bool parsed = false;
+
     QFile file(usersRolesStorePath());
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    return doc.isObject() ? doc.object() : QJsonObject();
+    const QByteArray bytes = file.readAll();
+    if (!parsed || bytes != parsedBytes) {
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+        parsedRoot = doc.isObject() ? doc.object() : QJsonObject();
+        parsedBytes = bytes;
+        parsed = true;
+    }
+    return parsedRoot;
 }
 
 QString activeOperatorName()

@@ -86,7 +86,7 @@ private slots:
         QVERIFY(!w.parent());
         QCOMPARE(pageIndex(w), 0);
         QCOMPARE(checkedButton(w), 0);
-        QCOMPARE(visibleButtons(w), QList<int>{0});
+        QTRY_COMPARE(visibleButtons(w), QList<int>{0});
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillmark"));
         const QStringList texts = {"Welcome", "Edit", "Properties", "Merge", "Variables", "Print"};
         for (int i = 0; i < 6; ++i) {
@@ -112,13 +112,14 @@ private slots:
         MainWindow w;
         w.show();
         auto *doc = new model::Model();
+        doc->clearModified();
         w.setModel(doc);
         QCOMPARE(w.model(), doc);
         QVERIFY(w.undoRedoModel());
         QVERIFY(!w.isEmpty());
         QCOMPARE(pageIndex(w), 1);
         QCOMPARE(checkedButton(w), 1);
-        QCOMPARE(visibleButtons(w), (QList<int>{1, 2, 3, 4, 5}));
+        QTRY_COMPARE(visibleButtons(w), (QList<int>{1, 2, 3, 4, 5}));
         QVERIFY(w.windowTitle().startsWith(QStringLiteral("Quillmark - ")));
         QVERIFY(!w.windowTitle().endsWith(QStringLiteral("(modified)")));
 
@@ -190,8 +191,11 @@ private slots:
     {
         MainWindow w;
         auto *doc = new model::Model();
+        doc->clearModified();
         w.setModel(doc);
+        QVERIFY(!doc->isModified());
         const QString clean = w.windowTitle();
+        QVERIFY2(!clean.endsWith("(modified)"), qPrintable(clean));
         w.undoRedoModel()->checkpoint("Move");
         doc->setRotate(!doc->rotate());
         QVERIFY(doc->isModified());

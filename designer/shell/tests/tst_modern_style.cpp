@@ -73,8 +73,10 @@ private slots:
 
     void styleAndStyleSheet()
     {
-        QCOMPARE(qApp->style()->name(), QStringLiteral("fusion"));
         const QString sheet = qApp->styleSheet();
+        qApp->setStyleSheet(QString()); // the sheet wraps the style in its own
+        QCOMPARE(qApp->style()->name(), QStringLiteral("fusion"));
+        qApp->setStyleSheet(sheet);
         QCOMPARE(sheet, expectedSheet());
         QCOMPARE(sheet.size(), 2575);
         QVERIFY(!sheet.contains('\n'));

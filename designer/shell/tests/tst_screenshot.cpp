@@ -57,6 +57,13 @@ private slots:
         QCOMPARE(w.findChild<QStackedWidget *>()->currentIndex(), 1);
         QFile::remove(screenshotPath());
         QVERIFY(w.grab().save(screenshotPath(), "PNG"));
+
+        MainWindow empty;
+        empty.resize(900, 600);
+        empty.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&empty));
+        QTest::qWait(200);
+        QVERIFY(empty.grab().save(QStringLiteral(ORVO_BINARY_DIR "/designer-welcome-page.png"), "PNG"));
     }
 };
 

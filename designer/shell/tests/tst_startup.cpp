@@ -175,14 +175,14 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, base);
         QFETCH(bool, installed);
-        // Any valid catalogue will do; the toolkit's own French one is at hand.
-        const QString source = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qt_fr.qm";
+        // Any valid catalogue will do; the toolkit's own base one is at hand.
+        const QString source = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm";
         QVERIFY(QFile::exists(source));
         const QString folder = mDir.filePath("qm");
         QDir().mkpath(folder);
-        for (const QString &name : {"qt_en.qm", "vestra_en.qm", "templates_en.qm", "vestra_fr.qm",
+        for (const char *name : {"qt_en.qm", "vestra_en.qm", "templates_en.qm", "vestra_fr.qm",
                                     "templates_zh_CN.qm"})
-            QFile::copy(source, folder + "/" + name);
+            QFile::copy(source, folder + "/" + QLatin1String(name));
 
         QTranslator translator;
         QCOMPARE(installTranslator(*qApp, translator, QLocale(locale), base, folder), installed);

@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 class TestTranslations : public QObject
 {
@@ -27,9 +28,9 @@ private slots:
         const QString dir = vestra::model::FileUtil::translationsDir().canonicalPath();
         QCOMPARE(dir, QDir(QStringLiteral(ORVO_BINARY_DIR "/share/orvo-quillmark/translations")).canonicalPath());
         for (const QString &code : codes()) {
-            for (const QString &base : {"vestra", "templates"}) {
+            for (const char *base : {"vestra", "templates"}) {
                 QTranslator t;
-                QVERIFY2(t.load(QLocale(code), base, "_", dir), qPrintable(base + "_" + code));
+                QVERIFY2(t.load(QLocale(code), QLatin1String(base), "_", dir), qPrintable(code));
             }
         }
     }
@@ -42,19 +43,17 @@ private slots:
         for (const QString &name : templates.entryList({"*.xml"})) {
             QFile f(templates.filePath(name));
             QVERIFY(f.open(QIODevice::ReadOnly));
-            QDomDocument doc;
-            QVERIFY(doc.setContent(&f));
-            const QDomNodeList all = doc.elementsByTagName("*");
-            for (int i = 0; i < all.size(); ++i) {
-                const QDomNamedNodeMap attrs = all.at(i).attributes();
-                for (int j = 0; j < attrs.size(); ++j) {
-                    const QDomAttr a = attrs.item(j).toAttr();
+            QXmlStreamReader xml(&f);
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                for (const QXmlStreamAttribute &a : xml.attributes())
                     if (a.name().startsWith('_') && !a.value().isEmpty())
-                        wanted.insert(a.value());
-                }
+                        wanted.insert(a.value().toString());
             }
+            QVERIFY(!xml.hasError());
         }
-        QVERIFY(wanted.contains("Labels"));
+        QVERIFY2(wanted.contains("Labels"), qPrintable(QStringList(wanted.values()).join('|')));
         for (const QString &code : codes()) {
             QFile ts(QStringLiteral(ORVO_SOURCE_DIR "/translations/templates_%1.ts").arg(code));
             QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(ts.fileName()));

@@ -126,8 +126,8 @@ private slots:
 
     void laterTestsKeepTheStoreAndAddNoInitRecord()
     {
-        setActiveSetting(QStringLiteral("alice"));
         QVERIFY(activeOperatorHasPermission(QStringLiteral("print")));
+        setActiveSetting(QStringLiteral("alice"));
         const QByteArray store = readAll(usersRolesStorePath());
         QVERIFY(activeOperatorHasPermission(QStringLiteral("print")));
         QCOMPARE(readAll(usersRolesStorePath()), store);
@@ -267,6 +267,33 @@ private slots:
         QCOMPARE(auditRecords().last().value("activeOperator").toString(), QStringLiteral("<b>dana</b>"));
         QCOMPARE(auditRecords().last().value("details").toObject().value("operator").toString(),
                  QStringLiteral("<b>dana</b>"));
+    }
+
+    void everyChangeIsSeenAtTheNextTest()
+    {
+        // Same size, rewritten in place: still seen.
+        writeText(usersRolesStorePath(),
+                  R"({"activeOperator":"kim","users":[{"name":"kim","permissions":["print"]}]})");
+        QVERIFY(activeOperatorHasPermission("print"));
+        writeText(usersRolesStorePath(),
+                  R"({"activeOperator":"kim","users":[{"name":"kim","permissions":["PRINT"]}]})");
+        QVERIFY(!activeOperatorHasPermission("print"));
+
+        // Written by the store writer (a new file renamed into place).
+        QJsonObject root = usersRolesRoot();
+        QJsonArray users = root.value("users").toArray();
+        users.append(QJsonObject{{"name", "lee"}, {"role", "admin"}});
+        root.insert("users", users);
+        QVERIFY(!activeOperatorHasPermission("design"));
+        QVERIFY(writeUsersRolesRoot(usersRolesStorePath(), root));
+        QVERIFY(!activeOperatorHasPermission("design"));
+        setActiveSetting("Lee");
+        QVERIFY(activeOperatorHasPermission("design"));
+        setActiveSetting("kim");
+        QVERIFY(!activeOperatorHasPermission("design"));
+
+        QFile::remove(usersRolesStorePath());
+        QVERIFY(usersRolesRoot().isEmpty());
     }
 
     void writerStampsTheStoreAndReportsFailures()
