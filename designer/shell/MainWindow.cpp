@@ -57,6 +57,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
     // 7. Page bar.
     mPageBar = new QToolBar();
+    mPageBar->setObjectName(QStringLiteral("pageBar"));
     mPageBar->setOrientation(Qt::Vertical);
     mPageBar->setIconSize(QSize(48, 48));
     mPageBar->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
@@ -341,6 +342,7 @@ QWidget *MainWindow::createEditorPage()
     auto *page = new QWidget();
 
     mLabelEditorScrollArea = new QScrollArea();
+    mLabelEditorScrollArea->setObjectName(QStringLiteral("labelEditorScrollArea"));
     mLabelEditorScrollArea->setMinimumSize(640, 450);
     mLabelEditorScrollArea->setWidgetResizable(true);
     mLabelEditor = new LabelEditor(mLabelEditorScrollArea);
@@ -359,13 +361,18 @@ QWidget *MainWindow::createEditorPage()
     canvasGrid->addWidget(mLabelEditorScrollArea, 1, 1);
 
     mObjectToolsPanel = new QWidget(page);
+    mObjectToolsPanel->setObjectName(QStringLiteral("objectToolsPanel"));
     mObjectToolsPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     mObjectListFilterEdit = new QLineEdit();
+    mObjectListFilterEdit->setObjectName(QStringLiteral("objectListFilterEdit"));
     mObjectListFilterEdit->setPlaceholderText(tr("Filter objects"));
     mObjectListFilterEdit->setClearButtonEnabled(true);
     mObjectListWhiteOnlyCheck = new QCheckBox(tr("White only"));
+    mObjectListWhiteOnlyCheck->setObjectName(QStringLiteral("objectListWhiteOnlyCheck"));
     mObjectListHiddenOnlyCheck = new QCheckBox(tr("Hidden only"));
+    mObjectListHiddenOnlyCheck->setObjectName(QStringLiteral("objectListHiddenOnlyCheck"));
     mObjectList = new QListWidget();
+    mObjectList->setObjectName(QStringLiteral("objectList"));
     mObjectList->setMaximumHeight(190);
     mObjectList->setContextMenuPolicy(Qt::CustomContextMenu);
     mObjectList->setToolTip(tr("Objects in the current label"));
@@ -382,6 +389,7 @@ QWidget *MainWindow::createEditorPage()
     tools->addWidget(mObjectEditor, 1);
 
     mObjectToolsToggleButton = new QToolButton(page);
+    mObjectToolsToggleButton->setObjectName(QStringLiteral("objectToolsToggleButton"));
     mObjectToolsToggleButton->setText(QStringLiteral(">"));
     mObjectToolsToggleButton->setToolTip(tr("Hide object tools"));
     mObjectToolsToggleButton->setAutoRaise(true);
