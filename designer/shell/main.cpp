@@ -1,5 +1,7 @@
 // Entry point of the designer; start-up lives in the designer library.
-int main()
+#include "shell/Startup.h"
+
+int main(int argc, char *argv[])
 {
-    return 0;
+    return vestra::qMain(argc, argv);
 }

@@ -1,0 +1,449 @@
+#include "shell/MainWindow.h"
+
+#include "canvas/LabelEditor.h"
+#include "canvas/ObjectEditor.h"
+#include "canvas/PropertiesView.h"
+#include "canvas/UndoRedoModel.h"
+#include "model/Model.h"
+#include "model/Settings.h"
+#include "shell/StartupView.h"
+#include "views/MergeView.h"
+#include "views/PrintView.h"
+#include "views/VariablesView.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUuid>
+#include <QVBoxLayout>
+
+namespace vestra {
+
+Q_LOGGING_CATEGORY(lcMainWindow, "orvo.designer.mainwindow", QtWarningMsg)
+
+MainWindow::MainWindow() : QMainWindow(nullptr)
+{
+    // 1. Initial state.
+    mAutoSaveTimer = new QTimer(this);
+    mAutoSaveId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    // 2. Icon.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("orvo-quillmark")));
+
+    // 3.-5.
+    registerDataSourcePlugins();
+    createActions();
+    createMenus();
+    createToolBars();
+    createStatusBar();
+
+    // 6. Pages in stack order.
+    QWidget *pages[] = {createWelcomePage(), createEditorPage(), createPropertiesPage(),
+                        createMergePage(),   createVariablesPage(), createPrintPage()};
+
+    // 7. Page bar.
+    mPageBar = new QToolBar();
+    mPageBar->setOrientation(Qt::Vertical);
+    mPageBar->setIconSize(QSize(48, 48));
+    mPageBar->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    mPageBar->setStyleSheet(QStringLiteral("* { background: #CCCCCC }"));
+
+    // 8. Button group and stack.
+    mPageButtonGroup = new QButtonGroup(this);
+    mPageButtonGroup->setExclusive(true);
+    mPages = new QStackedWidget();
+
+    // 9. One button per page.
+    const struct
+    {
+        QToolButton **button;
+        QAction **action;
+        QString text;
+        QIcon icon;
+        const char *name;
+    } buttons[] = {
+        {&mWelcomeButton, &mWelcomeAction, tr("Welcome"),
+         QIcon(QStringLiteral(":/images/quillmark-logo-48.png")), "welcomeButton"},
+        {&mEditButton, &mEditAction, tr("Edit"), QIcon::fromTheme(QStringLiteral("vestra-edit")),
+         "editButton"},
+        {&mPropertiesButton, &mPropertiesAction, tr("Properties"),
+         QIcon::fromTheme(QStringLiteral("vestra-properties")), "propertiesButton"},
+        {&mMergeButton, &mMergeAction, tr("Merge"), QIcon::fromTheme(QStringLiteral("vestra-merge")),
+         "mergeButton"},
+        {&mVariablesButton, &mVariablesAction, tr("Variables"),
+         QIcon::fromTheme(QStringLiteral("vestra-variables")), "variablesButton"},
+        {&mPrintButton, &mPrintAction, tr("Print"), QIcon::fromTheme(QStringLiteral("vestra-print")),
+         "printButton"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        mPages->addWidget(pages[i]);
+        auto *button = new QToolButton(this);
+        button->setObjectName(QLatin1String(buttons[i].name));
+        button->setIcon(buttons[i].icon);
+        button->setText(buttons[i].text);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setCheckable(true);
+        button->setSizePolicy(mPageBar->sizePolicy());
+        *buttons[i].action = mPageBar->addWidget(button);
+        mPageButtonGroup->addButton(button);
+        *buttons[i].button = button;
+    }
+
+    // 10.
+    mWelcomeButton->setChecked(true);
+    mPages->setCurrentIndex(0);
+
+    // 11. Central widget.
+    auto *central = new QWidget();
+    auto *layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mPageBar, 0);
+    layout->addWidget(mPages, 1);
+    setCentralWidget(central);
+
+    // 12.
+    manageActions();
+    setTitle();
+
+    // 13. Connections.
+    for (QToolButton *b : {mEditButton, mPropertiesButton, mMergeButton, mVariablesButton, mPrintButton})
+        connect(b, SIGNAL(toggled(bool)), this, SLOT(changePage(bool)));
+    connect(mObjectList, SIGNAL(itemSelectionChanged()), this, SLOT(onObjectListSelectionChanged()));
+    connect(mObjectList, SIGNAL(itemClicked(QListWidgetItem *)), this,
+            SLOT(onObjectListItemClicked(QListWidgetItem *)));
+    connect(mObjectList, SIGNAL(itemDoubleClicked(QListWidgetItem *)), this,
+            SLOT(onObjectListItemDoubleClicked(QListWidgetItem *)));
+    connect(mObjectListFilterEdit, SIGNAL(textChanged(QString)), this, SLOT(onObjectListFilterChanged()));
+    connect(mObjectListWhiteOnlyCheck, SIGNAL(toggled(bool)), this, SLOT(onObjectListFilterChanged()));
+    connect(mObjectListHiddenOnlyCheck, SIGNAL(toggled(bool)), this, SLOT(onObjectListFilterChanged()));
+    connect(mObjectList, SIGNAL(customContextMenuRequested(QPoint)), this,
+            SLOT(onObjectListContextMenuRequested(QPoint)));
+    connect(mObjectList->model(), SIGNAL(rowsMoved(QModelIndex, int, int, QModelIndex, int)), this,
+            SLOT(onObjectListRowsMoved()));
+    auto *toggleVisibility = new QShortcut(QKeySequence(Qt::Key_V), mObjectList);
+    toggleVisibility->setContext(Qt::WidgetShortcut);
+    connect(toggleVisibility, SIGNAL(activated()), this, SLOT(onObjectListToggleVisibility()));
+    auto *toggleLock = new QShortcut(QKeySequence(Qt::Key_L), mObjectList);
+    toggleLock->setContext(Qt::WidgetShortcut);
+    connect(toggleLock, SIGNAL(activated()), this, SLOT(onObjectListToggleLock()));
+    connect(mLabelEditor, SIGNAL(zoomChanged()), this, SLOT(onZoomChanged()));
+    connect(model::Settings::instance(), SIGNAL(changed()), this, SLOT(onSettingsChanged()));
+    connect(QApplication::clipboard(), SIGNAL(dataChanged()), this, SLOT(clipboardChanged()));
+
+    // 14. Autosave.
+    mAutoSaveTimer->setInterval(120000);
+    connect(mAutoSaveTimer, SIGNAL(timeout()), this, SLOT(onAutoSaveTimeout()));
+    mAutoSaveTimer->start();
+
+    // 15., 16.
+    readSettings();
+    QTimer::singleShot(750, Qt::PreciseTimer, this, &MainWindow::promptRecoveryCopiesIfAvailable);
+}
+
+MainWindow::~MainWindow()
+{
+    delete mUndoRedoModel;
+    mUndoRedoModel = nullptr;
+    delete mModel;
+    mModel = nullptr;
+}
+
+void MainWindow::setModel(model::Model *newModel)
+{
+    if (newModel && newModel == mModel)
+        return; // handing the current document again would delete it under the views
+
+    disconnect(mLabelEditor, SIGNAL(contextMenuActivate(vestra::model::Point)), this,
+               SLOT(onContextMenuActivate(vestra::model::Point)));
+    cleanupAutoSave();
+
+    model::Model *oldModel = mModel;
+    UndoRedoModel *oldUndoRedoModel = mUndoRedoModel;
+    mModel = newModel;
+    mUndoRedoModel = newModel ? new UndoRedoModel(newModel) : nullptr;
+
+    qCDebug(lcMainWindow, "setModel: properties");
+    mPropertiesView->setModel(mModel, mUndoRedoModel);
+    qCDebug(lcMainWindow, "setModel: canvas");
+    mLabelEditor->setModel(mModel, mUndoRedoModel);
+    qCDebug(lcMainWindow, "setModel: object editor");
+    mObjectEditor->setModel(mModel, mUndoRedoModel);
+    qCDebug(lcMainWindow, "setModel: merge");
+    mMergeView->setModel(mModel, mUndoRedoModel);
+    qCDebug(lcMainWindow, "setModel: variables");
+    mVariablesView->setModel(mModel, mUndoRedoModel);
+    qCDebug(lcMainWindow, "setModel: print");
+    mPrintView->setModel(mModel);
+    delete oldModel;
+    delete oldUndoRedoModel;
+
+    refreshObjectList();
+
+    if (mModel) {
+        mEditButton->setChecked(true);
+        mPages->setCurrentIndex(1);
+    }
+
+    manageActions();
+    setTitle();
+
+    if (!mModel)
+        return;
+    connect(mLabelEditor, SIGNAL(contextMenuActivate(vestra::model::Point)), this,
+            SLOT(onContextMenuActivate(vestra::model::Point)));
+    connect(mModel, SIGNAL(nameChanged()), this, SLOT(onNameChanged()));
+    connect(mModel, SIGNAL(modifiedChanged()), this, SLOT(onModifiedChanged()));
+    connect(mModel, SIGNAL(selectionChanged()), this, SLOT(onSelectionChanged()));
+    connect(mModel, SIGNAL(changed()), this, SLOT(onLabelChanged()));
+    connect(mUndoRedoModel, SIGNAL(changed()), this, SLOT(onUndoRedoChanged()));
+}
+
+void MainWindow::fileShowEditorPage()
+{
+    if (mModel)
+        mEditButton->setChecked(true);
+}
+
+void MainWindow::fileShowPropertiesPage()
+{
+    if (mModel)
+        mPropertiesButton->setChecked(true);
+}
+
+void MainWindow::fileShowMergePage()
+{
+    if (mModel)
+        mMergeButton->setChecked(true);
+}
+
+void MainWindow::fileShowVariablesPage()
+{
+    if (mModel)
+        mVariablesButton->setChecked(true);
+}
+
+void MainWindow::fileShowPrintPage()
+{
+    if (mModel)
+        mPrintButton->setChecked(true);
+}
+
+void MainWindow::changePage(bool checked)
+{
+    if (!checked)
+        return;
+    const QToolButton *order[] = {mEditButton, mPropertiesButton, mMergeButton, mVariablesButton,
+                                  mPrintButton};
+    for (int i = 0; i < 5; ++i) {
+        if (order[i]->isChecked()) {
+            mPages->setCurrentIndex(i + 1);
+            break;
+        }
+    }
+    manageActions();
+}
+
+void MainWindow::clipboardChanged()
+{
+    manageActions();
+}
+
+void MainWindow::onSettingsChanged()
+{
+    manageActions();
+}
+
+void MainWindow::onModifiedChanged()
+{
+    manageActions();
+    setTitle();
+}
+
+void MainWindow::onSelectionChanged()
+{
+    if (!mUpdatingObjectList)
+        refreshObjectList();
+    manageActions();
+}
+
+void MainWindow::onUndoRedoChanged()
+{
+    refreshObjectList();
+    manageActions();
+}
+
+void MainWindow::onNameChanged()
+{
+    setTitle();
+}
+
+void MainWindow::onLabelChanged()
+{
+    refreshObjectList();
+}
+
+void MainWindow::onZoomChanged()
+{
+}
+
+void MainWindow::onContextMenuActivate(vestra::model::Point point)
+{
+    mHasContextMenuPosition = true;
+    mContextMenuPosition = point;
+}
+
+void MainWindow::onObjectListSelectionChanged() {}
+void MainWindow::onObjectListItemClicked(QListWidgetItem *) {}
+void MainWindow::onObjectListItemDoubleClicked(QListWidgetItem *) {}
+void MainWindow::onObjectListFilterChanged() {}
+void MainWindow::onObjectListContextMenuRequested(const QPoint &) {}
+void MainWindow::onObjectListRowsMoved() {}
+void MainWindow::onObjectListToggleVisibility() {}
+void MainWindow::onObjectListToggleLock() {}
+
+void MainWindow::onAutoSaveTimeout() {}
+void MainWindow::promptRecoveryCopiesIfAvailable() {}
+
+void MainWindow::registerDataSourcePlugins() {}
+void MainWindow::createActions() {}
+void MainWindow::createMenus() {}
+void MainWindow::createToolBars() {}
+void MainWindow::readSettings() {}
+void MainWindow::refreshObjectList() {}
+
+void MainWindow::createStatusBar()
+{
+    statusBar();
+}
+
+QWidget *MainWindow::createWelcomePage()
+{
+    mWelcomeView = new StartupView(this);
+    return mWelcomeView;
+}
+
+QWidget *MainWindow::createEditorPage()
+{
+    auto *page = new QWidget();
+
+    mLabelEditorScrollArea = new QScrollArea();
+    mLabelEditorScrollArea->setMinimumSize(640, 450);
+    mLabelEditorScrollArea->setWidgetResizable(true);
+    mLabelEditor = new LabelEditor(mLabelEditorScrollArea);
+    mLabelEditorScrollArea->setWidget(mLabelEditor);
+    mHorizontalRuler = new RulerWidget(Qt::Horizontal);
+    mVerticalRuler = new RulerWidget(Qt::Vertical);
+    auto *corner = new QWidget();
+    corner->setFixedSize(20, 20);
+    corner->setAutoFillBackground(true);
+
+    auto *canvasGrid = new QGridLayout();
+    canvasGrid->setSpacing(0);
+    canvasGrid->addWidget(corner, 0, 0);
+    canvasGrid->addWidget(mHorizontalRuler, 0, 1);
+    canvasGrid->addWidget(mVerticalRuler, 1, 0);
+    canvasGrid->addWidget(mLabelEditorScrollArea, 1, 1);
+
+    mObjectToolsPanel = new QWidget(page);
+    mObjectToolsPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    mObjectListFilterEdit = new QLineEdit();
+    mObjectListFilterEdit->setPlaceholderText(tr("Filter objects"));
+    mObjectListFilterEdit->setClearButtonEnabled(true);
+    mObjectListWhiteOnlyCheck = new QCheckBox(tr("White only"));
+    mObjectListHiddenOnlyCheck = new QCheckBox(tr("Hidden only"));
+    mObjectList = new QListWidget();
+    mObjectList->setMaximumHeight(190);
+    mObjectList->setContextMenuPolicy(Qt::CustomContextMenu);
+    mObjectList->setToolTip(tr("Objects in the current label"));
+    mObjectList->setEnabled(false);
+    mObjectEditor = new ObjectEditor();
+
+    auto *tools = new QVBoxLayout(mObjectToolsPanel);
+    tools->addWidget(mObjectListFilterEdit);
+    auto *checks = new QHBoxLayout();
+    checks->addWidget(mObjectListWhiteOnlyCheck);
+    checks->addWidget(mObjectListHiddenOnlyCheck);
+    tools->addLayout(checks);
+    tools->addWidget(mObjectList);
+    tools->addWidget(mObjectEditor, 1);
+
+    mObjectToolsToggleButton = new QToolButton(page);
+    mObjectToolsToggleButton->setText(QStringLiteral(">"));
+    mObjectToolsToggleButton->setToolTip(tr("Hide object tools"));
+    mObjectToolsToggleButton->setAutoRaise(true);
+    mObjectToolsToggleButton->setFixedWidth(24);
+    mObjectToolsToggleButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+    auto *row = new QHBoxLayout(page);
+    row->addLayout(canvasGrid, 1);
+    row->addWidget(mObjectToolsToggleButton);
+    row->addWidget(mObjectToolsPanel);
+    return page;
+}
+
+QWidget *MainWindow::createPropertiesPage()
+{
+    mPropertiesView = new PropertiesView();
+    return mPropertiesView;
+}
+
+QWidget *MainWindow::createMergePage()
+{
+    mMergeView = new MergeView();
+    return mMergeView;
+}
+
+QWidget *MainWindow::createVariablesPage()
+{
+    mVariablesView = new VariablesView();
+    return mVariablesView;
+}
+
+QWidget *MainWindow::createPrintPage()
+{
+    mPrintView = new PrintView();
+    return mPrintView;
+}
+
+void MainWindow::manageActions()
+{
+    const bool welcome = mWelcomeButton->isChecked();
+    mWelcomeAction->setVisible(welcome);
+    for (QAction *a : {mEditAction, mPropertiesAction, mMergeAction, mVariablesAction, mPrintAction})
+        a->setVisible(!welcome);
+}
+
+void MainWindow::setTitle()
+{
+    if (!mModel) {
+        setWindowTitle(QStringLiteral("Quillmark"));
+        return;
+    }
+    QString title = QStringLiteral("Quillmark - ") + mModel->shortName();
+    if (mModel->isModified())
+        title += QLatin1Char(' ') + tr("(modified)");
+    setWindowTitle(title);
+}
+
+void MainWindow::cleanupAutoSave()
+{
+    if (!mAutoSavePath.isEmpty() && QFile::exists(mAutoSavePath))
+        QFile::remove(mAutoSavePath);
+    mAutoSavePath.clear();
+}
+
+} // namespace vestra

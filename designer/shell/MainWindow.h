@@ -1,0 +1,153 @@
+#pragma once
+
+// A top-level designer window: one label document with its undo history,
+// shown on a stack of six pages chosen from a vertical page bar.
+
+#include "model/Distance.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QSet>
+
+class QAbstractButton;
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QScrollArea;
+class QStackedWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace vestra {
+namespace model {
+class Model;
+}
+class LabelEditor;
+class MergeView;
+class ObjectEditor;
+class PrintView;
+class PropertiesView;
+class RulerWidget;
+class StartupView;
+class UndoRedoModel;
+class VariablesView;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // Takes ownership of the document (or none); the previous one is deleted
+    // once every view holds the new one.
+    void setModel(model::Model *model);
+    model::Model *model() const { return mModel; }
+    bool isEmpty() const { return mModel == nullptr; }
+    UndoRedoModel *undoRedoModel() const { return mUndoRedoModel; }
+
+    // Names the window's autosave files: a UUID without braces.
+    QString autoSaveId() const { return mAutoSaveId; }
+
+public slots:
+    void fileShowEditorPage();
+    void fileShowPropertiesPage();
+    void fileShowMergePage();
+    void fileShowVariablesPage();
+    void fileShowPrintPage();
+
+private slots:
+    void changePage(bool checked);
+    void clipboardChanged();
+    void onSettingsChanged();
+    void onModifiedChanged();
+    void onSelectionChanged();
+    void onUndoRedoChanged();
+    void onNameChanged();
+    void onLabelChanged();
+    void onZoomChanged();
+    void onContextMenuActivate(vestra::model::Point point);
+
+    void onObjectListSelectionChanged();
+    void onObjectListItemClicked(QListWidgetItem *item);
+    void onObjectListItemDoubleClicked(QListWidgetItem *item);
+    void onObjectListFilterChanged();
+    void onObjectListContextMenuRequested(const QPoint &pos);
+    void onObjectListRowsMoved();
+    void onObjectListToggleVisibility();
+    void onObjectListToggleLock();
+
+    void onAutoSaveTimeout();
+    void promptRecoveryCopiesIfAvailable();
+
+private:
+    void registerDataSourcePlugins();
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createStatusBar();
+    QWidget *createWelcomePage();
+    QWidget *createEditorPage();
+    QWidget *createPropertiesPage();
+    QWidget *createMergePage();
+    QWidget *createVariablesPage();
+    QWidget *createPrintPage();
+    void manageActions();
+    void setTitle();
+    void readSettings();
+    void refreshObjectList();
+    void cleanupAutoSave();
+
+    model::Model *mModel = nullptr;
+    UndoRedoModel *mUndoRedoModel = nullptr;
+
+    QToolBar *mPageBar = nullptr;
+    QButtonGroup *mPageButtonGroup = nullptr;
+    QToolButton *mWelcomeButton = nullptr;
+    QToolButton *mEditButton = nullptr;
+    QToolButton *mPropertiesButton = nullptr;
+    QToolButton *mMergeButton = nullptr;
+    QToolButton *mVariablesButton = nullptr;
+    QToolButton *mPrintButton = nullptr;
+    QAction *mWelcomeAction = nullptr;
+    QAction *mEditAction = nullptr;
+    QAction *mPropertiesAction = nullptr;
+    QAction *mMergeAction = nullptr;
+    QAction *mVariablesAction = nullptr;
+    QAction *mPrintAction = nullptr;
+    QStackedWidget *mPages = nullptr;
+
+    StartupView *mWelcomeView = nullptr;
+    PropertiesView *mPropertiesView = nullptr;
+    MergeView *mMergeView = nullptr;
+    VariablesView *mVariablesView = nullptr;
+    PrintView *mPrintView = nullptr;
+
+    QScrollArea *mLabelEditorScrollArea = nullptr;
+    LabelEditor *mLabelEditor = nullptr;
+    RulerWidget *mHorizontalRuler = nullptr;
+    RulerWidget *mVerticalRuler = nullptr;
+    ObjectEditor *mObjectEditor = nullptr;
+    QWidget *mObjectToolsPanel = nullptr;
+    QToolButton *mObjectToolsToggleButton = nullptr;
+    QLineEdit *mObjectListFilterEdit = nullptr;
+    QCheckBox *mObjectListWhiteOnlyCheck = nullptr;
+    QCheckBox *mObjectListHiddenOnlyCheck = nullptr;
+    QListWidget *mObjectList = nullptr;
+
+    QTimer *mAutoSaveTimer = nullptr;
+    QString mAutoSaveId;
+    QString mAutoSavePath;
+    bool mUpdatingObjectList = false;
+    QSet<int> mCollapsedObjectListGroups;
+    bool mFocusModeMemory[4] = {true, true, true, true};
+    bool mHasContextMenuPosition = false;
+    model::Point mContextMenuPosition;
+};
+
+} // namespace vestra

@@ -1,0 +1,171 @@
+#include "shell/Startup.h"
+
+#include "barcode/Backends.h"
+#include "merge/Factory.h"
+#include "model/Db.h"
+#include "model/FileUtil.h"
+#include "model/Model.h"
+#include "model/Settings.h"
+#include "model/Version.h"
+#include "model/XmlLabelParser.h"
+#include "shell/MainWindow.h"
+#include "shell/ModernStyle.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <memory>
+
+namespace vestra {
+
+using model::Settings;
+
+void addStartupOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Quillmark"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        {QStringLiteral("V"), QStringLiteral("Version")},
+        QCoreApplication::translate("main", "More detailed version information.")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("language"),
+        QCoreApplication::translate(
+            "main", "Force interface language. Supported: system, en, fr, it, es, de, ja, zh, zh_CN."),
+        QStringLiteral("code"), Settings::interfaceLanguage()));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("list-languages"),
+        QCoreApplication::translate("main", "List supported interface languages and exit.")));
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QCoreApplication::translate("main", "Label project files to open, optionally."),
+        QStringLiteral("[files...]"));
+}
+
+int writeSupportedLanguages(QTextStream &out)
+{
+    for (const QString &code : Settings::supportedInterfaceLanguages())
+        out << code << '\n';
+    out.flush();
+    return 0;
+}
+
+QString requestedLanguageCode(const QCommandLineParser &parser)
+{
+    return parser.value(QStringLiteral("language"));
+}
+
+bool checkLanguageCode(const QString &code, QTextStream &err)
+{
+    const QStringList supported = Settings::supportedInterfaceLanguages();
+    if (supported.contains(code, Qt::CaseSensitive))
+        return true;
+    err << "Unsupported language code: " << code << '\n'
+        << "Supported language codes: " << supported.join(QStringLiteral(", ")) << '\n';
+    err.flush();
+    return false;
+}
+
+QLocale localeForLanguageCode(const QString &code)
+{
+    if (code == QLatin1String("system"))
+        return QLocale::system();
+    if (code == QLatin1String("zh"))
+        return QLocale(QStringLiteral("zh_CN"));
+    return QLocale(code);
+}
+
+bool installTranslator(QCoreApplication &app, QTranslator &translator, const QLocale &locale,
+                       const QString &baseName, const QString &folder)
+{
+    if (locale.language() == QLocale::English && baseName != QLatin1String("qt"))
+        return false;
+    if (!translator.load(locale, baseName, QStringLiteral("_"), folder))
+        return false;
+    app.installTranslator(&translator);
+    return true;
+}
+
+QList<MainWindow *> openStartupWindows(const QStringList &files)
+{
+    QList<MainWindow *> windows;
+    for (const QString &file : files) {
+        model::Model *document = model::XmlLabelParser::readFile(file);
+        if (!document)
+            continue;
+        auto *window = new MainWindow();
+        window->setModel(document);
+        window->show();
+        Settings::addToRecentFileList(document->fileName());
+        windows << window;
+    }
+    if (windows.isEmpty()) {
+        auto *window = new MainWindow();
+        window->show();
+        windows << window;
+    }
+    return windows;
+}
+
+int qMain(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(model::Version::ORGANIZATION_NAME);
+    QCoreApplication::setOrganizationDomain(model::Version::ORGANIZATION_DOMAIN);
+    QCoreApplication::setApplicationName(model::Version::APPLICATION_NAME);
+    QCoreApplication::setApplicationVersion(model::Version::LONG_STRING);
+    QGuiApplication::setDesktopFileName(model::Version::DESKTOP_FILE_NAME);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmark"));
+
+    QIcon::setThemeName(QStringLiteral("vestra-flat"));
+    QIcon icon(QStringLiteral(":/images/quillmark-logo.png"));
+    if (icon.isNull())
+        icon = QIcon::fromTheme(QStringLiteral("orvo-quillmark"));
+    QApplication::setWindowIcon(icon);
+
+    ModernStyle::apply(app);
+    Settings::init();
+
+    QCommandLineParser parser;
+    addStartupOptions(parser);
+    parser.process(app);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (parser.isSet(QStringLiteral("list-languages")))
+        return writeSupportedLanguages(out);
+
+    const QString code = requestedLanguageCode(parser);
+    if (!checkLanguageCode(code, err))
+        return 1;
+    const QLocale locale = localeForLanguageCode(code);
+
+    // Alive until the event loop has returned.
+    QTranslator qtTranslator;
+    QTranslator vestraTranslator;
+    QTranslator templatesTranslator;
+    const QString translations = model::FileUtil::translationsDir().canonicalPath();
+    installTranslator(app, qtTranslator, locale, QStringLiteral("qt"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installTranslator(app, vestraTranslator, locale, QStringLiteral("vestra"), translations);
+    installTranslator(app, templatesTranslator, locale, QStringLiteral("templates"), translations);
+
+    if (parser.isSet(QStringLiteral("V"))) {
+        out << model::Version::details() << '\n';
+        out.flush();
+        return 0;
+    }
+
+    model::Db::init();
+    merge::Factory::init();
+    barcode::Backends::init();
+
+    openStartupWindows(parser.positionalArguments());
+    return app.exec();
+}
+
+} // namespace vestra

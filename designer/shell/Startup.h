@@ -1,0 +1,48 @@
+#pragma once
+
+// Start-up of the designer program: identity, style, options, language and
+// translators, engine services and the first windows.
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+class QCoreApplication;
+class QTextStream;
+class QTranslator;
+
+namespace vestra {
+class MainWindow;
+
+// The whole start-up; returns the exit code.
+int qMain(int argc, char **argv);
+
+// The options, in their order: help, version, "V"/"Version", "language",
+// "list-languages", positional "files".
+void addStartupOptions(QCommandLineParser &parser);
+
+// "--list-languages": the supported codes, one a line. Returns the exit code.
+int writeSupportedLanguages(QTextStream &out);
+
+// The code the options ask for: "--language", else the stored interface language.
+QString requestedLanguageCode(const QCommandLineParser &parser);
+
+// True when the code is supported (exactly); otherwise writes the two error
+// lines to `err`.
+bool checkLanguageCode(const QString &code, QTextStream &err);
+
+// "system" gives the system locale, "zh" zh_CN, others the locale of that name.
+QLocale localeForLanguageCode(const QString &code);
+
+// Loads "<baseName>_<locale>.qm" from the folder and installs it when found.
+// English locales load only the toolkit's own ("qt") translations.
+bool installTranslator(QCoreApplication &app, QTranslator &translator, const QLocale &locale,
+                       const QString &baseName, const QString &folder);
+
+// Opens one window per project that reads, in order, and records each in the
+// recent files; one empty window when none opened. The windows are shown.
+QList<MainWindow *> openStartupWindows(const QStringList &files);
+
+} // namespace vestra

@@ -1,0 +1,185 @@
+// Application style: Fusion, the palette and the one-line style sheet; tab sizing.
+
+#include "shell/ModernStyle.h"
+#include "shell/NotebookUtil.h"
+#include "tests/support/TestMain.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace vestra;
+
+namespace {
+
+// The rules as a table: selector list, then the declarations.
+const char *const kRules[][2] = {
+    {"QMainWindow, QDialog, QWidget", "background: #f3f5f7|color: #17202a"},
+    {"QMenuBar", "background: #ffffff|border-bottom: 1px solid #d6dde5"},
+    {"QMenuBar::item", "padding: 6px 10px|background: transparent"},
+    {"QMenuBar::item:selected", "background: #e8f0ff"},
+    {"QMenu", "background: #ffffff|border: 1px solid #cfd8e3"},
+    {"QMenu::item:selected", "background: #e8f0ff"},
+    {"QToolTip", "background: #17202a|color: #ffffff|border: 1px solid #2f3b48|border-radius: 4px|padding: 5px 7px"},
+    {"QToolBar", "background: #ffffff|border: 0|border-bottom: 1px solid #d6dde5|spacing: 4px|padding: 4px"},
+    {"QToolButton, QPushButton", "background: #ffffff|border: 1px solid #cfd8e3|border-radius: 6px|padding: 6px 10px"},
+    {"QToolButton:hover, QPushButton:hover", "background: #edf4ff|border-color: #82a8f6"},
+    {"QToolButton:pressed, QPushButton:pressed", "background: #dce9ff"},
+    {"QToolButton:checked, QPushButton:checked", "background: #dce9ff|border-color: #2563eb|color: #0f3ca8"},
+    {"QCommandLinkButton", "background: #ffffff|border: 1px solid #d6dde5|border-radius: 8px|padding: 10px 12px"},
+    {"QCommandLinkButton:hover", "background: #edf4ff|border-color: #82a8f6"},
+    {"QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox", "background: #ffffff|border: 1px solid #cfd8e3|border-radius: 6px|padding: 4px 6px"},
+    {"QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus,QSpinBox:focus, QDoubleSpinBox:focus", "border-color: #2563eb"},
+    {"QComboBox::drop-down", "border: 0|width: 22px"},
+    {"QTabWidget::pane", "border: 1px solid #d6dde5|background: #ffffff"},
+    {"QTabBar::tab", "background: #edf1f5|border: 1px solid #d6dde5|padding: 7px 12px"},
+    {"QTabBar::tab:selected", "background: #ffffff|border-bottom-color: #ffffff|color: #0f3ca8"},
+    {"QHeaderView::section", "background: #edf1f5|border: 0|border-bottom: 1px solid #d6dde5|padding: 6px"},
+    {"QTableView, QTreeView, QListView", "background: #ffffff|alternate-background-color: #f7fafc|border: 1px solid #d6dde5"},
+    {"QTableView::item:selected, QTreeView::item:selected, QListView::item:selected", "background: #dce9ff|color: #0f3ca8"},
+    {"QScrollBar:vertical, QScrollBar:horizontal", "background: #edf1f5|border: 0|margin: 0"},
+    {"QScrollBar::handle:vertical, QScrollBar::handle:horizontal", "background: #aeb9c7|border-radius: 4px|min-height: 24px|min-width: 24px"},
+    {"QScrollBar::handle:vertical:hover, QScrollBar::handle:horizontal:hover", "background: #7f8fa3"},
+    {"QStatusBar", "background: #ffffff|border-top: 1px solid #d6dde5"},
+    {"QFrame#startupPanel", "background: #ffffff|border: 1px solid #d6dde5|border-radius: 8px"},
+};
+
+QString expectedSheet()
+{
+    QString sheet;
+    for (const auto &rule : kRules) {
+        sheet += QString::fromLatin1(rule[0]) + " {";
+        for (const QString &d : QString::fromLatin1(rule[1]).split('|'))
+            sheet += "  " + d + ";";
+        sheet += "}";
+    }
+    return sheet;
+}
+
+} // namespace
+
+class TestModernStyle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ModernStyle::apply(*qApp);
+    }
+
+    void styleAndStyleSheet()
+    {
+        const QString sheet = qApp->styleSheet();
+        qApp->setStyleSheet(QString()); // the sheet wraps the style in its own
+        QCOMPARE(qApp->style()->name(), QStringLiteral("fusion"));
+        qApp->setStyleSheet(sheet);
+        QCOMPARE(sheet, expectedSheet());
+        QCOMPARE(sheet.size(), 2575);
+        QVERIFY(!sheet.contains('\n'));
+        QVERIFY(sheet.contains("QComboBox:focus,QSpinBox:focus"));
+        QVERIFY(sheet.startsWith("QMainWindow, QDialog, QWidget {  background: #f3f5f7;  color: #17202a;}"));
+        QVERIFY(sheet.endsWith("QFrame#startupPanel {  background: #ffffff;  border: 1px solid #d6dde5;"
+                               "  border-radius: 8px;}"));
+    }
+
+    void palette_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("color");
+        const QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+        const QPair<QPalette::ColorRole, const char *> table[] = {
+            {QPalette::Window, "#f3f5f7"},      {QPalette::WindowText, "#17202a"},
+            {QPalette::Base, "#ffffff"},        {QPalette::AlternateBase, "#eef3f6"},
+            {QPalette::ToolTipBase, "#17202a"}, {QPalette::ToolTipText, "#ffffff"},
+            {QPalette::Text, "#17202a"},        {QPalette::Button, "#ffffff"},
+            {QPalette::ButtonText, "#17202a"},  {QPalette::BrightText, "#ffffff"},
+            {QPalette::Highlight, "#2563eb"},   {QPalette::HighlightedText, "#ffffff"},
+            {QPalette::Link, "#2563eb"},
+        };
+        for (QPalette::ColorGroup g : groups)
+            for (const auto &entry : table) {
+                QString color = entry.second;
+                if (g == QPalette::Disabled
+                    && (entry.first == QPalette::Text || entry.first == QPalette::ButtonText))
+                    color = "#7a8694";
+                QTest::addRow("%d-%d", int(g), int(entry.first)) << int(g) << int(entry.first) << color;
+            }
+    }
+
+    void palette()
+    {
+        QFETCH(int, group);
+        QFETCH(int, role);
+        QFETCH(QString, color);
+        const QPalette p = QApplication::palette();
+        QCOMPARE(p.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).name(), color);
+    }
+
+    void startupPanelGetsItsOwnFrame()
+    {
+        QWidget page;
+        page.resize(300, 200);
+        auto *layout = new QVBoxLayout(&page);
+        auto *panel = new QFrame(&page);
+        panel->setObjectName("startupPanel");
+        panel->setFrameShape(QFrame::StyledPanel);
+        auto *other = new QFrame(&page);
+        other->setFrameShape(QFrame::StyledPanel);
+        layout->addWidget(panel);
+        layout->addWidget(other);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QImage image = page.grab().toImage();
+        const QPoint panelCentre = panel->geometry().center();
+        const QPoint otherCentre = other->geometry().center();
+        QCOMPARE(QColor(image.pixel(panelCentre)).name(), QStringLiteral("#ffffff"));
+        QCOMPARE(QColor(image.pixel(otherCentre)).name(), QStringLiteral("#f3f5f7"));
+        // 1 pixel border in #d6dde5 on the panel's edge.
+        const QPoint edge(panel->geometry().left(), panelCentre.y());
+        QCOMPARE(QColor(image.pixel(edge)).name(), QStringLiteral("#d6dde5"));
+    }
+
+    void establishSizeWithoutTabsChangesNothing()
+    {
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *tabs = new QTabWidget(&dialog);
+        layout->addWidget(tabs);
+        dialog.resize(200, 150);
+        const QSize before = dialog.size();
+        NotebookUtil::establishSize(tabs);
+        QCOMPARE(tabs->count(), 0);
+        QCOMPARE(tabs->currentIndex(), -1);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.size(), before);
+    }
+
+    void establishSizeFitsTheLargestTab()
+    {
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *tabs = new QTabWidget(&dialog);
+        layout->addWidget(tabs);
+        auto *small = new QLabel("small");
+        auto *large = new QWidget();
+        large->setMinimumSize(500, 400);
+        tabs->addTab(small, "Small");
+        tabs->addTab(large, "Large");
+        tabs->setCurrentIndex(0);
+        NotebookUtil::establishSize(tabs);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(!dialog.isVisible());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        tabs->setCurrentIndex(1);
+        QVERIFY(large->width() >= 500 && large->height() >= 400);
+    }
+};
+
+ORVO_TEST_MAIN(TestModernStyle)
+#include "tst_modern_style.moc"

@@ -1,0 +1,363 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>XmlStrings</name>
+    <message>
+        <source>#10 envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#6 3/4 envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#9 envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 x 13 envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 x 9 envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9 x 12 envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A2 envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A7 envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C6/C5 envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD/DVD labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous paper tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous receipt paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DL envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct thermal labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra large shipping labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File folder labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-sheet labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-sheet labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-sheet shipping labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hexagon labels for digital cutting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large address labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large multipurpose labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large shipping labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail and envelopes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini multipurpose labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monarch envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multipurpose labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name badge labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name badges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octagon labels for digital cutting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oval labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parcel labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-to-the-edge oval labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-to-the-edge round labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print-to-the-edge square labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangular labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return address labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shaped labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shipping labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small address labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard address labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US Executive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US Ledger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US Legal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US Tabloid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z-Perform 1000D labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z-Perform 1000D shipping labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
