@@ -68,27 +68,36 @@ QStringList paragraphs(const QString &text)
 
 } // namespace
 
-bool XmlLabelCreator::writeFile(Model *model, const QString &fileName)
+bool XmlLabelCreator::writeFile(Model *model, const QString &fileName, QString *errorText)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qWarning() << "Error: Cannot write file " << fileName << ": " << file.errorString();
+        if (errorText)
+            *errorText = file.errorString();
         return false;
     }
 
     QDomDocument doc;
     createDoc(doc, model, QFileInfo(fileName).absoluteDir());
     const QByteArray bytes = doc.toByteArray(indent);
-    if (file.write(bytes) != bytes.size())
+    QString writeError;
+    if (file.write(bytes) != bytes.size()) {
+        writeError = file.errorString();
         file.cancelWriting();
+    }
     if (!file.commit()) {
         qWarning() << "Error: Cannot write file " << fileName << ": " << file.errorString();
+        if (errorText)
+            *errorText = writeError.isEmpty() ? file.errorString() : writeError;
         return false;
     }
 
     const QFileInfo info(fileName);
     if (!info.exists()) {
         qWarning() << "Error:" << fileName << "does not exist after writing!";
+        if (errorText)
+            *errorText = QStringLiteral("The file does not exist after writing.");
         return false;
     }
     model->setFileName(info.canonicalFilePath());

@@ -30,7 +30,8 @@ public:
     // byte was written. On success the document takes the file's canonical
     // path and is no longer modified; on failure both stay as they were.
     // Relative names are made relative to the folder of the file written.
-    static bool writeFile(Model *model, const QString &fileName);
+    // On failure *errorText (when given) receives the reason.
+    static bool writeFile(Model *model, const QString &fileName, QString *errorText = nullptr);
     static void writeBuffer(const Model *model, QByteArray &buffer);
     static QByteArray serializeObjects(const QList<ModelObject *> &objects, const Model *model);
 

@@ -7,6 +7,7 @@
 #include "model/Model.h"
 #include "model/Settings.h"
 #include "shell/StartupView.h"
+#include "views/ProductServices.h"
 #include "views/MergeView.h"
 #include "views/PrintView.h"
 #include "views/VariablesView.h"
@@ -40,6 +41,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     // 1. Initial state.
     mAutoSaveTimer = new QTimer(this);
     mAutoSaveId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    installProductPageServices();
 
     // 2. Icon.
     setWindowIcon(QIcon::fromTheme(QStringLiteral("orvo-quillmark")));
@@ -316,8 +319,6 @@ void MainWindow::onObjectListRowsMoved() {}
 void MainWindow::onObjectListToggleVisibility() {}
 void MainWindow::onObjectListToggleLock() {}
 
-void MainWindow::onAutoSaveTimeout() {}
-void MainWindow::promptRecoveryCopiesIfAvailable() {}
 
 void MainWindow::registerDataSourcePlugins() {}
 void MainWindow::createActions() {}

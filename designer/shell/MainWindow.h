@@ -54,12 +54,29 @@ public:
     // Names the window's autosave files: a UUID without braces.
     QString autoSaveId() const { return mAutoSaveId; }
 
+    // Project files and recovery copies (MainWindowFile.cpp).
+    bool isOkToClose();
+    QString autoSaveDirectoryPath() const;
+    QString autoSavePath() const;
+
 public slots:
     void fileShowEditorPage();
     void fileShowPropertiesPage();
     void fileShowMergePage();
     void fileShowVariablesPage();
     void fileShowPrintPage();
+
+    void fileNew();
+    void fileOpen();
+    void fileOpenRecent();
+    void fileSave();
+    void fileSaveAs();
+    void fileClose();
+    void fileExit();
+    void fileRecoveryCopies();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void changePage(bool checked);

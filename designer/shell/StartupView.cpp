@@ -1,31 +1,70 @@
 #include "shell/StartupView.h"
 
+#include "model/Settings.h"
+#include "shell/File.h"
 #include "shell/MainWindow.h"
 
-#include <QFrame>
-#include <QGridLayout>
+#include <QAction>
+#include <QCommandLinkButton>
+#include <QFileInfo>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QMenu>
 
 namespace vestra {
 
 StartupView::StartupView(MainWindow *window) : QWidget(window), mWindow(window)
 {
-    setObjectName(QStringLiteral("StartupView"));
-    auto *grid = new QGridLayout(this);
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("startupPanel"));
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setFrameShadow(QFrame::Plain);
-    auto *column = new QVBoxLayout(panel);
-    auto *label = new QLabel(tr("Welcome to Quillmark. Let's get started:"), panel);
-    label->setAlignment(Qt::AlignCenter);
-    label->setMinimumSize(319, 53);
-    column->addWidget(label);
-    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding), 0, 0);
-    grid->addWidget(panel, 1, 1);
-    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding), 0, 2);
-    grid->addItem(new QSpacerItem(20, 108, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
+    mUi.setupUi(this);
+    mUi.titleLabel->setText(tr("Quillmark"));
+    mUi.titleLabel->setStyleSheet(
+        QStringLiteral("font-size: 24px; font-weight: 600; color: #182027; padding: 8px;"));
+    mUi.recentProjectButton->setEnabled(!model::Settings::recentFileList().isEmpty());
+    loadRecentsMenu();
+    connect(model::Settings::instance(), SIGNAL(changed()), this, SLOT(onSettingsChanged()));
+}
+
+StartupView::~StartupView()
+{
+    delete mRecentMenu;
+}
+
+void StartupView::onNewProjectButtonClicked()
+{
+    File::newLabel(mWindow);
+}
+
+void StartupView::onOpenProjectButtonClicked()
+{
+    File::open(mWindow);
+}
+
+void StartupView::onOpenRecentAction()
+{
+    if (auto *action = qobject_cast<QAction *>(sender()))
+        File::open(action->data().toString(), mWindow);
+}
+
+void StartupView::onSettingsChanged()
+{
+    loadRecentsMenu();
+}
+
+void StartupView::loadRecentsMenu()
+{
+    const QStringList files = model::Settings::recentFileList();
+    auto *menu = new QMenu();
+    for (const QString &file : files) {
+        QAction *action = menu->addAction(QIcon(QStringLiteral(":/images/quillmark-logo-48.png")),
+                                          QFileInfo(file).completeBaseName());
+        action->setData(file);
+        connect(action, SIGNAL(triggered()), this, SLOT(onOpenRecentAction()));
+    }
+    menu->setMinimumWidth(mUi.recentProjectButton->minimumWidth());
+    mUi.recentProjectButton->setMenu(menu);
+    mUi.recentProjectButton->setEnabled(!files.isEmpty());
+    if (mRecentMenu)
+        mRecentMenu->deleteLater();
+    mRecentMenu = menu;
 }
 
 } // namespace vestra

@@ -603,6 +603,13 @@ private slots:
         QCOMPARE(catcher.warnings().size(), 1);
         QVERIFY(catcher.warnings().first().startsWith(
             QString("Error: Cannot write file  \"%1\" :  \"").arg(target)));
+
+        // The reason reaches the caller that asks for it.
+        QString errorText;
+        QVERIFY(!XmlLabelCreator::writeFile(&model, target, &errorText));
+        QVERIFY(!errorText.isEmpty());
+        QVERIFY(catcher.warnings().last().contains(errorText));
+        QVERIFY(model.isModified());
     }
 
     void overwriteLeavesNoTemporaries()

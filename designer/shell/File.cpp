@@ -1,0 +1,208 @@
+#include "shell/File.h"
+
+#include "model/FileUtil.h"
+#include "model/Frame.h"
+#include "model/Model.h"
+#include "model/Settings.h"
+#include "model/Template.h"
+#include "model/XmlLabelCreator.h"
+#include "model/XmlLabelParser.h"
+#include "shell/MainWindow.h"
+#include "shell/Prompter.h"
+#include "views/SelectProductDialog.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace vestra {
+
+QString File::mCwd = QStringLiteral(".");
+
+QMessageBox::StandardButton runMessageBox(QWidget *parent, QMessageBox::Icon icon,
+                                          const QString &title, const QString &text,
+                                          Qt::TextFormat format, const QString &informativeText,
+                                          QMessageBox::StandardButtons buttons,
+                                          QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, QString(), buttons, parent);
+    box.setTextFormat(format);
+    box.setText(text);
+    if (!informativeText.isEmpty())
+        box.setInformativeText(informativeText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(prompter().exec(&box));
+}
+
+QString File::projectFilter()
+{
+    return tr("Quillmark files (*.orvo);;All files (*)");
+}
+
+QString File::saveAsName(const QString &chosen)
+{
+    return model::FileUtil::addExtension(chosen, QStringLiteral(".orvo"));
+}
+
+QString File::windowTitle(bool hasDocument, const QString &shortName, bool modified)
+{
+    if (!hasDocument)
+        return QStringLiteral("Quillmark");
+    QString title = QStringLiteral("Quillmark - ") + shortName;
+    if (modified)
+        title += QLatin1Char(' ') + tr("(modified)");
+    return title;
+}
+
+model::Model *File::newDocument(const model::Template &tmplate)
+{
+    if (tmplate.isNull())
+        return nullptr;
+    const model::Frame *frame = tmplate.frame(QStringLiteral("0"));
+    if (!frame)
+        return nullptr;
+    auto *document = new model::Model();
+    document->setTmplate(tmplate);
+    document->setRotate(frame->h() > frame->w());
+    document->clearModified();
+    return document;
+}
+
+bool File::newLabel(MainWindow *window)
+{
+    SelectProductDialog dialog(window);
+    prompter().exec(&dialog);
+    const model::Template tmplate = dialog.tmplate();
+    if (tmplate.isNull())
+        return false;
+    return newLabelFromTemplate(window, tmplate);
+}
+
+bool File::newLabelFromTemplate(MainWindow *window, const model::Template &tmplate)
+{
+    return newLabelWindowFromTemplate(window, tmplate) != nullptr;
+}
+
+MainWindow *File::newLabelWindowFromTemplate(MainWindow *window, const model::Template &tmplate)
+{
+    model::Model *document = newDocument(tmplate);
+    if (!document)
+        return nullptr;
+    return placeDocument(window, document);
+}
+
+MainWindow *File::placeDocument(MainWindow *window, model::Model *document)
+{
+    if (window && window->isEmpty()) {
+        window->setModel(document);
+        return window;
+    }
+    auto *newWindow = new MainWindow();
+    newWindow->setModel(document);
+    newWindow->show();
+    return newWindow;
+}
+
+void File::open(MainWindow *window)
+{
+    QString startFolder = mCwd;
+    if (window && window->model()) {
+        const QFileInfo info(window->model()->fileName());
+        if (!window->model()->fileName().isEmpty() && info.exists())
+            startFolder = info.absolutePath();
+    }
+    const QString fileName = prompter().openFileName(window, tr("Quillmark - Open Project"),
+                                                     startFolder, projectFilter(), nullptr);
+    if (fileName.isEmpty())
+        return;
+    open(fileName, window);
+}
+
+void File::open(const QString &fileName, MainWindow *window)
+{
+    if (fileName.isEmpty())
+        return;
+    model::Model *document = model::XmlLabelParser::readFile(fileName);
+    if (!document) {
+        model::Settings::removeFromRecentFileList(fileName);
+        runMessageBox(nullptr, QMessageBox::NoIcon, QString(),
+                      tr("Unable to open \"") + fileName + tr("\"."), Qt::PlainText, QString(),
+                      QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    placeDocument(window, document);
+    model::Settings::addToRecentFileList(document->fileName());
+    mCwd = QFileInfo(fileName).absolutePath();
+}
+
+bool File::write(MainWindow *window, const QString &fileName)
+{
+    model::Model *document = window->model();
+    QString errorText;
+    if (!model::XmlLabelCreator::writeFile(document, fileName, &errorText)) {
+        runMessageBox(window, QMessageBox::Warning, tr("Save Project"),
+                      tr("Unable to save \"%1\".").arg(fileName), Qt::PlainText, errorText,
+                      QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    if (!document->fileName().isEmpty())
+        model::Settings::addToRecentFileList(document->fileName());
+    mCwd = QFileInfo(fileName).absolutePath();
+    return true;
+}
+
+bool File::save(MainWindow *window)
+{
+    if (!window || !window->model())
+        return false;
+    model::Model *document = window->model();
+    if (document->fileName().isEmpty())
+        return saveAs(window);
+    if (!document->isModified())
+        return true;
+    return write(window, document->fileName());
+}
+
+bool File::saveAs(MainWindow *window)
+{
+    if (!window || !window->model())
+        return false;
+    model::Model *document = window->model();
+    for (;;) {
+        QString startPath = mCwd;
+        if (!document->fileName().isEmpty() && QFileInfo::exists(document->fileName()))
+            startPath = document->fileName();
+
+        const QString chosen = prompter().saveFileName(
+            window, tr("Quillmark - Save Project As"), startPath, projectFilter(), nullptr);
+        if (chosen.isEmpty())
+            return false;
+        const QString fileName = saveAsName(chosen);
+
+        if (QFileInfo::exists(fileName)) {
+            const QMessageBox::StandardButton answer = runMessageBox(
+                window, QMessageBox::Warning, tr("Save Label As"),
+                tr("%1 already exists.").arg(fileName), Qt::PlainText,
+                tr("Do you want to replace it?"), QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::No);
+            if (answer != QMessageBox::Yes)
+                continue;
+        }
+        return write(window, fileName);
+    }
+}
+
+bool File::close(MainWindow *window)
+{
+    return window ? window->close() : false;
+}
+
+void File::exit()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets)
+        if (auto *window = qobject_cast<MainWindow *>(widget))
+            window->close();
+}
+
+} // namespace vestra

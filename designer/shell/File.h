@@ -1,0 +1,60 @@
+#pragma once
+
+// The project-file commands of the main windows: new, open, save, save as,
+// close and exit.
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+
+namespace vestra {
+namespace model {
+class Model;
+class Template;
+}
+class MainWindow;
+
+class File : public QObject
+{
+    Q_OBJECT
+
+public:
+    static bool newLabel(MainWindow *window);
+    static bool newLabelFromTemplate(MainWindow *window, const model::Template &tmplate);
+    static MainWindow *newLabelWindowFromTemplate(MainWindow *window,
+                                                  const model::Template &tmplate);
+    static void open(MainWindow *window);
+    static void open(const QString &fileName, MainWindow *window);
+    static bool save(MainWindow *window);
+    static bool saveAs(MainWindow *window);
+    static bool close(MainWindow *window);
+    static void exit();
+
+    // The folder the open and save choosers start in.
+    static QString cwd() { return mCwd; }
+    static void setCwd(const QString &folder) { mCwd = folder; }
+
+    // Window-free rules.
+    static QString projectFilter();
+    static QString saveAsName(const QString &chosen);
+    static QString windowTitle(bool hasDocument, const QString &shortName, bool modified);
+    // A new document for a template, or null when it has no frame.
+    static model::Model *newDocument(const model::Template &tmplate);
+
+private:
+    // Puts a document into the window when it is empty, else into a new one.
+    static MainWindow *placeDocument(MainWindow *window, model::Model *document);
+    static bool write(MainWindow *window, const QString &fileName);
+
+    static QString mCwd;
+};
+
+// A message box run through the prompter; returns the button chosen, NoButton
+// when the box was closed.
+QMessageBox::StandardButton runMessageBox(QWidget *parent, QMessageBox::Icon icon,
+                                          const QString &title, const QString &text,
+                                          Qt::TextFormat format, const QString &informativeText,
+                                          QMessageBox::StandardButtons buttons,
+                                          QMessageBox::StandardButton defaultButton);
+
+} // namespace vestra

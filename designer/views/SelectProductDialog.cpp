@@ -1,0 +1,193 @@
+#include "views/SelectProductDialog.h"
+
+#include "canvas/PropertiesLogic.h"
+#include "model/Db.h"
+#include "model/Settings.h"
+#include "shell/NotebookUtil.h"
+#include "views/SimplePreview.h"
+#include "views/TemplatePicker.h"
+
+#include <QCheckBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+namespace vestra {
+
+using model::Settings;
+
+SelectProductDialog::SelectProductDialog(QWidget *parent) : QDialog(parent)
+{
+    setupUi(this);
+
+    productInfoWidget->hide();
+
+    pageSizeIsoCheck->setChecked(Settings::searchIsoPaperSizes());
+    pageSizeUsCheck->setChecked(Settings::searchUsPaperSizes());
+    pageSizeOtherCheck->setChecked(Settings::searchOtherPaperSizes());
+
+    const bool all = Settings::searchAllCategories();
+    allCategoriesRadio->setChecked(all);
+    selectedCategoriesRadio->setChecked(!all);
+    categoriesCheckContainer->setEnabled(!all);
+
+    mCategoryIdList = Settings::searchCategoryList();
+
+    for (const model::Category &category : model::Db::categories()) {
+        auto *check = new QCheckBox(category.name());
+        check->setChecked(mCategoryIdList.contains(category.id(), Qt::CaseSensitive));
+        categoriesLayout->addWidget(check);
+        mCheckList.append(check);
+        mCheckToCategoryMap.insert(check, category.id());
+        connect(check, SIGNAL(clicked()), this, SLOT(onCategoryCheckClicked()));
+    }
+
+    NotebookUtil::establishSize(modeNotebook);
+
+    // The button offers the other mode.
+    setViewModeButton(templatePicker->mode() != QListView::ListMode);
+
+    templatePicker->setTemplates(model::Db::templates());
+
+    if (!Settings::recentTemplateList().isEmpty())
+        modeNotebook->setCurrentIndex(1);
+
+    onModeTabChanged();
+}
+
+model::Template SelectProductDialog::tmplate() const
+{
+    if (!mIsAccepted)
+        return model::Template();
+    return templatePicker->selectedTemplate();
+}
+
+void SelectProductDialog::setViewModeButton(bool offerList)
+{
+    if (offerList) {
+        viewModeButton->setIcon(QIcon::fromTheme(QStringLiteral("vestra-view-list")));
+        viewModeButton->setToolTip(tr("List View"));
+    } else {
+        viewModeButton->setIcon(QIcon::fromTheme(QStringLiteral("vestra-view-grid")));
+        viewModeButton->setToolTip(tr("Grid View"));
+    }
+}
+
+void SelectProductDialog::applySearchFilter()
+{
+    templatePicker->applyFilter(searchEntry->text(), pageSizeIsoCheck->isChecked(),
+                                pageSizeUsCheck->isChecked(), pageSizeOtherCheck->isChecked(),
+                                allCategoriesRadio->isChecked(), mCategoryIdList);
+}
+
+void SelectProductDialog::loadCategoryList()
+{
+    mCategoryIdList.clear();
+    for (QCheckBox *check : mCheckList)
+        if (check->isChecked())
+            mCategoryIdList.append(mCheckToCategoryMap.value(check));
+}
+
+void SelectProductDialog::onModeTabChanged()
+{
+    switch (modeNotebook->currentIndex()) {
+    case 0:
+        applySearchFilter();
+        break;
+    case 1:
+        templatePicker->applyFilter(Settings::recentTemplateList());
+        break;
+    default:
+        qDebug() << "onModeTabChanged(): unknown tab!";
+        break;
+    }
+}
+
+void SelectProductDialog::onSearchEntryTextChanged()
+{
+    applySearchFilter();
+}
+
+void SelectProductDialog::onPageSizeCheckClicked()
+{
+    Settings::setSearchIsoPaperSizes(pageSizeIsoCheck->isChecked());
+    Settings::setSearchUsPaperSizes(pageSizeUsCheck->isChecked());
+    Settings::setSearchOtherPaperSizes(pageSizeOtherCheck->isChecked());
+    applySearchFilter();
+}
+
+void SelectProductDialog::onCategoryRadioClicked()
+{
+    categoriesCheckContainer->setEnabled(selectedCategoriesRadio->isChecked());
+    loadCategoryList();
+    applySearchFilter();
+    Settings::setSearchAllCategories(allCategoriesRadio->isChecked());
+}
+
+void SelectProductDialog::onCategoryCheckClicked()
+{
+    loadCategoryList();
+    applySearchFilter();
+    Settings::setSearchCategoryList(mCategoryIdList);
+}
+
+void SelectProductDialog::onViewModeButtonClicked()
+{
+    if (templatePicker->mode() == QListView::IconMode) {
+        templatePicker->setMode(QListView::ListMode);
+        viewModeButton->setIcon(QIcon::fromTheme(QStringLiteral("vestra-view-list")));
+        viewModeButton->setToolTip(tr("List View"));
+    } else {
+        templatePicker->setMode(QListView::IconMode);
+        viewModeButton->setIcon(QIcon::fromTheme(QStringLiteral("vestra-view-grid")));
+        viewModeButton->setToolTip(tr("Grid View"));
+    }
+}
+
+void SelectProductDialog::onTemplatePickerSelectionChanged()
+{
+    const model::Template tmplate = templatePicker->selectedTemplate();
+    if (tmplate.isNull()) {
+        productInfoWidget->hide();
+        selectButton->setEnabled(false);
+        return;
+    }
+
+    const model::Units units = Settings::units();
+    const model::Frame *frame = tmplate.frame();
+
+    preview->setTemplate(tmplate);
+    vendorLabel->setText(vendorLabelText(tmplate.brand()));
+    partLabel->setText(partLabelText(tmplate));
+    descriptionLabel->setText(tmplate.description());
+    pageSizeLabel->setText(tmplate.paperDescription(units));
+    labelSizeLabel->setText(frame ? frame->sizeDescription(units) : QString());
+    layoutLabel->setText(frame ? frame->layoutDescription() : QString());
+    for (QLabel *value : {descriptionLabel, pageSizeLabel, labelSizeLabel, layoutLabel})
+        value->setTextFormat(Qt::PlainText);
+    for (QLabel *value : {vendorLabel, partLabel}) {
+        value->setTextFormat(Qt::RichText);
+        value->setOpenExternalLinks(false);
+    }
+
+    productInfoWidget->show();
+    selectButton->setEnabled(true);
+}
+
+void SelectProductDialog::onSelectButtonClicked()
+{
+    mIsAccepted = true;
+    close();
+}
+
+void SelectProductDialog::onCancelButtonClicked()
+{
+    close();
+}
+
+} // namespace vestra

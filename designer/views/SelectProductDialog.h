@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/Template.h"
+#include "views/SelectProductDialogForm.h"
+
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+class QCheckBox;
+
+namespace vestra {
+
+// The modal dialog in which the user picks a label product. The choice is
+// handed back by tmplate() only when the dialog was left with "Select".
+class SelectProductDialog : public QDialog, public Ui_SelectProductDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SelectProductDialog(QWidget *parent = nullptr);
+
+    model::Template tmplate() const;
+
+    const QList<QCheckBox *> &categoryChecks() const { return mCheckList; }
+    const QStringList &selectedCategoryIds() const { return mCategoryIdList; }
+
+private slots:
+    void onSearchEntryTextChanged();
+    void onPageSizeCheckClicked();
+    void onCategoryRadioClicked();
+    void onCategoryCheckClicked();
+    void onModeTabChanged();
+    void onViewModeButtonClicked();
+    void onTemplatePickerSelectionChanged();
+    void onSelectButtonClicked();
+    void onCancelButtonClicked();
+
+private:
+    void applySearchFilter();
+    void loadCategoryList();
+    void setViewModeButton(bool offerList);
+
+    QList<QCheckBox *> mCheckList;
+    QMap<QCheckBox *, QString> mCheckToCategoryMap;
+    QStringList mCategoryIdList;
+    bool mIsAccepted = false;
+};
+
+} // namespace vestra
