@@ -7,6 +7,7 @@
 #include "production/ProductionWorkspace.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
+#include "shell/ServerWorkspace.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -86,7 +87,7 @@ MediaInventoryDialog::MediaInventoryDialog(QWidget *parent)
     auto *form = new QFormLayout;
     auto *workspaceRow = new QHBoxLayout;
     workspaceRow->setContentsMargins(0, 0, 0, 0);
-    mWorkspace = new QLineEdit(defaultProductionWorkspace(), this);
+    mWorkspace = new QLineEdit(defaultServerWorkspace(), this);
     mWorkspace->setObjectName(QStringLiteral("workspaceEdit"));
     workspaceRow->addWidget(mWorkspace, 1);
     button(workspaceRow, "Browse...", QStringLiteral("browseButton"),

@@ -1,17 +1,8 @@
 #include "production/ProductionWorkspace.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include "shell/UsersRoles.h"
 
 namespace vestra {
-
-QString defaultProductionWorkspace()
-{
-    QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (base.isEmpty())
-        base = QDir::homePath();
-    return QDir(base).filePath(QStringLiteral("labelserver"));
-}
 
 namespace {
 ProductionPermissionCheck &permissionCheck()
@@ -30,7 +21,9 @@ bool checkProductionPermission(QWidget *parent, const QString &permission,
                                const QString &actionLabel)
 {
     const ProductionPermissionCheck &check = permissionCheck();
-    return !check || check(parent, permission, actionLabel);
+    if (!check)
+        return requireActiveOperatorPermission(parent, permission, actionLabel);
+    return check(parent, permission, actionLabel);
 }
 
 } // namespace vestra

@@ -8,17 +8,14 @@ class QWidget;
 
 namespace vestra {
 
-// The default server workspace shared by the designer's production tools:
-// the per-user application data folder plus "labelserver".
-QString defaultProductionWorkspace();
-
 // Permission check used by the production tools before they open: takes the
 // parent widget, the permission name and the action label; false means the
 // refusal has already been shown and the tool opens nothing.
 using ProductionPermissionCheck =
     std::function<bool(QWidget *parent, const QString &permission, const QString &actionLabel)>;
 
-// Installs the check; an empty function allows everything (the default).
+// Installs the check; an empty function (the default) asks the operators
+// permission gate.
 void setProductionPermissionCheck(ProductionPermissionCheck check);
 bool checkProductionPermission(QWidget *parent, const QString &permission,
                                const QString &actionLabel);

@@ -1,6 +1,7 @@
 #include "proofs-orders/ProofApprovalDialog.h"
 
-#include "proofs-orders/DefaultWorkspace.h"
+#include "shell/ServerWorkspace.h"
+#include "shell/UsersRoles.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
 
@@ -51,7 +52,9 @@ void setProofPermissionCheck(ProofPermissionCheck check)
 bool checkProofPermission(QWidget *parent, const QString &permission, const QString &actionLabel)
 {
     const ProofPermissionCheck &check = permissionCheck();
-    return !check || check(parent, permission, actionLabel);
+    if (!check)
+        return requireActiveOperatorPermission(parent, permission, actionLabel);
+    return check(parent, permission, actionLabel);
 }
 
 void toolsProofApproval(QWidget *mainWindow)

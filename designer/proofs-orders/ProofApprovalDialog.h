@@ -17,8 +17,8 @@ class QTableWidget;
 namespace vestra {
 
 // Asks whether the active operator holds a permission before a tool opens;
-// on refusal it has told the operator itself. Until the shell installs its
-// gate, everything is allowed.
+// on refusal it has told the operator itself. Without an installed check the
+// operators permission gate decides.
 using ProofPermissionCheck =
     std::function<bool(QWidget *parent, const QString &permission, const QString &actionLabel)>;
 void setProofPermissionCheck(ProofPermissionCheck check);

@@ -61,6 +61,8 @@ QMessageBox::StandardButton WidgetPrompter::message(QWidget *parent, QMessageBox
                                                     const QString &detailedText)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    // Messages carry names from files and users: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     if (!detailedText.isEmpty())

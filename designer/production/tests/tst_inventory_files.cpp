@@ -2,6 +2,7 @@
 // length rule.
 
 #include "InventoryFixture.h"
+#include "shell/ServerWorkspace.h"
 #include "production/InventoryFiles.h"
 #include "production/InventoryRecords.h"
 #include "production/ProductionWorkspace.h"
@@ -26,8 +27,8 @@ private slots:
     {
         const QString expected =
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/labelserver";
-        QCOMPARE(defaultProductionWorkspace(), expected);
-        QVERIFY(defaultProductionWorkspace().startsWith(QDir::homePath()));
+        QCOMPARE(defaultServerWorkspace(), expected);
+        QVERIFY(defaultServerWorkspace().startsWith(QDir::homePath()));
     }
 
     void preparationCreatesTheSevenFoldersInOrder()

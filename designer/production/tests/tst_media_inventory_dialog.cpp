@@ -2,6 +2,7 @@
 // buttons, movement application and the mirror button.
 
 #include "InventoryFixture.h"
+#include "shell/ServerWorkspace.h"
 #include "production/InventoryDatabase.h"
 #include "production/MediaInventoryDialog.h"
 #include "production/ProductionWorkspace.h"
@@ -113,7 +114,7 @@ private slots:
     void freshHomeOpensOnTheEmptyDefaultWorkspace()
     {
         RecordingPrompter prompter;
-        const QString workspace = defaultProductionWorkspace();
+        const QString workspace = defaultServerWorkspace();
         QVERIFY(!QFileInfo::exists(workspace));
         QMainWindow window;
         QStringList permissionAsks;

@@ -1,7 +1,7 @@
 // The Proof Approval dialog driven through its real buttons, with every box
 // and chooser answered by the recording prompter.
 
-#include "proofs-orders/DefaultWorkspace.h"
+#include "shell/ServerWorkspace.h"
 #include "proofs-orders/ProofApprovalDialog.h"
 #include "proofs-orders/tests/ProofTestSupport.h"
 #include "shell/Opener.h"
