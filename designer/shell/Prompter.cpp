@@ -94,7 +94,10 @@ QString WidgetPrompter::saveFileName(QWidget *parent, const QString &caption,
 QString WidgetPrompter::existingDirectory(QWidget *parent, const QString &caption,
                                           const QString &dir)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, dir);
+    // The designer's folder choosers list folders only and keep the path as
+    // the operator picked it, links included.
+    return QFileDialog::getExistingDirectory(
+        parent, caption, dir, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 
 QString WidgetPrompter::text(QWidget *parent, const QString &title, const QString &label,
