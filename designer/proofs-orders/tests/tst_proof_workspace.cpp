@@ -506,6 +506,18 @@ private slots:
         const ToolRun sum = runTool("sha256sum", {}, token.toUtf8());
         QCOMPARE(sum.out.section(' ', 0, 0), jq(recordFile, ".approvalTokenSha256"));
         QCOMPARE(jq(recordFile, ".approvalPortalPath"), QString("proofs/portal/P-1001.html"));
+
+        // A real browser builds the same document: the customer's text stays
+        // text and no script element appears.
+        QTemporaryDir browserProfile;
+        const ToolRun browser = runTool(
+            "chromium", {"--headless", "--no-sandbox", "--disable-gpu",
+                         "--user-data-dir=" + browserProfile.path(), "--dump-dom",
+                         QUrl::fromLocalFile(page).toString()});
+        QCOMPARE(browser.exitCode, 0);
+        QVERIFY2(browser.out.contains("<title>Quillmark Proof P-1001</title>"), qPrintable(browser.out));
+        QVERIFY(!browser.out.contains("<script", Qt::CaseInsensitive));
+        QVERIFY(browser.out.contains("&lt;script&gt;alert(1)&lt;/script&gt;"));
         QCOMPARE(jq(recordFile, ".approvalUrl"), QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded));
         QCOMPARE(result.url, jq(recordFile, ".approvalUrl"));
         QVERIFY(!readBytes(recordFile).contains(token.toUtf8()));
