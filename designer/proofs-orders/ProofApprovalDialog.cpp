@@ -351,18 +351,7 @@ void ProofApprovalDialog::createProof()
     }
     const QString proofId = proofs::proofText(record, QStringLiteral("proofId"));
     const QString path = ws.draftPathFor(proofId);
-    switch (ws.writeNewProof(path, record, proofId)) {
-    case proofs::NewProofResult::Written:
-        break;
-    case proofs::NewProofResult::Taken:
-        prompter().warning(this, tr("Create Proof"),
-                           tr("Another proof already uses the file %1.").arg(QFileInfo(path).fileName()));
-        break;
-    case proofs::NewProofResult::WriteFailed:
-        prompter().critical(this, tr("Create Proof"), tr("Could not write proof."));
-        break;
-    }
-    refreshProofs();
+    storeNewProof(ws, path, record, proofId, tr("Create Proof"), tr("Could not write proof."));
 }
 
 void ProofApprovalDialog::importProof()
@@ -387,15 +376,22 @@ void ProofApprovalDialog::importProof()
     }
     const QString proofId = proofs::importedProofId(record, chosen);
     const QString path = ws.draftPathFor(proofId, proofs::importFallbackBase(chosen));
+    storeNewProof(ws, path, record, proofId, tr("Import Proof JSON"), tr("Could not import proof."));
+}
+
+void ProofApprovalDialog::storeNewProof(const proofs::ProofWorkspace &ws, const QString &path,
+                                        const QJsonObject &record, const QString &proofId,
+                                        const QString &title, const QString &failure)
+{
     switch (ws.writeNewProof(path, record, proofId)) {
     case proofs::NewProofResult::Written:
         break;
     case proofs::NewProofResult::Taken:
-        prompter().warning(this, tr("Import Proof JSON"),
+        prompter().warning(this, title,
                            tr("Another proof already uses the file %1.").arg(QFileInfo(path).fileName()));
         break;
     case proofs::NewProofResult::WriteFailed:
-        prompter().critical(this, tr("Import Proof JSON"), tr("Could not import proof."));
+        prompter().critical(this, title, failure);
         break;
     }
     refreshProofs();

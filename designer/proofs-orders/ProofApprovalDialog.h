@@ -67,6 +67,10 @@ public slots:
     void openProofFolder();
     void createProof();
     void importProof();
+    // Writes a created or imported record and tells the operator what failed.
+    void storeNewProof(const proofs::ProofWorkspace &ws, const QString &path,
+                       const QJsonObject &record, const QString &proofId,
+                       const QString &title, const QString &failure);
     void openAsset();
     void copyDiagnostic();
 
