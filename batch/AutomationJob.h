@@ -4,6 +4,8 @@
 // loading and checks, the operator form, record preparation, the record
 // preview and the merge file written for the label template.
 
+#include "plugins-api/AutomationJobContract.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
@@ -16,8 +18,7 @@ namespace orvo::batch {
 
 // Job files above this size are refused.
 inline constexpr qint64 kMaxAutomationJobFileBytes = qint64(256) << 20;
-// Serial numbers are padded to at most this many characters.
-inline constexpr int kMaxSerialPadWidth = 64;
+using orvo::plugins::kMaxSerialPadWidth;
 
 // A value as text: strings as they are, numbers with six significant digits
 // (%g), booleans as "true"/"false", anything else empty.

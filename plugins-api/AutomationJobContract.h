@@ -18,6 +18,9 @@
 
 namespace orvo::plugins {
 
+// Serial numbers are padded to at most this many characters.
+inline constexpr int kMaxSerialPadWidth = 64;
+
 // Patterns taken from jobs are bounded so that a job cannot make every check
 // or every record comparison expensive.
 inline constexpr int kAutomationJobMaxPatternLength = 1000;
@@ -352,8 +355,17 @@ inline bool validateAutomationJobContract(const QJsonObject &job, AutomationResu
             return fail(QStringLiteral("Automation job serial.field is required."));
         if (wholeNumberOr(serial.value(QLatin1String("step")), 1) == 0)
             return fail(QStringLiteral("Automation job serial.step cannot be zero."));
-        if (wholeNumberOr(serial.value(QLatin1String("padWidth")), 0) < 0)
+        const int padWidth = wholeNumberOr(serial.value(QLatin1String("padWidth")), 0);
+        if (padWidth < 0)
             return fail(QStringLiteral("Automation job serial.padWidth cannot be negative."));
+        if (padWidth > kMaxSerialPadWidth)
+            return fail(QStringLiteral("Automation job serial.padWidth cannot exceed %1.").arg(kMaxSerialPadWidth));
+        // Every record's number, index × step + start, is a 32-bit value.
+        const qint64 start = wholeNumberOr(serial.value(QLatin1String("start")), 1);
+        const qint64 step = wholeNumberOr(serial.value(QLatin1String("step")), 1);
+        const qint64 lastNumber = start + qint64(recordCount - 1) * step;
+        if (lastNumber < std::numeric_limits<qint32>::min() || lastNumber > std::numeric_limits<qint32>::max())
+            return fail(QStringLiteral("Automation job serial numbers exceed the 32-bit range."));
     }
     if (job.contains(QLatin1String("calculated"))) {
         const QJsonValue calculatedValue = job.value(QLatin1String("calculated"));

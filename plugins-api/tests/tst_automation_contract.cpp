@@ -88,6 +88,10 @@ private slots:
                                      << "Automation job serial.step cannot be zero.";
         QTest::newRow("serial pad") << (J("{'serial':{'field':'s','padWidth':-1}}"))
                                     << "Automation job serial.padWidth cannot be negative.";
+        QTest::newRow("serial pad too wide") << (J("{'serial':{'field':'s','padWidth':65}}"))
+                                             << "Automation job serial.padWidth cannot exceed 64.";
+        QTest::newRow("serial past 32 bits") << (J("{'serial':{'field':'s','start':2147483647,'step':1}}"))
+                                             << "Automation job serial numbers exceed the 32-bit range.";
         QTest::newRow("calculated empty") << (J("{'calculated':{}}"))
                                           << "Automation job calculated must contain fields.";
         QTest::newRow("calculated number") << (J("{'calculated':{'a':5}}"))
