@@ -270,7 +270,10 @@ private slots:
                                     "'outputRoute':'official-driver','quantity':1,'data':[{'name':'Gadget'}]}");
         office.insert(QStringLiteral("template"), project);
         QVERIFY(drop(QStringLiteral("order-8.json"), QJsonDocument(office).toJson()));
-        QTRY_VERIFY_WITH_TIMEOUT(namesIn(path(QStringLiteral("rendered"))).filter(QStringLiteral("Order-8")).size() == 1, 60000);
+        // Done only once the renderer has renamed its temporary file into place.
+        QTRY_VERIFY_WITH_TIMEOUT(namesIn(path(QStringLiteral("automation/done"))).contains(QStringLiteral("order-8.json")),
+                                 60000);
+        QCOMPARE(namesIn(path(QStringLiteral("rendered"))).filter(QStringLiteral("Order-8")).size(), 1);
         const QString officePdf = path(QStringLiteral("rendered/"))
             + namesIn(path(QStringLiteral("rendered"))).filter(QStringLiteral("Order-8")).first();
         QJsonObject sidecar;
