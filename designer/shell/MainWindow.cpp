@@ -6,6 +6,7 @@
 #include "canvas/UndoRedoModel.h"
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "shell/Prompter.h"
 #include "shell/StartupView.h"
 #include "views/ProductServices.h"
 #include "views/MergeView.h"
@@ -453,6 +454,15 @@ void MainWindow::cleanupAutoSave()
     if (!mAutoSavePath.isEmpty() && QFile::exists(mAutoSavePath))
         QFile::remove(mAutoSavePath);
     mAutoSavePath.clear();
+}
+
+} // namespace vestra
+
+namespace vestra {
+
+void MainWindow::commandPending(const QString &title)
+{
+    prompter().information(this, title, tr("%1 is not available in this build.").arg(title));
 }
 
 } // namespace vestra

@@ -74,6 +74,59 @@ public slots:
     void fileClose();
     void fileExit();
     void fileRecoveryCopies();
+    void fileTemplateDesigner();
+
+    // Commands of the tools, one file each; a tool still to come answers
+    // through commandPending.
+    // Document and thermal printer exports. (MainWindowExports.cpp)
+    void fileExportPdf();
+    void fileExportSvg();
+    void fileExportTiff();
+    void fileExportEpl();
+    void fileExportZpl();
+    void fileExportTspl();
+    void fileExportCpcl();
+    void fileExportSbpl();
+    // RIP package, plate proof and cut contour exports. (MainWindowPrepressExports.cpp)
+    void fileExportRipPackage();
+    void fileExportSeparations();
+    void fileExportWhitePlate();
+    void fileExportCmykPlates();
+    void fileExportCutContour();
+    // Validation, separation preview, soft proof and zones, backend printing, imports. (MainWindowValidation.cpp)
+    void toolsPrepressValidation();
+    void toolsColorRipAudit();
+    void toolsInkCoverageAudit();
+    void toolsBarcodeValidation();
+    void toolsSeparationPreview();
+    void viewConfigurePrepressZones();
+    void viewConfigureSoftProof();
+    void filePrintViaMacosBackend();
+    void fileImportSvg();
+    void fileImportPdf();
+    // Automation, printer calibration and plugin management. (MainWindowDeviceTools.cpp)
+    void toolsAutomation();
+    void toolsPrinterCalibration();
+    void toolsPluginManager();
+    // Production ticket, queue, hot folders, inventory and short runs. (MainWindowProduction.cpp)
+    void toolsProductionJobTicket();
+    void toolsProductionQueueAudit();
+    void toolsMediaInventory();
+    void toolsHotfolderManager();
+    void toolsShortRunAssistant();
+    // Template and asset library, project snapshots. (MainWindowLibrary.cpp)
+    void toolsTemplateAssetLibrary();
+    void toolsProjectVersionSnapshot();
+    // Proof approval, e-commerce orders and the barcode assistant. (MainWindowProofsOrders.cpp)
+    void toolsProofApproval();
+    void toolsEcommerceConnectors();
+    void toolsBarcodeAssistant();
+    // Help, preferences and operators. (MainWindowHelp.cpp)
+    void helpContents();
+    void helpReportBug();
+    void helpAbout();
+    void editPreferences();
+    void toolsUsersRoles();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -103,6 +156,8 @@ private slots:
     void promptRecoveryCopiesIfAvailable();
 
 private:
+    // Placeholder answer of a command whose tool is not in this build yet.
+    void commandPending(const QString &title);
     void registerDataSourcePlugins();
     void createActions();
     void createMenus();

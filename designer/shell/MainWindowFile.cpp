@@ -153,3 +153,12 @@ void MainWindow::fileRecoveryCopies()
 }
 
 } // namespace vestra
+
+namespace vestra {
+
+void MainWindow::fileTemplateDesigner()
+{
+    commandPending(tr("Product Template Designer"));
+}
+
+} // namespace vestra

@@ -1,0 +1,41 @@
+#include "shell/MainWindow.h"
+
+#include "shell/UsersRoles.h"
+#include "production/MediaInventoryDialog.h"
+
+namespace vestra {
+
+void MainWindow::toolsProductionJobTicket()
+{
+    if (!requireActiveOperatorPermission(this, QStringLiteral("production"), tr("Production Job Ticket")))
+        return;
+    commandPending(tr("Production Job Ticket"));
+}
+
+void MainWindow::toolsProductionQueueAudit()
+{
+    if (!requireActiveOperatorPermission(this, QStringLiteral("production"), tr("Production Queue Audit")))
+        return;
+    commandPending(tr("Production Queue Audit"));
+}
+
+void MainWindow::toolsMediaInventory()
+{
+    vestra::toolsMediaInventory(this);
+}
+
+void MainWindow::toolsHotfolderManager()
+{
+    if (!requireActiveOperatorPermission(this, QStringLiteral("configure-hotfolders"), tr("Hotfolder Manager")))
+        return;
+    commandPending(tr("Hotfolder Manager"));
+}
+
+void MainWindow::toolsShortRunAssistant()
+{
+    if (!requireActiveOperatorPermission(this, QStringLiteral("production"), tr("Short Run Assistant")))
+        return;
+    commandPending(tr("Short Run Assistant"));
+}
+
+} // namespace vestra
