@@ -1,5 +1,5 @@
 // The automation dialog over the build's automation plugins, with stand-in
-// servers for the server controls; the pure pieces (output splitting, job
+// servers for the server controls; the plain functions (output splitting, job
 // entries, the run loop, the log view) on their own.
 
 #include "frontends/AutomationDialog.h"
@@ -476,7 +476,7 @@ private slots:
         QVERIFY(widget<QPushButton>(&dialog, "startServerButton")->isEnabled());
     }
 
-    // A stand-in prints markup-like text in pieces and crashes.
+    // A stand-in prints markup-like text in chunks and crashes.
     void serverOutputAndCrash()
     {
         ServerStandIn standIn("printf '<b>a</b> & b\\r\\n\\r\\n'\nsleep 0.3\nprintf 'par'\nsleep 0.3\nprintf 'tial\\n'\n"
