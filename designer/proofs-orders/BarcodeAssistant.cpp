@@ -4,6 +4,7 @@
 #include "barcode/plexbar/Barcode.h"
 #include "barcode/plexbar/Factory.h"
 #include "barcode/plexbar/QtRenderer.h"
+#include "canvas/BarcodeCheck.h"
 #include "canvas/BarcodeMenu.h"
 #include "canvas/UndoRedoModel.h"
 #include "model/ColorNode.h"
@@ -74,24 +75,6 @@ QList<BarcodePreset> barcodePresets()
     };
 }
 
-QString completedEanUpcValue(const QString &data)
-{
-    QString digits = data;
-    digits.remove(QLatin1Char(' '));
-    if (digits.isEmpty())
-        return data;
-    int sum = 0;
-    bool weightThree = true; // the digit next to the check digit weighs 3
-    for (int i = digits.size() - 1; i >= 0; --i) {
-        const QChar c = digits.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return data;
-        sum += (c.unicode() - '0') * (weightThree ? 3 : 1);
-        weightThree = !weightThree;
-    }
-    return digits + QChar(QLatin1Char('0' + (10 - sum % 10) % 10));
-}
-
 QString plainToolTip(const QString &text)
 {
     if (!Qt::mightBeRichText(text))
@@ -130,24 +113,15 @@ BarcodeCheck checkBarcode(const barcode::Style &style, const QString &dataText, 
         return check;
     }
 
-    orvo::plugins::BarcodeValidationResult result;
-    QString key = style.fullId().isEmpty() ? style.id() : style.fullId();
-    key = key.toUpper().replace(QLatin1Char('-'), QLatin1Char('_'));
+    // Data that starts with a bracketed AI gets the GS1 check whatever the
+    // symbology; otherwise the style picks the check, as in the object editor.
     static const QRegularExpression gs1Start(QStringLiteral("^\\[[0-9]{2,4}\\]"));
-    bool ranCheck = true;
+    const QString key = barcodeCheckKey(style);
+    orvo::plugins::BarcodeValidationResult result;
     if (gs1Start.match(data).hasMatch() || key.contains(QLatin1String("GS1")))
         orvo::plugins::validateGs1ApplicationIdentifiers(data, result);
-    else if (key.contains(QLatin1String("EAN_13")) || key == QLatin1String("EAN13"))
-        orvo::plugins::validateEanUpcCheckDigit(completedEanUpcValue(data), 13,
-                                                QStringLiteral("EAN-13"), result);
-    else if (key.contains(QLatin1String("EAN_8")) || key == QLatin1String("EAN8"))
-        orvo::plugins::validateEanUpcCheckDigit(completedEanUpcValue(data), 8,
-                                                QStringLiteral("EAN-8"), result);
-    else if (key.contains(QLatin1String("UPC_A")) || key == QLatin1String("UPCA"))
-        orvo::plugins::validateEanUpcCheckDigit(completedEanUpcValue(data), 12,
-                                                QStringLiteral("UPC-A"), result);
     else
-        ranCheck = false;
+        result = barcodeValueCheck(key, data);
 
     if (!result.errors.isEmpty()) {
         check.status = tr("Invalid: %1").arg(result.errors.join(QLatin1Char(' ')));
@@ -176,7 +150,7 @@ BarcodeCheck checkBarcode(const barcode::Style &style, const QString &dataText, 
     if (!result.warnings.isEmpty()) {
         check.status = tr("Valid with warning: %1").arg(result.warnings.join(QLatin1Char(' ')));
         check.styleSheet = styleSheetFor("#9a6700");
-    } else if (ranCheck && result.details.contains(QStringLiteral("humanReadable"))) {
+    } else if (result.details.contains(QStringLiteral("humanReadable"))) {
         check.status = tr("Valid - HRI: %1")
                            .arg(result.details.value(QStringLiteral("humanReadable")).toString());
         check.setsToolTip = true;

@@ -58,11 +58,8 @@ struct BarcodeCheck
 inline constexpr int kBarcodePreviewWidth = 520;
 inline constexpr int kBarcodePreviewHeight = 220;
 
-// The EAN/UPC value the check sees: the typed digits (blanks dropped, as the
-// encoders drop them) with the modulo-10 check digit the encoder adds.
-// Anything but digits is returned unchanged.
-QString completedEanUpcValue(const QString &data);
-
+// The live check. EAN-13 and UPC-A values are checked as the encoder draws
+// them: the typed digits completed with their check digit.
 BarcodeCheck checkBarcode(const barcode::Style &style, const QString &dataText, bool showText,
                           bool checksum, bool quietZone, double widthMm, double heightMm);
 

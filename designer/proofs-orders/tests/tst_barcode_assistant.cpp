@@ -210,8 +210,6 @@ private slots:
         QCOMPARE(check.status, QString("This barcode style is not available in the local renderer."));
         QCOMPARE(check.styleSheet, QString("color: #b00020;"));
         QVERIFY(!check.insertEnabled);
-        QCOMPARE(completedEanUpcValue("1234567"), QString("12345670"));
-        QCOMPARE(completedEanUpcValue("12a"), QString("12a"));
         QCOMPARE(plainToolTip("plain"), QString("plain"));
         QVERIFY(plainToolTip("<b>x").contains("&lt;b&gt;x"));
     }

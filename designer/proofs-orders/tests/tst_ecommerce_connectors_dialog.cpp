@@ -149,6 +149,8 @@ private slots:
         mWindow = std::make_unique<QMainWindow>();
         mWindow->resize(400, 300);
         proofs::setProofClock([] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 89), Qt::UTC); });
+        QFile::remove(usersRolesStorePath());
+        QSettings().remove(QStringLiteral("UsersRoles/activeOperator"));
     }
 
     void cleanup()
@@ -161,6 +163,7 @@ private slots:
     {
         QVERIFY(writeBytes(usersRolesStorePath(),
                            R"({"activeOperator":"dana","users":[{"name":"dana","role":"viewer"}]})"));
+        QSettings().setValue(QStringLiteral("UsersRoles/activeOperator"), QStringLiteral("dana"));
         RecordingPrompter p;
         QString text;
         p.answerDialog([&](QDialog *d) {
@@ -172,7 +175,6 @@ private slots:
         QCOMPARE(text, QString("The active operator 'dana' is not allowed to use E-commerce "
                                "Connectors.\nRequired permission: production"));
         QCOMPARE(p.callsOf("exec").size(), 1); // the refusal box only
-        QVERIFY(QFile::remove(usersRolesStorePath()));
     }
 
     void openingStartsAtTheDefaultWorkspaceAndPreparesIt()
