@@ -505,8 +505,14 @@ private slots:
         QVERIFY(writeBytes(ec("error/broken.order.json"), "{oops"));
         auto d = openDialog();
         table(d.get())->setCurrentCell(0, 0);
-        const QString out = QCoreApplication::applicationDirPath() + "/ecommerce-connectors.png";
-        QVERIFY(d->grab().save(out));
+        const QString dir = QCoreApplication::applicationDirPath();
+        QVERIFY(d->grab().save(dir + "/ecommerce-connectors.png"));
+        ManualOrderForm order(d.get());
+        order.show();
+        QVERIFY(order.grab().save(dir + "/ecommerce-manual-order.png"));
+        SkuMappingForm mapping(d.get());
+        mapping.show();
+        QVERIFY(mapping.grab().save(dir + "/ecommerce-sku-mapping.png"));
     }
 };
 
