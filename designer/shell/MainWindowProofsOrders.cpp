@@ -1,6 +1,8 @@
 #include "shell/MainWindow.h"
 
 #include "shell/UsersRoles.h"
+#include "proofs-orders/BarcodeAssistant.h"
+#include "proofs-orders/EcommerceConnectorsDialog.h"
 #include "proofs-orders/ProofApprovalDialog.h"
 
 namespace vestra {
@@ -12,14 +14,12 @@ void MainWindow::toolsProofApproval()
 
 void MainWindow::toolsEcommerceConnectors()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("production"), tr("E-commerce Connectors")))
-        return;
-    commandPending(tr("E-commerce Connectors"));
+    vestra::toolsEcommerceConnectors(this);
 }
 
 void MainWindow::toolsBarcodeAssistant()
 {
-    commandPending(tr("Barcode Assistant"));
+    vestra::toolsBarcodeAssistant(this);
 }
 
 } // namespace vestra
