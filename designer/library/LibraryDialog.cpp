@@ -28,6 +28,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vestra {
 
 using namespace library;
@@ -100,8 +102,9 @@ const ButtonSpec kButtonSpecs[] = {
     {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Open Plugin Folder"), nullptr},
 };
 
-// Buttons in the first of the two rows.
-constexpr int kFirstRowButtons = 11;
+// The buttons do not fit one row, nor two, at the dialog's width: three rows
+// in the same order, this many in each of the first two.
+constexpr int kButtonsPerRow = 8;
 
 QString dialogTitle() { return libraryTr("Template & Asset Library"); }
 
@@ -137,9 +140,7 @@ LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
     area->addLayout(panel, 3);
     layout->addLayout(area, 1);
 
-    // 23 buttons do not fit one row at the dialog's width: two rows, same order.
-    auto *firstRow = new QHBoxLayout();
-    auto *secondRow = new QHBoxLayout();
+    QList<QHBoxLayout *> rows{new QHBoxLayout(), new QHBoxLayout(), new QHBoxLayout()};
     int index = 0;
     for (const ButtonSpec &spec : kButtonSpecs) {
         auto *button = new QPushButton(libraryTr(spec.text), this);
@@ -149,18 +150,18 @@ LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
             button->setToolTip(libraryTr(spec.tip));
         mButtons.insert(QString::fromLatin1(spec.text), button);
         mButtonOrder.append(button);
-        (index++ < kFirstRowButtons ? firstRow : secondRow)->addWidget(button);
+        rows[std::min<int>(index++ / kButtonsPerRow, rows.size() - 1)]->addWidget(button);
     }
-    firstRow->addStretch(1);
-    secondRow->addStretch(1);
+    for (QHBoxLayout *row : rows)
+        row->addStretch(1);
     auto *close = new QPushButton(libraryTr("Close"), this);
     close->setAutoDefault(false);
     close->setObjectName(QStringLiteral("Close"));
     mButtons.insert(QStringLiteral("Close"), close);
     mButtonOrder.append(close);
-    secondRow->addWidget(close);
-    layout->addLayout(firstRow);
-    layout->addLayout(secondRow);
+    rows.last()->addWidget(close);
+    for (QHBoxLayout *row : rows)
+        layout->addLayout(row);
 
     // The tree.
     auto *templateGroup = addLibraryEntry(nullptr, libraryTr("Template packs"), libraryTr("Group"),

@@ -698,7 +698,7 @@ private slots:
             QVERIFY(writeFile(chosen, content));
         mPrompter->answerPath(chosen);
         click(d.get(), "Import Asset...");
-        QCOMPARE(messages(), QStringList{"Import Reusable Object|" + message.arg(chosen)});
+        QCOMPARE(messages(), QStringList{"Import Reusable Object|" + QString(message).replace("%1", chosen)});
         QVERIFY(QDir(libraryFolder()).entryList(QDir::Files).isEmpty());
     }
 

@@ -512,7 +512,11 @@ private slots:
         const QByteArray emptyDoc =
             model::XmlLabelCreator::serializeObjects({}, nullptr).toBase64();
         QTest::newRow("no objects")
-            << true << QByteArray(R"({"name": "L", "type": "reusable-object", "format": "ORVO_REUSABLE_OBJECT_ASSET", "payloadBase64": ")" + emptyDoc + "\"}")
+            << true
+            << QJsonDocument(QJsonObject{{"name", "L"}, {"type", "reusable-object"},
+                                         {"format", "ORVO_REUSABLE_OBJECT_ASSET"},
+                                         {"payloadBase64", QString::fromLatin1(emptyDoc)}})
+                   .toJson()
             << int(InsertOutcome::EmptyPayload);
     }
 
