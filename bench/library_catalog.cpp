@@ -16,6 +16,12 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
+
+namespace {
+// Processor time of this process, in ms: the wall time of a loaded machine says little.
+double cpuMs() { return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC; }
+}
 
 int main(int argc, char *argv[])
 {
@@ -61,17 +67,27 @@ int main(int argc, char *argv[])
     vestra::MainWindow window;
     QElapsedTimer timer;
     timer.start();
+    const int listed = vestra::library::listLocalAssets(folder).size();
+    const qint64 listMs = timer.elapsed();
+    timer.restart();
+    const double cpu0 = cpuMs();
     vestra::LibraryDialog dialog(&window, tmp.filePath("catalog.json"), QJsonObject{{"templatePacks", packs}});
     const qint64 openMs = timer.elapsed();
+    const double openCpu = cpuMs() - cpu0;
 
     const QString word = QStringLiteral("template 99");
     timer.restart();
+    const double cpu1 = cpuMs();
     for (int i = 1; i <= word.size(); ++i)
         dialog.searchField()->setText(word.left(i));
     const double perKey = double(timer.elapsed()) / word.size();
+    const double perKeyCpu = (cpuMs() - cpu1) / word.size();
 
     std::printf("library: %d templates, %d assets of 1 MB\n", templates, assets);
-    std::printf("open: %lld ms (goal 5000)\n", static_cast<long long>(openMs));
-    std::printf("search keystroke: %.1f ms (goal 200)\n", perKey);
+    std::printf("listing of %d assets alone: %lld ms\n", listed, static_cast<long long>(listMs));
+    std::printf("open: %lld ms wall, %.0f ms processor (goal 5000)\n",
+                static_cast<long long>(openMs), openCpu);
+    std::printf("search keystroke: %.1f ms wall, %.1f ms processor (goal 200)\n", perKey,
+                perKeyCpu);
     return 0;
 }

@@ -251,9 +251,9 @@ QTreeWidgetItem *LibraryDialog::addLibraryEntry(QTreeWidgetItem *parent, const Q
     row->setText(2, industryText);
     // Group rows carry no entry object.
     const bool isGroup = parent == nullptr;
-    const QString stored = isGroup ? QString() : QString::fromUtf8(storedEntryText(entry));
+    const QByteArray stored = isGroup ? QByteArray() : storedEntryText(entry);
     if (!isGroup)
-        row->setData(0, kEntryRole, stored);
+        row->setData(0, kEntryRole, QString::fromUtf8(stored));
     row->setData(0, kSearchTextRole, rowSearchText(catalogText, typeText, industryText, stored));
     return row;
 }
@@ -278,19 +278,19 @@ void LibraryDialog::reloadLocalReusableObjects()
     mLocalGroup->setExpanded(true);
 }
 
-bool LibraryDialog::filterRow(QTreeWidgetItem *row, const QString &needle)
+bool LibraryDialog::filterRow(QTreeWidgetItem *row, const QByteArray &needle)
 {
     bool childVisible = false;
     for (int i = 0; i < row->childCount(); ++i)
         childVisible = filterRow(row->child(i), needle) || childVisible;
-    const bool visible = rowMatches(row->data(0, kSearchTextRole).toString(), needle) || childVisible;
+    const bool visible = rowMatches(row->data(0, kSearchTextRole).toByteArray(), needle) || childVisible;
     row->setHidden(!visible);
     return visible;
 }
 
 void LibraryDialog::applyLibraryFilter()
 {
-    const QString needle = searchNeedle(mSearch->text());
+    const QByteArray needle = foldedNeedle(searchNeedle(mSearch->text()));
     for (int i = 0; i < mTree->topLevelItemCount(); ++i)
         filterRow(mTree->topLevelItem(i), needle);
 }

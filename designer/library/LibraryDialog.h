@@ -46,7 +46,7 @@ public:
 private:
     void showEntrySummary(QTreeWidgetItem *row);
     void showEntryDetails(QTreeWidgetItem *row);
-    bool filterRow(QTreeWidgetItem *row, const QString &needle);
+    bool filterRow(QTreeWidgetItem *row, const QByteArray &needle);
     void relistAfterChange(bool clearSearch);
     void showStatus(const QString &text);
     QString libraryFolder() const;

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vestra::library {
 
@@ -104,9 +105,20 @@ bool readBoundedFile(const QString &path, qint64 maxBytes, QByteArray *bytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray data = file.read(maxBytes + 1);
-    if (data.size() > maxBytes || file.error() != QFile::NoError)
-        return false;
+    // Read in pieces: the file may have grown since it was measured.
+    QByteArray data;
+    data.reserve(info.size());
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 n = file.read(chunk, sizeof chunk);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (data.size() + n > maxBytes)
+            return false;
+        data.append(chunk, n);
+    }
     *bytes = data;
     return true;
 }
@@ -164,9 +176,49 @@ QString jsonString(const QJsonObject &object, const QString &key)
     return object.value(key).toString();
 }
 
+namespace {
+
+// Whether the text is written into JSON unchanged: printable ASCII without
+// quotes or backslashes.
+bool isVerbatimJsonText(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u > 0x7e || u == '"' || u == '\\')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QByteArray storedEntryText(const QJsonObject &entry)
 {
-    return QJsonDocument(entry).toJson(QJsonDocument::Indented);
+    // The toolkit's writer is slow on megabyte strings (payloads): such values
+    // are written as placeholders and spliced in afterwards, which gives the
+    // same bytes.
+    constexpr qsizetype kLarge = 4096;
+    QJsonObject light;
+    QList<std::pair<QByteArray, QByteArray>> spliced;
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        const QJsonValue value = it.value();
+        const QString text = value.isString() ? value.toString() : QString();
+        if (text.size() < kLarge || !isVerbatimJsonText(text)) {
+            light.insert(it.key(), value);
+            continue;
+        }
+        const QByteArray token = "@@orvo-large-value-" + QByteArray::number(spliced.size()) + "@@";
+        light.insert(it.key(), QString::fromLatin1(token));
+        spliced.append({'"' + token + '"', '"' + text.toLatin1() + '"'});
+    }
+    QByteArray text = QJsonDocument(light).toJson(QJsonDocument::Indented);
+    for (const auto &[token, value] : spliced) {
+        if (text.count(token) != 1)
+            return QJsonDocument(entry).toJson(QJsonDocument::Indented);
+    }
+    for (const auto &[token, value] : spliced)
+        text.replace(token, value);
+    return text;
 }
 
 QJsonObject parseStoredEntry(const QString &stored)
@@ -266,13 +318,21 @@ QString entryDetails(const QString &storedText)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString rowSearchText(const QString &catalogText, const QString &typeText,
-                      const QString &industryText, const QString &storedText)
+QByteArray rowSearchText(const QString &catalogText, const QString &typeText,
+                         const QString &industryText, const QByteArray &storedText)
 {
-    // Folded once, so that each keystroke is a plain substring search.
-    return (catalogText + QLatin1Char('\n') + typeText + QLatin1Char('\n') + industryText
-            + QLatin1Char('\n') + storedText)
-        .toCaseFolded();
+    // Folded and encoded once, so that each keystroke is a plain byte search;
+    // a UTF-8 needle only ever matches at character boundaries. For ASCII,
+    // folding is lower-casing.
+    const QByteArray text = (catalogText + QLatin1Char('\n') + typeText + QLatin1Char('\n')
+                             + industryText + QLatin1Char('\n'))
+                                .toUtf8()
+        + storedText;
+    const bool ascii = std::all_of(text.cbegin(), text.cend(),
+                                   [](char c) { return static_cast<uchar>(c) < 0x80; });
+    if (ascii)
+        return text.toLower();
+    return QString::fromUtf8(text).toCaseFolded().toUtf8();
 }
 
 QString searchNeedle(const QString &searchFieldText)
@@ -280,9 +340,19 @@ QString searchNeedle(const QString &searchFieldText)
     return searchFieldText.trimmed();
 }
 
-bool rowMatches(const QString &rowText, const QString &needle)
+QByteArray foldedNeedle(const QString &needle)
 {
-    return needle.isEmpty() || rowText.contains(needle.toCaseFolded(), Qt::CaseSensitive);
+    return needle.toCaseFolded().toUtf8();
+}
+
+bool rowMatches(const QByteArray &rowText, const QByteArray &foldedNeedle)
+{
+    if (foldedNeedle.isEmpty())
+        return true;
+    // The C library's substring search outruns a plain scan on long rows.
+    return memmem(rowText.constData(), size_t(rowText.size()), foldedNeedle.constData(),
+                  size_t(foldedNeedle.size()))
+        != nullptr;
 }
 
 // ---- Label from a template -----------------------------------------------

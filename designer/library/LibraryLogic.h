@@ -68,11 +68,12 @@ QString entrySummary(const QString &catalogText, const QString &typeText,
 QString entryDetails(const QString &storedText);
 
 // The text the search filter looks in, case-folded; built once per row.
-QString rowSearchText(const QString &catalogText, const QString &typeText,
-                      const QString &industryText, const QString &storedText);
+QByteArray rowSearchText(const QString &catalogText, const QString &typeText,
+                         const QString &industryText, const QByteArray &storedText);
 QString searchNeedle(const QString &searchFieldText);
+QByteArray foldedNeedle(const QString &needle);
 // Whether a row's search text holds the needle, ignoring case.
-bool rowMatches(const QString &rowText, const QString &needle);
+bool rowMatches(const QByteArray &rowText, const QByteArray &foldedNeedle);
 
 // ---- Label from a template -----------------------------------------------
 

@@ -228,6 +228,25 @@ private slots:
                  summary);
     }
 
+    void storedTextIsTheToolkitsIndentedJson_data()
+    {
+        QTest::addColumn<QJsonObject>("entry");
+        const QString big(5000, QLatin1Char('A'));
+        QTest::newRow("small") << json(R"({"a": [1, {"b": "c"}], "name": "x"})");
+        QTest::newRow("payload") << QJsonObject{{"payloadBase64", big}, {"name", "N"},
+                                                {"assetPath", "/p/a.labelasset"}};
+        QTest::newRow("payload with quote") << QJsonObject{{"payloadBase64", big + "\""}};
+        QTest::newRow("payload non-ascii") << QJsonObject{{"payloadBase64", big + QChar(0xe9)}};
+        QTest::newRow("token inside") << QJsonObject{{"p", big}, {"q", "\"@@orvo-large-value-0@@\""}};
+        QTest::newRow("two large") << QJsonObject{{"p", big}, {"q", big + "B"}};
+    }
+
+    void storedTextIsTheToolkitsIndentedJson()
+    {
+        QFETCH(QJsonObject, entry);
+        QCOMPARE(storedEntryText(entry), QJsonDocument(entry).toJson(QJsonDocument::Indented));
+    }
+
     void details()
     {
         const QJsonObject e = json(R"({"b": [1, "x"], "a": "text", "n": 0.1, "t": true, "z": null, "o": {"k": 1}})");
@@ -238,13 +257,19 @@ private slots:
 
     void search()
     {
-        const QString text = rowSearchText("Food front", "Template", "Food",
-                                           QString::fromUtf8(storedEntryText(json(R"({"id": "x"})"))));
-        QVERIFY(rowMatches(text, searchNeedle("  FOOD FRONT ")));
-        QVERIFY(rowMatches(text, searchNeedle("food front")));
-        QVERIFY(rowMatches(text, searchNeedle("")));
-        QVERIFY(rowMatches(text, searchNeedle("\"id\"")));
-        QVERIFY(!rowMatches(text, searchNeedle("front food")));
+        const QByteArray text = rowSearchText(QString::fromUtf8("Food front Über"), "Template", "Food",
+                                              storedEntryText(json(R"({"id": "x"})")));
+        const QByteArray ascii = rowSearchText("Food", "Template", "", storedEntryText(json(R"({"id": "MiXeD"})")));
+        QVERIFY(rowMatches(ascii, foldedNeedle("mixed")));
+        auto matches = [&](const QString &field) {
+            return rowMatches(text, foldedNeedle(searchNeedle(field)));
+        };
+        QVERIFY(matches("  FOOD FRONT "));
+        QVERIFY(matches("food front"));
+        QVERIFY(matches(""));
+        QVERIFY(matches("\"id\""));
+        QVERIFY(matches(QString::fromUtf8("über")));
+        QVERIFY(!matches("front food"));
     }
 
     void labelTemplates_data()
