@@ -22,6 +22,10 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
+namespace orvo::plugins {
+struct ImportedAsset;
+}
+
 namespace vestra {
 namespace model {
 class Model;
@@ -35,6 +39,9 @@ class RulerWidget;
 class StartupView;
 class UndoRedoModel;
 class VariablesView;
+
+// The window-free half of MainWindow::addImportedImageAsset.
+void placeImportedImageAsset(model::Model *document, const orvo::plugins::ImportedAsset &asset);
 
 class MainWindow : public QMainWindow
 {
@@ -58,6 +65,10 @@ public:
     bool isOkToClose();
     QString autoSaveDirectoryPath() const;
     QString autoSavePath() const;
+
+    // Places an imported image centred on the label, shrunk to fit, selected
+    // alone (MainWindowAssets.cpp).
+    void addImportedImageAsset(const orvo::plugins::ImportedAsset &asset);
 
 public slots:
     void fileShowEditorPage();

@@ -1,12 +1,13 @@
 #include "shell/MainWindow.h"
 
+#include "library/LibraryDialog.h"
 #include "shell/UsersRoles.h"
 
 namespace vestra {
 
 void MainWindow::toolsTemplateAssetLibrary()
 {
-    commandPending(tr("Template & Asset Library"));
+    vestra::toolsTemplateAssetLibrary(this);
 }
 
 void MainWindow::toolsProjectVersionSnapshot()

@@ -1,0 +1,769 @@
+#include "library/LibraryDialog.h"
+
+#include "canvas/UndoRedoModel.h"
+#include "library/LibraryLogic.h"
+#include "model/Model.h"
+#include "model/XmlLabelCreator.h"
+#include "plugins-api/PluginRecords.h"
+#include "shell/File.h"
+#include "shell/MainWindow.h"
+#include "shell/Opener.h"
+#include "shell/PluginCommandFrame.h"
+#include "shell/Prompter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vestra {
+
+using namespace library;
+
+namespace {
+
+constexpr int kEntryRole = Qt::UserRole;
+constexpr int kSearchTextRole = Qt::UserRole + 1;
+
+struct ButtonSpec
+{
+    const char *text;
+    const char *tip;
+};
+
+// The command buttons in row order; "Close" follows after a stretch.
+const ButtonSpec kButtonSpecs[] = {
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Create Label"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Select a template entry with a valid page size.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Insert Asset"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Select an asset entry from an asset pack.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Save Selection"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary",
+                       "Save the currently selected document objects as a local reusable object.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Copy Details"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Copy the visible library details.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Copy CSV Header"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary",
+                       "Copy the selected template variable names as a CSV header row.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Copy Sample CSV"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Copy a two-line CSV sample for the selected template.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Save Sample CSV..."),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Save a two-line CSV sample for the selected template.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Copy JSON"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Copy a structured ORVO library selection package.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Copy Asset Path"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Copy the selected local reusable object file path.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Reveal Asset"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary",
+                       "Reveal the selected local reusable object file in the system file manager.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Import Asset..."),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary",
+                       "Import a reusable object .labelasset file into the local library.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Export Asset..."),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary",
+                       "Export the selected local reusable object to a shareable .labelasset file.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Duplicate Asset"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary",
+                       "Duplicate the selected local reusable object as a new variant.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Update Asset"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary",
+                       "Replace the selected local reusable object with the current document selection.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Rename Local Asset"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Rename the selected local reusable object.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Delete Local Asset"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Delete the selected local reusable object from disk.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Refresh Library"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Reload local reusable objects from disk.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Validate Library"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary",
+                       "Validate local reusable object files before production use.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Copy Validation Report"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary",
+                       "Copy the local reusable object validation report to the clipboard.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Save Validation Report..."),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary",
+                       "Save the local reusable object validation report as a text file.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Open Local Folder"),
+     QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Open the local reusable object folder.")},
+    {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Open Plugin Folder"), nullptr},
+};
+
+// The buttons do not fit one row, nor two, at the dialog's width: three rows
+// in the same order, this many in each of the first two.
+constexpr int kButtonsPerRow = 8;
+
+QString dialogTitle() { return libraryTr("Template & Asset Library"); }
+
+} // namespace
+
+LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
+                             const QJsonObject &catalog)
+    : QDialog(mainWindow), mMainWindow(mainWindow), mCatalogPath(catalogPath), mCatalog(catalog)
+{
+    setWindowTitle(dialogTitle());
+    resize(1040, 680);
+
+    auto *layout = new QVBoxLayout(this);
+    mSearch = new QLineEdit(this);
+    mSearch->setPlaceholderText(libraryTr("Search templates, assets, industries, features..."));
+    layout->addWidget(mSearch);
+
+    auto *area = new QHBoxLayout();
+    mTree = new QTreeWidget(this);
+    mTree->setColumnCount(3);
+    mTree->setHeaderLabels({libraryTr("Catalog"), libraryTr("Type"), libraryTr("Industry")});
+    mTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    area->addWidget(mTree, 2);
+    auto *panel = new QVBoxLayout();
+    panel->setContentsMargins(0, 0, 0, 0);
+    mSummary = new QLabel(this);
+    mSummary->setWordWrap(true);
+    mSummary->setTextFormat(Qt::PlainText);
+    panel->addWidget(mSummary, 0);
+    mDetails = new QPlainTextEdit(this);
+    mDetails->setReadOnly(true);
+    panel->addWidget(mDetails, 1);
+    area->addLayout(panel, 3);
+    layout->addLayout(area, 1);
+
+    QList<QHBoxLayout *> rows{new QHBoxLayout(), new QHBoxLayout(), new QHBoxLayout()};
+    int index = 0;
+    for (const ButtonSpec &spec : kButtonSpecs) {
+        auto *button = new QPushButton(libraryTr(spec.text), this);
+        button->setAutoDefault(false);
+        button->setObjectName(QString::fromLatin1(spec.text));
+        if (spec.tip)
+            button->setToolTip(libraryTr(spec.tip));
+        mButtons.insert(QString::fromLatin1(spec.text), button);
+        mButtonOrder.append(button);
+        rows[std::min<int>(index++ / kButtonsPerRow, rows.size() - 1)]->addWidget(button);
+    }
+    for (QHBoxLayout *row : rows)
+        row->addStretch(1);
+    auto *close = new QPushButton(libraryTr("Close"), this);
+    close->setAutoDefault(false);
+    close->setObjectName(QStringLiteral("Close"));
+    mButtons.insert(QStringLiteral("Close"), close);
+    mButtonOrder.append(close);
+    rows.last()->addWidget(close);
+    for (QHBoxLayout *row : rows)
+        layout->addLayout(row);
+
+    // The tree.
+    auto *templateGroup = addLibraryEntry(nullptr, libraryTr("Template packs"), libraryTr("Group"),
+                                          QString(), QJsonObject());
+    for (const QJsonValue &packValue : catalog.value(QStringLiteral("templatePacks")).toArray()) {
+        const QJsonObject pack = packValue.toObject();
+        const QJsonValue name = pack.value(QStringLiteral("name"));
+        const QString industry = jsonString(pack, QStringLiteral("industry"));
+        auto *packRow = addLibraryEntry(
+            templateGroup, name.isString() ? name.toString() : jsonString(pack, QStringLiteral("id")),
+            libraryTr("Template pack"), industry, pack);
+        for (const QJsonValue &value : pack.value(QStringLiteral("templates")).toArray()) {
+            const QJsonObject tmpl = value.toObject();
+            const QJsonValue tmplName = tmpl.value(QStringLiteral("name"));
+            addLibraryEntry(packRow,
+                            tmplName.isString() ? tmplName.toString()
+                                                : jsonString(tmpl, QStringLiteral("id")),
+                            libraryTr("Template"), industry, tmpl);
+        }
+    }
+    auto *assetGroup = addLibraryEntry(nullptr, libraryTr("Asset packs"), libraryTr("Group"),
+                                       QString(), QJsonObject());
+    for (const QJsonValue &packValue : catalog.value(QStringLiteral("assetPacks")).toArray()) {
+        const QJsonObject pack = packValue.toObject();
+        const QJsonValue name = pack.value(QStringLiteral("name"));
+        auto *packRow = addLibraryEntry(
+            assetGroup, name.isString() ? name.toString() : jsonString(pack, QStringLiteral("id")),
+            libraryTr("Asset pack"), QString(), pack);
+        for (const QJsonValue &value : pack.value(QStringLiteral("assets")).toArray()) {
+            const QJsonObject asset = value.toObject();
+            const QJsonValue assetName = asset.value(QStringLiteral("name"));
+            const QJsonValue type = asset.value(QStringLiteral("type"));
+            addLibraryEntry(packRow,
+                            assetName.isString() ? assetName.toString()
+                                                 : jsonString(asset, QStringLiteral("id")),
+                            type.isString() ? type.toString() : libraryTr("Asset"), QString(),
+                            asset);
+        }
+    }
+    mLocalGroup = addLibraryEntry(nullptr, libraryTr("Local reusable objects"), libraryTr("Group"),
+                                  libraryTr("Local"), QJsonObject());
+    reloadLocalReusableObjects();
+
+    mTree->expandAll();
+    mTree->resizeColumnToContents(0);
+    mTree->resizeColumnToContents(1);
+
+    connect(mSearch, &QLineEdit::textChanged, this, [this] { applyLibraryFilter(); });
+    connect(mTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *row) {
+        showEntrySummary(row);
+        showEntryDetails(row);
+        updateLibraryButtons();
+    });
+    const QList<std::pair<QString, void (LibraryDialog::*)()>> actions = {
+        {QStringLiteral("Create Label"), &LibraryDialog::createLabelFromTemplateEntry},
+        {QStringLiteral("Insert Asset"), &LibraryDialog::insertAsset},
+        {QStringLiteral("Save Selection"), &LibraryDialog::saveSelection},
+        {QStringLiteral("Copy Details"), &LibraryDialog::copyDetails},
+        {QStringLiteral("Copy Asset Path"), &LibraryDialog::copyAssetPath},
+        {QStringLiteral("Reveal Asset"), &LibraryDialog::revealAsset},
+        {QStringLiteral("Import Asset..."), &LibraryDialog::importAsset},
+        {QStringLiteral("Export Asset..."), &LibraryDialog::exportAsset},
+        {QStringLiteral("Duplicate Asset"), &LibraryDialog::duplicateAsset},
+        {QStringLiteral("Update Asset"), &LibraryDialog::updateAsset},
+        {QStringLiteral("Rename Local Asset"), &LibraryDialog::renameLocalAsset},
+        {QStringLiteral("Delete Local Asset"), &LibraryDialog::deleteLocalAsset},
+        {QStringLiteral("Refresh Library"), &LibraryDialog::refreshLibrary},
+        {QStringLiteral("Open Local Folder"), &LibraryDialog::openLocalFolder},
+        {QStringLiteral("Open Plugin Folder"), &LibraryDialog::openPluginFolder},
+        {QStringLiteral("Close"), &QDialog::accept},
+    };
+    for (const auto &action : actions)
+        connect(mButtons.value(action.first), &QPushButton::clicked, this, action.second);
+
+    mTree->setCurrentItem(templateGroup);
+    updateLibraryButtons();
+}
+
+QTreeWidgetItem *LibraryDialog::addLibraryEntry(QTreeWidgetItem *parent, const QString &catalogText,
+                                                const QString &typeText,
+                                                const QString &industryText,
+                                                const QJsonObject &entry)
+{
+    auto *row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(mTree);
+    row->setText(0, catalogText);
+    row->setText(1, typeText);
+    row->setText(2, industryText);
+    // Group rows carry no entry object.
+    const bool isGroup = parent == nullptr;
+    const QByteArray stored = isGroup ? QByteArray() : storedEntryText(entry);
+    if (!isGroup)
+        row->setData(0, kEntryRole, QString::fromUtf8(stored));
+    row->setData(0, kSearchTextRole, rowSearchText(catalogText, typeText, industryText, stored));
+    return row;
+}
+
+QJsonObject LibraryDialog::currentEntryObject() const
+{
+    const QTreeWidgetItem *row = mTree->currentItem();
+    if (!row)
+        return QJsonObject();
+    return parseStoredEntry(row->data(0, kEntryRole).toString());
+}
+
+void LibraryDialog::reloadLocalReusableObjects()
+{
+    if (QTreeWidgetItem *current = mTree->currentItem(); current && current->parent() == mLocalGroup)
+        mTree->setCurrentItem(mLocalGroup);
+    qDeleteAll(mLocalGroup->takeChildren());
+    const QString folder = reusableObjectLibraryDirectoryPath();
+    for (const LocalAsset &asset : listLocalAssets(folder))
+        addLibraryEntry(mLocalGroup, asset.displayName, libraryTr("Reusable object"),
+                        libraryTr("Local"), asset.entry);
+    mLocalGroup->setExpanded(true);
+}
+
+bool LibraryDialog::filterRow(QTreeWidgetItem *row, const QByteArray &needle)
+{
+    bool childVisible = false;
+    for (int i = 0; i < row->childCount(); ++i)
+        childVisible = filterRow(row->child(i), needle) || childVisible;
+    const bool visible = rowMatches(row->data(0, kSearchTextRole).toByteArray(), needle) || childVisible;
+    row->setHidden(!visible);
+    return visible;
+}
+
+void LibraryDialog::applyLibraryFilter()
+{
+    const QByteArray needle = foldedNeedle(searchNeedle(mSearch->text()));
+    for (int i = 0; i < mTree->topLevelItemCount(); ++i)
+        filterRow(mTree->topLevelItem(i), needle);
+}
+
+bool LibraryDialog::hasSelection() const
+{
+    return mMainWindow && mMainWindow->model() && !mMainWindow->model()->getSelection().isEmpty();
+}
+
+void LibraryDialog::updateLibraryButtons()
+{
+    const QJsonObject entry = currentEntryObject();
+    const bool localFile = isLocalAssetWithFile(entry);
+    const bool folder = !reusableObjectLibraryDirectoryPath().isEmpty();
+    const bool selection = hasSelection();
+    const QMap<QString, bool> states = {
+        {QStringLiteral("Create Label"), hasValidPageSize(entry)},
+        {QStringLiteral("Insert Asset"), isInsertableEntry(entry)},
+        {QStringLiteral("Save Selection"), selection},
+        {QStringLiteral("Copy Details"), !entry.isEmpty()},
+        {QStringLiteral("Copy CSV Header"), hasVariables(entry)},
+        {QStringLiteral("Copy Sample CSV"), hasSampleData(entry)},
+        {QStringLiteral("Save Sample CSV..."), hasSampleData(entry)},
+        {QStringLiteral("Copy JSON"), !entry.isEmpty()},
+        {QStringLiteral("Copy Asset Path"), localFile},
+        {QStringLiteral("Reveal Asset"), localFile},
+        {QStringLiteral("Import Asset..."), folder},
+        {QStringLiteral("Export Asset..."), localFile},
+        {QStringLiteral("Duplicate Asset"), localFile},
+        {QStringLiteral("Update Asset"), localFile && selection},
+        {QStringLiteral("Rename Local Asset"), localFile},
+        {QStringLiteral("Delete Local Asset"), localFile},
+        {QStringLiteral("Refresh Library"), folder},
+        {QStringLiteral("Validate Library"), folder},
+        {QStringLiteral("Copy Validation Report"), folder},
+        {QStringLiteral("Save Validation Report..."), folder},
+        {QStringLiteral("Open Local Folder"), folder},
+    };
+    for (auto it = states.begin(); it != states.end(); ++it)
+        mButtons.value(it.key())->setEnabled(it.value());
+}
+
+void LibraryDialog::showEntrySummary(QTreeWidgetItem *row)
+{
+    if (!row) {
+        mSummary->clear();
+        return;
+    }
+    mSummary->setText(entrySummary(row->text(0), row->text(1),
+                                   parseStoredEntry(row->data(0, kEntryRole).toString())));
+}
+
+void LibraryDialog::showEntryDetails(QTreeWidgetItem *row)
+{
+    if (!row) {
+        mSummary->clear();
+        mDetails->clear();
+        return;
+    }
+    showEntrySummary(row);
+    mDetails->setPlainText(entryDetails(row->data(0, kEntryRole).toString()));
+}
+
+void LibraryDialog::showStatus(const QString &text)
+{
+    if (mMainWindow)
+        mMainWindow->statusBar()->showMessage(text, 5000);
+}
+
+void LibraryDialog::relistAfterChange(bool clearSearch)
+{
+    reloadLocalReusableObjects();
+    if (clearSearch)
+        mSearch->clear();
+    applyLibraryFilter();
+    updateLibraryButtons();
+}
+
+QString LibraryDialog::askName(const QString &title, const QString &value, bool *ok)
+{
+    bool accepted = false;
+    const QString name =
+        prompter().text(this, title, libraryTr("Name"), QLineEdit::Normal, value, &accepted);
+    *ok = accepted && !name.trimmed().isEmpty();
+    return name.trimmed();
+}
+
+bool LibraryDialog::readCurrentAsset(const QString &title, const QString &path, QJsonObject *asset)
+{
+    QByteArray bytes;
+    if (!readBoundedFile(path, kMaxAssetBytes, &bytes)) {
+        prompter().warning(this, title, libraryTr("Could not read reusable object:\n%1").arg(path));
+        return false;
+    }
+    *asset = parseAssetBytes(bytes);
+    return true;
+}
+
+// ---- Catalog commands ----------------------------------------------------
+
+void LibraryDialog::createLabelFromTemplateEntry()
+{
+    const QJsonObject entry = currentEntryObject();
+    const model::Template tmplate = libraryLabelTemplate(entry);
+    if (tmplate.isNull()) {
+        prompter().information(this, dialogTitle(),
+                               libraryTr("Select a template entry with a page size first."));
+        return;
+    }
+    MainWindow *window = File::newLabelWindowFromTemplate(mMainWindow, tmplate);
+    if (!window)
+        return;
+    addLibraryStarterObjects(window->model(), entry);
+    accept();
+}
+
+void LibraryDialog::insertAsset()
+{
+    const QJsonObject entry = currentEntryObject();
+    model::Model *document = mMainWindow ? mMainWindow->model() : nullptr;
+    UndoRedoModel *undo = mMainWindow ? mMainWindow->undoRedoModel() : nullptr;
+    const InsertOutcome outcome = insertLibraryAsset(
+        document, undo, entry, [this](const orvo::plugins::ImportedAsset &asset) {
+            mMainWindow->addImportedImageAsset(asset);
+        });
+    switch (outcome) {
+    case InsertOutcome::Inserted:
+        accept();
+        break;
+    case InsertOutcome::NoDocument:
+        prompter().information(this, dialogTitle(),
+                               libraryTr("Open or create a label document before inserting an asset."));
+        break;
+    case InsertOutcome::NoAssetEntry:
+        prompter().information(this, dialogTitle(), libraryTr("Select an asset entry first."));
+        break;
+    case InsertOutcome::EmptyPayload:
+        prompter().warning(this, dialogTitle(),
+                           libraryTr("The selected reusable object asset is empty or invalid."));
+        break;
+    }
+}
+
+void LibraryDialog::copyDetails()
+{
+    QApplication::clipboard()->setText(mDetails->toPlainText());
+}
+
+// ---- Local reusable object commands --------------------------------------
+
+void LibraryDialog::saveSelection()
+{
+    if (!hasSelection()) {
+        prompter().information(
+            this, dialogTitle(),
+            libraryTr("Select one or more objects in the document before saving a reusable object."));
+        return;
+    }
+    const QString folder = reusableObjectLibraryDirectoryPath();
+    if (folder.isEmpty()) {
+        prompter().warning(this, dialogTitle(),
+                           libraryTr("Could not resolve the reusable object library folder."));
+        return;
+    }
+    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        prompter().warning(this, dialogTitle(),
+                           libraryTr("Could not create the reusable object library folder:\n%1")
+                               .arg(folder));
+        return;
+    }
+    const QString title = libraryTr("Save Reusable Object");
+    const QString defaultName = libraryTr("Reusable object %1")
+                                    .arg(QDateTime::currentDateTime().toString(
+                                        QStringLiteral("yyyy-MM-dd HH.mm")));
+    bool ok = false;
+    const QString name = askName(title, defaultName, &ok);
+    if (!ok)
+        return;
+    const QString target = uniqueReusableObjectAssetPath(folder, reusableObjectFileBase(name));
+    model::Model *document = mMainWindow->model();
+    const QList<model::ModelObject *> selection = document->getSelection();
+    const QByteArray payload = model::XmlLabelCreator::serializeObjects(selection, document);
+    const QJsonObject asset = newReusableObjectAsset(name, QDateTime::currentDateTimeUtc(),
+                                                     document->fileName(), selection.size(),
+                                                     payload);
+    if (!writeFileSafely(target, assetFileBytes(asset), false)) {
+        prompter().warning(this, title,
+                           libraryTr("Could not write reusable object asset:\n%1").arg(target));
+        return;
+    }
+    relistAfterChange(true);
+    showStatus(libraryTr("Reusable object saved"));
+}
+
+void LibraryDialog::importAsset()
+{
+    const QString title = libraryTr("Import Reusable Object");
+    const QString chosen = prompter().openFileName(
+        this, title, QDir::homePath(),
+        libraryTr("Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)"),
+        nullptr);
+    if (chosen.isEmpty())
+        return;
+    QByteArray bytes;
+    if (!readBoundedFile(chosen, kMaxAssetBytes, &bytes)) {
+        prompter().warning(this, title,
+                           libraryTr("Could not read reusable object asset:\n%1").arg(chosen));
+        return;
+    }
+    const QJsonObject asset = parseAssetBytes(bytes);
+    if (!hasAssetFormat(asset) || !hasAssetPayload(asset)) {
+        prompter().warning(this, title,
+                           libraryTr("The selected file is not a valid reusable object asset."));
+        return;
+    }
+    const QString folder = reusableObjectLibraryDirectoryPath();
+    if (folder.isEmpty()) {
+        prompter().warning(this, title,
+                           libraryTr("Could not resolve the reusable object library folder."));
+        return;
+    }
+    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        prompter().warning(this, title,
+                           libraryTr("Could not create the reusable object library folder:\n%1")
+                               .arg(folder));
+        return;
+    }
+    const QString target = uniqueReusableObjectAssetPath(
+        folder, reusableObjectFileBase(QFileInfo(chosen).completeBaseName()));
+    if (!writeFileSafely(target, bytes, true)) {
+        prompter().warning(this, title,
+                           libraryTr("Could not import reusable object asset:\n%1").arg(target));
+        return;
+    }
+    relistAfterChange(true);
+    showStatus(libraryTr("Reusable object imported"));
+}
+
+void LibraryDialog::exportAsset()
+{
+    const QJsonObject entry = currentEntryObject();
+    if (!isLocalAssetWithFile(entry))
+        return;
+    const QString assetPath = jsonString(entry, QStringLiteral("assetPath"));
+    const QString title = libraryTr("Export Reusable Object");
+    const QFileInfo assetInfo(assetPath);
+    const QString suggestedName = assetInfo.completeBaseName().isEmpty()
+        ? QStringLiteral("reusable-object.labelasset")
+        : assetInfo.fileName();
+    const QString chosen = prompter().saveFileName(
+        this, title, QDir::home().filePath(suggestedName),
+        libraryTr("Reusable object assets (*.labelasset);;All files (*)"), nullptr);
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo chosenInfo(chosen);
+    // The asset itself is already where it is asked to go.
+    if (chosenInfo.exists() && assetInfo.exists()
+        && chosenInfo.canonicalFilePath() == assetInfo.canonicalFilePath()) {
+        showStatus(libraryTr("Reusable object exported"));
+        return;
+    }
+    const bool existed = chosenInfo.exists() || chosenInfo.isSymLink();
+    if (existed) {
+        if (prompter().question(this, title, libraryTr("Replace the existing file?\n%1").arg(chosen))
+            != QMessageBox::Yes)
+            return;
+        if (!chosenInfo.isFile()) {
+            prompter().warning(this, title,
+                               libraryTr("Could not replace the existing file:\n%1").arg(chosen));
+            return;
+        }
+    }
+    QByteArray bytes;
+    // The old file is replaced only once the new content is written beside it.
+    if (!readBoundedFile(assetPath, kMaxAssetBytes, &bytes)
+        || !writeFileSafely(chosen, bytes, !existed)) {
+        prompter().warning(this, title,
+                           libraryTr("Could not export reusable object asset:\n%1").arg(chosen));
+        return;
+    }
+    showStatus(libraryTr("Reusable object exported"));
+}
+
+void LibraryDialog::duplicateAsset()
+{
+    const QJsonObject entry = currentEntryObject();
+    if (!isLocalAssetWithFile(entry))
+        return;
+    const QString assetPath = jsonString(entry, QStringLiteral("assetPath"));
+    const QString title = libraryTr("Duplicate Reusable Object");
+    QJsonObject asset;
+    if (!readCurrentAsset(title, assetPath, &asset))
+        return;
+    if (!hasAssetFormat(asset) || !hasAssetPayload(asset)) {
+        prompter().warning(this, title,
+                           libraryTr("The selected file is not a valid reusable object asset."));
+        return;
+    }
+    const QFileInfo info(assetPath);
+    const QJsonValue storedName = asset.value(QStringLiteral("name"));
+    const QString defaultName =
+        libraryTr("%1 copy").arg(storedName.isString() ? storedName.toString()
+                                                       : info.completeBaseName());
+    bool ok = false;
+    const QString name = askName(title, defaultName, &ok);
+    if (!ok)
+        return;
+    const QString target =
+        uniqueReusableObjectAssetPath(info.absolutePath(), reusableObjectFileBase(name));
+    markDuplicate(&asset, name, QDateTime::currentDateTimeUtc(), info.fileName());
+    if (!writeFileSafely(target, assetFileBytes(asset), true)) {
+        prompter().warning(this, title,
+                           libraryTr("Could not create reusable object duplicate:\n%1").arg(target));
+        return;
+    }
+    relistAfterChange(true);
+    showStatus(libraryTr("Reusable object duplicated"));
+}
+
+void LibraryDialog::updateAsset()
+{
+    const QJsonObject entry = currentEntryObject();
+    if (!isLocalAssetWithFile(entry))
+        return;
+    const QString assetPath = jsonString(entry, QStringLiteral("assetPath"));
+    const QString title = libraryTr("Update Reusable Object");
+    if (!hasSelection()) {
+        prompter().information(
+            this, title,
+            libraryTr("Select one or more document objects before updating the reusable object."));
+        return;
+    }
+    if (prompter().question(this, title,
+                            libraryTr("Replace the reusable object's stored content with the "
+                                      "current document selection?\n%1")
+                                .arg(assetPath))
+        != QMessageBox::Yes)
+        return;
+    QJsonObject asset;
+    if (!readCurrentAsset(title, assetPath, &asset))
+        return;
+    if (!hasAssetFormat(asset)) {
+        prompter().warning(this, title,
+                           libraryTr("The selected file is not a reusable object asset."));
+        return;
+    }
+    model::Model *document = mMainWindow->model();
+    const QList<model::ModelObject *> selection = document->getSelection();
+    replacePayload(&asset, model::XmlLabelCreator::serializeObjects(selection, document),
+                   selection.size(), document->fileName(), QDateTime::currentDateTimeUtc());
+    if (!writeFileSafely(assetPath, assetFileBytes(asset), false)) {
+        prompter().warning(this, title,
+                           libraryTr("Could not update reusable object:\n%1").arg(assetPath));
+        return;
+    }
+    relistAfterChange(false);
+    showStatus(libraryTr("Reusable object updated"));
+}
+
+void LibraryDialog::renameLocalAsset()
+{
+    const QJsonObject entry = currentEntryObject();
+    if (!isLocalAssetWithFile(entry))
+        return;
+    const QString assetPath = jsonString(entry, QStringLiteral("assetPath"));
+    const QString title = libraryTr("Rename Local Reusable Object");
+    bool ok = false;
+    const QString name = askName(title, jsonString(entry, QStringLiteral("name")), &ok);
+    if (!ok)
+        return;
+    QJsonObject asset;
+    if (!readCurrentAsset(title, assetPath, &asset))
+        return;
+    if (!hasAssetFormat(asset)) {
+        prompter().warning(this, title,
+                           libraryTr("The selected file is not a reusable object asset."));
+        return;
+    }
+    const QFileInfo info(assetPath);
+    const QString newPath = uniqueReusableObjectAssetPath(
+        info.absolutePath(), reusableObjectFileBase(name), assetPath);
+    markRenamed(&asset, name, QDateTime::currentDateTimeUtc());
+    if (!writeFileSafely(assetPath, assetFileBytes(asset), false)) {
+        prompter().warning(this, title,
+                           libraryTr("Could not update reusable object:\n%1").arg(assetPath));
+        return;
+    }
+    if (newPath != info.absoluteFilePath() && !QFile::rename(assetPath, newPath)) {
+        prompter().warning(
+            this, title,
+            libraryTr("Reusable object metadata was updated, but the file could not be renamed."));
+    }
+    relistAfterChange(true);
+    showStatus(libraryTr("Reusable object renamed"));
+}
+
+void LibraryDialog::deleteLocalAsset()
+{
+    const QJsonObject entry = currentEntryObject();
+    if (!isLocalAssetWithFile(entry))
+        return;
+    const QString assetPath = jsonString(entry, QStringLiteral("assetPath"));
+    const QString title = libraryTr("Delete Local Reusable Object");
+    if (prompter().question(this, title, libraryTr("Delete this reusable object?\n%1").arg(assetPath))
+        != QMessageBox::Yes)
+        return;
+    if (!QFile::remove(assetPath)) {
+        prompter().warning(this, title,
+                           libraryTr("Could not delete reusable object:\n%1").arg(assetPath));
+        return;
+    }
+    relistAfterChange(false);
+    showStatus(libraryTr("Reusable object deleted"));
+}
+
+void LibraryDialog::refreshLibrary()
+{
+    reloadLocalReusableObjects();
+    applyLibraryFilter();
+    mTree->setCurrentItem(mLocalGroup->childCount() > 0 ? mLocalGroup->child(0) : mLocalGroup);
+    updateLibraryButtons();
+    showStatus(libraryTr("Reusable object library refreshed"));
+}
+
+void LibraryDialog::copyAssetPath()
+{
+    const QString assetPath = jsonString(currentEntryObject(), QStringLiteral("assetPath"));
+    if (assetPath.isEmpty())
+        return;
+    QApplication::clipboard()->setText(assetPath);
+    showStatus(libraryTr("Reusable object path copied"));
+}
+
+void LibraryDialog::revealAsset()
+{
+    const QString assetPath = jsonString(currentEntryObject(), QStringLiteral("assetPath"));
+    if (assetPath.isEmpty())
+        return;
+    if (!opener().openUrl(QUrl::fromLocalFile(assetPath)))
+        opener().openUrl(QUrl::fromLocalFile(QFileInfo(assetPath).absolutePath()));
+    showStatus(libraryTr("Reusable object revealed"));
+}
+
+void LibraryDialog::openLocalFolder()
+{
+    const QString folder = reusableObjectLibraryDirectoryPath();
+    if (!folder.isEmpty())
+        opener().openUrl(QUrl::fromLocalFile(folder));
+}
+
+void LibraryDialog::openPluginFolder()
+{
+    opener().openUrl(QUrl::fromLocalFile(QFileInfo(mCatalogPath).absolutePath()));
+}
+
+// ---- Entry ---------------------------------------------------------------
+
+void openTemplateAssetLibrary(MainWindow *mainWindow, const QStringList &pluginFolders)
+{
+    const QString path = findCatalogPath(pluginFolders);
+    QJsonObject catalog;
+    const CatalogStatus status = readCatalog(path, &catalog);
+    if (status != CatalogStatus::Ok) {
+        prompter().warning(mainWindow, dialogTitle(), catalogFailureText(status, path));
+        return;
+    }
+    LibraryDialog dialog(mainWindow, path, catalog);
+    prompter().exec(&dialog);
+}
+
+void toolsTemplateAssetLibrary(MainWindow *mainWindow)
+{
+    openTemplateAssetLibrary(mainWindow, pluginSearchPaths());
+}
+
+} // namespace vestra
