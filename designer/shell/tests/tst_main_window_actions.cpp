@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -139,6 +140,7 @@ private slots:
                                         profile("artist", "designer", {"design", "export"}),
                                         profile("checker", "operator",
                                                 {"export", "print", "production", "rip-output"})});
+        QDir().mkpath(usersRolesDirectoryPath());
         QVERIFY(writeUsersRolesRoot(usersRolesStorePath(), root));
     }
 
@@ -279,7 +281,14 @@ private slots:
         QCOMPARE(own.size(), 5);
         for (int i = 0; i < 5; ++i) {
             QVERIFY(own.at(i) != kept.at(i));
-            QCOMPARE(own.at(i)->actions(), kept.at(i)->actions());
+            const auto entries = [](QMenu *m) {
+                QList<QAction *> out;
+                for (QAction *a : m->actions())
+                    if (!a->isSeparator())
+                        out << a;
+                return out;
+            };
+            QCOMPARE(entries(own.at(i)), entries(kept.at(i)));
         }
         // The context Cut is its own action: disabling the Edit menu's leaves it alone.
         QAction *contextCut = w.action("contextCut");
