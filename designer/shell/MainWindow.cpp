@@ -301,10 +301,6 @@ void MainWindow::onLabelChanged()
     refreshObjectList();
 }
 
-void MainWindow::onZoomChanged()
-{
-}
-
 void MainWindow::onContextMenuActivate(vestra::model::Point point)
 {
     mHasContextMenuPosition = true;
@@ -319,13 +315,13 @@ void MainWindow::onObjectListContextMenuRequested(const QPoint &) {}
 void MainWindow::onObjectListRowsMoved() {}
 void MainWindow::onObjectListToggleVisibility() {}
 void MainWindow::onObjectListToggleLock() {}
+void MainWindow::onObjectListClearFilters() {}
+void MainWindow::onObjectListSelectShown() {}
+void MainWindow::onObjectListDeselectShown() {}
+void MainWindow::onObjectListInvertShownSelection() {}
 
 
 void MainWindow::registerDataSourcePlugins() {}
-void MainWindow::createActions() {}
-void MainWindow::createMenus() {}
-void MainWindow::createToolBars() {}
-void MainWindow::readSettings() {}
 void MainWindow::refreshObjectList() {}
 
 void MainWindow::createStatusBar()
@@ -337,72 +333,6 @@ QWidget *MainWindow::createWelcomePage()
 {
     mWelcomeView = new StartupView(this);
     return mWelcomeView;
-}
-
-QWidget *MainWindow::createEditorPage()
-{
-    auto *page = new QWidget();
-
-    mLabelEditorScrollArea = new QScrollArea();
-    mLabelEditorScrollArea->setObjectName(QStringLiteral("labelEditorScrollArea"));
-    mLabelEditorScrollArea->setMinimumSize(640, 450);
-    mLabelEditorScrollArea->setWidgetResizable(true);
-    mLabelEditor = new LabelEditor(mLabelEditorScrollArea);
-    mLabelEditorScrollArea->setWidget(mLabelEditor);
-    mHorizontalRuler = new RulerWidget(Qt::Horizontal);
-    mVerticalRuler = new RulerWidget(Qt::Vertical);
-    auto *corner = new QWidget();
-    corner->setFixedSize(20, 20);
-    corner->setAutoFillBackground(true);
-
-    auto *canvasGrid = new QGridLayout();
-    canvasGrid->setSpacing(0);
-    canvasGrid->addWidget(corner, 0, 0);
-    canvasGrid->addWidget(mHorizontalRuler, 0, 1);
-    canvasGrid->addWidget(mVerticalRuler, 1, 0);
-    canvasGrid->addWidget(mLabelEditorScrollArea, 1, 1);
-
-    mObjectToolsPanel = new QWidget(page);
-    mObjectToolsPanel->setObjectName(QStringLiteral("objectToolsPanel"));
-    mObjectToolsPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    mObjectListFilterEdit = new QLineEdit();
-    mObjectListFilterEdit->setObjectName(QStringLiteral("objectListFilterEdit"));
-    mObjectListFilterEdit->setPlaceholderText(tr("Filter objects"));
-    mObjectListFilterEdit->setClearButtonEnabled(true);
-    mObjectListWhiteOnlyCheck = new QCheckBox(tr("White only"));
-    mObjectListWhiteOnlyCheck->setObjectName(QStringLiteral("objectListWhiteOnlyCheck"));
-    mObjectListHiddenOnlyCheck = new QCheckBox(tr("Hidden only"));
-    mObjectListHiddenOnlyCheck->setObjectName(QStringLiteral("objectListHiddenOnlyCheck"));
-    mObjectList = new QListWidget();
-    mObjectList->setObjectName(QStringLiteral("objectList"));
-    mObjectList->setMaximumHeight(190);
-    mObjectList->setContextMenuPolicy(Qt::CustomContextMenu);
-    mObjectList->setToolTip(tr("Objects in the current label"));
-    mObjectList->setEnabled(false);
-    mObjectEditor = new ObjectEditor();
-
-    auto *tools = new QVBoxLayout(mObjectToolsPanel);
-    tools->addWidget(mObjectListFilterEdit);
-    auto *checks = new QHBoxLayout();
-    checks->addWidget(mObjectListWhiteOnlyCheck);
-    checks->addWidget(mObjectListHiddenOnlyCheck);
-    tools->addLayout(checks);
-    tools->addWidget(mObjectList);
-    tools->addWidget(mObjectEditor, 1);
-
-    mObjectToolsToggleButton = new QToolButton(page);
-    mObjectToolsToggleButton->setObjectName(QStringLiteral("objectToolsToggleButton"));
-    mObjectToolsToggleButton->setText(QStringLiteral(">"));
-    mObjectToolsToggleButton->setToolTip(tr("Hide object tools"));
-    mObjectToolsToggleButton->setAutoRaise(true);
-    mObjectToolsToggleButton->setFixedWidth(24);
-    mObjectToolsToggleButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-
-    auto *row = new QHBoxLayout(page);
-    row->addLayout(canvasGrid, 1);
-    row->addWidget(mObjectToolsToggleButton);
-    row->addWidget(mObjectToolsPanel);
-    return page;
 }
 
 QWidget *MainWindow::createPropertiesPage()
@@ -427,14 +357,6 @@ QWidget *MainWindow::createPrintPage()
 {
     mPrintView = new PrintView();
     return mPrintView;
-}
-
-void MainWindow::manageActions()
-{
-    const bool welcome = mWelcomeButton->isChecked();
-    mWelcomeAction->setVisible(welcome);
-    for (QAction *a : {mEditAction, mPropertiesAction, mMergeAction, mVariablesAction, mPrintAction})
-        a->setVisible(!welcome);
 }
 
 void MainWindow::setTitle()

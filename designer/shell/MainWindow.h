@@ -4,7 +4,9 @@
 // shown on a stack of six pages chosen from a vertical page bar.
 
 #include "model/Distance.h"
+#include "shell/ActionEnabling.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSet>
@@ -13,9 +15,11 @@ class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
 class QScrollArea;
 class QStackedWidget;
 class QTimer;
@@ -69,6 +73,15 @@ public:
     // Places an imported image centred on the label, shrunk to fit, selected
     // alone (MainWindowAssets.cpp).
     void addImportedImageAsset(const orvo::plugins::ImportedAsset &asset);
+    // The window's actions by id (the name of the command each triggers,
+    // "context…" for the context menu copies) and its kept submenus
+    // ("menuOpenRecent", "menuGuides", "menuOrder", …).
+    QAction *action(const QString &id) const;
+    QMenu *actionMenu(const QString &id) const;
+    QMenu *selectionContextMenu() const { return mSelectionContextMenu; }
+    QMenu *groupContextMenu() const { return mGroupContextMenu; }
+    QMenu *emptySelectionContextMenu() const { return mEmptySelectionContextMenu; }
+    QList<QAction *> recentFileActions() const { return mRecentFileActions; }
 
 public slots:
     void fileShowEditorPage();
@@ -139,6 +152,83 @@ public slots:
     void editPreferences();
     void toolsUsersRoles();
 
+    // Edit, view and object commands. (MainWindowEditCommands.cpp)
+    void editUndo();
+    void editRedo();
+    void editCut();
+    void editCopy();
+    void editPaste();
+    void editContextPaste();
+    void editDuplicate();
+    void editDelete();
+    void editSelectAll();
+    void editUnSelectAll();
+    void viewFileToolBar(bool on);
+    void viewEditorToolBar(bool on);
+    void viewGrid(bool on);
+    void viewMarkup(bool on);
+    void viewGuides(bool on);
+    void viewPrepressZones(bool on);
+    void viewSoftProofPreview(bool on);
+    void viewSnapToGrid(bool on);
+    void viewSnapToGuides(bool on);
+    void viewSnapToObjects(bool on);
+    void viewZoomIn();
+    void viewZoomOut();
+    void viewZoom1To1();
+    void viewZoomToFit();
+    void viewAddVerticalGuide();
+    void viewAddHorizontalGuide();
+    void viewClearGuides();
+    void objectsArrowMode();
+    void objectsCreateText();
+    void objectsCreateBox();
+    void objectsCreateLine();
+    void objectsCreateEllipse();
+    void objectsCreateImage();
+    void objectsCreateBarcode();
+    void objectsOrderForward();
+    void objectsOrderBackward();
+    void objectsOrderRaise();
+    void objectsOrderLower();
+    void objectsHideSelection();
+    void objectsShowSelection();
+    void objectsHideUnselected();
+    void objectsShowAllObjects();
+    void objectsLockUnselected();
+    void objectsUnlockAllObjects();
+    void objectsGroupSelection();
+    void objectsUngroupSelection();
+    void objectsSelectCurrentGroup();
+    void objectsToggleLock();
+    void objectsXformRotateLeft();
+    void objectsXformRotateRight();
+    void objectsXformFlipHoriz();
+    void objectsXformFlipVert();
+    void objectsAlignLeft();
+    void objectsAlignHCenter();
+    void objectsAlignRight();
+    void objectsAlignTop();
+    void objectsAlignVCenter();
+    void objectsAlignBottom();
+    void objectsDistributeHoriz();
+    void objectsDistributeVert();
+    void objectsDistributeHorizGaps();
+    void objectsDistributeVertGaps();
+    void objectsCenterHoriz();
+    void objectsCenterVert();
+    void objectsCenter();
+    void onObjectListHideCurrentGroup();
+    void onObjectListShowCurrentGroup();
+    void onObjectListRenameCurrentGroup();
+    void onObjectListResetCurrentGroupName();
+    void onObjectListLockCurrentGroup();
+    void onObjectListUnlockCurrentGroup();
+
+    // Editor page chrome. (MainWindowActions.cpp)
+    void viewObjectToolsPanel(bool visible);
+    void viewCanvasFocusMode(bool on);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -162,6 +252,13 @@ private slots:
     void onObjectListRowsMoved();
     void onObjectListToggleVisibility();
     void onObjectListToggleLock();
+    void onObjectListClearFilters();
+    void onObjectListSelectShown();
+    void onObjectListDeselectShown();
+    void onObjectListInvertShownSelection();
+    void onObjectToolsPanelToggled();
+    void onPointerMoved(vestra::model::Point point);
+    void onPointerExit();
 
     void onAutoSaveTimeout();
     void promptRecoveryCopiesIfAvailable();
@@ -183,6 +280,9 @@ private:
     void manageActions();
     void setTitle();
     void readSettings();
+    void writeSettings();
+    WindowViewSettings viewSettingsToStore() const;
+    void setObjectToolsPanelVisible(bool visible);
     void refreshObjectList();
     void cleanupAutoSave();
 
@@ -222,13 +322,30 @@ private:
     QCheckBox *mObjectListWhiteOnlyCheck = nullptr;
     QCheckBox *mObjectListHiddenOnlyCheck = nullptr;
     QListWidget *mObjectList = nullptr;
+    QLabel *mObjectListSummaryLabel = nullptr;
+    QToolButton *mObjectListClearFiltersButton = nullptr;
+    QToolButton *mObjectListSelectShownButton = nullptr;
+    QToolButton *mObjectListDeselectShownButton = nullptr;
+    QToolButton *mObjectListInvertShownButton = nullptr;
+    // Never created: the window shows no pointer position.
+    QLabel *mPointerPositionLabel = nullptr;
+
+    QHash<QString, QAction *> mActions;
+    QHash<QString, QMenu *> mMenus;
+    QList<QAction *> mRecentFileActions;
+    QMenu *mSelectionContextMenu = nullptr;
+    QMenu *mGroupContextMenu = nullptr;
+    QMenu *mEmptySelectionContextMenu = nullptr;
+    QToolBar *mFileToolBar = nullptr;
+    QToolBar *mEditorToolBar = nullptr;
+    QLabel *mZoomInfoLabel = nullptr;
 
     QTimer *mAutoSaveTimer = nullptr;
     QString mAutoSaveId;
     QString mAutoSavePath;
     bool mUpdatingObjectList = false;
     QSet<int> mCollapsedObjectListGroups;
-    bool mFocusModeMemory[4] = {true, true, true, true};
+    FocusModeMemory mFocusModeMemory;
     bool mHasContextMenuPosition = false;
     model::Point mContextMenuPosition;
 };

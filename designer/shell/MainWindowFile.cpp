@@ -86,10 +86,12 @@ bool MainWindow::isOkToClose()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (isOkToClose())
+    if (isOkToClose()) {
+        writeSettings();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 QString MainWindow::autoSaveDirectoryPath() const

@@ -1,0 +1,947 @@
+// The main window's actions, menus, toolbars and their enabling; the editor
+// page with the object tools panel and focus mode; the window settings.
+
+#include "canvas/LabelEditor.h"
+#include "canvas/ObjectEditor.h"
+#include "canvas/RulerWidget.h"
+#include "canvas/UndoRedoModel.h"
+#include "model/Model.h"
+#include "model/Settings.h"
+#include "shell/ActionEnabling.h"
+#include "shell/MainWindow.h"
+#include "shell/UsersRoles.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+namespace vestra {
+
+namespace {
+
+#define WTR(text) QT_TRANSLATE_NOOP("vestra::MainWindow", text)
+
+QString trWindow(const char *text)
+{
+    return QCoreApplication::translate("vestra::MainWindow", text);
+}
+
+constexpr QKeySequence::StandardKey kNoKey = QKeySequence::UnknownKey;
+
+struct ActionSpec
+{
+    const char *id; // also the object name; the slot unless `slot` is given
+    const char *text;
+    const char *icon;
+    QKeySequence::StandardKey standardKey;
+    const char *keys;
+    const char *statusTip;
+    bool checkable = false;
+    const char *slot = nullptr;
+};
+
+// Creation order: File, Edit, View, Objects, Tools, Help, context copies.
+const ActionSpec kActions[] = {
+    {"fileNew", WTR("&New..."), "vestra-file-new", QKeySequence::New, nullptr,
+     WTR("Create a new label project")},
+    {"fileOpen", WTR("&Open..."), "vestra-file-open", QKeySequence::Open, nullptr,
+     WTR("Open an existing label project")},
+    {"fileSave", WTR("&Save"), "vestra-file-save", QKeySequence::Save, nullptr,
+     WTR("Save current label project")},
+    {"fileSaveAs", WTR("Save &As..."), "vestra-file-save-as", QKeySequence::SaveAs, nullptr,
+     WTR("Save current label project to a different name")},
+    {"fileRecoveryCopies", WTR("Recovery &Copies..."), nullptr, kNoKey, nullptr,
+     WTR("Open or delete autosaved recovery copies")},
+    {"fileImportSvg", WTR("Import &SVG..."), nullptr, kNoKey, nullptr,
+     WTR("Import SVG artwork as an embedded image object")},
+    {"fileImportPdf", WTR("Import &PDF..."), nullptr, kNoKey, nullptr,
+     WTR("Import a PDF page as a high-resolution image object")},
+    {"fileExportPdf", WTR("Export &PDF..."), nullptr, kNoKey, nullptr,
+     WTR("Export current label as a vector PDF")},
+    {"fileExportSvg", WTR("Export &SVG..."), nullptr, kNoKey, nullptr,
+     WTR("Export current label as a vector SVG")},
+    {"fileExportRipPackage", WTR("Export RIP &Package..."), nullptr, kNoKey, nullptr,
+     WTR("Export current project as a RIP package")},
+    {"fileExportTiff", WTR("Export &TIFF/PNG..."), nullptr, kNoKey, nullptr,
+     WTR("Export current label as a high-resolution raster image")},
+    {"fileExportSeparations", WTR("Export Separation &Proofs..."), nullptr, kNoKey, nullptr,
+     WTR("Export spot/Pantone separation proof masks for RIP preflight")},
+    {"fileExportWhitePlate", WTR("Export &White Plate Proof..."), nullptr, kNoKey, nullptr,
+     WTR("Export the generated white ink and underprint plate for RIP preflight")},
+    {"fileExportCmykPlates", WTR("Export &CMYK Plate Proofs..."), nullptr, kNoKey, nullptr,
+     WTR("Export CMYK grayscale plate proofs using ICC color management when configured")},
+    {"fileExportEpl", WTR("Export &EPL..."), nullptr, kNoKey, nullptr,
+     WTR("Export current label as an EPL2 file for thermal printers")},
+    {"fileExportZpl", WTR("Export &ZPL..."), nullptr, kNoKey, nullptr,
+     WTR("Export current label as a ZPL2 file for Zebra / thermal printers")},
+    {"fileExportTspl", WTR("Export &TSPL..."), nullptr, kNoKey, nullptr,
+     WTR("Export current label as a TSPL2 file for TSC / compatible thermal printers")},
+    {"fileExportCpcl", WTR("Export &CPCL..."), nullptr, kNoKey, nullptr,
+     WTR("Export current label as a CPCL file for Zebra mobile / compatible thermal printers")},
+    {"fileExportSbpl", WTR("Export &SBPL..."), nullptr, kNoKey, nullptr,
+     WTR("Export current label as a SATO SBPL file for SATO / compatible thermal printers")},
+    {"fileExportCutContour", WTR("Export &Cut Contour..."), nullptr, kNoKey, nullptr,
+     WTR("Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices")},
+    {"filePrintViaMacosBackend", WTR("Print via macOS/CUPS &Backend..."), nullptr, kNoKey, nullptr,
+     WTR("Render the current label to PDF and submit it to the macOS print queue")},
+    {"fileShowEditorPage", WTR("&Edit"), nullptr, kNoKey, "Ctrl+1", WTR("Select project Edit mode")},
+    {"fileShowPropertiesPage", WTR("P&roperties"), nullptr, kNoKey, "Ctrl+2",
+     WTR("Select project Properties mode")},
+    {"fileShowMergePage", WTR("&Merge"), nullptr, kNoKey, "Ctrl+3", WTR("Select project Merge mode")},
+    {"fileShowVariablesPage", WTR("&Variables"), nullptr, kNoKey, "Ctrl+4",
+     WTR("Select project Variables mode")},
+    {"fileShowPrintPage", WTR("&Print"), nullptr, QKeySequence::Print, nullptr,
+     WTR("Select project Print mode")},
+    {"fileTemplateDesigner", WTR("Product Template &Designer..."), nullptr, kNoKey, nullptr,
+     WTR("Create custom templates")},
+    {"fileClose", WTR("&Close"), "window-close", QKeySequence::Close, nullptr,
+     WTR("Close the current window")},
+    {"fileExit", WTR("E&xit"), "application-exit", QKeySequence::Quit, nullptr, WTR("Exit vestra")},
+
+    {"editUndo", WTR("Undo"), "edit-undo", QKeySequence::Undo, nullptr, WTR("Undo")},
+    {"editRedo", WTR("Redo"), "edit-redo", QKeySequence::Redo, nullptr, WTR("Redo")},
+    {"editCut", WTR("Cut"), "vestra-edit-cut", QKeySequence::Cut, nullptr, WTR("Cut the selection")},
+    {"editCopy", WTR("&Copy"), "vestra-edit-copy", QKeySequence::Copy, nullptr,
+     WTR("Copy the selection")},
+    {"editPaste", WTR("&Paste"), "vestra-edit-paste", QKeySequence::Paste, nullptr,
+     WTR("Paste the clipboard")},
+    {"editDuplicate", WTR("D&uplicate"), "edit-copy", kNoKey, "Ctrl+D",
+     WTR("Duplicate the selected objects")},
+    {"editDelete", WTR("&Delete"), "edit-delete", QKeySequence::Delete, nullptr,
+     WTR("Delete the selected objects")},
+    {"editSelectAll", WTR("Select &All"), "edit-select-all", QKeySequence::SelectAll, nullptr,
+     WTR("Select all objects")},
+    {"editUnSelectAll", WTR("Un-select All"), "edit-unselect-all", kNoKey, "Ctrl+Shift+A",
+     WTR("Remove all selections")},
+    {"editPreferences", WTR("Preferences"), "edit-preferences", QKeySequence::Preferences, nullptr,
+     WTR("Configure the application")},
+
+    {"viewFileToolBar", WTR("Quick Access"), nullptr, kNoKey, nullptr,
+     WTR("Change visibility of the \"Quick Access\" toolbar in current window"), true},
+    {"viewEditorToolBar", WTR("Editor"), nullptr, kNoKey, nullptr,
+     WTR("Change visibility of the \"Editor\" toolbar in current window"), true},
+    {"viewGrid", WTR("Grid"), nullptr, kNoKey, nullptr,
+     WTR("Change visibility of the grid in current window"), true},
+    {"viewMarkup", WTR("Markup"), nullptr, kNoKey, nullptr,
+     WTR("Change visibility of markup lines in current window"), true},
+    {"viewGuides", WTR("Guides"), nullptr, kNoKey, nullptr,
+     WTR("Change visibility of user guides in current window"), true},
+    {"viewPrepressZones", WTR("Prepress Zones"), nullptr, kNoKey, nullptr,
+     WTR("Show bleed, margin and safety zones on the canvas"), true},
+    {"viewConfigurePrepressZones", WTR("Configure Prepress Zones..."), nullptr, kNoKey, nullptr,
+     WTR("Set bleed, margin and safety zone distances")},
+    {"viewSoftProofPreview", WTR("Soft Proof Preview"), nullptr, kNoKey, nullptr,
+     WTR("Preview printed colors through the configured ICC output profile"), true},
+    {"viewConfigureSoftProof", WTR("Configure Soft Proof..."), nullptr, kNoKey, nullptr,
+     WTR("Set ICC profiles used by the canvas soft proof preview")},
+    {"viewSnapToGrid", WTR("Snap to Grid"), nullptr, kNoKey, nullptr,
+     WTR("Snap object editing to the grid"), true},
+    {"viewSnapToGuides", WTR("Snap to Guides"), nullptr, kNoKey, nullptr,
+     WTR("Snap object editing to user guides"), true},
+    {"viewSnapToObjects", WTR("Snap to Objects"), nullptr, kNoKey, nullptr,
+     WTR("Snap object editing to visible object edges and centers"), true},
+    {"viewObjectToolsPanel", WTR("Object Tools Panel"), nullptr, kNoKey, nullptr,
+     WTR("Show or hide the object list and object properties panel"), true},
+    {"viewCanvasFocusMode", WTR("Canvas Focus Mode"), nullptr, kNoKey, "F9",
+     WTR("Maximize the label canvas by hiding editor chrome"), true},
+    {"viewZoomIn", WTR("Zoom &In"), "vestra-zoom-in", QKeySequence::ZoomIn, nullptr,
+     WTR("Increase magnification")},
+    {"viewZoomOut", WTR("Zoom &Out"), "vestra-zoom-out", QKeySequence::ZoomOut, nullptr,
+     WTR("Decrease magnification")},
+    {"viewZoom1To1", WTR("Zoom &1 to 1"), "vestra-zoom-one-to-one", kNoKey, nullptr,
+     WTR("Restore scale to 100%")},
+    {"viewZoomToFit", WTR("Zoom to &Fit"), "vestra-zoom-to-fit", kNoKey, nullptr,
+     WTR("Set scale to fit window")},
+    {"viewAddVerticalGuide", WTR("Add Vertical Guide"), nullptr, kNoKey, nullptr,
+     WTR("Add a vertical guide at the current canvas pointer")},
+    {"viewAddHorizontalGuide", WTR("Add Horizontal Guide"), nullptr, kNoKey, nullptr,
+     WTR("Add a horizontal guide at the current canvas pointer")},
+    {"viewClearGuides", WTR("Clear Guides"), nullptr, kNoKey, nullptr,
+     WTR("Remove all user guides from the current editor")},
+
+    {"objectsArrowMode", WTR("Select Mode"), "vestra-arrow", kNoKey, nullptr,
+     WTR("Select, move and modify objects")},
+    {"objectsCreateText", WTR("Text"), "vestra-text", kNoKey, nullptr, WTR("Create text object")},
+    {"objectsCreateBox", WTR("Box"), "vestra-box", kNoKey, nullptr, WTR("Create box object")},
+    {"objectsCreateLine", WTR("Line"), "vestra-line", kNoKey, nullptr, WTR("Create line object")},
+    {"objectsCreateEllipse", WTR("Ellipse"), "vestra-ellipse", kNoKey, nullptr,
+     WTR("Create ellipse/circle object")},
+    {"objectsCreateImage", WTR("Image"), "vestra-image", kNoKey, nullptr, WTR("Create image object")},
+    {"objectsCreateBarcode", WTR("Barcode"), "vestra-barcode", kNoKey, nullptr,
+     WTR("Create barcode object")},
+    {"objectsOrderForward", WTR("Move Forward"), "go-up", kNoKey, "Ctrl+]",
+     WTR("Move selection one level forward")},
+    {"objectsOrderBackward", WTR("Move Backward"), "go-down", kNoKey, "Ctrl+[",
+     WTR("Move selection one level backward")},
+    {"objectsOrderRaise", WTR("Bring To Front"), "vestra-order-top", kNoKey, nullptr,
+     WTR("Raise selection to top")},
+    {"objectsOrderLower", WTR("Send To Back"), "vestra-order-bottom", kNoKey, nullptr,
+     WTR("Lower selection to bottom")},
+    {"objectsHideSelection", WTR("Hide Selection"), "view-hidden", kNoKey, nullptr,
+     WTR("Hide the selected objects")},
+    {"objectsShowSelection", WTR("Show Selection"), "view-visible", kNoKey, nullptr,
+     WTR("Show the selected objects")},
+    {"onObjectListHideCurrentGroup", WTR("Hide Group"), "view-hidden", kNoKey, nullptr,
+     WTR("Hide every object in the current group")},
+    {"onObjectListShowCurrentGroup", WTR("Show Group"), "view-visible", kNoKey, nullptr,
+     WTR("Show every hidden object in the current group")},
+    {"onObjectListRenameCurrentGroup", WTR("Rename Group"), "edit-rename", kNoKey, nullptr,
+     WTR("Assign a custom display name to the current group")},
+    {"onObjectListResetCurrentGroupName", WTR("Reset Group Name"), "edit-clear", kNoKey, nullptr,
+     WTR("Restore the default display name for the current group")},
+    {"objectsHideUnselected", WTR("Hide Unselected"), "zoom-select-fit", kNoKey, nullptr,
+     WTR("Hide all unselected visible objects")},
+    {"objectsShowAllObjects", WTR("Show All Objects"), "view-visible", kNoKey, nullptr,
+     WTR("Show every hidden object")},
+    {"objectsLockUnselected", WTR("Lock Unselected"), "system-lock-screen", kNoKey, nullptr,
+     WTR("Lock all unselected editable objects")},
+    {"objectsUnlockAllObjects", WTR("Unlock All Objects"), "object-unlocked", kNoKey, nullptr,
+     WTR("Unlock every locked object")},
+    {"objectsGroupSelection", WTR("Group Selection"), nullptr, kNoKey, nullptr,
+     WTR("Assign the selected objects to a shared group")},
+    {"objectsUngroupSelection", WTR("Ungroup Selection"), nullptr, kNoKey, nullptr,
+     WTR("Remove the selected objects from their group")},
+    {"objectsSelectCurrentGroup", WTR("Select Group"), nullptr, kNoKey, nullptr,
+     WTR("Expand the current selection to every object in the same group")},
+    {"objectsToggleLock", WTR("Lock Selection"), "system-lock-screen", kNoKey, "Ctrl+L",
+     WTR("Lock or unlock the selected objects")},
+    {"onObjectListLockCurrentGroup", WTR("Lock Group"), "system-lock-screen", kNoKey, nullptr,
+     WTR("Lock every unlocked object in the current group")},
+    {"onObjectListUnlockCurrentGroup", WTR("Unlock Group"), "object-unlocked", kNoKey, nullptr,
+     WTR("Unlock every locked object in the current group")},
+    {"objectsXformRotateLeft", WTR("Rotate Left"), "vestra-rotate-left", kNoKey, nullptr,
+     WTR("Rotate object(s) 90 degrees counter-clockwise")},
+    {"objectsXformRotateRight", WTR("Rotate Right"), "vestra-rotate-right", kNoKey, nullptr,
+     WTR("Rotate object(s) 90 degrees clockwise")},
+    {"objectsXformFlipHoriz", WTR("Flip Horizontally"), "vestra-flip-horiz", kNoKey, nullptr,
+     WTR("Flip object(s) horizontally")},
+    {"objectsXformFlipVert", WTR("Flip Vertically"), "vestra-flip-vert", kNoKey, nullptr,
+     WTR("Flip object(s) vertically")},
+    {"objectsAlignLeft", WTR("Align Left"), "vestra-align-left", kNoKey, nullptr,
+     WTR("Align objects to left edges")},
+    {"objectsAlignHCenter", WTR("Align Center"), "vestra-align-center", kNoKey, nullptr,
+     WTR("Align objects to horizontal centers")},
+    {"objectsAlignRight", WTR("Align Right"), "vestra-align-right", kNoKey, nullptr,
+     WTR("Align objects to right edges")},
+    {"objectsAlignTop", WTR("Align Top"), "vestra-align-top", kNoKey, nullptr,
+     WTR("Align objects to top edges")},
+    {"objectsAlignVCenter", WTR("Align Middle"), "vestra-align-vcenter", kNoKey, nullptr,
+     WTR("Align objects to vertical centers")},
+    {"objectsAlignBottom", WTR("Align Bottom"), "vestra-align-bottom", kNoKey, nullptr,
+     WTR("Align objects to bottom edges")},
+    {"objectsDistributeHoriz", WTR("Distribute Horizontally"), nullptr, kNoKey, nullptr,
+     WTR("Distribute object centers evenly on the horizontal axis")},
+    {"objectsDistributeVert", WTR("Distribute Vertically"), nullptr, kNoKey, nullptr,
+     WTR("Distribute object centers evenly on the vertical axis")},
+    {"objectsDistributeHorizGaps", WTR("Equal Horizontal Gaps"), nullptr, kNoKey, nullptr,
+     WTR("Make horizontal gaps equal between selected objects")},
+    {"objectsDistributeVertGaps", WTR("Equal Vertical Gaps"), nullptr, kNoKey, nullptr,
+     WTR("Make vertical gaps equal between selected objects")},
+    {"objectsCenterHoriz", WTR("Center Horizontally"), "vestra-center-horiz", kNoKey, nullptr,
+     WTR("Horizontally center objects in label")},
+    {"objectsCenterVert", WTR("Center Vertically"), "vestra-center-vert", kNoKey, nullptr,
+     WTR("Vertically center objects in label")},
+    {"objectsCenter", WTR("Center Both"), "vestra-center", kNoKey, nullptr,
+     WTR("Center objects in label")},
+
+    {"toolsPrinterCalibration", WTR("Printer &Calibration..."), nullptr, kNoKey, nullptr,
+     WTR("Open printer calibration tools")},
+    {"toolsSeparationPreview", WTR("&Separations Preview..."), nullptr, kNoKey, nullptr,
+     WTR("Preview white ink and spot color separations")},
+    {"toolsPrepressValidation", WTR("Prepress &Validation..."), nullptr, kNoKey, nullptr,
+     WTR("Check the current label for production/prepress issues")},
+    {"toolsColorRipAudit", WTR("&Color/RIP Audit..."), nullptr, kNoKey, nullptr,
+     WTR("Check ICC, spot separations, white ink and RIP readiness")},
+    {"toolsInkCoverageAudit", WTR("&Ink Coverage Audit..."), nullptr, kNoKey, nullptr,
+     WTR("Check CMYK TAC, white plate and spot/Pantone coverage")},
+    {"toolsBarcodeValidation", WTR("&Barcode Validation..."), nullptr, kNoKey, nullptr,
+     WTR("Check barcode data, GS1 AIs and check digits")},
+    {"toolsBarcodeAssistant", WTR("Barcode &Assistant..."), nullptr, kNoKey, nullptr,
+     WTR("Create a validated barcode with preview before insertion")},
+    {"toolsAutomation", WTR("&Automation..."), nullptr, kNoKey, nullptr,
+     WTR("Configure and run automation plugins")},
+    {"toolsProductionQueueAudit", WTR("Production &Queue Audit..."), nullptr, kNoKey, nullptr,
+     WTR("Audit Label Server, hotfolder and print-spool production queues")},
+    {"toolsMediaInventory", WTR("Media &Inventory..."), nullptr, kNoKey, nullptr,
+     WTR("Manage media, rolls, stock movements and reorder alerts")},
+    {"toolsEcommerceConnectors", WTR("&E-commerce Connectors..."), nullptr, kNoKey, nullptr,
+     WTR("Manage e-commerce order queues, SKU routing and proof/production handoff")},
+    {"toolsProofApproval", WTR("&Proof Approval..."), nullptr, kNoKey, nullptr,
+     WTR("Manage BAT/proof approval queues, assets, approvals and rejections")},
+    {"toolsUsersRoles", WTR("Users && &Roles..."), nullptr, kNoKey, nullptr,
+     WTR("Manage local production operators, roles, permissions and audit identity")},
+    {"toolsHotfolderManager", WTR("&Hotfolder Manager..."), nullptr, kNoKey, nullptr,
+     WTR("Configure Label Server, print-spool and RIP hotfolders")},
+    {"toolsProductionJobTicket", WTR("Production &Job Ticket..."), nullptr, kNoKey, nullptr,
+     WTR("Prepare a short-run production ticket for operator handoff, hotfolder or support")},
+    {"toolsProjectVersionSnapshot", WTR("Project &Version Snapshot..."), nullptr, kNoKey, nullptr,
+     WTR("Create a traceability snapshot for the current label project")},
+    {"toolsTemplateAssetLibrary", WTR("Template && Asset &Library..."), nullptr, kNoKey, nullptr,
+     WTR("Browse production templates and reusable assets")},
+    {"toolsShortRunAssistant", WTR("Short &Run Assistant..."), nullptr, kNoKey, nullptr,
+     WTR("Prepare a short color label run with data, white ink and RIP destination")},
+    {"toolsPluginManager", WTR("Plugin &Manager..."), nullptr, kNoKey, nullptr,
+     WTR("Manage application plugins")},
+
+    {"helpContents", WTR("&User Manual..."), "help-contents", QKeySequence::HelpContents, nullptr,
+     WTR("Open Quillmark manual")},
+    {"helpReportBug", WTR("&Report Bug..."), nullptr, kNoKey, nullptr,
+     WTR("Report a bug to the developers")},
+    {"helpAbout", WTR("&About..."), "help-about", kNoKey, nullptr, WTR("About Vestra")},
+
+    {"contextCut", WTR("Cut"), "vestra-edit-cut", kNoKey, nullptr, WTR("Cut the selection"), false,
+     "editCut"},
+    {"contextCopy", WTR("&Copy"), "vestra-edit-copy", kNoKey, nullptr, WTR("Copy the selection"),
+     false, "editCopy"},
+    {"contextPaste", WTR("&Paste"), "vestra-edit-paste", kNoKey, nullptr, WTR("Paste the clipboard"),
+     false, "editContextPaste"},
+    {"contextDuplicate", WTR("D&uplicate"), "edit-copy", kNoKey, nullptr,
+     WTR("Duplicate the selected objects"), false, "editDuplicate"},
+    {"contextDelete", WTR("&Delete"), "edit-delete", kNoKey, nullptr,
+     WTR("Delete the selected objects"), false, "editDelete"},
+};
+
+#undef WTR
+
+// Menu contents: action ids, "-" for a separator, "@name" for a kept submenu.
+void fillMenu(QMenu *menu, std::initializer_list<const char *> entries,
+              const std::function<QAction *(const char *)> &action,
+              const std::function<QMenu *(const char *)> &submenu)
+{
+    for (const char *entry : entries) {
+        if (entry[0] == '-')
+            menu->addSeparator();
+        else if (entry[0] == '@')
+            menu->addMenu(submenu(entry + 1));
+        else
+            menu->addAction(action(entry));
+    }
+}
+
+} // namespace
+
+QAction *MainWindow::action(const QString &id) const
+{
+    return mActions.value(id);
+}
+
+QMenu *MainWindow::actionMenu(const QString &id) const
+{
+    return mMenus.value(id);
+}
+
+void MainWindow::createActions()
+{
+    for (const ActionSpec &spec : kActions) {
+        const QString id = QLatin1String(spec.id);
+        auto *a = new QAction(trWindow(spec.text), this);
+        a->setObjectName(id);
+        if (spec.icon)
+            a->setIcon(QIcon::fromTheme(QLatin1String(spec.icon)));
+        if (spec.standardKey != kNoKey)
+            a->setShortcuts(spec.standardKey);
+        else if (spec.keys)
+            a->setShortcut(QKeySequence(QLatin1String(spec.keys)));
+        a->setStatusTip(trWindow(spec.statusTip));
+        a->setCheckable(spec.checkable);
+        const QByteArray slot = QByteArray(spec.slot ? spec.slot : spec.id);
+        const bool ok =
+            spec.checkable
+                ? bool(connect(a, SIGNAL(toggled(bool)), this,
+                               QByteArray("1" + slot + "(bool)").constData()))
+                : bool(connect(a, SIGNAL(triggered()), this, QByteArray("1" + slot + "()").constData()));
+        if (!ok)
+            qWarning("Action %s has no command", spec.id);
+        mActions.insert(id, a);
+
+        if (id == QLatin1String("fileOpen")) {
+            for (int i = 0; i < model::Settings::maxRecentFiles(); ++i) {
+                auto *recent = new QAction(this);
+                recent->setObjectName(QStringLiteral("recentFile%1").arg(i));
+                recent->setIcon(QIcon::fromTheme(QStringLiteral("orvo-quillmark")));
+                recent->setVisible(false);
+                connect(recent, SIGNAL(triggered()), this, SLOT(fileOpenRecent()));
+                mRecentFileActions.append(recent);
+            }
+        }
+    }
+}
+
+void MainWindow::createMenus()
+{
+    const auto action = [this](const char *id) {
+        QAction *a = mActions.value(QLatin1String(id));
+        Q_ASSERT_X(a, "createMenus", id);
+        return a;
+    };
+    // A kept submenu of the menu bar, made on first use.
+    const auto kept = [this](const char *id, const QString &title) {
+        auto *m = new QMenu(title, this);
+        m->setObjectName(QLatin1String(id));
+        mMenus.insert(QLatin1String(id), m);
+        return m;
+    };
+    const auto submenu = [this](const char *id) { return mMenus.value(QLatin1String(id)); };
+
+    QMenu *openRecent = kept("menuOpenRecent", tr("Open Recent"));
+    openRecent->setIcon(QIcon::fromTheme(QStringLiteral("vestra-file-recent")));
+    openRecent->addActions(mRecentFileActions);
+    fillMenu(kept("menuImport", tr("&Import")), {"fileImportSvg", "fileImportPdf"}, action, submenu);
+    fillMenu(kept("menuExport", tr("&Export")),
+             {"fileExportPdf", "fileExportSvg", "fileExportRipPackage", "fileExportTiff",
+              "fileExportSeparations", "fileExportWhitePlate", "fileExportCmykPlates",
+              "fileExportEpl", "fileExportZpl", "fileExportTspl", "fileExportCpcl",
+              "fileExportSbpl", "-", "fileExportCutContour"},
+             action, submenu);
+    fillMenu(kept("menuToolbars", tr("Toolbars")), {"viewFileToolBar", "viewEditorToolBar"}, action,
+             submenu);
+    fillMenu(kept("menuGuides", tr("Guides")),
+             {"viewSnapToGrid", "viewSnapToGuides", "viewSnapToObjects", "-",
+              "viewAddVerticalGuide", "viewAddHorizontalGuide", "viewClearGuides", "-",
+              "viewConfigurePrepressZones"},
+             action, submenu);
+    fillMenu(kept("menuCreate", tr("&Create")),
+             {"objectsCreateText", "objectsCreateBox", "objectsCreateLine", "objectsCreateEllipse",
+              "objectsCreateImage", "objectsCreateBarcode"},
+             action, submenu);
+
+    // The object submenus exist twice: in the Objects menu and in the
+    // selection context menu, over the same actions.
+    const auto orderEntries = {"objectsOrderForward", "objectsOrderBackward", "-",
+                               "objectsOrderRaise", "objectsOrderLower"};
+    const auto rotateEntries = {"objectsXformRotateLeft", "objectsXformRotateRight",
+                                "objectsXformFlipHoriz", "objectsXformFlipVert"};
+    const auto alignEntries = {"objectsAlignLeft", "objectsAlignHCenter", "objectsAlignRight", "-",
+                               "objectsAlignTop",  "objectsAlignVCenter", "objectsAlignBottom"};
+    const auto distributeEntries = {"objectsDistributeHoriz", "objectsDistributeVert", "-",
+                                    "objectsDistributeHorizGaps", "objectsDistributeVertGaps"};
+    const auto centerEntries = {"objectsCenterHoriz", "objectsCenterVert", "objectsCenter"};
+    fillMenu(kept("menuOrder", tr("&Order")), orderEntries, action, submenu);
+    fillMenu(kept("menuRotateFlip", tr("&Rotate/Flip")), rotateEntries, action, submenu);
+    fillMenu(kept("menuAlignment", tr("&Alignment")), alignEntries, action, submenu);
+    fillMenu(kept("menuDistribute", tr("&Distribute")), distributeEntries, action, submenu);
+    fillMenu(kept("menuCenter", tr("Center")), centerEntries, action, submenu);
+
+    QMenuBar *bar = menuBar();
+    QMenu *file = bar->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    fillMenu(file,
+             {"fileNew", "fileOpen", "@menuOpenRecent", "fileSave", "fileSaveAs",
+              "fileRecoveryCopies", "-", "@menuImport", "-", "@menuExport", "-",
+              "filePrintViaMacosBackend", "-", "fileShowEditorPage", "fileShowPropertiesPage",
+              "fileShowMergePage", "fileShowVariablesPage", "fileShowPrintPage", "-",
+              "fileTemplateDesigner", "-", "fileClose", "fileExit"},
+             action, submenu);
+
+    QMenu *edit = bar->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("editMenu"));
+    fillMenu(edit,
+             {"editUndo", "editRedo", "-", "editCut", "editCopy", "editPaste", "editDuplicate",
+              "editDelete", "-", "editSelectAll", "editUnSelectAll", "-", "editPreferences"},
+             action, submenu);
+
+    QMenu *view = bar->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    fillMenu(view,
+             {"@menuToolbars", "-", "viewGrid", "viewMarkup", "viewGuides", "viewPrepressZones",
+              "viewSoftProofPreview", "viewObjectToolsPanel", "viewCanvasFocusMode",
+              "@menuGuides", "-", "viewConfigureSoftProof", "-", "viewZoomIn", "viewZoomOut",
+              "viewZoom1To1", "viewZoomToFit"},
+             action, submenu);
+
+    QMenu *objects = bar->addMenu(tr("&Objects"));
+    objects->setObjectName(QStringLiteral("objectsMenu"));
+    fillMenu(objects,
+             {"objectsArrowMode", "@menuCreate", "-", "@menuOrder", "objectsHideSelection",
+              "objectsShowSelection", "objectsHideUnselected", "objectsShowAllObjects",
+              "objectsLockUnselected", "objectsUnlockAllObjects", "-", "objectsGroupSelection",
+              "objectsUngroupSelection", "objectsSelectCurrentGroup", "objectsToggleLock",
+              "@menuRotateFlip", "@menuAlignment", "@menuDistribute", "@menuCenter"},
+             action, submenu);
+
+    QMenu *tools = bar->addMenu(tr("&Tools"));
+    tools->setObjectName(QStringLiteral("toolsMenu"));
+    fillMenu(tools,
+             {"toolsPrinterCalibration", "toolsSeparationPreview", "toolsPrepressValidation",
+              "toolsColorRipAudit", "toolsInkCoverageAudit", "toolsBarcodeAssistant",
+              "toolsBarcodeValidation", "toolsAutomation", "toolsProductionQueueAudit",
+              "toolsMediaInventory", "toolsEcommerceConnectors", "toolsProofApproval",
+              "toolsUsersRoles", "toolsHotfolderManager", "toolsProductionJobTicket",
+              "toolsProjectVersionSnapshot", "toolsTemplateAssetLibrary",
+              "toolsShortRunAssistant", "-", "toolsPluginManager"},
+             action, submenu);
+
+    QMenu *help = bar->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    fillMenu(help, {"helpContents", "helpReportBug", "helpAbout"}, action, submenu);
+
+    // Context menus, with submenu objects of their own.
+    const auto own = [this](const QString &title, std::initializer_list<const char *> entries,
+                            const std::function<QAction *(const char *)> &act) {
+        auto *m = new QMenu(title, this);
+        fillMenu(m, entries, act, [](const char *) { return nullptr; });
+        return m;
+    };
+    mSelectionContextMenu = new QMenu(this);
+    mSelectionContextMenu->setObjectName(QStringLiteral("selectionContextMenu"));
+    mSelectionContextMenu->addMenu(own(tr("&Order"), orderEntries, action));
+    fillMenu(mSelectionContextMenu,
+             {"objectsHideSelection", "objectsShowSelection", "objectsHideUnselected",
+              "objectsShowAllObjects", "objectsLockUnselected", "objectsUnlockAllObjects", "-",
+              "objectsGroupSelection", "objectsUngroupSelection", "objectsSelectCurrentGroup",
+              "objectsToggleLock", "-", "viewAddVerticalGuide", "viewAddHorizontalGuide",
+              "viewClearGuides", "-"},
+             action, submenu);
+    mSelectionContextMenu->addMenu(own(tr("&Rotate/Flip"), rotateEntries, action));
+    mSelectionContextMenu->addMenu(own(tr("&Alignment"), alignEntries, action));
+    mSelectionContextMenu->addMenu(own(tr("&Distribute"), distributeEntries, action));
+    mSelectionContextMenu->addMenu(own(tr("Center"), centerEntries, action));
+    fillMenu(mSelectionContextMenu,
+             {"-", "contextCut", "contextCopy", "contextPaste", "contextDuplicate",
+              "contextDelete", "-", "editUnSelectAll"},
+             action, submenu);
+
+    mGroupContextMenu = new QMenu(this);
+    mGroupContextMenu->setObjectName(QStringLiteral("groupContextMenu"));
+    fillMenu(mGroupContextMenu,
+             {"objectsSelectCurrentGroup", "-", "onObjectListRenameCurrentGroup",
+              "onObjectListResetCurrentGroupName", "-", "onObjectListHideCurrentGroup",
+              "onObjectListShowCurrentGroup", "-", "onObjectListLockCurrentGroup",
+              "onObjectListUnlockCurrentGroup", "-", "editUnSelectAll"},
+             action, submenu);
+
+    mEmptySelectionContextMenu = new QMenu(this);
+    mEmptySelectionContextMenu->setObjectName(QStringLiteral("emptySelectionContextMenu"));
+    mEmptySelectionContextMenu->addAction(action("contextPaste"));
+}
+
+void MainWindow::createToolBars()
+{
+    mFileToolBar = addToolBar(tr("Quick Access Toolbar"));
+    mFileToolBar->setObjectName(QStringLiteral("quickAccessToolBar"));
+    connect(mFileToolBar, SIGNAL(visibilityChanged(bool)), action(QStringLiteral("viewFileToolBar")),
+            SLOT(setChecked(bool)));
+    for (const char *id : {"fileNew", "fileOpen", "fileSave"})
+        mFileToolBar->addAction(action(QLatin1String(id)));
+
+    mZoomInfoLabel = new QLabel(QStringLiteral(" 999% "));
+    mZoomInfoLabel->setObjectName(QStringLiteral("zoomInfoLabel"));
+    mZoomInfoLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    mZoomInfoLabel->setMinimumSize(mZoomInfoLabel->sizeHint());
+
+    mEditorToolBar = new QToolBar(tr("&Editor"));
+    mEditorToolBar->setObjectName(QStringLiteral("editorToolBar"));
+    for (const char *id : {"objectsArrowMode", "-", "objectsCreateText", "objectsCreateBox",
+                           "objectsCreateLine", "objectsCreateEllipse", "objectsCreateImage",
+                           "objectsCreateBarcode", "-", "editCut", "editCopy", "editPaste", "-",
+                           "viewZoomIn", "viewZoomOut", "viewZoom1To1", "viewZoomToFit"}) {
+        if (id[0] == '-')
+            mEditorToolBar->addSeparator();
+        else
+            mEditorToolBar->addAction(action(QLatin1String(id)));
+    }
+    mEditorToolBar->addWidget(mZoomInfoLabel);
+    mEditorToolBar->addSeparator();
+}
+
+void MainWindow::manageActions()
+{
+    WindowPage page = WindowPage::Welcome;
+    const QToolButton *buttons[] = {mWelcomeButton,   mEditButton,      mPropertiesButton,
+                                    mMergeButton,     mVariablesButton, mPrintButton};
+    for (int i = 0; i < 6; ++i)
+        if (buttons[i] && buttons[i]->isChecked())
+            page = static_cast<WindowPage>(i);
+
+    const QStringList recent = model::Settings::recentFileList();
+    const ActionFacts facts =
+        gatherActionFacts(mModel, mUndoRedoModel, page, mHasContextMenuPosition, !recent.isEmpty(),
+                          [](const QString &p) { return activeOperatorHasPermission(p); });
+
+    // Page bar.
+    const bool welcome = facts.welcome;
+    mWelcomeAction->setVisible(welcome);
+    for (QAction *a : {mEditAction, mPropertiesAction, mMergeAction, mVariablesAction, mPrintAction})
+        a->setVisible(!welcome);
+
+    // Recent files.
+    for (int i = 0; i < mRecentFileActions.size(); ++i) {
+        QAction *a = mRecentFileActions.at(i);
+        if (i < recent.size()) {
+            a->setText(QFileInfo(recent.at(i)).completeBaseName());
+            a->setData(recent.at(i));
+            a->setVisible(true);
+        } else {
+            a->setVisible(false);
+        }
+    }
+
+    const ActionStates states = computeActionStates(facts);
+    for (auto it = states.enabled.cbegin(); it != states.enabled.cend(); ++it) {
+        if (QAction *a = mActions.value(it.key()))
+            a->setEnabled(it.value());
+        else if (QMenu *m = mMenus.value(it.key()))
+            m->setEnabled(it.value());
+    }
+
+    QAction *undo = mActions.value(QStringLiteral("editUndo"));
+    undo->setText(states.undoText);
+    QAction *redo = mActions.value(QStringLiteral("editRedo"));
+    redo->setText(states.redoText);
+    QAction *lock = mActions.value(QStringLiteral("objectsToggleLock"));
+    lock->setText(states.lockText);
+    lock->setStatusTip(states.lockStatusTip);
+}
+
+QWidget *MainWindow::createEditorPage()
+{
+    auto *page = new QWidget();
+    page->setObjectName(QStringLiteral("editorPage"));
+
+    // 1. Rulers around the canvas.
+    mLabelEditorScrollArea = new QScrollArea();
+    mLabelEditorScrollArea->setObjectName(QStringLiteral("labelEditorScrollArea"));
+    mLabelEditorScrollArea->setMinimumSize(640, 450);
+    mLabelEditorScrollArea->setWidgetResizable(true);
+    mLabelEditor = new LabelEditor(mLabelEditorScrollArea);
+    mLabelEditorScrollArea->setWidget(mLabelEditor);
+    mHorizontalRuler = new RulerWidget(Qt::Horizontal);
+    mHorizontalRuler->setObjectName(QStringLiteral("horizontalRuler"));
+    mVerticalRuler = new RulerWidget(Qt::Vertical);
+    mVerticalRuler->setObjectName(QStringLiteral("verticalRuler"));
+    auto *corner = new QWidget();
+    corner->setFixedSize(20, 20);
+    corner->setAutoFillBackground(true);
+
+    auto *rulerGrid = new QGridLayout();
+    rulerGrid->setContentsMargins(0, 0, 0, 0);
+    rulerGrid->setSpacing(0);
+    rulerGrid->addWidget(corner, 0, 0);
+    rulerGrid->addWidget(mHorizontalRuler, 0, 1);
+    rulerGrid->addWidget(mVerticalRuler, 1, 0);
+    rulerGrid->addWidget(mLabelEditorScrollArea, 1, 1);
+
+    // 2. The rulers follow scrolling and zooming.
+    connect(mLabelEditorScrollArea->horizontalScrollBar(), &QScrollBar::valueChanged,
+            mHorizontalRuler, &RulerWidget::setScrollValue);
+    connect(mLabelEditorScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, mVerticalRuler,
+            &RulerWidget::setScrollValue);
+    connect(mLabelEditor, &LabelEditor::zoomChanged, this, [this] {
+        mHorizontalRuler->setScale(mLabelEditor->scale());
+        mHorizontalRuler->setLabelOriginPixels(mLabelEditor->labelX0Pixels());
+        mVerticalRuler->setScale(mLabelEditor->scale());
+        mVerticalRuler->setLabelOriginPixels(mLabelEditor->labelY0Pixels());
+    });
+
+    // 3. Canvas column.
+    auto *canvasColumn = new QVBoxLayout();
+    canvasColumn->setContentsMargins(0, 0, 0, 0);
+    canvasColumn->addWidget(mEditorToolBar);
+    canvasColumn->addLayout(rulerGrid);
+
+    // 4. Page layout.
+    auto *pageLayout = new QHBoxLayout();
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addLayout(canvasColumn, 1);
+
+    // 5. Object tools column.
+    const auto actionButton = [this](const char *id) {
+        auto *b = new QToolButton();
+        b->setObjectName(QLatin1String(id) + QStringLiteral("Button"));
+        b->setDefaultAction(action(QLatin1String(id)));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setAutoRaise(true);
+        return b;
+    };
+    auto *column = new QVBoxLayout();
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto *titleRow = new QHBoxLayout();
+    auto *title = new QLabel(tr("Objects"));
+    title->setStyleSheet(QStringLiteral("font-weight: 600; padding: 4px 6px;"));
+    titleRow->addWidget(title);
+    titleRow->addSpacing(12);
+    for (const char *id : {"objectsOrderForward", "objectsOrderBackward", "objectsOrderRaise",
+                           "objectsOrderLower", "editDuplicate", "editDelete"})
+        titleRow->addWidget(actionButton(id));
+    column->addLayout(titleRow);
+
+    auto *filterRow = new QHBoxLayout();
+    mObjectListFilterEdit = new QLineEdit();
+    mObjectListFilterEdit->setObjectName(QStringLiteral("objectListFilterEdit"));
+    mObjectListFilterEdit->setPlaceholderText(tr("Filter objects"));
+    mObjectListFilterEdit->setToolTip(
+        tr("Search object type, id, geometry, white mode, role, density, spread or choke"));
+    mObjectListFilterEdit->setClearButtonEnabled(true);
+    filterRow->addWidget(mObjectListFilterEdit);
+    const struct
+    {
+        QToolButton **button;
+        const char *name;
+        const char *icon;
+        QString tip;
+        const char *slot;
+    } filterButtons[] = {
+        {&mObjectListClearFiltersButton, "objectListClearFiltersButton", "edit-clear",
+         tr("Clear object filters"), SLOT(onObjectListClearFilters())},
+        {&mObjectListSelectShownButton, "objectListSelectShownButton", "edit-select-all",
+         tr("Select shown objects"), SLOT(onObjectListSelectShown())},
+        {&mObjectListDeselectShownButton, "objectListDeselectShownButton", "edit-unselect-all",
+         tr("Deselect shown objects"), SLOT(onObjectListDeselectShown())},
+        {&mObjectListInvertShownButton, "objectListInvertShownButton", "edit-select-invert",
+         tr("Invert shown object selection"), SLOT(onObjectListInvertShownSelection())},
+    };
+    for (const auto &fb : filterButtons) {
+        auto *b = new QToolButton();
+        b->setObjectName(QLatin1String(fb.name));
+        b->setIcon(QIcon::fromTheme(QLatin1String(fb.icon)));
+        b->setToolTip(fb.tip);
+        b->setAutoRaise(true);
+        b->setEnabled(false);
+        connect(b, SIGNAL(clicked()), this, fb.slot);
+        filterRow->addWidget(b);
+        *fb.button = b;
+    }
+    column->addLayout(filterRow);
+
+    auto *visibilityRow = new QHBoxLayout();
+    for (const char *id : {"objectsHideSelection", "objectsShowSelection", "objectsShowAllObjects",
+                           "objectsHideUnselected"})
+        visibilityRow->addWidget(actionButton(id));
+    visibilityRow->addSpacing(6);
+    for (const char *id : {"objectsToggleLock", "objectsLockUnselected", "objectsUnlockAllObjects"})
+        visibilityRow->addWidget(actionButton(id));
+    visibilityRow->addSpacing(6);
+    QToolButton *clearSelection = actionButton("editUnSelectAll");
+    // The button re-reads its action on every change; keep its own tooltip.
+    const auto clearTip = [clearSelection] {
+        clearSelection->setToolTip(trWindow("Clear object selection"));
+    };
+    clearTip();
+    connect(action(QStringLiteral("editUnSelectAll")), &QAction::changed, clearSelection, clearTip);
+    visibilityRow->addWidget(clearSelection);
+    visibilityRow->addStretch();
+    column->addLayout(visibilityRow);
+
+    auto *checksRow = new QHBoxLayout();
+    mObjectListWhiteOnlyCheck = new QCheckBox(tr("White only"));
+    mObjectListWhiteOnlyCheck->setObjectName(QStringLiteral("objectListWhiteOnlyCheck"));
+    mObjectListWhiteOnlyCheck->setToolTip(
+        tr("Show objects that contribute white ink or cut generated underprint"));
+    mObjectListHiddenOnlyCheck = new QCheckBox(tr("Hidden only"));
+    mObjectListHiddenOnlyCheck->setObjectName(QStringLiteral("objectListHiddenOnlyCheck"));
+    mObjectListHiddenOnlyCheck->setToolTip(tr("Show only hidden objects"));
+    checksRow->addWidget(mObjectListWhiteOnlyCheck);
+    checksRow->addWidget(mObjectListHiddenOnlyCheck);
+    checksRow->addStretch();
+    column->addLayout(checksRow);
+
+    auto *legend = new QLabel(tr("W white / X underprint exclusion"));
+    legend->setObjectName(QStringLiteral("objectListLegendLabel"));
+    legend->setStyleSheet(QStringLiteral("color: #6b747d; padding: 0 6px;"));
+    column->addWidget(legend);
+
+    mObjectListSummaryLabel = new QLabel();
+    mObjectListSummaryLabel->setObjectName(QStringLiteral("objectListSummaryLabel"));
+    mObjectListSummaryLabel->setWordWrap(true);
+    mObjectListSummaryLabel->setStyleSheet(QStringLiteral("color: #6b747d; padding: 0 6px 4px 6px;"));
+    column->addWidget(mObjectListSummaryLabel);
+
+    mObjectList = new QListWidget();
+    mObjectList->setObjectName(QStringLiteral("objectList"));
+    mObjectList->setMaximumHeight(190);
+    mObjectList->setAlternatingRowColors(true);
+    mObjectList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    mObjectList->setDragDropMode(QAbstractItemView::InternalMove);
+    mObjectList->setDefaultDropAction(Qt::MoveAction);
+    mObjectList->setFrameShape(QFrame::StyledPanel);
+    mObjectList->setToolTip(tr("Objects in the current label"));
+    mObjectList->setContextMenuPolicy(Qt::CustomContextMenu);
+    mObjectList->setEnabled(false);
+    column->addWidget(mObjectList);
+
+    mObjectEditor = new ObjectEditor();
+    column->addWidget(mObjectEditor);
+
+    // 6. Panel and its toggle.
+    mObjectToolsPanel = new QWidget(page);
+    mObjectToolsPanel->setObjectName(QStringLiteral("objectToolsPanel"));
+    mObjectToolsPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    mObjectToolsPanel->setLayout(column);
+
+    mObjectToolsToggleButton = new QToolButton(page);
+    mObjectToolsToggleButton->setObjectName(QStringLiteral("objectToolsToggleButton"));
+    mObjectToolsToggleButton->setText(QStringLiteral(">"));
+    mObjectToolsToggleButton->setToolTip(tr("Hide object tools"));
+    mObjectToolsToggleButton->setAutoRaise(true);
+    mObjectToolsToggleButton->setFixedWidth(24);
+    mObjectToolsToggleButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    connect(mObjectToolsToggleButton, SIGNAL(clicked()), this, SLOT(onObjectToolsPanelToggled()));
+
+    pageLayout->addWidget(mObjectToolsToggleButton);
+    pageLayout->addWidget(mObjectToolsPanel);
+    page->setLayout(pageLayout);
+    return page;
+}
+
+void MainWindow::setObjectToolsPanelVisible(bool visible)
+{
+    if (mObjectToolsPanel)
+        mObjectToolsPanel->setVisible(visible);
+    if (mObjectToolsToggleButton) {
+        mObjectToolsToggleButton->setText(visible ? QStringLiteral(">") : QStringLiteral("<"));
+        mObjectToolsToggleButton->setToolTip(visible ? tr("Hide object tools")
+                                                     : tr("Show object tools"));
+    }
+    QAction *a = action(QStringLiteral("viewObjectToolsPanel"));
+    if (a && a->isChecked() != visible) {
+        const QSignalBlocker blocker(a);
+        a->setChecked(visible);
+    }
+}
+
+void MainWindow::viewObjectToolsPanel(bool visible)
+{
+    setObjectToolsPanelVisible(visible);
+}
+
+void MainWindow::onObjectToolsPanelToggled()
+{
+    setObjectToolsPanelVisible(!(mObjectToolsPanel && mObjectToolsPanel->isVisibleTo(this)));
+}
+
+void MainWindow::viewCanvasFocusMode(bool on)
+{
+    QAction *quickAccess = action(QStringLiteral("viewFileToolBar"));
+    QAction *editor = action(QStringLiteral("viewEditorToolBar"));
+    QAction *panel = action(QStringLiteral("viewObjectToolsPanel"));
+    if (on) {
+        mFocusModeMemory.fileToolBar = !quickAccess || quickAccess->isChecked();
+        mFocusModeMemory.pageBar = !mPageBar || mPageBar->isVisibleTo(this);
+        mFocusModeMemory.editorToolBar = !editor || editor->isChecked();
+        mFocusModeMemory.objectTools = !panel || panel->isChecked();
+        if (quickAccess)
+            quickAccess->setChecked(false);
+        if (mPageBar)
+            mPageBar->hide();
+        if (editor)
+            editor->setChecked(false);
+        setObjectToolsPanelVisible(false);
+    } else {
+        if (quickAccess)
+            quickAccess->setChecked(mFocusModeMemory.fileToolBar);
+        if (mPageBar)
+            mPageBar->setVisible(mFocusModeMemory.pageBar);
+        if (editor)
+            editor->setChecked(mFocusModeMemory.editorToolBar);
+        setObjectToolsPanelVisible(mFocusModeMemory.objectTools);
+    }
+}
+
+void MainWindow::onZoomChanged()
+{
+    if (!mModel || !mLabelEditor || !mZoomInfoLabel)
+        return;
+    mZoomInfoLabel->setText(zoomDisplayText(mLabelEditor->zoom()));
+    const bool edit = mEditButton && mEditButton->isChecked();
+    action(QStringLiteral("viewZoomIn"))->setEnabled(edit && !mLabelEditor->isZoomMax());
+    action(QStringLiteral("viewZoomOut"))->setEnabled(edit && !mLabelEditor->isZoomMin());
+}
+
+void MainWindow::onPointerMoved(vestra::model::Point point)
+{
+    if (!mPointerPositionLabel || !mModel)
+        return;
+    const model::Units units = model::Settings::units();
+    mPointerPositionLabel->setText(
+        QStringLiteral("%1, %2").arg(point.x().toString(units), point.y().toString(units)));
+}
+
+void MainWindow::onPointerExit()
+{
+    if (mPointerPositionLabel)
+        mPointerPositionLabel->clear();
+}
+
+namespace {
+
+// Order of the view toggles in the settings group.
+const char *const kSettingsActions[] = {
+    "viewFileToolBar",      "viewEditorToolBar", "viewGrid",       "viewMarkup",
+    "viewGuides",           "viewPrepressZones", "viewSoftProofPreview", "viewSnapToGrid",
+    "viewSnapToGuides",     "viewSnapToObjects", "viewObjectToolsPanel",
+};
+
+} // namespace
+
+void MainWindow::readSettings()
+{
+    QSettings store;
+    const WindowViewSettings v =
+        readWindowViewSettings(store, model::Settings::softProofPreviewEnabled());
+
+    const bool values[] = {v.showFileToolBar, v.showEditorToolBar, v.showGrid,
+                           v.showMarkup,      v.showGuides,        v.showPrepressZones,
+                           v.showSoftProof,   v.snapToGrid,        v.snapToGuides,
+                           v.snapToObjects,   v.showObjectTools};
+    for (int i = 0; i < 11; ++i)
+        action(QLatin1String(kSettingsActions[i]))->setChecked(values[i]);
+
+    mFileToolBar->setVisible(v.showFileToolBar);
+    mEditorToolBar->setVisible(v.showEditorToolBar);
+
+    mLabelEditor->setGridVisible(v.showGrid);
+    mLabelEditor->setMarkupVisible(v.showMarkup);
+    mLabelEditor->setGuidesVisible(v.showGuides);
+    mLabelEditor->setPrepressZonesVisible(v.showPrepressZones);
+    model::Settings::setSoftProofPreviewEnabled(v.showSoftProof);
+    mLabelEditor->setSnapToGrid(v.snapToGrid);
+    mLabelEditor->setSnapToGuides(v.snapToGuides);
+    mLabelEditor->setSnapToObjects(v.snapToObjects);
+
+    setObjectToolsPanelVisible(v.showObjectTools);
+}
+
+WindowViewSettings MainWindow::viewSettingsToStore() const
+{
+    bool checked[11];
+    for (int i = 0; i < 11; ++i)
+        checked[i] = action(QLatin1String(kSettingsActions[i]))->isChecked();
+    WindowViewSettings v;
+    v.showFileToolBar = checked[0];
+    v.showEditorToolBar = checked[1];
+    v.showGrid = checked[2];
+    v.showMarkup = checked[3];
+    v.showGuides = checked[4];
+    v.showPrepressZones = checked[5];
+    v.showSoftProof = checked[6];
+    v.snapToGrid = checked[7];
+    v.snapToGuides = checked[8];
+    v.snapToObjects = checked[9];
+    v.showObjectTools = checked[10];
+    return settingsToStore(v, action(QStringLiteral("viewCanvasFocusMode"))->isChecked(),
+                           mFocusModeMemory);
+}
+
+void MainWindow::writeSettings()
+{
+    QSettings store;
+    writeWindowViewSettings(store, viewSettingsToStore());
+}
+
+} // namespace vestra
