@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 using namespace vestra;
 using model::Distance;
@@ -94,10 +95,18 @@ int main(int argc, char *argv[])
     page.formatCombo->setCurrentIndex(csvType);
     emit page.formatCombo->activated(csvType);
 
-    RecordingPrompter prompter;
-    prompter.answerPath(csv);
+    // The source alone, for comparison.
     QElapsedTimer timer;
     timer.start();
+    {
+        std::unique_ptr<merge::Merge> alone(merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys")));
+        alone->setSource(csv);
+    }
+    report("read the file alone (no page)", timer.nsecsElapsed() / 1e6);
+
+    RecordingPrompter prompter;
+    prompter.answerPath(csv);
+    timer.restart();
     page.locationBrowseButton->click();
     QCoreApplication::processEvents();
     report("load the table (read and show)", timer.nsecsElapsed() / 1e6);
@@ -105,6 +114,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "expected %d rows, got %d\n", kRecords, page.recordsTableView->model()->rowCount());
         return 1;
     }
+
+    timer.restart();
+    page.setModel(&document, &undo);
+    QCoreApplication::processEvents();
+    report("rebuild the table over records already read", timer.nsecsElapsed() / 1e6);
 
     page.unselectAllButton->click();
     QCoreApplication::processEvents();
