@@ -104,8 +104,10 @@ void VariablesView::selectVariable(const QString &name)
     int row = 0;
     for (auto it = mModel->constVariables()->constBegin(); it != mModel->constVariables()->constEnd(); ++it, ++row) {
         if (it.value().name() == name) {
+            // Rebuilding keeps the former selection's rows; only this one stays.
             table->selectionModel()->setCurrentIndex(table->model()->index(row, NameColumn),
-                                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                                     QItemSelectionModel::ClearAndSelect
+                                                         | QItemSelectionModel::Rows);
             return;
         }
     }

@@ -389,6 +389,9 @@ private slots:
         }
         QCOMPARE(names(page.table), (QStringList{"B", "a", "b", "x"}));
         QCOMPARE(page.table->currentRow(), 1);
+        // Only the added row is selected, so Edit and Delete act on it.
+        QCOMPARE(page.table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(page.table->selectedItems().first()->row(), 1);
 
         // Cancel changes nothing.
         page.addButton->click();
