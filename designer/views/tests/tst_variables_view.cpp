@@ -447,6 +447,27 @@ private slots:
         b.variables()->addVariable(Variable(Variable::Integer, "n", "5", Variable::PerCopy, "2"));
         QCOMPARE(row(page.table, 0), (QStringList{"n", "Integer", "5", "Per copy", "2"}));
     }
+
+    void screenshots()
+    {
+        model::Model doc;
+        doc.variables()->addVariable(Variable(Variable::Integer, "count", "1", Variable::PerItem, "1"));
+        doc.variables()->addVariable(Variable(Variable::Color, "Ink", "#ff0000", Variable::Never, "0"));
+        doc.variables()->addVariable(Variable(Variable::String, "title", "Spring sale", Variable::Never, "0"));
+        VariablesView page;
+        page.resize(900, 400);
+        page.setModel(&doc, nullptr);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.grab().save(QStringLiteral(ORVO_BINARY_DIR "/variables-page.png")));
+
+        EditVariableDialog dialog;
+        dialog.setVariable(Variable(Variable::Integer, "x", "0", Variable::PerCopy, "1"));
+        dialog.setWindowTitle("Add Variable");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.grab().save(QStringLiteral(ORVO_BINARY_DIR "/variable-dialog.png")));
+    }
 };
 
 ORVO_TEST_MAIN(TestVariablesView)
