@@ -1,14 +1,13 @@
 #include "shell/MainWindow.h"
 
+#include "frontends/AutomationDialog.h"
 #include "shell/UsersRoles.h"
 
 namespace vestra {
 
 void MainWindow::toolsAutomation()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("production"), tr("Automation")))
-        return;
-    commandPending(tr("Automation"));
+    vestra::toolsAutomation(this);
 }
 
 void MainWindow::toolsPrinterCalibration()
