@@ -6,6 +6,7 @@
 #include "canvas/UndoRedoModel.h"
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "shell/DataSourcePluginHost.h"
 #include "shell/Prompter.h"
 #include "shell/StartupView.h"
 #include "views/ProductServices.h"
@@ -321,7 +322,10 @@ void MainWindow::onObjectListDeselectShown() {}
 void MainWindow::onObjectListInvertShownSelection() {}
 
 
-void MainWindow::registerDataSourcePlugins() {}
+void MainWindow::registerDataSourcePlugins()
+{
+    registerDataSourcePluginsOnce();
+}
 void MainWindow::refreshObjectList() {}
 
 void MainWindow::createStatusBar()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/VariablesViewForm.h"
+
 #include <QWidget>
 
 namespace vestra {
@@ -8,8 +10,9 @@ class Model;
 }
 class UndoRedoModel;
 
-// The variables page. Stand-in with the interface the shell uses.
-class VariablesView : public QWidget
+// The variables page: a table of the document's variables with Add, Edit and
+// Delete. Changes go straight to the document's variables (not undoable).
+class VariablesView : public QWidget, public Ui_VariablesView
 {
     Q_OBJECT
 
@@ -17,7 +20,18 @@ public:
     explicit VariablesView(QWidget *parent = nullptr);
     void setModel(model::Model *model, UndoRedoModel *undoRedoModel);
 
+private slots:
+    void onTableSelectionChanged();
+    void onAddButtonClicked();
+    void onEditButtonClicked();
+    void onDeleteButtonClicked();
+    void onVariablesChanged();
+
 private:
+    void updateControls();
+    void loadTable();
+    void selectVariable(const QString &name);
+
     model::Model *mModel = nullptr;
     UndoRedoModel *mUndoRedoModel = nullptr;
 };
