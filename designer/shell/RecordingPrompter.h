@@ -27,6 +27,15 @@ struct PromptCall
     QMessageBox::StandardButtons buttons;
     QString dialogClass; // exec(): the dialog's class name
     QString dialogObjectName;
+    // Input dialogs: the preselected item, editability, range, step and decimals.
+    int current = -1;
+    bool editable = false;
+    double minimum = 0;
+    double maximum = 0;
+    int step = 0;
+    int decimals = 0;
+    // Message boxes: the default button.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 class RecordingPrompter : public Prompter
