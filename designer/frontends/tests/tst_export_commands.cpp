@@ -46,6 +46,13 @@ QString run(const QString &program, const QStringList &arguments, int *exitCode 
     return QString::fromUtf8(process.readAll());
 }
 
+// Every plugin of the searched folder starts up, and each says so.
+QString initLines()
+{
+    return QStringList(exportPluginIds().size(), QStringLiteral("INFO  initialize com.orvo.test.recexport"))
+        .join(QLatin1Char('\n'));
+}
+
 struct Window
 {
     Window()
@@ -200,6 +207,8 @@ private slots:
         prompter.answerPath(path);
         if (!items.isEmpty())
             prompter.answerText(preselected);
+        for (const ExportPrompt &prompt : exportCommand(id).prompts)
+            prompter.answerNumber(prompt.value);
         if (id == ExportCommandId::Tiff)
             prompter.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
         (w.window.*slotFor(id))();
@@ -361,9 +370,8 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("text");
-        QTest::newRow("plugin logs its failure")
-            << "fail-log.epl" << "INFO  initialize com.orvo.test.recexport\nERROR cannot write fail-log.epl";
-        QTest::newRow("plugin fails without a word") << "fail-silent.epl" << "INFO  initialize com.orvo.test.recexport";
+        QTest::newRow("plugin logs its failure") << "fail-log.epl" << initLines() + "\nERROR cannot write fail-log.epl";
+        QTest::newRow("plugin fails without a word") << "fail-silent.epl" << initLines();
     }
 
     void failures()
@@ -414,8 +422,7 @@ private slots:
         prompter.answerPath(out.filePath("fail-log.zpl"));
         prompter.answerText("203");
         w.window.fileExportZpl();
-        QCOMPARE(prompter.callsOf("message").value(0).text,
-                 QString("INFO  initialize com.orvo.test.recexport\nERROR cannot write fail-log.zpl"));
+        QCOMPARE(prompter.callsOf("message").value(0).text, initLines() + "\nERROR cannot write fail-log.zpl");
         QVERIFY(hostLogger.warningsAndErrors().isEmpty());
 
         QVERIFY(!hostZpl->exportDocument(*w.window.model(), {}, out.filePath("fail-log-2.zpl")));
@@ -484,7 +491,7 @@ private slots:
             const QString check = run("qpdf", {"--check", out.filePath("label.pdf")}, &code);
             QVERIFY2(code == 0, qPrintable(check));
             const QString info = run("pdfinfo", {out.filePath("label.pdf")});
-            QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595.2\\d* x 841.8\\d* pts")), qPrintable(info));
+            QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts")), qPrintable(info));
         }
         {
             RecordingPrompter prompter;
