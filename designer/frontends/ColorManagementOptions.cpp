@@ -77,11 +77,24 @@ ColorManagementDialog::ColorManagementDialog(QWidget *parent, const QMap<QString
     mBlackPoint->setChecked(options.contains(BlackPointKey) ? options.value(BlackPointKey).toBool()
                                                             : model::Settings::softProofBlackPointCompensation());
 
+    mManagement->setObjectName(QStringLiteral("managementCheck"));
+    mSource->setObjectName(QStringLiteral("sourceIccEdit"));
+    mDestination->setObjectName(QStringLiteral("destinationIccEdit"));
+    mSourceBrowse->setObjectName(QStringLiteral("sourceIccBrowseButton"));
+    mDestinationBrowse->setObjectName(QStringLiteral("destinationIccBrowseButton"));
+    mIntent->setObjectName(QStringLiteral("renderingIntentCombo"));
+    mBlackPoint->setObjectName(QStringLiteral("blackPointCheck"));
+
+    const auto caption = [](const QString &text, QWidget *buddy) {
+        auto *label = new QLabel(text);
+        label->setBuddy(buddy);
+        return label;
+    };
     auto *form = new QFormLayout;
     form->addRow(mManagement);
-    form->addRow(frontendTr("Source ICC"), pathRow(mSource, mSourceBrowse));
-    form->addRow(frontendTr("Destination ICC"), pathRow(mDestination, mDestinationBrowse));
-    form->addRow(frontendTr("Rendering intent"), mIntent);
+    form->addRow(caption(frontendTr("Source ICC"), mSource), pathRow(mSource, mSourceBrowse));
+    form->addRow(caption(frontendTr("Destination ICC"), mDestination), pathRow(mDestination, mDestinationBrowse));
+    form->addRow(caption(frontendTr("Rendering intent"), mIntent), mIntent);
     form->addRow(mBlackPoint);
 
     auto *note = new QLabel(frontendTr("These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas "
@@ -89,6 +102,7 @@ ColorManagementDialog::ColorManagementDialog(QWidget *parent, const QMap<QString
                                        "profile is selected."));
     note->setWordWrap(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

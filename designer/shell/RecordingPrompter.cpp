@@ -27,7 +27,7 @@ QList<PromptCall> RecordingPrompter::callsOf(const QString &kind) const
 int RecordingPrompter::pendingAnswers() const
 {
     return int(mButtons.size() + mPaths.size() + mTexts.size() + mNumbers.size()
-               + mColors.size() + mDialogs.size());
+               + mColors.size() + mDialogs.size() + mSelectedFilters.size());
 }
 
 QStringList RecordingPrompter::nextPaths()
@@ -80,10 +80,15 @@ QStringList RecordingPrompter::openFileNames(QWidget *, const QString &caption,
 }
 
 QString RecordingPrompter::saveFileName(QWidget *, const QString &caption, const QString &dir,
-                                        const QString &filter, QString *)
+                                        const QString &filter, QString *selectedFilter)
 {
     calls.append({QStringLiteral("saveFileName"), QMessageBox::NoIcon, caption, QString(), dir,
                   filter, {}, {}, {}, {}});
+    if (!mSelectedFilters.isEmpty()) {
+        const QString chosen = mSelectedFilters.dequeue();
+        if (selectedFilter)
+            *selectedFilter = chosen;
+    }
     return nextPaths().value(0);
 }
 

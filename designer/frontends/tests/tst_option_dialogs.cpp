@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -32,7 +33,11 @@ std::function<int(QDialog *)> fillAndAccept(const QString &source, const QString
             d->intentBox()->setCurrentText(intent);
         if (!management)
             d->managementBox()->click();
-        return int(QDialog::Accepted);
+        auto *buttons = d->findChild<QDialogButtonBox *>("buttonBox");
+        if (!buttons)
+            return int(QDialog::Rejected);
+        buttons->button(QDialogButtonBox::Ok)->click();
+        return d->result();
     };
 }
 
