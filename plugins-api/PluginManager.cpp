@@ -295,17 +295,22 @@ bool PluginManager::loadPlugin(PluginInfo &info)
         return false;
     }
 
+    // Every loading manager initialises the plugin; the latest context is the
+    // one it reports to.
     SharedPlugin &shared = sharedPlugins()[plugin];
-    if (shared.holders.isEmpty()) {
-        if (!plugin->initialize(mContext)) {
+    if (!plugin->initialize(mContext)) {
+        if (shared.holders.isEmpty()) {
             sharedPlugins().remove(plugin);
-            info.state = LoadFailed;
-            info.error = QStringLiteral("Plugin initialization failed.");
-            loader->unload();
-            return false;
+        } else {
+            // Back to the context of the managers that still hold it.
+            plugin->initialize(shared.current);
         }
-        shared.current = mContext;
+        info.state = LoadFailed;
+        info.error = QStringLiteral("Plugin initialization failed.");
+        loader->unload();
+        return false;
     }
+    shared.current = mContext;
     shared.holders << Holder{this, mContext};
 
     info.instance = plugin;

@@ -16,11 +16,12 @@ namespace orvo::plugins {
 // dependency order and initialises them with the host's context. Destroying
 // the manager shuts its plugins down and unloads their libraries.
 //
-// A library loaded by several live managers has one plugin object. It is
-// initialised by the first manager that loads it and shut down only when the
-// last one lets go; when the manager whose context the plugin holds goes away
-// first, the plugin is initialised again with the context of a remaining
-// holder, so it never keeps a context that no longer exists.
+// A library loaded by several live managers has one plugin object. Each
+// manager that loads it initialises it with its own context, which replaces
+// the earlier one; it is shut down only when the last manager lets go. When
+// the manager whose context the plugin holds goes away first, the plugin is
+// initialised again with the context of a remaining holder, so it never keeps
+// a context that no longer exists.
 class PluginManager
 {
 public:

@@ -1,63 +1,47 @@
 #include "shell/MainWindow.h"
 
-#include "shell/UsersRoles.h"
+#include "frontends/ExportCommands.h"
 
 namespace vestra {
 
 void MainWindow::fileExportPdf()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("PDF export")))
-        return;
-    commandPending(tr("PDF export"));
+    runExportCommand(this, mModel, ExportCommandId::Pdf);
 }
 
 void MainWindow::fileExportSvg()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("SVG export")))
-        return;
-    commandPending(tr("SVG export"));
+    runExportCommand(this, mModel, ExportCommandId::Svg);
 }
 
 void MainWindow::fileExportTiff()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("TIFF/PNG export")))
-        return;
-    commandPending(tr("TIFF/PNG export"));
+    runExportCommand(this, mModel, ExportCommandId::Tiff);
 }
 
 void MainWindow::fileExportEpl()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("EPL export")))
-        return;
-    commandPending(tr("EPL export"));
+    runExportCommand(this, mModel, ExportCommandId::Epl);
 }
 
 void MainWindow::fileExportZpl()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("ZPL export")))
-        return;
-    commandPending(tr("ZPL export"));
+    runExportCommand(this, mModel, ExportCommandId::Zpl);
 }
 
 void MainWindow::fileExportTspl()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("TSPL export")))
-        return;
-    commandPending(tr("TSPL export"));
+    runExportCommand(this, mModel, ExportCommandId::Tspl);
 }
 
 void MainWindow::fileExportCpcl()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("CPCL export")))
-        return;
-    commandPending(tr("CPCL export"));
+    runExportCommand(this, mModel, ExportCommandId::Cpcl);
 }
 
 void MainWindow::fileExportSbpl()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("SBPL export")))
-        return;
-    commandPending(tr("SBPL export"));
+    runExportCommand(this, mModel, ExportCommandId::Sbpl);
 }
 
 } // namespace vestra

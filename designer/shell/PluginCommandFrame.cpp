@@ -22,8 +22,23 @@ QStringList pluginSearchPathsFor(const QString &applicationDir, const QString &u
     return paths;
 }
 
+namespace {
+QStringList &searchPathsOverride()
+{
+    static QStringList paths;
+    return paths;
+}
+} // namespace
+
+void setPluginSearchPathsOverride(const QStringList &paths)
+{
+    searchPathsOverride() = paths;
+}
+
 QStringList pluginSearchPaths()
 {
+    if (!searchPathsOverride().isEmpty())
+        return searchPathsOverride();
     return pluginSearchPathsFor(QCoreApplication::applicationDirPath(),
                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }

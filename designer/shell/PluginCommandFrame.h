@@ -21,6 +21,9 @@ namespace vestra {
 QStringList pluginSearchPaths();
 // The same list for a program in `applicationDir` and a per-user data folder.
 QStringList pluginSearchPathsFor(const QString &applicationDir, const QString &userDataDir);
+// Replaces the list pluginSearchPaths() gives (tests place their own plugin
+// folders first); an empty list goes back to the usual one.
+void setPluginSearchPathsOverride(const QStringList &paths);
 
 class MainWindowExportLogger : public orvo::plugins::ILogger
 {

@@ -27,7 +27,7 @@ QList<PromptCall> RecordingPrompter::callsOf(const QString &kind) const
 int RecordingPrompter::pendingAnswers() const
 {
     return int(mButtons.size() + mPaths.size() + mTexts.size() + mNumbers.size()
-               + mColors.size() + mDialogs.size());
+               + mColors.size() + mDialogs.size() + mSelectedFilters.size());
 }
 
 QStringList RecordingPrompter::nextPaths()
@@ -49,6 +49,7 @@ QMessageBox::StandardButton RecordingPrompter::message(QWidget *, QMessageBox::I
     call.text = text;
     call.detail = detailedText;
     call.buttons = buttons;
+    call.defaultButton = defaultButton;
     calls.append(call);
     if (!mButtons.isEmpty())
         return mButtons.dequeue();
@@ -79,10 +80,15 @@ QStringList RecordingPrompter::openFileNames(QWidget *, const QString &caption,
 }
 
 QString RecordingPrompter::saveFileName(QWidget *, const QString &caption, const QString &dir,
-                                        const QString &filter, QString *)
+                                        const QString &filter, QString *selectedFilter)
 {
     calls.append({QStringLiteral("saveFileName"), QMessageBox::NoIcon, caption, QString(), dir,
                   filter, {}, {}, {}, {}});
+    if (!mSelectedFilters.isEmpty()) {
+        const QString chosen = mSelectedFilters.dequeue();
+        if (selectedFilter)
+            *selectedFilter = chosen;
+    }
     return nextPaths().value(0);
 }
 
@@ -106,10 +112,12 @@ QString RecordingPrompter::text(QWidget *, const QString &title, const QString &
 }
 
 QString RecordingPrompter::item(QWidget *, const QString &title, const QString &label,
-                                const QStringList &items, int, bool, bool *ok)
+                                const QStringList &items, int current, bool editable, bool *ok)
 {
     calls.append({QStringLiteral("item"), QMessageBox::NoIcon, title, label, QString(),
                   QString(), items, {}, {}, {}});
+    calls.last().current = current;
+    calls.last().editable = editable;
     const bool answered = !mTexts.isEmpty();
     if (ok)
         *ok = answered;
@@ -117,10 +125,13 @@ QString RecordingPrompter::item(QWidget *, const QString &title, const QString &
 }
 
 int RecordingPrompter::integer(QWidget *, const QString &title, const QString &label,
-                               int value, int, int, int, bool *ok)
+                               int value, int minimum, int maximum, int step, bool *ok)
 {
     calls.append({QStringLiteral("integer"), QMessageBox::NoIcon, title, label,
                   QString::number(value), QString(), {}, {}, {}, {}});
+    calls.last().minimum = minimum;
+    calls.last().maximum = maximum;
+    calls.last().step = step;
     const bool answered = !mNumbers.isEmpty();
     if (ok)
         *ok = answered;
@@ -128,10 +139,14 @@ int RecordingPrompter::integer(QWidget *, const QString &title, const QString &l
 }
 
 double RecordingPrompter::decimal(QWidget *, const QString &title, const QString &label,
-                                  double value, double, double, int, bool *ok)
+                                  double value, double minimum, double maximum, int decimals,
+                                  bool *ok)
 {
     calls.append({QStringLiteral("decimal"), QMessageBox::NoIcon, title, label,
                   QString::number(value), QString(), {}, {}, {}, {}});
+    calls.last().minimum = minimum;
+    calls.last().maximum = maximum;
+    calls.last().decimals = decimals;
     const bool answered = !mNumbers.isEmpty();
     if (ok)
         *ok = answered;

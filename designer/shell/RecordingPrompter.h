@@ -27,6 +27,15 @@ struct PromptCall
     QMessageBox::StandardButtons buttons;
     QString dialogClass; // exec(): the dialog's class name
     QString dialogObjectName;
+    // Input dialogs: the preselected item, editability, range, step and decimals.
+    int current = -1;
+    bool editable = false;
+    double minimum = 0;
+    double maximum = 0;
+    int step = 0;
+    int decimals = 0;
+    // Message boxes: the default button.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 class RecordingPrompter : public Prompter
@@ -43,6 +52,8 @@ public:
     void answerText(const QString &text) { mTexts.enqueue(text); }
     void answerNumber(double value) { mNumbers.enqueue(value); }
     void answerColor(const QColor &color) { mColors.enqueue(color); }
+    // The filter a save chooser reports as chosen, for its next call.
+    void answerSelectedFilter(const QString &filter) { mSelectedFilters.enqueue(filter); }
     // The handler gets the dialog (built, not shown) and returns its result code.
     void answerDialog(std::function<int(QDialog *)> handler) { mDialogs.enqueue(handler); }
 
@@ -83,6 +94,7 @@ private:
     QQueue<QString> mTexts;
     QQueue<double> mNumbers;
     QQueue<QColor> mColors;
+    QQueue<QString> mSelectedFilters;
     QQueue<std::function<int(QDialog *)>> mDialogs;
 };
 

@@ -539,8 +539,9 @@ private slots:
         QVERIFY(pluginEvents().isEmpty());
     }
 
-    // Two live managers share one plugin object: it is initialised once, keeps
-    // working for the manager that stays, and is shut down by the last one.
+    // Two live managers share one plugin object: each initialises it, the later
+    // context replaces the earlier, it keeps working for the manager that
+    // stays, and is shut down by the last one.
     void sharedPluginOutlivesFirstManager()
     {
         QTemporaryDir dir;
@@ -555,12 +556,13 @@ private slots:
         manager2->loadPlugins(list2);
         QCOMPARE(list2.first().state, PluginManager::Loaded);
         QCOMPARE(list2.first().instance, list1.first().instance);
-        QCOMPARE(pluginEvents(), QStringList{"ctx1: initialize com.orvo.test.good"});
+        QCOMPARE(pluginEvents(), (QStringList{"ctx1: initialize com.orvo.test.good",
+                                              "ctx2: initialize com.orvo.test.good"}));
 
         clearPluginEvents();
         manager1.reset();
-        // Not shut down, and no longer holding the destroyed manager's context.
-        QCOMPARE(pluginEvents(), QStringList{"ctx2: initialize com.orvo.test.good"});
+        // Not shut down, and still on the live manager's context.
+        QVERIFY(pluginEvents().isEmpty());
         auto *source = dynamic_cast<IDataSourcePlugin *>(list2.first().instance);
         QVERIFY(source);
         QVERIFY(source->open(DataSourceConfig{"data.xlsx", {}}));
@@ -588,7 +590,11 @@ private slots:
         }
         auto *source = dynamic_cast<IDataSourcePlugin *>(list1.first().instance);
         QVERIFY(source->open(DataSourceConfig{"kept", {}}));
-        QCOMPARE(pluginEvents(), (QStringList{"ctx1: initialize com.orvo.test.good", "ctx1: open 'kept'"}));
+        // The second manager's context served while it lived; the first one's
+        // is handed back when it goes.
+        QCOMPARE(pluginEvents(), (QStringList{"ctx1: initialize com.orvo.test.good",
+                                              "ctx2: initialize com.orvo.test.good",
+                                              "ctx1: initialize com.orvo.test.good", "ctx1: open 'kept'"}));
     }
 
     void setPluginDisabled()

@@ -37,13 +37,16 @@ private slots:
         RecordingPrompter p;
         p.answerButton(QMessageBox::Save);
         p.answerPath("/tmp/a.orvo");
+        p.answerSelectedFilter("PNG images (*.png)");
         p.answerText("alice");
         p.answerDialog([](QDialog *d) {
             d->setObjectName("seen");
             return int(QDialog::Accepted);
         });
         QCOMPARE(prompter().warning(nullptr, "W", "text"), QMessageBox::Save);
-        QCOMPARE(prompter().saveFileName(nullptr, "Save", "", "", nullptr), QString("/tmp/a.orvo"));
+        QString filter;
+        QCOMPARE(prompter().saveFileName(nullptr, "Save", "", "", &filter), QString("/tmp/a.orvo"));
+        QCOMPARE(filter, QString("PNG images (*.png)"));
         bool ok = false;
         QCOMPARE(prompter().item(nullptr, "T", "L", {"bob", "alice"}, 0, false, &ok),
                  QString("alice"));

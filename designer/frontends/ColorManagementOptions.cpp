@@ -1,0 +1,201 @@
+#include "frontends/ColorManagementOptions.h"
+
+#include "frontends/FrontendText.h"
+#include "model/Settings.h"
+#include "render/ColorManagement.h"
+#include "shell/Prompter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vestra {
+
+namespace {
+
+const QString SourceKey = QStringLiteral("sourceIccPath");
+const QString DestinationKey = QStringLiteral("destinationIccPath");
+const QString IntentKey = QStringLiteral("renderingIntent");
+const QString BlackPointKey = QStringLiteral("blackPointCompensation");
+
+QString dialogTitle()
+{
+    return frontendTr("ICC Color Management");
+}
+
+QWidget *pathRow(QLineEdit *edit, QPushButton *button)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    return row;
+}
+
+bool profileAccepted(QWidget *parent, const QString &path, const QString &label)
+{
+    if (path.isEmpty())
+        return true;
+    QString reason;
+    if (model::ColorManagement::isValidProfile(path, &reason))
+        return true;
+    prompter().warning(parent, dialogTitle(), frontendTr("%1 profile is not valid:\n%2").arg(label, reason));
+    return false;
+}
+
+} // namespace
+
+ColorManagementDialog::ColorManagementDialog(QWidget *parent, const QMap<QString, QVariant> &options)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ColorManagementDialog"));
+    setWindowTitle(dialogTitle());
+
+    mManagement = new QCheckBox(frontendTr("Use ICC color management for this output"));
+    mManagement->setChecked(true);
+    mSource = new QLineEdit(options.contains(SourceKey) ? options.value(SourceKey).toString()
+                                                        : model::Settings::softProofSourceIccPath());
+    mDestination = new QLineEdit(options.contains(DestinationKey)
+                                     ? options.value(DestinationKey).toString()
+                                     : model::Settings::softProofDestinationIccPath());
+    mSourceBrowse = new QPushButton(frontendTr("Browse..."));
+    mDestinationBrowse = new QPushButton(frontendTr("Browse..."));
+    mIntent = new QComboBox;
+    mIntent->addItems(model::ColorManagement::supportedRenderingIntents());
+    const QString intent = options.contains(IntentKey) ? options.value(IntentKey).toString()
+                                                       : model::Settings::softProofRenderingIntent();
+    mIntent->setCurrentIndex(qMax(0, mIntent->findText(intent, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    mBlackPoint = new QCheckBox(frontendTr("Black point compensation"));
+    mBlackPoint->setChecked(options.contains(BlackPointKey) ? options.value(BlackPointKey).toBool()
+                                                            : model::Settings::softProofBlackPointCompensation());
+
+    mManagement->setObjectName(QStringLiteral("managementCheck"));
+    mSource->setObjectName(QStringLiteral("sourceIccEdit"));
+    mDestination->setObjectName(QStringLiteral("destinationIccEdit"));
+    mSourceBrowse->setObjectName(QStringLiteral("sourceIccBrowseButton"));
+    mDestinationBrowse->setObjectName(QStringLiteral("destinationIccBrowseButton"));
+    mIntent->setObjectName(QStringLiteral("renderingIntentCombo"));
+    mBlackPoint->setObjectName(QStringLiteral("blackPointCheck"));
+
+    const auto caption = [](const QString &text, QWidget *buddy) {
+        auto *label = new QLabel(text);
+        label->setBuddy(buddy);
+        return label;
+    };
+    auto *form = new QFormLayout;
+    form->addRow(mManagement);
+    form->addRow(caption(frontendTr("Source ICC"), mSource), pathRow(mSource, mSourceBrowse));
+    form->addRow(caption(frontendTr("Destination ICC"), mDestination), pathRow(mDestination, mDestinationBrowse));
+    form->addRow(caption(frontendTr("Rendering intent"), mIntent), mIntent);
+    form->addRow(mBlackPoint);
+
+    auto *note = new QLabel(frontendTr("These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas "
+                                       "soft-proof and bitmap printer-language exports when a destination ICC "
+                                       "profile is selected."));
+    note->setWordWrap(true);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(mManagement, &QCheckBox::toggled, this, [this](bool on) {
+        for (QWidget *widget : std::initializer_list<QWidget *>{mSource, mSourceBrowse, mDestination,
+                                                                mDestinationBrowse, mIntent, mBlackPoint})
+            widget->setEnabled(on);
+    });
+    connect(mSourceBrowse, &QPushButton::clicked, this, [this, parent] {
+        const QString path = selectIccProfile(parent, frontendTr("Select source ICC profile (optional)"));
+        if (!path.isEmpty())
+            mSource->setText(path);
+    });
+    connect(mDestinationBrowse, &QPushButton::clicked, this, [this, parent] {
+        const QString path = selectIccProfile(parent, frontendTr("Select destination CMYK ICC profile"));
+        if (!path.isEmpty())
+            mDestination->setText(path);
+    });
+}
+
+ColorManagementAnswers ColorManagementDialog::answers() const
+{
+    ColorManagementAnswers answers;
+    answers.management = mManagement->isChecked();
+    answers.sourcePath = mSource->text();
+    answers.destinationPath = mDestination->text();
+    answers.renderingIntent = mIntent->currentText();
+    answers.blackPointCompensation = mBlackPoint->isChecked();
+    return answers;
+}
+
+void prepareColorManagementOptions(QMap<QString, QVariant> &options)
+{
+    options.insert(QStringLiteral("colorManagement"), true);
+    options.insert(QStringLiteral("engine"), model::ColorManagement::engineName());
+    options.insert(QStringLiteral("engineAvailable"), model::ColorManagement::isAvailable());
+    options.insert(QStringLiteral("sourceColorSpace"), QStringLiteral("sRGB"));
+    options.insert(QStringLiteral("outputColorSpace"), options.contains(QStringLiteral("mode"))
+                                                           ? options.value(QStringLiteral("mode"))
+                                                           : QVariant(QStringLiteral("CMYK+W")));
+}
+
+bool applyColorManagementAnswers(QWidget *parent, const ColorManagementAnswers &answers,
+                                 QMap<QString, QVariant> &options)
+{
+    if (!answers.management) {
+        // Switched off: say so, so that no later reader takes management as on.
+        options.insert(QStringLiteral("colorManagement"), false);
+        options.insert(IntentKey, answers.renderingIntent);
+        options.insert(BlackPointKey, answers.blackPointCompensation);
+        return true;
+    }
+    const QString source = answers.sourcePath.trimmed();
+    const QString destination = answers.destinationPath.trimmed();
+    if (!profileAccepted(parent, source, frontendTr("Source ICC")))
+        return false;
+    if (!profileAccepted(parent, destination, frontendTr("Destination ICC")))
+        return false;
+    if (!source.isEmpty()) {
+        options.insert(SourceKey, source);
+        options.insert(QStringLiteral("sourceColorSpace"), QStringLiteral("ICC"));
+    }
+    if (!destination.isEmpty()) {
+        options.insert(DestinationKey, destination);
+        options.insert(QStringLiteral("outputColorSpace"), QStringLiteral("ICC-CMYK"));
+    }
+    options.insert(IntentKey, answers.renderingIntent);
+    options.insert(BlackPointKey, answers.blackPointCompensation);
+    model::Settings::setSoftProofSourceIccPath(source);
+    model::Settings::setSoftProofDestinationIccPath(destination);
+    model::Settings::setSoftProofRenderingIntent(answers.renderingIntent);
+    model::Settings::setSoftProofBlackPointCompensation(answers.blackPointCompensation);
+    return true;
+}
+
+bool configureColorManagementOptions(QWidget *parent, QMap<QString, QVariant> &options)
+{
+    prepareColorManagementOptions(options);
+    ColorManagementDialog dialog(parent, options);
+    if (prompter().exec(&dialog) != QDialog::Accepted)
+        return false;
+    return applyColorManagementAnswers(parent, dialog.answers(), options);
+}
+
+QString selectIccProfile(QWidget *parent, const QString &caption)
+{
+    return prompter().openFileName(parent, caption, QDir::homePath(),
+                                   frontendTr("ICC profiles (*.icc *.icm);;All files (*)"), nullptr);
+}
+
+} // namespace vestra

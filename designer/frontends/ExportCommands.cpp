@@ -1,0 +1,249 @@
+#include "frontends/ExportCommands.h"
+
+#include "frontends/ColorManagementOptions.h"
+#include "frontends/FrontendText.h"
+#include "frontends/PrinterMediaIcc.h"
+#include "model/Frame.h"
+#include "model/Model.h"
+#include "plugins-api/PluginManager.h"
+#include "shell/PluginCommandFrame.h"
+#include "shell/Prompter.h"
+#include "shell/UsersRoles.h"
+
+#include <QDir>
+#include <QMainWindow>
+#include <QStatusBar>
+
+namespace vestra {
+
+namespace {
+
+constexpr double PointsPerMm = 2.83464566929;
+constexpr int StatusTimeout = 5000;
+
+#define TR(text) QT_TRANSLATE_NOOP("vestra::MainWindow", text)
+
+ExportCommand thermal(const char *actionLabel, const char *title, const QString &suffix, const char *filters,
+                      const QString &pluginId, const char *notAvailable, const QString &format,
+                      const QStringList &resolutions, const QList<ExportPrompt> &prompts, bool labelOptions)
+{
+    return ExportCommand{ExportKind::Thermal, actionLabel, title, QStringLiteral("label"), suffix, filters,
+                         pluginId, notAvailable, format, 0, TR("Printer resolution (DPI):"), resolutions, 0,
+                         prompts, labelOptions, TR("Exported %1"), TR("Export failed.")};
+}
+
+QList<ExportCommand> buildCommands()
+{
+    const QString tspl = QStringLiteral("TSPL2");
+    QList<ExportCommand> commands;
+    commands << ExportCommand{ExportKind::Pdf, TR("PDF export"), TR("Export PDF"), QStringLiteral("orvo-label"),
+                              QStringLiteral(".pdf"), TR("PDF files (*.pdf);;All files (*)"),
+                              QStringLiteral("com.orvo.plugins.export.pdf"), TR("The PDF export plugin is not available."),
+                              QStringLiteral("PDF"), 600, nullptr, {}, 0, {}, false, TR("Exported PDF %1"),
+                              TR("Could not export the PDF file.")};
+    commands << ExportCommand{ExportKind::Svg, TR("SVG export"), TR("Export SVG"), QStringLiteral("orvo-label"),
+                              QStringLiteral(".svg"), TR("SVG files (*.svg);;All files (*)"),
+                              QStringLiteral("com.orvo.plugins.export.svg"), TR("The SVG export plugin is not available."),
+                              QStringLiteral("SVG"), 72, nullptr, {}, 0, {}, false, TR("Exported SVG %1"),
+                              TR("Could not export the SVG file.")};
+    commands << ExportCommand{ExportKind::Raster, TR("TIFF/PNG export"), TR("Export TIFF/PNG"), QStringLiteral("label"),
+                              QStringLiteral(".tiff"),
+                              TR("TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)"),
+                              QStringLiteral("com.orvo.plugins.export.tiff"), TR("The TIFF export plugin is not available."),
+                              QString(), 0, TR("Resolution (DPI):"),
+                              {QStringLiteral("203"), QStringLiteral("300"), QStringLiteral("600"), QStringLiteral("1200")},
+                              1, {}, false, TR("Exported %1"), TR("Export failed.")};
+    commands << thermal(TR("EPL export"), TR("Export EPL"), QStringLiteral(".epl"), TR("EPL files (*.epl);;All files (*)"),
+                        QStringLiteral("com.orvo.plugins.export.epl"), TR("The EPL export plugin is not available."),
+                        QStringLiteral("EPL2"), {QStringLiteral("203"), QStringLiteral("300")}, {}, true);
+    commands << thermal(TR("ZPL export"), TR("Export ZPL"), QStringLiteral(".zpl"), TR("ZPL files (*.zpl);;All files (*)"),
+                        QStringLiteral("com.orvo.plugins.export.zpl"), TR("The ZPL export plugin is not available."),
+                        QStringLiteral("ZPL2"), {QStringLiteral("203"), QStringLiteral("300"), QStringLiteral("600")}, {},
+                        false);
+    commands << thermal(TR("TSPL export"), TR("Export TSPL"), QStringLiteral(".tspl"),
+                        TR("TSPL files (*.tspl *.prn);;All files (*)"), QStringLiteral("com.orvo.plugins.export.tspl"),
+                        TR("The TSPL export plugin is not available."), tspl,
+                        {QStringLiteral("203"), QStringLiteral("300"), QStringLiteral("600")},
+                        {{TR("Density:"), QStringLiteral("density"), false, 8, 0, 15, 0},
+                         {TR("Speed:"), QStringLiteral("speed"), false, 4, 1, 12, 0},
+                         {TR("Gap (mm):"), QStringLiteral("gapMm"), true, 3.0, 0.0, 100.0, 2}},
+                        true);
+    commands << thermal(TR("CPCL export"), TR("Export CPCL"), QStringLiteral(".cpcl"),
+                        TR("CPCL files (*.cpcl *.prn);;All files (*)"), QStringLiteral("com.orvo.plugins.export.cpcl"),
+                        TR("The CPCL export plugin is not available."), QStringLiteral("CPCL"),
+                        {QStringLiteral("203"), QStringLiteral("300")},
+                        {{TR("Tone:"), QStringLiteral("tone"), false, 0, 0, 200, 0},
+                         {TR("Speed:"), QStringLiteral("speed"), false, 4, 1, 5, 0}},
+                        true);
+    commands << thermal(TR("SATO SBPL export"), TR("Export SBPL"), QStringLiteral(".sbpl"),
+                        TR("SBPL files (*.sbpl *.prn);;All files (*)"), QStringLiteral("com.orvo.plugins.export.sbpl"),
+                        TR("The SBPL export plugin is not available."), QStringLiteral("SBPL"),
+                        {QStringLiteral("203"), QStringLiteral("305")},
+                        {{TR("Darkness:"), QStringLiteral("darkness"), false, 3, 1, 5, 0},
+                         {TR("Speed:"), QStringLiteral("speed"), false, 4, 1, 5, 0}},
+                        true);
+    return commands;
+}
+
+void showStatus(QWidget *window, const QString &text)
+{
+    if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
+        mainWindow->statusBar()->showMessage(text, StatusTimeout);
+}
+
+} // namespace
+
+const ExportCommand &exportCommand(ExportCommandId id)
+{
+    static const QList<ExportCommand> commands = buildCommands();
+    return commands.at(int(id));
+}
+
+QString defaultExportPath(const QString &shortName, const QString &dirPath, const QString &fallbackBaseName,
+                          const QString &suffix)
+{
+    const QString base = shortName.isEmpty() ? fallbackBaseName : shortName;
+    const QString folder = dirPath.isEmpty() ? QDir::homePath() : dirPath;
+    return QDir(folder).filePath(base + suffix);
+}
+
+QString rasterFormatForPath(const QString &outputPath)
+{
+    return outputPath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? QStringLiteral("PNG")
+                                                                           : QStringLiteral("TIFF");
+}
+
+QSizeF templatePageSizeMm(const model::Model &document)
+{
+    const model::Template &tmplate = document.tmplate();
+    return QSizeF(tmplate.pageWidth().pt() / PointsPerMm, tmplate.pageHeight().pt() / PointsPerMm);
+}
+
+orvo::plugins::ExportSettings buildExportSettings(const ExportCommand &command, const QString &outputPath,
+                                                  int dpi, const QMap<QString, QVariant> &prompted,
+                                                  int labelCount, const QSizeF &pageSizeMm,
+                                                  const QMap<QString, QVariant> &colorMap)
+{
+    orvo::plugins::ExportSettings settings;
+    settings.format = command.formatToken.isEmpty() ? rasterFormatForPath(outputPath) : command.formatToken;
+    settings.dpi = dpi;
+    switch (command.kind) {
+    case ExportKind::Pdf:
+        settings.options.insert(QStringLiteral("nCopies"), labelCount);
+        settings.options.insert(QStringLiteral("startItem"), 0);
+        if (!colorMap.isEmpty()) {
+            settings.options.insert(QStringLiteral("color"), QVariant(colorMap));
+            for (auto it = colorMap.cbegin(); it != colorMap.cend(); ++it)
+                settings.options.insert(it.key(), it.value());
+        }
+        break;
+    case ExportKind::Svg:
+        settings.options.insert(QStringLiteral("nCopies"), labelCount);
+        settings.options.insert(QStringLiteral("startItem"), 0);
+        break;
+    case ExportKind::Raster:
+        settings.labelSizeMm = pageSizeMm;
+        for (auto it = colorMap.cbegin(); it != colorMap.cend(); ++it)
+            settings.options.insert(it.key(), it.value());
+        break;
+    case ExportKind::Thermal:
+        settings.labelSizeMm = pageSizeMm;
+        if (command.labelOptions) {
+            settings.options.insert(QStringLiteral("dpi"), dpi);
+            settings.options.insert(QStringLiteral("nCopies"), labelCount);
+            settings.options.insert(QStringLiteral("startItem"), 0);
+        }
+        for (const ExportPrompt &prompt : command.prompts) {
+            if (prompted.contains(prompt.key))
+                settings.options.insert(prompt.key, prompted.value(prompt.key));
+        }
+        break;
+    }
+    return settings;
+}
+
+QString exportFailureText(const QStringList &loggedLines, const QString &fixedText)
+{
+    return loggedLines.isEmpty() ? fixedText : loggedLines.join(QLatin1Char('\n'));
+}
+
+void runExportCommand(QWidget *window, model::Model *document, ExportCommandId id)
+{
+    const ExportCommand &command = exportCommand(id);
+    const QString title = frontendTr(command.title);
+    if (!requireActiveOperatorPermission(window, QStringLiteral("export"), frontendTr(command.actionLabel)))
+        return;
+    const model::Frame *frame = document ? document->frame(QStringLiteral("0")) : nullptr;
+    if (!frame) {
+        prompter().warning(window, title, frontendTr("No label document is available to export."));
+        return;
+    }
+
+    const QString defaultPath =
+        defaultExportPath(document->shortName(), document->dirPath(), command.fallbackBaseName, command.suffix);
+    const QString outputPath =
+        prompter().saveFileName(window, title, defaultPath, frontendTr(command.filters), nullptr);
+    if (outputPath.isEmpty())
+        return;
+
+    int dpi = command.dpi;
+    if (!command.resolutionItems.isEmpty()) {
+        bool ok = false;
+        const QString chosen = prompter().item(window, title, frontendTr(command.resolutionLabel),
+                                               command.resolutionItems, command.preselectedResolution, false, &ok);
+        if (!ok)
+            return;
+        dpi = chosen.toInt(nullptr, 10);
+    }
+    QMap<QString, QVariant> prompted;
+    for (const ExportPrompt &prompt : command.prompts) {
+        bool ok = false;
+        if (prompt.decimal) {
+            const double value = prompter().decimal(window, title, frontendTr(prompt.label), prompt.value,
+                                                    prompt.minimum, prompt.maximum, prompt.decimals, &ok);
+            prompted.insert(prompt.key, value);
+        } else {
+            const int value = prompter().integer(window, title, frontendTr(prompt.label), int(prompt.value),
+                                                 int(prompt.minimum), int(prompt.maximum), 1, &ok);
+            prompted.insert(prompt.key, value);
+        }
+        if (!ok)
+            return;
+    }
+
+    QMap<QString, QVariant> colorMap;
+    if (command.kind == ExportKind::Pdf)
+        colorMap.insert(QStringLiteral("mode"), QStringLiteral("PDF"));
+    if (command.kind == ExportKind::Raster) {
+        colorMap.insert(QStringLiteral("mode"), QStringLiteral("ICC_PREVIEW_RASTER"));
+        if (!configureColorManagementOptions(window, colorMap))
+            return;
+    }
+
+    MainWindowExportLogger logger;
+    MainWindowPluginContext context(&logger);
+    orvo::plugins::PluginManager manager(&context);
+    orvo::plugins::IExportPlugin *plugin = command.kind == ExportKind::Pdf
+                                               ? loadPdfExportPlugin(manager)
+                                               : loadExportPluginById(manager, command.pluginId);
+    if (!plugin) {
+        prompter().critical(window, title, frontendTr(command.notAvailableText));
+        return;
+    }
+    if (command.kind == ExportKind::Pdf || command.kind == ExportKind::Raster) {
+        if (!applyPrinterMediaIccProfileOptions(window, title, manager, colorMap))
+            return;
+    }
+
+    {
+        const orvo::plugins::ExportSettings settings = buildExportSettings(
+            command, outputPath, dpi, prompted, frame->nLabels(), templatePageSizeMm(*document), colorMap);
+        if (plugin->exportDocument(*document, settings, outputPath)) {
+            showStatus(window, frontendTr(command.successText).arg(outputPath));
+        } else {
+            prompter().critical(window, title, exportFailureText(logger.mMessages, frontendTr(command.failureText)));
+        }
+    }
+}
+
+} // namespace vestra

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace vestra {
+
+// Texts of the export and option dialogs are translated in the main window's
+// context.
+inline QString frontendTr(const char *text)
+{
+    return QCoreApplication::translate("vestra::MainWindow", text);
+}
+
+} // namespace vestra
