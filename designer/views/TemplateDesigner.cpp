@@ -18,6 +18,7 @@
 #include "views/TemplateDesignerLogic.h"
 
 #include <QComboBox>
+#include <QCommandLinkButton>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -33,6 +34,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace vestra {
@@ -76,9 +78,9 @@ void placeForm(Page *page)
     layout->addWidget(content);
 }
 
-TemplateDesigner *designerOf(QWizardPage *page)
+TemplateDesigner *designerOf(QWizard *wizard)
 {
-    return qobject_cast<TemplateDesigner *>(page->wizard());
+    return qobject_cast<TemplateDesigner *>(wizard);
 }
 
 // Default lengths of a new design, in points.
@@ -227,7 +229,7 @@ void TemplateDesigner::loadFromTemplate(const model::Template &tmplate)
         setField(QStringLiteral("oneLayout.dy"), len(l.dy()));
     } else if (layouts.size() >= 2) {
         auto it = layouts.begin();
-        for (const QString suffix : {QStringLiteral("1"), QStringLiteral("2")}) {
+        for (const QString &suffix : {QStringLiteral("1"), QStringLiteral("2")}) {
             const model::Layout &l = *it++;
             setField(QStringLiteral("twoLayout.nx") + suffix, l.nx());
             setField(QStringLiteral("twoLayout.ny") + suffix, l.ny());
@@ -285,7 +287,7 @@ TemplateDesignerIntroPage::TemplateDesignerIntroPage(QWidget *parent) : QWizardP
 
 void TemplateDesignerIntroPage::onCopyButtonClicked()
 {
-    TemplateDesigner *td = designerOf(this);
+    TemplateDesigner *td = designerOf(wizard());
     if (!td)
         return;
     SelectProductDialog dialog;
@@ -304,7 +306,7 @@ void TemplateDesignerIntroPage::onCopyButtonClicked()
 
 void TemplateDesignerIntroPage::onNewButtonClicked()
 {
-    TemplateDesigner *td = designerOf(this);
+    TemplateDesigner *td = designerOf(wizard());
     if (!td)
         return;
     td->setCopyIsPath(false);
@@ -422,6 +424,17 @@ QString sizeSubTitle()
 }
 
 using LengthFields = std::initializer_list<std::pair<const char *, QDoubleSpinBox *>>;
+using FieldRegistrar = std::function<void(const QString &, QDoubleSpinBox *)>;
+
+// Prepares each length field for the display unit and registers it.
+void registerLengths(const LengthFields &fields, const FieldRegistrar &registrar)
+{
+    const Units units = Settings::units();
+    for (const auto &[name, spin] : fields) {
+        prepareLength(spin, units);
+        registrar(QString::fromLatin1(name), spin);
+    }
+}
 
 // Page sides from the fields; m is the smaller one.
 struct PageSides
@@ -429,19 +442,19 @@ struct PageSides
     double W = 0, H = 0, m = 0;
 };
 
-PageSides pageSides(const QWizardPage *page)
+PageSides pageSides(const QWizard *wizard)
 {
     PageSides s;
-    s.W = page->wizard() ? page->wizard()->field(QStringLiteral("pageSize.w")).toDouble() : 0;
-    s.H = page->wizard() ? page->wizard()->field(QStringLiteral("pageSize.h")).toDouble() : 0;
+    s.W = wizard ? wizard->field(QStringLiteral("pageSize.w")).toDouble() : 0;
+    s.H = wizard ? wizard->field(QStringLiteral("pageSize.h")).toDouble() : 0;
     s.m = std::min(s.W, s.H);
     return s;
 }
 
 // Whether the page applies its defaults now: once per wizard, never on a copy.
-bool takeDefaults(QWizardPage *page, bool *alreadyInitialized)
+bool takeDefaults(QWizard *wizard, bool *alreadyInitialized)
 {
-    TemplateDesigner *td = designerOf(page);
+    TemplateDesigner *td = designerOf(wizard);
     if (!td || td->isBasedOnCopy() || *alreadyInitialized)
         return false;
     *alreadyInitialized = true;
@@ -450,35 +463,29 @@ bool takeDefaults(QWizardPage *page, bool *alreadyInitialized)
 
 } // namespace
 
-#define ORVO_REGISTER_LENGTHS(list)                                                              \
-    do {                                                                                         \
-        const Units units_ = Settings::units();                                                  \
-        for (const auto &[name_, spin_] : LengthFields list) {                                   \
-            prepareLength(spin_, units_);                                                        \
-            registerField(QString::fromLatin1(name_), spin_, "value",                            \
-                          SIGNAL(valueChanged(double)));                                         \
-        }                                                                                        \
-    } while (false)
 
 TemplateDesignerRectPage::TemplateDesignerRectPage(QWidget *parent) : QWizardPage(parent)
 {
     placeForm(this);
     setTitle(tr("Product Size"));
     setSubTitle(sizeSubTitle());
-    ORVO_REGISTER_LENGTHS(({{"rect.w", wSpin}, {"rect.h", hSpin}, {"rect.r", rSpin},
+    registerLengths({{"rect.w", wSpin}, {"rect.h", hSpin}, {"rect.r", rSpin},
                             {"rect.xWaste", xWasteSpin}, {"rect.yWaste", yWasteSpin},
-                            {"rect.xMargin", xMarginSpin}, {"rect.yMargin", yMarginSpin}}));
+                            {"rect.xMargin", xMarginSpin}, {"rect.yMargin", yMarginSpin}},
+                    [this](const QString &name, QDoubleSpinBox *spin) {
+                        registerField(name, spin, "value", SIGNAL(valueChanged(double)));
+                    });
 }
 
 void TemplateDesignerRectPage::initializePage()
 {
-    const PageSides s = pageSides(this);
+    const PageSides s = pageSides(wizard());
     wSpin->setMaximum(s.W);
     hSpin->setMaximum(s.H);
     rSpin->setMaximum(s.m / 2);
     for (QDoubleSpinBox *spin : {xWasteSpin, yWasteSpin, xMarginSpin, yMarginSpin})
         spin->setMaximum(s.m / 4);
-    if (!takeDefaults(this, &mAlreadyInitialized))
+    if (!takeDefaults(wizard(), &mAlreadyInitialized))
         return;
     const Units u = Settings::units();
     wSpin->setValue(inUnits(kDefaultRectW, u));
@@ -495,17 +502,20 @@ TemplateDesignerRoundPage::TemplateDesignerRoundPage(QWidget *parent) : QWizardP
     placeForm(this);
     setTitle(tr("Product Size"));
     setSubTitle(sizeSubTitle());
-    ORVO_REGISTER_LENGTHS(({{"round.r", rSpin}, {"round.waste", wasteSpin},
-                            {"round.margin", marginSpin}}));
+    registerLengths({{"round.r", rSpin}, {"round.waste", wasteSpin},
+                            {"round.margin", marginSpin}},
+                    [this](const QString &name, QDoubleSpinBox *spin) {
+                        registerField(name, spin, "value", SIGNAL(valueChanged(double)));
+                    });
 }
 
 void TemplateDesignerRoundPage::initializePage()
 {
-    const PageSides s = pageSides(this);
+    const PageSides s = pageSides(wizard());
     rSpin->setMaximum(s.m / 2);
     wasteSpin->setMaximum(s.m / 4);
     marginSpin->setMaximum(s.m / 4);
-    if (!takeDefaults(this, &mAlreadyInitialized))
+    if (!takeDefaults(wizard(), &mAlreadyInitialized))
         return;
     const Units u = Settings::units();
     rSpin->setValue(inUnits(kDefaultRoundR, u));
@@ -518,18 +528,21 @@ TemplateDesignerEllipsePage::TemplateDesignerEllipsePage(QWidget *parent) : QWiz
     placeForm(this);
     setTitle(tr("Product Size"));
     setSubTitle(sizeSubTitle());
-    ORVO_REGISTER_LENGTHS(({{"ellipse.w", wSpin}, {"ellipse.h", hSpin},
-                            {"ellipse.waste", wasteSpin}, {"ellipse.margin", marginSpin}}));
+    registerLengths({{"ellipse.w", wSpin}, {"ellipse.h", hSpin},
+                            {"ellipse.waste", wasteSpin}, {"ellipse.margin", marginSpin}},
+                    [this](const QString &name, QDoubleSpinBox *spin) {
+                        registerField(name, spin, "value", SIGNAL(valueChanged(double)));
+                    });
 }
 
 void TemplateDesignerEllipsePage::initializePage()
 {
-    const PageSides s = pageSides(this);
+    const PageSides s = pageSides(wizard());
     wSpin->setMaximum(s.W);
     hSpin->setMaximum(s.H);
     wasteSpin->setMaximum(s.m / 4);
     marginSpin->setMaximum(s.m / 4);
-    if (!takeDefaults(this, &mAlreadyInitialized))
+    if (!takeDefaults(wizard(), &mAlreadyInitialized))
         return;
     const Units u = Settings::units();
     wSpin->setValue(inUnits(kDefaultEllipseW, u));
@@ -543,18 +556,21 @@ TemplateDesignerCdPage::TemplateDesignerCdPage(QWidget *parent) : QWizardPage(pa
     placeForm(this);
     setTitle(tr("Product Size"));
     setSubTitle(sizeSubTitle());
-    ORVO_REGISTER_LENGTHS(({{"cd.r1", r1Spin}, {"cd.r2", r2Spin}, {"cd.xClip", xClipSpin},
+    registerLengths({{"cd.r1", r1Spin}, {"cd.r2", r2Spin}, {"cd.xClip", xClipSpin},
                             {"cd.yClip", yClipSpin}, {"cd.waste", wasteSpin},
-                            {"cd.margin", marginSpin}}));
+                            {"cd.margin", marginSpin}},
+                    [this](const QString &name, QDoubleSpinBox *spin) {
+                        registerField(name, spin, "value", SIGNAL(valueChanged(double)));
+                    });
 }
 
 void TemplateDesignerCdPage::initializePage()
 {
-    const PageSides s = pageSides(this);
+    const PageSides s = pageSides(wizard());
     r1Spin->setMaximum(s.m / 2);
     for (QDoubleSpinBox *spin : {r2Spin, xClipSpin, yClipSpin, wasteSpin, marginSpin})
         spin->setMaximum(s.m / 4);
-    if (!takeDefaults(this, &mAlreadyInitialized))
+    if (!takeDefaults(wizard(), &mAlreadyInitialized))
         return;
     const Units u = Settings::units();
     r1Spin->setValue(inUnits(kDefaultCdR1, u));
@@ -722,7 +738,7 @@ TemplateDesignerOneLayoutPage::TemplateDesignerOneLayoutPage(QWidget *parent)
 
 void TemplateDesignerOneLayoutPage::initializePage()
 {
-    TemplateDesigner *td = designerOf(this);
+    TemplateDesigner *td = designerOf(wizard());
     if (!td)
         return;
     const LayoutQuantities q = quantitiesOf(td);
@@ -737,13 +753,13 @@ void TemplateDesignerOneLayoutPage::initializePage()
 
 void TemplateDesignerOneLayoutPage::onChanged()
 {
-    if (TemplateDesigner *td = designerOf(this))
+    if (TemplateDesigner *td = designerOf(wizard()))
         preview->setTemplate(td->buildTemplate());
 }
 
 void TemplateDesignerOneLayoutPage::onPrintButtonClicked()
 {
-    if (TemplateDesigner *td = designerOf(this))
+    if (TemplateDesigner *td = designerOf(wizard()))
         td->printTestSheet();
 }
 
@@ -778,7 +794,7 @@ TemplateDesignerTwoLayoutPage::TemplateDesignerTwoLayoutPage(QWidget *parent)
 
 void TemplateDesignerTwoLayoutPage::initializePage()
 {
-    TemplateDesigner *td = designerOf(this);
+    TemplateDesigner *td = designerOf(wizard());
     if (!td)
         return;
     const LayoutQuantities q = quantitiesOf(td);
@@ -799,13 +815,13 @@ void TemplateDesignerTwoLayoutPage::initializePage()
 
 void TemplateDesignerTwoLayoutPage::onChanged()
 {
-    if (TemplateDesigner *td = designerOf(this))
+    if (TemplateDesigner *td = designerOf(wizard()))
         preview->setTemplate(td->buildTemplate());
 }
 
 void TemplateDesignerTwoLayoutPage::onPrintButtonClicked()
 {
-    if (TemplateDesigner *td = designerOf(this))
+    if (TemplateDesigner *td = designerOf(wizard()))
         td->printTestSheet();
 }
 
@@ -822,7 +838,7 @@ TemplateDesignerApplyPage::TemplateDesignerApplyPage(QWidget *parent) : QWizardP
 
 bool TemplateDesignerApplyPage::validatePage()
 {
-    TemplateDesigner *td = designerOf(this);
+    TemplateDesigner *td = designerOf(wizard());
     if (!td)
         return false;
     const QString brand = field(QStringLiteral("name.brand")).toString();

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace vestra;
