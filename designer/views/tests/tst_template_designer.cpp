@@ -218,6 +218,35 @@ private slots:
         QCOMPARE(rectForm.label_4->text(), QString("3. Corner radius"));
     }
 
+
+    // Pictures of the pages for a look by eye, next to the test program.
+    void screenshots()
+    {
+        const QDir out(QCoreApplication::applicationDirPath());
+        TemplateDesigner w;
+        w.show();
+        QVERIFY(w.grab().save(out.filePath("template-designer-intro.png")));
+        QTest::mouseClick(pageOf<TemplateDesignerIntroPage>(w, TD_INTRO)->newButton,
+                          Qt::LeftButton);
+        auto *name = pageOf<TemplateDesignerNamePage>(w, TD_NAME);
+        QTest::keyClicks(name->brandEntry, "Avery");
+        QTest::keyClicks(name->partEntry, "5160");
+        QVERIFY(w.grab().save(out.filePath("template-designer-name.png")));
+        QTest::keyClick(name->partEntry, Qt::Key_0);
+        next(w);
+        next(w);
+        next(w);
+        QCOMPARE(w.currentId(), int(TD_RECT));
+        QVERIFY(w.grab().save(out.filePath("template-designer-rect.png")));
+        next(w);
+        QVERIFY(w.grab().save(out.filePath("template-designer-layouts.png")));
+        back(w);
+        back(w);
+        pageOf<TemplateDesignerShapePage>(w, TD_SHAPE)->cdRadio->setChecked(true);
+        next(w);
+        QVERIFY(w.grab().save(out.filePath("template-designer-cd.png")));
+    }
+
     void introAndNavigation()
     {
         RecordingPrompter prompter;
