@@ -7,7 +7,9 @@
 #include "model/FrameRect.h"
 #include "model/Settings.h"
 #include "model/XmlTemplateParser.h"
+#include "shell/MainWindow.h"
 #include "shell/RecordingPrompter.h"
+#include "shell/UsersRoles.h"
 #include "tests/support/MessageCatcher.h"
 #include "tests/support/TestMain.h"
 #include "views/SelectProductDialog.h"
@@ -770,6 +772,41 @@ private slots:
                                  QDir(QCoreApplication::applicationDirPath())
                                      .filePath("template-designer-test-sheet")})
                     .isEmpty());
+    }
+
+    // The File command asks for "design" and then runs the wizard.
+    void fileCommand()
+    {
+        QDir(usersRolesDirectoryPath()).removeRecursively();
+        {
+            RecordingPrompter prompter;
+            MainWindow window;
+            window.fileTemplateDesigner();
+            QCOMPARE(prompter.callsOf("message").size(), 0);
+            QCOMPARE(prompter.callsOf("exec").size(), 1);
+            QCOMPARE(prompter.callsOf("exec").first().dialogClass,
+                     QString("vestra::TemplateDesigner"));
+        }
+        QVERIFY(QDir().mkpath(usersRolesDirectoryPath()));
+        QFile store(usersRolesStorePath());
+        QVERIFY(store.open(QFile::WriteOnly));
+        store.write(R"({"activeOperator":"dana","users":[{"name":"Dana","role":"operator",
+            "enabled":true,"permissions":["print"]}]})");
+        store.close();
+        RecordingPrompter prompter;
+        QString refusal;
+        prompter.answerDialog([&refusal](QDialog *dialog) {
+            refusal = qobject_cast<QMessageBox *>(dialog)->text();
+            return int(QMessageBox::Ok);
+        });
+        MainWindow window;
+        window.fileTemplateDesigner();
+        QVERIFY(refusal.contains("Template Designer"));
+        // Only the refusal box, no wizard.
+        QCOMPARE(prompter.calls.size(), 1);
+        QCOMPARE(prompter.calls.first().dialogClass, QString("QMessageBox"));
+        QCOMPARE(prompter.calls.first().text, QString("Permission required"));
+        QDir(usersRolesDirectoryPath()).removeRecursively();
     }
 };
 
