@@ -12,8 +12,11 @@
 #include "model/XmlUtil.h"
 #include "model/XmlVendorParser.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <vector>
 
@@ -425,30 +428,86 @@ QString Db::userTemplateFileName(const QString &brand, const QString &part)
     return FileUtil::userTemplatesDir().absoluteFilePath(name);
 }
 
-bool Db::registerUserTemplate(const Template &tmplate)
+namespace {
+
+void setError(QString *error, const QString &text)
 {
-    if (isTemplateKnown(tmplate.brand(), tmplate.part())) {
-        qWarning() << "Duplicate template name: " << tmplate.name();
-        return false;
-    }
+    if (error)
+        *error = text;
+}
 
-    const QString fileName = userTemplateFileName(tmplate.brand(), tmplate.part());
-    // A hand-made file of that name may hold further templates: keep them.
-    const bool written =
-        holdsOtherTemplates(fileName, tmplate.brand(), tmplate.part())
-            ? rewriteTemplateFile(fileName, tmplate.brand(), tmplate.part(), &tmplate)
-            : XmlTemplateCreator().writeTemplate(tmplate, fileName);
-    if (!written) {
-        qWarning() << "Problem writing user template" << fileName;
-        return false;
-    }
+// Writes the template into its user file; a hand-made file of that name may
+// hold further templates, which are kept.
+bool writeUserTemplateFile(const Template &tmplate, const QString &fileName)
+{
+    return holdsOtherTemplates(fileName, tmplate.brand(), tmplate.part())
+               ? rewriteTemplateFile(fileName, tmplate.brand(), tmplate.part(), &tmplate)
+               : XmlTemplateCreator().writeTemplate(tmplate, fileName);
+}
 
+QString writeFailedText(const QString &fileName)
+{
+    return QCoreApplication::translate("Db", "The file \"%1\" could not be written.")
+        .arg(QDir::toNativeSeparators(fileName));
+}
+
+} // namespace
+
+void Db::storeUserTemplate(const Template &tmplate, const QString &fileName)
+{
     Template stored = tmplate;
     stored.setFileName(fileName);
     stored.setIsUserDefined(true);
     mUserTemplatesNameMap.insert(stored.name(), stored);
     mSortedTemplatesValid = false;
     Settings::addToRecentTemplateList(stored.name());
+}
+
+bool Db::registerUserTemplate(const Template &tmplate, QString *error)
+{
+    if (isTemplateKnown(tmplate.brand(), tmplate.part())) {
+        qWarning() << "Duplicate template name: " << tmplate.name();
+        setError(error, QCoreApplication::translate(
+                            "Db", "A product template named \"%1\" already exists.")
+                            .arg(tmplate.name()));
+        return false;
+    }
+
+    const QString fileName = userTemplateFileName(tmplate.brand(), tmplate.part());
+    if (!writeUserTemplateFile(tmplate, fileName)) {
+        qWarning() << "Problem writing user template" << fileName;
+        setError(error, writeFailedText(fileName));
+        return false;
+    }
+    storeUserTemplate(tmplate, fileName);
+    return true;
+}
+
+bool Db::replaceUserTemplate(const Template &tmplate, QString *error)
+{
+    if (isSystemTemplateKnown(tmplate.brand(), tmplate.part())) {
+        qWarning() << "Not a user defined template:" << tmplate.name();
+        setError(error, QCoreApplication::translate(
+                            "Db", "\"%1\" is a built-in product template.")
+                            .arg(tmplate.name()));
+        return false;
+    }
+    const QString fileName = userTemplateFileName(tmplate.brand(), tmplate.part());
+    const auto known = mUserTemplatesNameMap.constFind(tmplate.name());
+    if (known != mUserTemplatesNameMap.cend()
+        && QFileInfo(known->fileName()).absoluteFilePath() != QFileInfo(fileName).absoluteFilePath()) {
+        qWarning() << "Duplicate template name: " << tmplate.name();
+        setError(error, QCoreApplication::translate(
+                            "Db", "A product template named \"%1\" is already read from \"%2\".")
+                            .arg(tmplate.name(), QDir::toNativeSeparators(known->fileName())));
+        return false;
+    }
+    if (!writeUserTemplateFile(tmplate, fileName)) {
+        qWarning() << "Problem writing user template" << fileName;
+        setError(error, writeFailedText(fileName));
+        return false;
+    }
+    storeUserTemplate(tmplate, fileName);
     return true;
 }
 

@@ -60,8 +60,13 @@ public:
     // folder, whatever the brand and part hold.
     static QString userTemplateFileName(const QString &brand, const QString &part);
     // Saves a template the user made and registers it; false when it is
-    // already known or cannot be written.
-    static bool registerUserTemplate(const Template &tmplate);
+    // already known or cannot be written, with the reason in *error.
+    static bool registerUserTemplate(const Template &tmplate, QString *error = nullptr);
+    // Writes the template over the user template of the same brand and part
+    // and only then registers it in place of the old entry. False, changing
+    // nothing, when the write fails or the name belongs to a built-in product
+    // or to a user template read from another file.
+    static bool replaceUserTemplate(const Template &tmplate, QString *error = nullptr);
     // Removes a user template and takes it out of its file; other templates
     // sharing that file stay. False when it is no user template.
     static bool deleteUserTemplateByBrandPart(const QString &brand, const QString &part);
@@ -89,6 +94,7 @@ public:
     static void printKnownTemplates();
 
 private:
+    static void storeUserTemplate(const Template &tmplate, const QString &fileName);
     static void sortSystemTemplates();
     static void indexSystemTemplates();
 

@@ -10,6 +10,7 @@
 #include "shell/MainWindow.h"
 #include "shell/Prompter.h"
 #include "views/SelectProductDialog.h"
+#include "views/TemplateDesigner.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -195,6 +196,11 @@ bool File::saveAs(MainWindow *window)
 bool File::close(MainWindow *window)
 {
     return window ? window->close() : false;
+}
+
+void File::templateDesigner(MainWindow *window)
+{
+    runTemplateDesigner(window);
 }
 
 void File::exit()

@@ -29,6 +29,8 @@ public:
     static bool saveAs(MainWindow *window);
     static bool close(MainWindow *window);
     static void exit();
+    // Runs the product template designer over the window.
+    static void templateDesigner(MainWindow *window);
 
     // The folder the open and save choosers start in.
     static QString cwd() { return mCwd; }

@@ -7,6 +7,7 @@
 #include "shell/MainWindow.h"
 #include "shell/Prompter.h"
 #include "shell/RecoveryCopiesDialog.h"
+#include "shell/UsersRoles.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -160,7 +161,9 @@ namespace vestra {
 
 void MainWindow::fileTemplateDesigner()
 {
-    commandPending(tr("Product Template Designer"));
+    if (!requireActiveOperatorPermission(this, QStringLiteral("design"), tr("Template Designer")))
+        return;
+    File::templateDesigner(this);
 }
 
 } // namespace vestra

@@ -244,6 +244,91 @@ private slots:
         QVERIFY(Db::deleteUserTemplateByBrandPart("Hand", "1"));
         QCOMPARE(partsIn(file), QStringList({"5"}));
     }
+
+    void replaceInPlace()
+    {
+        QVERIFY(Db::registerUserTemplate(userTemplate("Mine", "20")));
+        const QString file = Db::userTemplateFileName("Mine", "20");
+        Template changed = userTemplate("Mine", "20");
+        changed.setProductUrl("https://example.com/20");
+        QString error;
+        QVERIFY(Db::replaceUserTemplate(changed, &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(XmlTemplateParser().readFile(file).first().productUrl(),
+                 QString("https://example.com/20"));
+        const Template stored = Db::lookupUserTemplateFromBrandPart("Mine", "20");
+        QCOMPARE(stored.productUrl(), QString("https://example.com/20"));
+        QCOMPARE(stored.fileName(), file);
+        QCOMPARE(Settings::recentTemplateList().first(), QString("Mine 20"));
+
+        // A name the database knows from elsewhere is refused with a reason.
+        orvo::test::MessageCatcher catcher;
+        error.clear();
+        QVERIFY(!Db::registerUserTemplate(userTemplate("Mine", "20"), &error));
+        QVERIFY(error.contains("Mine 20"));
+    }
+
+    void replaceRefusals_data()
+    {
+        QTest::addColumn<QString>("brand");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("built-in") << "Avery" << "5160" << "built-in";
+        QTest::newRow("read from another file") << "Hand" << "5" << "Hand_1.template";
+    }
+
+    void replaceRefusals()
+    {
+        QFETCH(QString, brand);
+        QFETCH(QString, part);
+        QFETCH(QString, reason);
+        const QStringList before = filesInUserDir();
+        const Template old = Db::lookupTemplateFromBrandPart(brand, part);
+        QVERIFY(!old.isNull());
+
+        orvo::test::MessageCatcher catcher;
+        QString error;
+        QVERIFY(!Db::replaceUserTemplate(userTemplate(brand, part), &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QCOMPARE(filesInUserDir(), before);
+        QCOMPARE(Db::lookupTemplateFromBrandPart(brand, part).fileName(), old.fileName());
+    }
+
+    void replaceWriteFailures()
+    {
+        orvo::test::MessageCatcher catcher;
+        // A folder where the file should go: nothing is registered.
+        const QString blocked = Db::userTemplateFileName("Mine", "blocked");
+        QVERIFY(QDir().mkpath(blocked));
+        QString error;
+        QVERIFY(!Db::replaceUserTemplate(userTemplate("Mine", "blocked"), &error));
+        QVERIFY(error.contains("could not be written"));
+        QVERIFY(!Db::isTemplateKnown("Mine", "blocked"));
+        QVERIFY(QDir().rmdir(blocked));
+
+        // A folder that cannot be written keeps the old file byte for byte.
+        const QString file = Db::userTemplateFileName("Mine", "20");
+        const QByteArray before = contents(file);
+        QFile::Permissions dirPerms = QFile::permissions(userDir());
+        QVERIFY(QFile::setPermissions(userDir(), QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(QDir(userDir()).filePath("probe"));
+        const bool writable = probe.open(QFile::WriteOnly);
+        if (writable) {
+            probe.remove();
+            QFile::setPermissions(userDir(), dirPerms);
+            QSKIP("permissions are not enforced for this user (root)");
+        }
+        Template changed = userTemplate("Mine", "20");
+        changed.setProductUrl("https://example.com/lost");
+        error.clear();
+        const bool replaced = Db::replaceUserTemplate(changed, &error);
+        QFile::setPermissions(userDir(), dirPerms);
+        QVERIFY(!replaced);
+        QVERIFY(error.contains("could not be written"));
+        QCOMPARE(contents(file), before);
+        QCOMPARE(Db::lookupUserTemplateFromBrandPart("Mine", "20").productUrl(),
+                 QString("https://example.com/20"));
+    }
 };
 
 ORVO_TEST_MAIN(TestDbUser)
