@@ -397,7 +397,7 @@ UserProfileDialog::UserProfileDialog(const QJsonObject &profile, bool isNew, QWi
     mRole->addItems(roleIds());
     const QString role = profile.contains(key("role")) ? profile.value(key("role")).toString()
                                                        : QStringLiteral("operator");
-    mRole->setCurrentIndex(qMax(0, roleIds().indexOf(role)));
+    mRole->setCurrentIndex(qMax(0, int(roleIds().indexOf(role))));
     form->addRow(QCoreApplication::translate("vestra::MainWindow", "Role"), mRole);
 
     mEnabled = new QCheckBox(QCoreApplication::translate("vestra::MainWindow", "Enabled"), this);
@@ -478,6 +478,7 @@ UsersRolesDialog::UsersRolesDialog(const QJsonObject &store, QWidget *parent)
     mSummary = new QLabel(this);
     mSummary->setObjectName(QStringLiteral("summaryLabel"));
     mSummary->setWordWrap(true);
+    mSummary->setTextFormat(Qt::PlainText);
     layout->addWidget(mSummary);
 
     auto setUpTable = [this](QTableWidget *table, const QStringList &headers) {
@@ -498,7 +499,7 @@ UsersRolesDialog::UsersRolesDialog(const QJsonObject &store, QWidget *parent)
 
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setContentsMargins(0, 0, 0, 0);
-    auto addButton = [this, buttonRow](const QString &text, const char *name,
+    auto addButton = [this, &buttonRow](const QString &text, const char *name,
                                        void (UsersRolesDialog::*slot)()) {
         auto *button = new QPushButton(text, this);
         button->setObjectName(QString::fromLatin1(name));

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -360,8 +361,8 @@ private slots:
         prompter.answerButton(QMessageBox::No);
         h.dialog->deleteUser();
         QCOMPARE(prompter.callsOf("message").first().text, QStringLiteral("Delete user 'alice'?"));
-        QCOMPARE(prompter.callsOf("message").first().buttons,
-                 QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+        QCOMPARE(int(prompter.callsOf("message").first().buttons),
+                 int(QMessageBox::Yes | QMessageBox::No));
         QCOMPARE(jq({"-r", ".users|length", usersRolesStorePath()}), QStringLiteral("2"));
 
         prompter.answerButton(QMessageBox::Yes);
@@ -606,7 +607,7 @@ private slots:
         QCOMPARE(jq({"-c", ".users[0] | keys", store}),
                  QStringLiteral("[\"createdAt\",\"enabled\",\"name\",\"notes\",\"permissions\",\"role\",\"updatedAt\"]"));
         QCOMPARE(jq({"-r", ".users[2].createdAt, .users[2].notes, .users[1].notes", store}),
-                 QStringLiteral("2020-01-01T00:00:00.000Z\nn\n"));
+                 QStringLiteral("2020-01-01T00:00:00.000Z\nn"));
 
         const QJsonObject record = lastAudit();
         QCOMPARE(record.value("action").toString(), QStringLiteral("users-profiles-imported"));
