@@ -617,7 +617,7 @@ QJsonObject UsersRolesDialog::editUsersRolesProfile(const QJsonObject &profile, 
     UserProfileDialog dialog(profile, isNew, this);
     if (prompter().exec(&dialog) != QDialog::Accepted)
         return {};
-    return dialog.result();
+    return dialog.editedProfile();
 }
 
 void UsersRolesDialog::addUser()

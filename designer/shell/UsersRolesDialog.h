@@ -93,7 +93,7 @@ public:
     UserProfileDialog(const QJsonObject &profile, bool isNew, QWidget *parent = nullptr);
 
     // The edited profile, or an empty object when the name is blank.
-    QJsonObject result() const { return mResult; }
+    QJsonObject editedProfile() const { return mResult; }
 
     QLineEdit *nameEdit() const { return mName; }
     QComboBox *roleCombo() const { return mRole; }

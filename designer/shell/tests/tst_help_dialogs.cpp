@@ -89,7 +89,8 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kLocaleChild, "1");
         env.insert("LC_ALL", lcAll);
-        env.insert("LANGUAGE", "en");
+        env.remove("LANGUAGE");
+        env.remove("LC_MESSAGES");
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(p.waitForFinished(60000));
@@ -107,8 +108,8 @@ private slots:
         for (const QString &code : kCodes) {
             const QString text = resourceText(code);
             QVERIFY2(!text.isEmpty(), qPrintable(code));
-            const QStringList anchors = matches(text, R"(<a name="([^"]+)")");
-            const QStringList links = matches(text, R"(<a href="#([^"]+)")");
+            const QStringList anchors = matches(text, R"re(<a name="([^"]+)")re");
+            const QStringList links = matches(text, R"re(<a href="#([^"]+)")re");
             QCOMPARE(links.size(), 8);
             for (const QString &link : links)
                 QVERIFY2(anchors.contains(link), qPrintable(code + ": " + link));
@@ -144,16 +145,23 @@ private slots:
         QCOMPARE(bar->value(), 0);
 
         // Click the contents entry "Operators" where it is drawn.
-        QTextCursor cursor = browser->document()->find(QStringLiteral("Operators"));
+        const auto exact = QTextDocument::FindCaseSensitively | QTextDocument::FindWholeWords;
+        QTextCursor cursor = browser->document()->find(QStringLiteral("Operators"), 0, exact);
         QVERIFY(!cursor.isNull());
         QVERIFY(cursor.charFormat().isAnchor());
+        const QTextCursor heading = browser->document()->find(QStringLiteral("Operators"), cursor, exact);
+        QVERIFY(!heading.isNull());
+        const int height = browser->viewport()->height();
+        QVERIFY(browser->cursorRect(heading).top() > height); // out of sight at first
         cursor.setPosition(cursor.selectionStart() + 2);
         const QPoint at = browser->cursorRect(cursor).center();
         QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
         QTRY_VERIFY(bar->value() > 0);
-        const QTextCursor heading = browser->document()->find(QStringLiteral("Operators"), cursor);
-        QVERIFY(!heading.isNull());
-        QVERIFY(browser->cursorRect(heading).top() < browser->viewport()->height() / 2);
+        const int top = browser->cursorRect(heading).top();
+        QVERIFY2(top >= 0 && top < height, qPrintable(QString::number(top)));
+        // At the top of the view, unless the page ends first.
+        QVERIFY2(top < height / 4 || bar->value() == bar->maximum(),
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(top).arg(bar->value()).arg(bar->maximum())));
     }
 
     void aboutBoxTextsAndButtons()
@@ -190,10 +198,10 @@ private slots:
 
         QGuiApplication::clipboard()->clear();
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.activateWindow();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClick(&dialog, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), model::Version::details());
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), model::Version::details());
 
         QTest::mouseClick(dialog.ui()->websiteButton, Qt::LeftButton);
         QCOMPARE(opener.urls, QList<QUrl>({QUrl(model::Version::BUG_WEBSITE)}));

@@ -121,7 +121,7 @@ std::function<int(QDialog *)> fillProfile(const QString &name, const QString &ro
             for (QCheckBox *c : dialog->permissionChecks())
                 c->setChecked(permissions.contains(c->objectName()));
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-        return dialog->result();
+        return d->result();
     };
 }
 
@@ -230,7 +230,7 @@ private slots:
             dialog->nameEdit()->setText(QStringLiteral("  bob  "));
             dialog->notesEdit()->setPlainText(QStringLiteral("  night shift \n"));
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-            return dialog->result();
+            return d->result();
         });
         h.dialog->addUser();
         QCOMPARE(jq({"-c", "[.activeOperator, .users[0].name, .users[0].role, .users[0].enabled,"
@@ -250,7 +250,7 @@ private slots:
             dialog->roleCombo()->setCurrentText(QStringLiteral("production"));
             dialog->findChild<QPushButton *>("resetPermissionsButton")->click();
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-            return dialog->result();
+            return d->result();
         });
         h.dialog->addUser();
         QCOMPARE(jq({"-c", ".users[1].permissions", usersRolesStorePath()}),
@@ -386,7 +386,7 @@ private slots:
     void setActiveRefusesDisabledProfilesOnly()
     {
         writeStore("alice", {profile("alice", "admin"), profile("bob", "operator", false),
-                             profile("carol", "proof", QJsonValue::Undefined)});
+                             profile("carol", "proof", QJsonValue::Undefined, {"approve-proof"})});
         setSetting("alice");
         Harness h;
         h.open();
@@ -701,6 +701,7 @@ private slots:
         const QJsonObject storeBefore = h.dialog->store();
 
         QString path = QDir::home().filePath("input.json");
+        QDir(path).removeRecursively();
         QFile::remove(path);
         if (kind == "missing") {
         } else if (kind == "folder") {
