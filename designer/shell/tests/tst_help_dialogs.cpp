@@ -160,6 +160,7 @@ private slots:
         const int top = browser->cursorRect(heading).top();
         QVERIFY2(top >= 0 && top < height, qPrintable(QString::number(top)));
         // At the top of the view, unless the page ends first.
+        dialog.grab().save(QDir::temp().filePath("quillmark-manual.png"));
         QVERIFY2(top < height / 4 || bar->value() == bar->maximum(),
                  qPrintable(QStringLiteral("%1 %2 %3").arg(top).arg(bar->value()).arg(bar->maximum())));
     }
@@ -178,6 +179,7 @@ private slots:
         QTest::mouseClick(dialog.ui()->licenseButton, Qt::LeftButton);
         QTest::mouseClick(dialog.ui()->websiteButton, Qt::LeftButton);
         QCOMPARE(opener.urls, QList<QUrl>({QUrl(LICENSE_WEBSITE), QUrl(model::Version::WEBSITE)}));
+        dialog.grab().save(QDir::temp().filePath("quillmark-about.png"));
         QTest::mouseClick(dialog.ui()->closeButton, Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
@@ -205,6 +207,7 @@ private slots:
 
         QTest::mouseClick(dialog.ui()->websiteButton, Qt::LeftButton);
         QCOMPARE(opener.urls, QList<QUrl>({QUrl(model::Version::BUG_WEBSITE)}));
+        dialog.grab().save(QDir::temp().filePath("quillmark-report-bug.png"));
     }
 
     void entryPointsRunTheirDialogsThroughThePrompter()

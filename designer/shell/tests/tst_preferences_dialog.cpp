@@ -124,6 +124,7 @@ private slots:
             QVERIFY(dialog.ui()->gridOriginCenterRadio->isChecked());
             QCOMPARE(dialog.ui()->gridSpacingSpin->text(), QStringLiteral("7.00 mm"));
             QCOMPARE(dialog.ui()->gridSubdivisionSpin->value(), 8);
+            dialog.grab().save(QDir::temp().filePath("quillmark-preferences.png"));
             dialog.ui()->buttonBox->button(QDialogButtonBox::Close)->click();
             QVERIFY(!dialog.isVisible());
         }

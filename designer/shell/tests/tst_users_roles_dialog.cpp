@@ -247,6 +247,7 @@ private slots:
         prompter.answerDialog([](QDialog *d) {
             auto *dialog = qobject_cast<UserProfileDialog *>(d);
             dialog->nameEdit()->setText(QStringLiteral("carol"));
+            dialog->grab().save(QDir::temp().filePath("quillmark-user-profile.png"));
             dialog->roleCombo()->setCurrentText(QStringLiteral("production"));
             dialog->findChild<QPushButton *>("resetPermissionsButton")->click();
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
