@@ -5,27 +5,27 @@
     <name>XmlStrings</name>
     <message>
         <source>#10 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre n.º 10</translation>
     </message>
     <message>
         <source>#6 3/4 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre n.º 6 3/4</translation>
     </message>
     <message>
         <source>#9 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre n.º 9</translation>
     </message>
     <message>
         <source>10 x 13 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre 10 x 13</translation>
     </message>
     <message>
         <source>6 x 9 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre 6 x 9</translation>
     </message>
     <message>
         <source>9 x 12 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre 9 x 12</translation>
     </message>
     <message>
         <source>A0</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>A2 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre A2</translation>
     </message>
     <message>
         <source>A3</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>A7 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre A7</translation>
     </message>
     <message>
         <source>A8</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de dirección</translation>
     </message>
     <message>
         <source>B0</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Business cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas de visita</translation>
     </message>
     <message>
         <source>C0</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>C6/C5 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre C6/C5</translation>
     </message>
     <message>
         <source>C7</source>
@@ -181,155 +181,155 @@
     </message>
     <message>
         <source>CD/DVD labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de CD/DVD</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas</translation>
     </message>
     <message>
         <source>Continuous paper tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinta de papel continua</translation>
     </message>
     <message>
         <source>Continuous receipt paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel de recibo continuo</translation>
     </message>
     <message>
         <source>Continuous tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinta continua</translation>
     </message>
     <message>
         <source>DL envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre DL</translation>
     </message>
     <message>
         <source>Direct thermal labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas térmicas directas</translation>
     </message>
     <message>
         <source>Extra large shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de envío extragrandes</translation>
     </message>
     <message>
         <source>File folder labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas para carpetas</translation>
     </message>
     <message>
         <source>Full-sheet labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de hoja completa</translation>
     </message>
     <message>
         <source>Half-sheet labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de media hoja</translation>
     </message>
     <message>
         <source>Half-sheet shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de envío de media hoja</translation>
     </message>
     <message>
         <source>Hexagon labels for digital cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas hexagonales para corte digital</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Large address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de dirección grandes</translation>
     </message>
     <message>
         <source>Large multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas multiuso grandes</translation>
     </message>
     <message>
         <source>Large shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de envío grandes</translation>
     </message>
     <message>
         <source>Mail and envelopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo y sobres</translation>
     </message>
     <message>
         <source>Mini multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniletiquetas multiuso</translation>
     </message>
     <message>
         <source>Monarch envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre Monarch</translation>
     </message>
     <message>
         <source>Multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas multiuso</translation>
     </message>
     <message>
         <source>Name badge labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas para identificadores</translation>
     </message>
     <message>
         <source>Name badges</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificadores</translation>
     </message>
     <message>
         <source>Octagon labels for digital cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas octogonales para corte digital</translation>
     </message>
     <message>
         <source>Oval labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas ovaladas</translation>
     </message>
     <message>
         <source>Parcel labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas para paquetes</translation>
     </message>
     <message>
         <source>Print-to-the-edge oval labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas ovaladas con impresión a sangre</translation>
     </message>
     <message>
         <source>Print-to-the-edge round labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas redondas con impresión a sangre</translation>
     </message>
     <message>
         <source>Print-to-the-edge square labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas cuadradas con impresión a sangre</translation>
     </message>
     <message>
         <source>Rectangular labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas rectangulares</translation>
     </message>
     <message>
         <source>Return address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de remitente</translation>
     </message>
     <message>
         <source>Roll labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas en rollo</translation>
     </message>
     <message>
         <source>Round labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas redondas</translation>
     </message>
     <message>
         <source>Shaped labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas con forma</translation>
     </message>
     <message>
         <source>Shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de envío</translation>
     </message>
     <message>
         <source>Small address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de dirección pequeñas</translation>
     </message>
     <message>
         <source>Square labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas cuadradas</translation>
     </message>
     <message>
         <source>Standard address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de dirección estándar</translation>
     </message>
     <message>
         <source>US Executive</source>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>Z-Perform 1000D labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas Z-Perform 1000D</translation>
     </message>
     <message>
         <source>Z-Perform 1000D shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de envío Z-Perform 1000D</translation>
     </message>
 </context>
 </TS>

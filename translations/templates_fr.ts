@@ -5,27 +5,27 @@
     <name>XmlStrings</name>
     <message>
         <source>#10 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe n° 10</translation>
     </message>
     <message>
         <source>#6 3/4 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe n° 6 3/4</translation>
     </message>
     <message>
         <source>#9 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe n° 9</translation>
     </message>
     <message>
         <source>10 x 13 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe 10 x 13</translation>
     </message>
     <message>
         <source>6 x 9 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe 6 x 9</translation>
     </message>
     <message>
         <source>9 x 12 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe 9 x 12</translation>
     </message>
     <message>
         <source>A0</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>A2 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe A2</translation>
     </message>
     <message>
         <source>A3</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>A7 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe A7</translation>
     </message>
     <message>
         <source>A8</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes d&apos;adresse</translation>
     </message>
     <message>
         <source>B0</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Business cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes de visite</translation>
     </message>
     <message>
         <source>C0</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>C6/C5 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe C6/C5</translation>
     </message>
     <message>
         <source>C7</source>
@@ -181,155 +181,155 @@
     </message>
     <message>
         <source>CD/DVD labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes CD/DVD</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes</translation>
     </message>
     <message>
         <source>Continuous paper tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouleau de papier continu</translation>
     </message>
     <message>
         <source>Continuous receipt paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier de reçu continu</translation>
     </message>
     <message>
         <source>Continuous tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruban continu</translation>
     </message>
     <message>
         <source>DL envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe DL</translation>
     </message>
     <message>
         <source>Direct thermal labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes thermiques directes</translation>
     </message>
     <message>
         <source>Extra large shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Très grandes étiquettes d&apos;expédition</translation>
     </message>
     <message>
         <source>File folder labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes pour dossiers</translation>
     </message>
     <message>
         <source>Full-sheet labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes pleine page</translation>
     </message>
     <message>
         <source>Half-sheet labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes demi-page</translation>
     </message>
     <message>
         <source>Half-sheet shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes d&apos;expédition demi-page</translation>
     </message>
     <message>
         <source>Hexagon labels for digital cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes hexagonales pour découpe numérique</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Large address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandes étiquettes d&apos;adresse</translation>
     </message>
     <message>
         <source>Large multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandes étiquettes multi-usages</translation>
     </message>
     <message>
         <source>Large shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandes étiquettes d&apos;expédition</translation>
     </message>
     <message>
         <source>Mail and envelopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Courrier et enveloppes</translation>
     </message>
     <message>
         <source>Mini multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini étiquettes multi-usages</translation>
     </message>
     <message>
         <source>Monarch envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe Monarch</translation>
     </message>
     <message>
         <source>Multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes multi-usages</translation>
     </message>
     <message>
         <source>Name badge labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes de badge nominatif</translation>
     </message>
     <message>
         <source>Name badges</source>
-        <translation type="unfinished"></translation>
+        <translation>Badges nominatifs</translation>
     </message>
     <message>
         <source>Octagon labels for digital cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes octogonales pour découpe numérique</translation>
     </message>
     <message>
         <source>Oval labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes ovales</translation>
     </message>
     <message>
         <source>Parcel labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes de colis</translation>
     </message>
     <message>
         <source>Print-to-the-edge oval labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes ovales à impression bord à bord</translation>
     </message>
     <message>
         <source>Print-to-the-edge round labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes rondes à impression bord à bord</translation>
     </message>
     <message>
         <source>Print-to-the-edge square labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes carrées à impression bord à bord</translation>
     </message>
     <message>
         <source>Rectangular labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes rectangulaires</translation>
     </message>
     <message>
         <source>Return address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes d&apos;adresse de retour</translation>
     </message>
     <message>
         <source>Roll labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes en rouleau</translation>
     </message>
     <message>
         <source>Round labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes rondes</translation>
     </message>
     <message>
         <source>Shaped labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes de forme</translation>
     </message>
     <message>
         <source>Shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes d&apos;expédition</translation>
     </message>
     <message>
         <source>Small address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Petites étiquettes d&apos;adresse</translation>
     </message>
     <message>
         <source>Square labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes carrées</translation>
     </message>
     <message>
         <source>Standard address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes d&apos;adresse standard</translation>
     </message>
     <message>
         <source>US Executive</source>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>Z-Perform 1000D labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes Z-Perform 1000D</translation>
     </message>
     <message>
         <source>Z-Perform 1000D shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes d&apos;expédition Z-Perform 1000D</translation>
     </message>
 </context>
 </TS>

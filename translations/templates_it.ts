@@ -5,27 +5,27 @@
     <name>XmlStrings</name>
     <message>
         <source>#10 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Busta n. 10</translation>
     </message>
     <message>
         <source>#6 3/4 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Busta n. 6 3/4</translation>
     </message>
     <message>
         <source>#9 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Busta n. 9</translation>
     </message>
     <message>
         <source>10 x 13 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Busta 10 x 13</translation>
     </message>
     <message>
         <source>6 x 9 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Busta 6 x 9</translation>
     </message>
     <message>
         <source>9 x 12 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Busta 9 x 12</translation>
     </message>
     <message>
         <source>A0</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>A2 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Busta A2</translation>
     </message>
     <message>
         <source>A3</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>A7 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Busta A7</translation>
     </message>
     <message>
         <source>A8</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette per indirizzi</translation>
     </message>
     <message>
         <source>B0</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Business cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Biglietti da visita</translation>
     </message>
     <message>
         <source>C0</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>C6/C5 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Busta C6/C5</translation>
     </message>
     <message>
         <source>C7</source>
@@ -181,155 +181,155 @@
     </message>
     <message>
         <source>CD/DVD labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette CD/DVD</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Biglietti</translation>
     </message>
     <message>
         <source>Continuous paper tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastro di carta continuo</translation>
     </message>
     <message>
         <source>Continuous receipt paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta per scontrini continua</translation>
     </message>
     <message>
         <source>Continuous tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastro continuo</translation>
     </message>
     <message>
         <source>DL envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Busta DL</translation>
     </message>
     <message>
         <source>Direct thermal labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette termiche dirette</translation>
     </message>
     <message>
         <source>Extra large shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette di spedizione extra grandi</translation>
     </message>
     <message>
         <source>File folder labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette per cartelle</translation>
     </message>
     <message>
         <source>Full-sheet labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette a foglio intero</translation>
     </message>
     <message>
         <source>Half-sheet labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette a mezzo foglio</translation>
     </message>
     <message>
         <source>Half-sheet shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette di spedizione a mezzo foglio</translation>
     </message>
     <message>
         <source>Hexagon labels for digital cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette esagonali per taglio digitale</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette</translation>
     </message>
     <message>
         <source>Large address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette per indirizzi grandi</translation>
     </message>
     <message>
         <source>Large multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette multiuso grandi</translation>
     </message>
     <message>
         <source>Large shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette di spedizione grandi</translation>
     </message>
     <message>
         <source>Mail and envelopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Posta e buste</translation>
     </message>
     <message>
         <source>Mini multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini etichette multiuso</translation>
     </message>
     <message>
         <source>Monarch envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Busta Monarch</translation>
     </message>
     <message>
         <source>Multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette multiuso</translation>
     </message>
     <message>
         <source>Name badge labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette per badge nominativi</translation>
     </message>
     <message>
         <source>Name badges</source>
-        <translation type="unfinished"></translation>
+        <translation>Badge nominativi</translation>
     </message>
     <message>
         <source>Octagon labels for digital cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette ottagonali per taglio digitale</translation>
     </message>
     <message>
         <source>Oval labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette ovali</translation>
     </message>
     <message>
         <source>Parcel labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette per pacchi</translation>
     </message>
     <message>
         <source>Print-to-the-edge oval labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette ovali stampabili al vivo</translation>
     </message>
     <message>
         <source>Print-to-the-edge round labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette rotonde stampabili al vivo</translation>
     </message>
     <message>
         <source>Print-to-the-edge square labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette quadrate stampabili al vivo</translation>
     </message>
     <message>
         <source>Rectangular labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette rettangolari</translation>
     </message>
     <message>
         <source>Return address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette per mittente</translation>
     </message>
     <message>
         <source>Roll labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette in rotolo</translation>
     </message>
     <message>
         <source>Round labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette rotonde</translation>
     </message>
     <message>
         <source>Shaped labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette sagomate</translation>
     </message>
     <message>
         <source>Shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette di spedizione</translation>
     </message>
     <message>
         <source>Small address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette per indirizzi piccole</translation>
     </message>
     <message>
         <source>Square labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette quadrate</translation>
     </message>
     <message>
         <source>Standard address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette per indirizzi standard</translation>
     </message>
     <message>
         <source>US Executive</source>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>Z-Perform 1000D labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette Z-Perform 1000D</translation>
     </message>
     <message>
         <source>Z-Perform 1000D shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette di spedizione Z-Perform 1000D</translation>
     </message>
 </context>
 </TS>

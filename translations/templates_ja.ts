@@ -5,27 +5,27 @@
     <name>XmlStrings</name>
     <message>
         <source>#10 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>#10 封筒</translation>
     </message>
     <message>
         <source>#6 3/4 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>#6 3/4 封筒</translation>
     </message>
     <message>
         <source>#9 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>#9 封筒</translation>
     </message>
     <message>
         <source>10 x 13 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>10 x 13 封筒</translation>
     </message>
     <message>
         <source>6 x 9 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 9 封筒</translation>
     </message>
     <message>
         <source>9 x 12 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>9 x 12 封筒</translation>
     </message>
     <message>
         <source>A0</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>A2 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 封筒</translation>
     </message>
     <message>
         <source>A3</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>A7 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>A7 封筒</translation>
     </message>
     <message>
         <source>A8</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>宛名ラベル</translation>
     </message>
     <message>
         <source>B0</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Business cards</source>
-        <translation type="unfinished"></translation>
+        <translation>名刺</translation>
     </message>
     <message>
         <source>C0</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>C6/C5 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>C6/C5 封筒</translation>
     </message>
     <message>
         <source>C7</source>
@@ -181,155 +181,155 @@
     </message>
     <message>
         <source>CD/DVD labels</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD ラベル</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>カード</translation>
     </message>
     <message>
         <source>Continuous paper tape</source>
-        <translation type="unfinished"></translation>
+        <translation>連続紙テープ</translation>
     </message>
     <message>
         <source>Continuous receipt paper</source>
-        <translation type="unfinished"></translation>
+        <translation>連続レシート用紙</translation>
     </message>
     <message>
         <source>Continuous tape</source>
-        <translation type="unfinished"></translation>
+        <translation>連続テープ</translation>
     </message>
     <message>
         <source>DL envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>DL 封筒</translation>
     </message>
     <message>
         <source>Direct thermal labels</source>
-        <translation type="unfinished"></translation>
+        <translation>感熱ラベル</translation>
     </message>
     <message>
         <source>Extra large shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>特大配送ラベル</translation>
     </message>
     <message>
         <source>File folder labels</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルフォルダー用ラベル</translation>
     </message>
     <message>
         <source>Full-sheet labels</source>
-        <translation type="unfinished"></translation>
+        <translation>全面ラベル</translation>
     </message>
     <message>
         <source>Half-sheet labels</source>
-        <translation type="unfinished"></translation>
+        <translation>ハーフシートラベル</translation>
     </message>
     <message>
         <source>Half-sheet shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>ハーフシート配送ラベル</translation>
     </message>
     <message>
         <source>Hexagon labels for digital cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>デジタルカット用六角形ラベル</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベル</translation>
     </message>
     <message>
         <source>Large address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>大判宛名ラベル</translation>
     </message>
     <message>
         <source>Large multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>大判多目的ラベル</translation>
     </message>
     <message>
         <source>Large shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>大判配送ラベル</translation>
     </message>
     <message>
         <source>Mail and envelopes</source>
-        <translation type="unfinished"></translation>
+        <translation>郵便物と封筒</translation>
     </message>
     <message>
         <source>Mini multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>ミニ多目的ラベル</translation>
     </message>
     <message>
         <source>Monarch envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Monarch 封筒</translation>
     </message>
     <message>
         <source>Multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>多目的ラベル</translation>
     </message>
     <message>
         <source>Name badge labels</source>
-        <translation type="unfinished"></translation>
+        <translation>名札ラベル</translation>
     </message>
     <message>
         <source>Name badges</source>
-        <translation type="unfinished"></translation>
+        <translation>名札</translation>
     </message>
     <message>
         <source>Octagon labels for digital cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>デジタルカット用八角形ラベル</translation>
     </message>
     <message>
         <source>Oval labels</source>
-        <translation type="unfinished"></translation>
+        <translation>楕円ラベル</translation>
     </message>
     <message>
         <source>Parcel labels</source>
-        <translation type="unfinished"></translation>
+        <translation>小包ラベル</translation>
     </message>
     <message>
         <source>Print-to-the-edge oval labels</source>
-        <translation type="unfinished"></translation>
+        <translation>縁なし印刷対応楕円ラベル</translation>
     </message>
     <message>
         <source>Print-to-the-edge round labels</source>
-        <translation type="unfinished"></translation>
+        <translation>縁なし印刷対応丸形ラベル</translation>
     </message>
     <message>
         <source>Print-to-the-edge square labels</source>
-        <translation type="unfinished"></translation>
+        <translation>縁なし印刷対応正方形ラベル</translation>
     </message>
     <message>
         <source>Rectangular labels</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形ラベル</translation>
     </message>
     <message>
         <source>Return address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>差出人ラベル</translation>
     </message>
     <message>
         <source>Roll labels</source>
-        <translation type="unfinished"></translation>
+        <translation>ロールラベル</translation>
     </message>
     <message>
         <source>Round labels</source>
-        <translation type="unfinished"></translation>
+        <translation>丸形ラベル</translation>
     </message>
     <message>
         <source>Shaped labels</source>
-        <translation type="unfinished"></translation>
+        <translation>異形ラベル</translation>
     </message>
     <message>
         <source>Shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>配送ラベル</translation>
     </message>
     <message>
         <source>Small address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>小型宛名ラベル</translation>
     </message>
     <message>
         <source>Square labels</source>
-        <translation type="unfinished"></translation>
+        <translation>正方形ラベル</translation>
     </message>
     <message>
         <source>Standard address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>標準宛名ラベル</translation>
     </message>
     <message>
         <source>US Executive</source>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>Z-Perform 1000D labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Perform 1000D ラベル</translation>
     </message>
     <message>
         <source>Z-Perform 1000D shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Perform 1000D 配送ラベル</translation>
     </message>
 </context>
 </TS>

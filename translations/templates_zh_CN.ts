@@ -5,27 +5,27 @@
     <name>XmlStrings</name>
     <message>
         <source>#10 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>10 号信封</translation>
     </message>
     <message>
         <source>#6 3/4 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>6 3/4 号信封</translation>
     </message>
     <message>
         <source>#9 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>9 号信封</translation>
     </message>
     <message>
         <source>10 x 13 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>10 x 13 信封</translation>
     </message>
     <message>
         <source>6 x 9 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 9 信封</translation>
     </message>
     <message>
         <source>9 x 12 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>9 x 12 信封</translation>
     </message>
     <message>
         <source>A0</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>A2 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 信封</translation>
     </message>
     <message>
         <source>A3</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>A7 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>A7 信封</translation>
     </message>
     <message>
         <source>A8</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>地址标签</translation>
     </message>
     <message>
         <source>B0</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Business cards</source>
-        <translation type="unfinished"></translation>
+        <translation>名片</translation>
     </message>
     <message>
         <source>C0</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>C6/C5 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>C6/C5 信封</translation>
     </message>
     <message>
         <source>C7</source>
@@ -181,155 +181,155 @@
     </message>
     <message>
         <source>CD/DVD labels</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD 标签</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>卡片</translation>
     </message>
     <message>
         <source>Continuous paper tape</source>
-        <translation type="unfinished"></translation>
+        <translation>连续纸带</translation>
     </message>
     <message>
         <source>Continuous receipt paper</source>
-        <translation type="unfinished"></translation>
+        <translation>连续收据纸</translation>
     </message>
     <message>
         <source>Continuous tape</source>
-        <translation type="unfinished"></translation>
+        <translation>连续胶带</translation>
     </message>
     <message>
         <source>DL envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>DL 信封</translation>
     </message>
     <message>
         <source>Direct thermal labels</source>
-        <translation type="unfinished"></translation>
+        <translation>热敏标签</translation>
     </message>
     <message>
         <source>Extra large shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>特大运输标签</translation>
     </message>
     <message>
         <source>File folder labels</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹标签</translation>
     </message>
     <message>
         <source>Full-sheet labels</source>
-        <translation type="unfinished"></translation>
+        <translation>整张标签</translation>
     </message>
     <message>
         <source>Half-sheet labels</source>
-        <translation type="unfinished"></translation>
+        <translation>半张标签</translation>
     </message>
     <message>
         <source>Half-sheet shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>半张运输标签</translation>
     </message>
     <message>
         <source>Hexagon labels for digital cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>数码模切六边形标签</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>标签</translation>
     </message>
     <message>
         <source>Large address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>大号地址标签</translation>
     </message>
     <message>
         <source>Large multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>大号多用途标签</translation>
     </message>
     <message>
         <source>Large shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>大号运输标签</translation>
     </message>
     <message>
         <source>Mail and envelopes</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件和信封</translation>
     </message>
     <message>
         <source>Mini multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>迷你多用途标签</translation>
     </message>
     <message>
         <source>Monarch envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Monarch 信封</translation>
     </message>
     <message>
         <source>Multipurpose labels</source>
-        <translation type="unfinished"></translation>
+        <translation>多用途标签</translation>
     </message>
     <message>
         <source>Name badge labels</source>
-        <translation type="unfinished"></translation>
+        <translation>胸牌标签</translation>
     </message>
     <message>
         <source>Name badges</source>
-        <translation type="unfinished"></translation>
+        <translation>胸牌</translation>
     </message>
     <message>
         <source>Octagon labels for digital cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>数码模切八边形标签</translation>
     </message>
     <message>
         <source>Oval labels</source>
-        <translation type="unfinished"></translation>
+        <translation>椭圆标签</translation>
     </message>
     <message>
         <source>Parcel labels</source>
-        <translation type="unfinished"></translation>
+        <translation>包裹标签</translation>
     </message>
     <message>
         <source>Print-to-the-edge oval labels</source>
-        <translation type="unfinished"></translation>
+        <translation>满版印刷椭圆标签</translation>
     </message>
     <message>
         <source>Print-to-the-edge round labels</source>
-        <translation type="unfinished"></translation>
+        <translation>满版印刷圆形标签</translation>
     </message>
     <message>
         <source>Print-to-the-edge square labels</source>
-        <translation type="unfinished"></translation>
+        <translation>满版印刷方形标签</translation>
     </message>
     <message>
         <source>Rectangular labels</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形标签</translation>
     </message>
     <message>
         <source>Return address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>回邮地址标签</translation>
     </message>
     <message>
         <source>Roll labels</source>
-        <translation type="unfinished"></translation>
+        <translation>卷筒标签</translation>
     </message>
     <message>
         <source>Round labels</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形标签</translation>
     </message>
     <message>
         <source>Shaped labels</source>
-        <translation type="unfinished"></translation>
+        <translation>异形标签</translation>
     </message>
     <message>
         <source>Shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>运输标签</translation>
     </message>
     <message>
         <source>Small address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>小号地址标签</translation>
     </message>
     <message>
         <source>Square labels</source>
-        <translation type="unfinished"></translation>
+        <translation>方形标签</translation>
     </message>
     <message>
         <source>Standard address labels</source>
-        <translation type="unfinished"></translation>
+        <translation>标准地址标签</translation>
     </message>
     <message>
         <source>US Executive</source>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>Z-Perform 1000D labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Perform 1000D 标签</translation>
     </message>
     <message>
         <source>Z-Perform 1000D shipping labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Perform 1000D 运输标签</translation>
     </message>
 </context>
 </TS>

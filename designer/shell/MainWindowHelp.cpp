@@ -1,34 +1,36 @@
 #include "shell/MainWindow.h"
 
-#include "shell/UsersRoles.h"
+#include "shell/Help.h"
+#include "shell/PreferencesDialog.h"
+#include "shell/Prompter.h"
+#include "shell/UsersRolesDialog.h"
 
 namespace vestra {
 
 void MainWindow::helpContents()
 {
-    commandPending(tr("User Manual"));
+    Help::displayContents(this);
 }
 
 void MainWindow::helpReportBug()
 {
-    commandPending(tr("Report Bug"));
+    Help::displayReportBug(this);
 }
 
 void MainWindow::helpAbout()
 {
-    commandPending(tr("About"));
+    Help::displayAbout(this);
 }
 
 void MainWindow::editPreferences()
 {
-    commandPending(tr("Preferences"));
+    PreferencesDialog dialog(this);
+    prompter().exec(&dialog);
 }
 
 void MainWindow::toolsUsersRoles()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("manage-users"), tr("Users and Roles")))
-        return;
-    commandPending(tr("Users and Roles"));
+    vestra::toolsUsersRoles(this);
 }
 
 } // namespace vestra
