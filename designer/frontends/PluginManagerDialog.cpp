@@ -179,8 +179,9 @@ QString PluginManagerDialog::dependenciesText(const QList<orvo::plugins::PluginD
 QStringList PluginManagerDialog::pluginSearchPathsFor(const QString &programDir, const QString &userPluginsPath)
 {
     QStringList paths;
-    QDir parent(programDir);
-    if (parent.cdUp()) {
+    const QString program = QDir::cleanPath(QDir(programDir).absolutePath());
+    if (!QDir(program).isRoot()) {
+        const QDir parent(QFileInfo(program).path());
         if (parent.dirName() != QLatin1String("Contents"))
             paths << parent.filePath(QStringLiteral("plugins"));
         paths << parent.filePath(QStringLiteral("lib/orvo-quillmark/plugins"));

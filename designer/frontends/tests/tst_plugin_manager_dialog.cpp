@@ -255,36 +255,45 @@ private slots:
     {
         const QString user = userPlugins();
         const QString path = copyPlugin(QStringLiteral("calibration_oki"), user);
+        // The manager resolves dependencies within one folder.
+        copyPlugin(QStringLiteral("rip_external"), user);
+        copyPlugin(QStringLiteral("printer_oki"), user);
         RecordingPrompter prompter;
         PluginManagerDialog dialog(nullptr, {user});
-        QCOMPARE(dialog.table()->rowCount(), 1);
-        QVERIFY(menuOf(dialog, 0)[3]->isEnabled());
-        menuOf(dialog, 0)[0]->trigger();
+        const auto cal = [&dialog] { return rowOf(dialog, QStringLiteral("OKI Calibration Tool")); };
+        QCOMPARE(dialog.table()->rowCount(), 3);
+        QVERIFY(menuOf(dialog, cal())[3]->isEnabled());
+        menuOf(dialog, cal())[0]->trigger();
         QVERIFY(QFile::exists(path + QStringLiteral("/.disabled")));
-        QCOMPARE(dialog.table()->item(0, 0)->text(), QStringLiteral("Disabled"));
-        QCOMPARE(dialog.table()->item(0, 0)->foreground().color(), QColor(0x75, 0x75, 0x75));
+        QCOMPARE(dialog.table()->item(cal(), 0)->text(), QStringLiteral("Disabled"));
+        QCOMPARE(dialog.table()->item(cal(), 0)->foreground().color(), QColor(0x75, 0x75, 0x75));
         QVERIFY(logHas(dialog, QStringLiteral("Disabled plugin at ") + path));
-        menuOf(dialog, 0)[0]->trigger();
+        menuOf(dialog, cal())[0]->trigger();
         QVERIFY(!QFile::exists(path + QStringLiteral("/.disabled")));
-        QCOMPARE(dialog.table()->item(0, 0)->text(), QStringLiteral("Loaded"));
+        QVERIFY2(dialog.table()->item(cal(), 0)->text() == QStringLiteral("Loaded"), qPrintable(dialog.logView()->toPlainText()));
 
-        menuOf(dialog, 0)[3]->trigger(); // answered No by default
+        menuOf(dialog, cal())[3]->trigger(); // answered No by default
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(prompter.callsOf(QStringLiteral("message")).value(0).text,
                  QStringLiteral("Are you sure you want to permanently delete \"OKI Calibration Tool\"?\n\nDirectory: ")
                      + path);
         prompter.answerButton(QMessageBox::Yes);
-        menuOf(dialog, 0)[3]->trigger();
+        menuOf(dialog, cal())[3]->trigger();
         QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(dialog.table()->rowCount(), 0);
+        QCOMPARE(dialog.table()->rowCount(), 2);
+        QVERIFY(logHas(dialog, QStringLiteral("Deleted plugin 'OKI Calibration Tool' from ") + path));
     }
 
     void install()
     {
         QTemporaryDir sources;
         const QString user = userPlugins();
+        // The manager resolves dependencies within one folder.
+        copyPlugin(QStringLiteral("rip_external"), user);
+        copyPlugin(QStringLiteral("printer_oki"), user);
         RecordingPrompter prompter;
         PluginManagerDialog dialog(nullptr, {user});
+        const auto cal = [&dialog] { return rowOf(dialog, QStringLiteral("OKI Calibration Tool")); };
 
         // No manifest.
         QDir().mkpath(sources.filePath(QStringLiteral("empty")));
@@ -303,11 +312,11 @@ private slots:
         const QString target = QDir(user).filePath(QStringLiteral("calibration_oki"));
         QVERIFY(QFile::exists(target + QStringLiteral("/plugin.json")));
         QVERIFY(!QFile::exists(target + QStringLiteral("/.hidden")));
-        QCOMPARE(dialog.table()->rowCount(), 1);
-        QCOMPARE(dialog.table()->item(0, 0)->text(), QStringLiteral("Loaded"));
+        QCOMPARE(dialog.table()->rowCount(), 3);
+        QCOMPARE(dialog.table()->item(cal(), 0)->text(), QStringLiteral("Loaded"));
         QVERIFY(logHas(dialog, QStringLiteral("Installed plugin from %1 → %2").arg(source, target)));
         QCOMPARE(QDir(user).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{QStringLiteral("calibration_oki")});
+                 (QStringList{QStringLiteral("calibration_oki"), QStringLiteral("printer_oki"), QStringLiteral("rip_external")}));
 
         // Same name: No keeps the old one, Yes replaces it.
         writeFile(target + QStringLiteral("/old-marker"), "o");
@@ -324,13 +333,12 @@ private slots:
 
         // A copy that fails keeps the installed plugin whole.
         writeFile(target + QStringLiteral("/old-marker"), "o");
-        writeFile(source + QStringLiteral("/unreadable"), "u");
-        QFile::setPermissions(source + QStringLiteral("/unreadable"), QFileDevice::Permissions());
+        QVERIFY(QFile::link(source, source + QStringLiteral("/loop")));
         prompter.answerPath(source);
         prompter.answerButton(QMessageBox::Yes);
         const int before = prompter.calls.size();
         dialog.installPlugin();
-        QFile::setPermissions(source + QStringLiteral("/unreadable"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(source + QStringLiteral("/loop"));
         QCOMPARE(prompter.calls.size(), before + 3);
         QCOMPARE(prompter.calls.last().icon, QMessageBox::Critical);
         QCOMPARE(prompter.calls.last().text,
@@ -338,7 +346,7 @@ private slots:
         QVERIFY(logHas(dialog, QStringLiteral("Failed to copy plugin from %1 to %2").arg(source, target)));
         QVERIFY(QFile::exists(target + QStringLiteral("/old-marker")));
         QCOMPARE(QDir(user).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{QStringLiteral("calibration_oki")});
+                 (QStringList{QStringLiteral("calibration_oki"), QStringLiteral("printer_oki"), QStringLiteral("rip_external")}));
 
         // The user plugins folder itself, a folder inside it, or one holding it.
         for (const QString &chosen : {user, target, QFileInfo(user).path()}) {

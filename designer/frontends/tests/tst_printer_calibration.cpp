@@ -285,7 +285,7 @@ private slots:
                                 "980|-1.25|-2.5"));
         // Keys appear sorted at every level.
         QCOMPARE(run(QStringLiteral("jq"), {QStringLiteral("-c"), QStringLiteral("[keys_unsorted, (.measurement|keys_unsorted)]"), path}).trimmed(),
-                 QStringLiteral("[[\"correction\",\"format\",\"mediaId\",\"measurement\",\"printerModel\",\"profileOptions\","
+                 QStringLiteral("[[\"correction\",\"format\",\"measurement\",\"mediaId\",\"printerModel\",\"profileOptions\","
                                 "\"schemaVersion\",\"target\",\"targetId\"],[\"measuredOffsetXMm\",\"measuredOffsetYMm\","
                                 "\"measuredScaleX\",\"measuredScaleY\",\"mediaId\",\"printerModel\",\"targetId\",\"whiteSpreadMm\"]]"));
 
@@ -464,7 +464,9 @@ private slots:
         const QString info = run(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-        const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        // The text shaper sets ligatures; read them back as their letters.
+        QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        text.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB00), QStringLiteral("ff"));
         for (const QString &expected : texts)
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in ") + text));
         if (targetIndex == 0)
