@@ -425,7 +425,7 @@ void PluginManagerDialog::installPlugin()
         prompter().warning(this, title, refusal);
         return;
     }
-    const QString name = QFileInfo(QFileInfo(source).canonicalFilePath()).fileName();
+    const QString name = QDir(QDir::cleanPath(source)).dirName();
     const QString target = QDir(userFolder).filePath(name);
     if (QFileInfo::exists(target)) {
         const QString text = tr("A plugin named \"%1\" already exists in the user plugins folder.").arg(name)

@@ -125,6 +125,7 @@ private slots:
             Form form(static_cast<PrinterCalibrationDialog *>(dialog));
             seen << form.model->currentText() << form.target->currentText() << form.media->text()
                  << form.result->toPlainText() << dialog->windowTitle();
+            dialog->resize(dialog->sizeHint());
             dialog->grab().save(QStringLiteral("printer-calibration.png"));
             return QDialog::Rejected;
         });
