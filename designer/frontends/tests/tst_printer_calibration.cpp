@@ -470,10 +470,9 @@ private slots:
         text.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB00), QStringLiteral("ff"));
         for (const QString &expected : texts)
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in ") + text));
-        if (targetIndex == 0)
-            QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
-                                                           QStringLiteral("-singlefile"), path,
-                                                           QStringLiteral("target-sheet")});
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                                                       QStringLiteral("-singlefile"), path,
+                                                       QStringLiteral("target-sheet-") + QString::fromLatin1(QTest::currentDataTag())});
     }
 
     void unwritableSheetKeepsOldFile()
