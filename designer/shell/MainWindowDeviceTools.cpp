@@ -1,6 +1,8 @@
 #include "shell/MainWindow.h"
 
 #include "frontends/AutomationDialog.h"
+#include "frontends/PluginManagerDialog.h"
+#include "frontends/PrinterCalibrationDialog.h"
 #include "shell/UsersRoles.h"
 
 namespace vestra {
@@ -12,14 +14,12 @@ void MainWindow::toolsAutomation()
 
 void MainWindow::toolsPrinterCalibration()
 {
-    commandPending(tr("Printer Calibration"));
+    vestra::toolsPrinterCalibration(this);
 }
 
 void MainWindow::toolsPluginManager()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("manage-plugins"), tr("Plugin Manager")))
-        return;
-    commandPending(tr("Plugin Manager"));
+    vestra::toolsPluginManager(this);
 }
 
 } // namespace vestra

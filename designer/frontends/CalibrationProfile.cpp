@@ -1,0 +1,151 @@
+#include "frontends/CalibrationProfile.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace vestra {
+
+namespace {
+
+QJsonObject optionObject(const QMap<QString, QVariant> &options)
+{
+    QJsonObject object;
+    for (auto it = options.cbegin(); it != options.cend(); ++it)
+        object.insert(it.key(), QJsonValue::fromVariant(it.value()));
+    return object;
+}
+
+QString withoutSlashes(QString text)
+{
+    text.replace(QLatin1Char('/'), QLatin1Char('-'));
+    text.replace(QLatin1Char('\\'), QLatin1Char('-'));
+    return text;
+}
+
+double numberOr(const QJsonObject &object, const QString &key, double fallback)
+{
+    const QJsonValue value = object.value(key);
+    return value.isDouble() ? value.toDouble() : fallback;
+}
+
+} // namespace
+
+QJsonObject calibrationProfileObject(const orvo::plugins::CalibrationMeasurement &measurement,
+                                     const orvo::plugins::CalibrationResult &result,
+                                     const orvo::plugins::CalibrationTarget &target)
+{
+    QJsonObject targetObject;
+    targetObject.insert(QStringLiteral("category"), target.category);
+    targetObject.insert(QStringLiteral("id"), target.id);
+    targetObject.insert(QStringLiteral("name"), target.name);
+    targetObject.insert(QStringLiteral("options"), optionObject(target.options));
+    targetObject.insert(QStringLiteral("supportedModels"), QJsonArray::fromStringList(target.supportedModels));
+
+    QJsonObject measured;
+    measured.insert(QStringLiteral("measuredOffsetXMm"), measurement.measuredOffsetXMm);
+    measured.insert(QStringLiteral("measuredOffsetYMm"), measurement.measuredOffsetYMm);
+    measured.insert(QStringLiteral("measuredScaleX"), measurement.measuredScaleX);
+    measured.insert(QStringLiteral("measuredScaleY"), measurement.measuredScaleY);
+    measured.insert(QStringLiteral("mediaId"), measurement.mediaId);
+    measured.insert(QStringLiteral("printerModel"), measurement.printerModel);
+    measured.insert(QStringLiteral("targetId"), measurement.targetId);
+    measured.insert(QStringLiteral("whiteSpreadMm"), measurement.whiteSpreadMm);
+
+    QJsonObject correction;
+    correction.insert(QStringLiteral("offsetXMm"), result.offsetXMm);
+    correction.insert(QStringLiteral("offsetYMm"), result.offsetYMm);
+    correction.insert(QStringLiteral("scaleX"), result.scaleX);
+    correction.insert(QStringLiteral("scaleY"), result.scaleY);
+    correction.insert(QStringLiteral("whiteSpreadMm"), result.whiteSpreadMm);
+
+    QJsonObject profile;
+    profile.insert(QStringLiteral("format"), QStringLiteral("ORVO_CALIBRATION_PROFILE"));
+    profile.insert(QStringLiteral("schemaVersion"), QStringLiteral("1.0"));
+    profile.insert(QStringLiteral("printerModel"), measurement.printerModel);
+    profile.insert(QStringLiteral("mediaId"), measurement.mediaId);
+    profile.insert(QStringLiteral("targetId"), measurement.targetId);
+    profile.insert(QStringLiteral("measurement"), measured);
+    profile.insert(QStringLiteral("correction"), correction);
+    profile.insert(QStringLiteral("target"), targetObject);
+    profile.insert(QStringLiteral("profileOptions"), optionObject(result.profileOptions));
+    return profile;
+}
+
+QString calibrationProfileFileName(const orvo::plugins::CalibrationMeasurement &measurement)
+{
+    QString model = measurement.printerModel.toLower();
+    model.replace(QLatin1Char(' '), QLatin1Char('-'));
+    model = withoutSlashes(model);
+    const QString media = measurement.mediaId.isEmpty() ? QStringLiteral("default") : measurement.mediaId;
+    const QString target = measurement.targetId.isEmpty() ? QStringLiteral("calibration") : measurement.targetId;
+    return QStringLiteral("%1-%2-%3-calibration.json").arg(model, withoutSlashes(media), withoutSlashes(target));
+}
+
+QString calibrationTargetFileName(const QString &printerModel, const QString &targetId)
+{
+    QString model = printerModel.toLower();
+    model.replace(QLatin1Char(' '), QLatin1Char('-'));
+    return QStringLiteral("%1-%2-target.pdf").arg(model, targetId);
+}
+
+QString calibrationProfileDirectory()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (base.isEmpty())
+        return QString();
+    return QDir(base).filePath(QStringLiteral("calibration-profiles"));
+}
+
+bool writeCalibrationProfileFile(const QString &path, const QJsonObject &profile)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = QJsonDocument(profile).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+CalibrationProfileValues calibrationProfileMeasuredValues(const QJsonObject &profile)
+{
+    const QJsonObject measured = profile.value(QStringLiteral("measurement")).toObject();
+    CalibrationProfileValues values;
+    values.offsetXMm = numberOr(measured, QStringLiteral("measuredOffsetXMm"), 0);
+    values.offsetYMm = numberOr(measured, QStringLiteral("measuredOffsetYMm"), 0);
+    values.scaleX = numberOr(measured, QStringLiteral("measuredScaleX"), 1);
+    values.scaleY = numberOr(measured, QStringLiteral("measuredScaleY"), 1);
+    values.whiteSpreadMm = numberOr(measured, QStringLiteral("whiteSpreadMm"), 0);
+    return values;
+}
+
+QString calibrationCorrectionText(const orvo::plugins::CalibrationResult &result,
+                                  const orvo::plugins::CalibrationTarget &target)
+{
+    QStringList lines;
+    const QString instruction = target.options.value(QStringLiteral("instruction")).toString();
+    const QString measurement = target.options.value(QStringLiteral("measurement")).toString();
+    if (!instruction.isEmpty())
+        lines << instruction;
+    if (!measurement.isEmpty())
+        lines << measurement;
+    if (!lines.isEmpty())
+        lines << QString();
+    const auto fixed = [](double value, int decimals) { return QString::number(value, 'f', decimals); };
+    lines << QStringLiteral("Correction offset X: %1 mm").arg(fixed(result.offsetXMm, 3))
+          << QStringLiteral("Correction offset Y: %1 mm").arg(fixed(result.offsetYMm, 3))
+          << QStringLiteral("Correction scale X: %1").arg(fixed(result.scaleX, 6))
+          << QStringLiteral("Correction scale Y: %1").arg(fixed(result.scaleY, 6))
+          << QStringLiteral("White spread/choke: %1 mm").arg(fixed(result.whiteSpreadMm, 3))
+          << QString() << QStringLiteral("Profile options:");
+    for (auto it = result.profileOptions.cbegin(); it != result.profileOptions.cend(); ++it)
+        lines << QStringLiteral("%1=%2").arg(it.key(), it.value().toString());
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace vestra
