@@ -50,7 +50,7 @@ private slots:
         QVERIFY(doc);
         MainWindow w;
         w.setModel(doc);
-        w.resize(1280, 800);
+        w.resize(1280, 860);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(300);
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(check.waitForFinished(10000));
         QVERIFY2(check.exitCode() == 0, check.readAll().constData());
         const QImage image(screenshotPath());
-        QCOMPARE(image.size(), QSize(1280, 800));
+        QCOMPARE(image.size(), QSize(1280, 860));
     }
 };
 
