@@ -3,6 +3,7 @@
 // installs no catalogue of the designer.
 
 #include "model/FileUtil.h"
+#include "shell/MainWindow.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/PreferencesDialogForm.h"
 #include "shell/Startup.h"
@@ -13,6 +14,8 @@
 #include <QCommandLinkButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTranslator>
 
 using namespace vestra;
@@ -84,6 +87,20 @@ private slots:
 
         QCOMPARE(QCoreApplication::translate("XmlStrings", "Address labels"),
                  QStringLiteral("Adressetiketten"));
+    }
+
+    // A window built with German installed shows German menus and actions.
+    void germanWindowMenus()
+    {
+        Installed de("de");
+        QVERIFY(de.vestraLoaded);
+        MainWindow window;
+        const QList<QAction *> menus = window.menuBar()->actions();
+        QVERIFY(!menus.isEmpty());
+        QCOMPARE(menus.first()->text(), QStringLiteral("&Datei"));
+        QCOMPARE(window.action(QStringLiteral("fileNew"))->text(), QStringLiteral("&Neu..."));
+        QCOMPARE(window.action(QStringLiteral("fileExit"))->text(), QStringLiteral("&Beenden"));
+        QCOMPARE(window.action(QStringLiteral("toolsUsersRoles"))->text(), QStringLiteral("Benutzer und &Rollen..."));
     }
 
     void everyCatalogueTranslatesTheMenus_data()
