@@ -1,27 +1,28 @@
 #include "shell/MainWindow.h"
 
+#include "frontends/ValidationCommands.h"
 #include "shell/UsersRoles.h"
 
 namespace vestra {
 
 void MainWindow::toolsPrepressValidation()
 {
-    commandPending(tr("Prepress Validation"));
+    runValidationCommand(this, mModel, ValidationCommandId::Prepress);
 }
 
 void MainWindow::toolsColorRipAudit()
 {
-    commandPending(tr("Color/RIP Audit"));
+    runValidationCommand(this, mModel, ValidationCommandId::ColorRip);
 }
 
 void MainWindow::toolsInkCoverageAudit()
 {
-    commandPending(tr("Ink Coverage Audit"));
+    runValidationCommand(this, mModel, ValidationCommandId::InkCoverage);
 }
 
 void MainWindow::toolsBarcodeValidation()
 {
-    commandPending(tr("Barcode Validation"));
+    runValidationCommand(this, mModel, ValidationCommandId::Barcode);
 }
 
 void MainWindow::toolsSeparationPreview()

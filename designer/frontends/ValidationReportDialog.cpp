@@ -1,0 +1,230 @@
+#include "frontends/ValidationReportDialog.h"
+
+#include "frontends/FrontendText.h"
+#include "shell/Prompter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vestra {
+
+namespace {
+
+constexpr int StatusTimeout = 5000;
+
+std::function<QDateTime()> &reportClock()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+QString genericTr(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+QString objectText(int objectIndex)
+{
+    return objectIndex < 0 ? QStringLiteral("-") : QString::number(objectIndex);
+}
+
+} // namespace
+
+QString validationSeverityText(orvo::plugins::ValidationSeverity severity)
+{
+    switch (severity) {
+    case orvo::plugins::ValidationSeverity::Error: return genericTr("Error");
+    case orvo::plugins::ValidationSeverity::Warning: return genericTr("Warning");
+    default: return genericTr("Info");
+    }
+}
+
+QColor validationSeverityColor(orvo::plugins::ValidationSeverity severity)
+{
+    switch (severity) {
+    case orvo::plugins::ValidationSeverity::Error: return QColor(198, 40, 40);
+    case orvo::plugins::ValidationSeverity::Warning: return QColor(178, 106, 0);
+    default: return QColor(21, 101, 192);
+    }
+}
+
+QString validationMetadataText(const QMap<QString, QVariant> &details)
+{
+    QStringList entries;
+    for (auto it = details.cbegin(); it != details.cend(); ++it) {
+        const QVariant &value = it.value();
+        QString text = value.toString();
+        if (text.isEmpty() && value.isValid()) {
+            const QJsonDocument document = QJsonDocument::fromVariant(value);
+            if (!document.isNull())
+                text = QString::fromUtf8(document.toJson(QJsonDocument::Compact));
+        }
+        if (text.isEmpty())
+            text = QStringLiteral("-");
+        entries << QStringLiteral("%1=%2").arg(it.key(), text);
+    }
+    return entries.join(QStringLiteral("; "));
+}
+
+QString validationSummaryText(const orvo::plugins::ValidationReport &report, const QString &noIssueText)
+{
+    if (report.issues.isEmpty())
+        return noIssueText;
+    int errors = 0;
+    int warnings = 0;
+    int infos = 0;
+    for (const auto &issue : report.issues) {
+        if (issue.severity == orvo::plugins::ValidationSeverity::Error)
+            ++errors;
+        else if (issue.severity == orvo::plugins::ValidationSeverity::Warning)
+            ++warnings;
+        else
+            ++infos;
+    }
+    return frontendTr("%1 error(s), %2 warning(s), %3 info item(s).")
+        .arg(QString::number(errors), QString::number(warnings), QString::number(infos));
+}
+
+void setValidationReportClock(std::function<QDateTime()> clock)
+{
+    reportClock() = std::move(clock);
+}
+
+QString validationReportText(const QString &title, const QString &summary,
+                             const orvo::plugins::ValidationReport &report)
+{
+    const QDateTime now = reportClock() ? reportClock()() : QDateTime::currentDateTime();
+    QStringList lines{title, QStringLiteral("Generated: %1").arg(now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))),
+                      summary};
+    if (!report.metadata.isEmpty())
+        lines << QString() << QStringLiteral("Report metadata:") << validationMetadataText(report.metadata);
+    lines << QString() << QStringLiteral("Issues:");
+    if (report.issues.isEmpty())
+        lines << QStringLiteral("- none");
+    for (const auto &issue : report.issues) {
+        QString line = QStringLiteral("%1 | object=%2 | %3 | %4 | %5")
+                           .arg(validationSeverityText(issue.severity), objectText(issue.objectIndex), issue.code,
+                                issue.title, issue.message);
+        const QString details = validationMetadataText(issue.details);
+        if (!details.isEmpty())
+            line += QStringLiteral(" | ") + details;
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool writeValidationReportFile(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const QByteArray data = text.toUtf8();
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void addValidationReportExportButtons(QDialog *dialog, QDialogButtonBox *buttons, const QString &reportText,
+                                      const QString &defaultFileName, const QString &copiedText,
+                                      const QString &savedText, QStatusBar *statusBar)
+{
+    QPushButton *copyButton = buttons->addButton(genericTr("Copy Report"), QDialogButtonBox::ActionRole);
+    QPushButton *saveButton = buttons->addButton(genericTr("Save Report..."), QDialogButtonBox::ActionRole);
+    copyButton->setObjectName(QStringLiteral("copyReportButton"));
+    saveButton->setObjectName(QStringLiteral("saveReportButton"));
+
+    QObject::connect(copyButton, &QPushButton::clicked, dialog, [reportText, copiedText, statusBar]() {
+        QApplication::clipboard()->setText(reportText);
+        if (statusBar)
+            statusBar->showMessage(copiedText, StatusTimeout);
+    });
+    QObject::connect(saveButton, &QPushButton::clicked, dialog,
+                     [dialog, reportText, defaultFileName, savedText, statusBar]() {
+                         const QString caption = genericTr("Save Validation Report");
+                         const QString path = prompter().saveFileName(
+                             dialog, caption, QDir::home().filePath(defaultFileName),
+                             genericTr("Text files (*.txt);;All files (*)"), nullptr);
+                         if (path.isEmpty())
+                             return;
+                         if (!writeValidationReportFile(path, reportText)) {
+                             prompter().critical(dialog, caption,
+                                                 genericTr("Could not write the validation report."));
+                             return;
+                         }
+                         if (statusBar)
+                             statusBar->showMessage(savedText, StatusTimeout);
+                     });
+}
+
+void showValidationReportDialog(QWidget *mainWindow, const QString &title,
+                                const orvo::plugins::ValidationReport &report,
+                                const ValidationPresentation &presentation)
+{
+    QDialog dialog(mainWindow);
+    dialog.setObjectName(QStringLiteral("validationReportDialog"));
+    dialog.setWindowTitle(title);
+    dialog.resize(presentation.width, presentation.height);
+    auto *layout = new QVBoxLayout(&dialog);
+
+    const QString summary = validationSummaryText(report, presentation.noIssueText);
+    auto *summaryLabel = new QLabel(summary, &dialog);
+    summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    summaryLabel->setWordWrap(true);
+    layout->addWidget(summaryLabel, 0);
+
+    QStringList headers{frontendTr("Severity"), frontendTr("Object"), frontendTr("Code"), frontendTr("Title"),
+                        frontendTr("Message")};
+    if (presentation.detailsColumn)
+        headers << frontendTr("Details");
+    auto *table = new QTableWidget(int(report.issues.size()), int(headers.size()), &dialog);
+    table->setObjectName(QStringLiteral("issueTable"));
+    table->setHorizontalHeaderLabels(headers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    layout->addWidget(table, 1);
+
+    for (int row = 0; row < report.issues.size(); ++row) {
+        const auto &issue = report.issues.at(row);
+        QStringList cells{validationSeverityText(issue.severity), objectText(issue.objectIndex), issue.code,
+                          issue.title, issue.message};
+        if (presentation.detailsColumn)
+            cells << validationMetadataText(issue.details);
+        const QColor color = validationSeverityColor(issue.severity);
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells.at(column));
+            item->setForeground(color);
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            table->setItem(row, column, item);
+        }
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    const QString reportText = validationReportText(title, summary, report);
+    auto *window = qobject_cast<QMainWindow *>(mainWindow);
+    addValidationReportExportButtons(&dialog, buttons, reportText, presentation.defaultFileName,
+                                     presentation.copiedText, presentation.savedText,
+                                     window ? window->statusBar() : nullptr);
+    layout->addWidget(buttons);
+    prompter().exec(&dialog);
+}
+
+} // namespace vestra
