@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "frontends/ImportCommands.h"
 #include "frontends/ValidationCommands.h"
 #include "shell/UsersRoles.h"
 
@@ -51,12 +52,12 @@ void MainWindow::filePrintViaMacosBackend()
 
 void MainWindow::fileImportSvg()
 {
-    commandPending(tr("Import SVG"));
+    runImportCommand(this, ImportCommandId::Svg);
 }
 
 void MainWindow::fileImportPdf()
 {
-    commandPending(tr("Import PDF"));
+    runImportCommand(this, ImportCommandId::Pdf);
 }
 
 } // namespace vestra

@@ -1,0 +1,87 @@
+#include "frontends/ImportCommands.h"
+
+#include "frontends/FrontendText.h"
+#include "model/Model.h"
+#include "plugins-api/PluginManager.h"
+#include "shell/MainWindow.h"
+#include "shell/PluginCommandFrame.h"
+#include "shell/Prompter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStatusBar>
+
+namespace vestra {
+
+namespace {
+
+constexpr int StatusTimeout = 5000;
+
+} // namespace
+
+QMap<QString, QVariant> pdfImportOptions(int pageNumber, int dpi)
+{
+    return {{QStringLiteral("pageIndex"), pageNumber - 1}, {QStringLiteral("dpi"), dpi}};
+}
+
+void runImportCommand(MainWindow *window, ImportCommandId id)
+{
+    const bool pdf = id == ImportCommandId::Pdf;
+    const QString title = pdf ? frontendTr("Import PDF") : frontendTr("Import SVG");
+    const model::Model *document = window->model();
+    if (!document || !document->frame(QStringLiteral("0"))) {
+        prompter().warning(window, title, frontendTr("No label document is available for import."));
+        return;
+    }
+    QString startDir = document->dirPath();
+    if (startDir.isEmpty())
+        startDir = QDir::homePath();
+    const QString path = prompter().openFileName(
+        window, title, startDir,
+        pdf ? frontendTr("PDF files (*.pdf);;All files (*)") : frontendTr("SVG files (*.svg *.svgz);;All files (*)"),
+        nullptr);
+    if (path.isEmpty())
+        return;
+
+    orvo::plugins::ImportSettings settings;
+    settings.format = pdf ? QStringLiteral("PDF") : QStringLiteral("SVG");
+    int page = 1;
+    if (pdf) {
+        bool ok = false;
+        page = prompter().integer(window, title, frontendTr("Page number:"), 1, 1, 9999, 1, &ok);
+        if (!ok)
+            return;
+        ok = false;
+        const int dpi = prompter().integer(window, title, frontendTr("Raster resolution (DPI):"), 300, 72, 1200, 50, &ok);
+        if (!ok)
+            return;
+        settings.options = pdfImportOptions(page, dpi);
+    }
+
+    MainWindowExportLogger logger;
+    MainWindowPluginContext context(&logger);
+    orvo::plugins::PluginManager manager(&context);
+    orvo::plugins::IImportPlugin *plugin = loadImportPluginById(
+        manager, pdf ? QStringLiteral("com.orvo.plugins.import.pdf") : QStringLiteral("com.orvo.plugins.import.svg"));
+    if (!plugin) {
+        prompter().critical(window, title,
+                            pdf ? frontendTr("The PDF import plugin is not available.")
+                                : frontendTr("The SVG import plugin is not available."));
+        return;
+    }
+    const orvo::plugins::ImportResult result = plugin->importFile(path, settings);
+    if (!result.success || result.assets.isEmpty()) {
+        QString text = result.errors.join(QLatin1Char('\n'));
+        if (result.errors.isEmpty())
+            text = pdf ? frontendTr("Could not import the PDF file.") : frontendTr("Could not import the SVG file.");
+        prompter().critical(window, title, text);
+        return;
+    }
+    window->addImportedImageAsset(result.assets.first());
+    const QString name = QFileInfo(path).fileName();
+    window->statusBar()->showMessage(pdf ? frontendTr("Imported PDF page %1 from %2").arg(QString::number(page), name)
+                                         : frontendTr("Imported SVG %1").arg(name),
+                                     StatusTimeout);
+}
+
+} // namespace vestra
