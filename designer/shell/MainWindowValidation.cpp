@@ -1,6 +1,8 @@
 #include "shell/MainWindow.h"
 
+#include "canvas/LabelEditor.h"
 #include "frontends/ImportCommands.h"
+#include "frontends/PrepressSettingsDialogs.h"
 #include "frontends/ValidationCommands.h"
 #include "shell/UsersRoles.h"
 
@@ -35,12 +37,15 @@ void MainWindow::viewConfigurePrepressZones()
 {
     if (!requireActiveOperatorPermission(this, QStringLiteral("design"), tr("Configure Prepress Zones")))
         return;
-    commandPending(tr("Configure Prepress Zones"));
+    if (configurePrepressZones(this, mModel) && mLabelEditor)
+        mLabelEditor->update();
 }
 
 void MainWindow::viewConfigureSoftProof()
 {
-    commandPending(tr("Configure Soft Proof"));
+    configureSoftProof(this);
+    if (mLabelEditor)
+        mLabelEditor->update();
 }
 
 void MainWindow::filePrintViaMacosBackend()
