@@ -3,6 +3,7 @@
 #include "canvas/LabelEditor.h"
 #include "frontends/ImportCommands.h"
 #include "frontends/PrepressSettingsDialogs.h"
+#include "frontends/SeparationPreviewDialog.h"
 #include "frontends/ValidationCommands.h"
 #include "shell/UsersRoles.h"
 
@@ -30,7 +31,7 @@ void MainWindow::toolsBarcodeValidation()
 
 void MainWindow::toolsSeparationPreview()
 {
-    commandPending(tr("Separations Preview"));
+    vestra::toolsSeparationPreview(this, mModel);
 }
 
 void MainWindow::viewConfigurePrepressZones()
