@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "canvas/LabelEditor.h"
+#include "frontends/BackendPrint.h"
 #include "frontends/ImportCommands.h"
 #include "frontends/PrepressSettingsDialogs.h"
 #include "frontends/SeparationPreviewDialog.h"
@@ -51,9 +52,9 @@ void MainWindow::viewConfigureSoftProof()
 
 void MainWindow::filePrintViaMacosBackend()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("print"), tr("Print via backend")))
+    if (!requireActiveOperatorPermission(this, QStringLiteral("print"), tr("direct printing")))
         return;
-    commandPending(tr("Print via backend"));
+    printViaBackend(this, mModel);
 }
 
 void MainWindow::fileImportSvg()
