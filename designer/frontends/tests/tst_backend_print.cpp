@@ -219,6 +219,37 @@ private slots:
         }
     }
 
+    void pdfRenderingFails_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("only information lines") << "fail-silent" << "Could not render the temporary PDF.";
+        QTest::newRow("logged error") << "fail-log" << "ERROR cannot write orvo-print-job.pdf";
+    }
+    void pdfRenderingFails()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, text);
+        QTemporaryDir plugins;
+        QVERIFY(orvo::test::installFixture(plugins.path(), "pdf", "recexport",
+                                           recexportManifest("com.orvo.plugins.export.pdf")));
+        PluginFoldersFirst folders({plugins.path()});
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(folder));
+        setBackendPrintTemporaryRoot(root.filePath(folder));
+        orvo::test::FakeLpTools tools;
+        tools.setLpstat("", 1, TwoPrinters, 0);
+        Window w;
+        RecordingPrompter prompter;
+        prompter.answerText(QStringLiteral("alpha"));
+        w.window.filePrintViaMacosBackend();
+        const auto messages = prompter.callsOf("message");
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(messages[0].text, text);
+        QVERIFY(tools.lpArguments().isEmpty());
+    }
+
     void printsThroughPrivateCups()
     {
         orvo::test::CupsTestServer cups;
