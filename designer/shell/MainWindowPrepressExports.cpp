@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "frontends/PlateExports.h"
 #include "shell/UsersRoles.h"
 
 namespace vestra {
@@ -15,29 +16,17 @@ void MainWindow::fileExportRipPackage()
 
 void MainWindow::fileExportSeparations()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("Separation proof export")))
-        return;
-    if (!requireActiveOperatorPermission(this, QStringLiteral("rip-output"), tr("Separation proof export")))
-        return;
-    commandPending(tr("Separation proof export"));
+    runPlateExport(this, mModel, PlateExportId::Separations);
 }
 
 void MainWindow::fileExportWhitePlate()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("White plate proof export")))
-        return;
-    if (!requireActiveOperatorPermission(this, QStringLiteral("rip-output"), tr("White plate proof export")))
-        return;
-    commandPending(tr("White plate proof export"));
+    runPlateExport(this, mModel, PlateExportId::WhitePlate);
 }
 
 void MainWindow::fileExportCmykPlates()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("CMYK plate proof export")))
-        return;
-    if (!requireActiveOperatorPermission(this, QStringLiteral("rip-output"), tr("CMYK plate proof export")))
-        return;
-    commandPending(tr("CMYK plate proof export"));
+    runPlateExport(this, mModel, PlateExportId::CmykPlates);
 }
 
 void MainWindow::fileExportCutContour()
