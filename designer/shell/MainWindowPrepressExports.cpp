@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "frontends/CutContourExport.h"
 #include "frontends/PlateExports.h"
 #include "shell/UsersRoles.h"
 
@@ -31,9 +32,7 @@ void MainWindow::fileExportCmykPlates()
 
 void MainWindow::fileExportCutContour()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("Cut contour export")))
-        return;
-    commandPending(tr("Cut contour export"));
+    runCutContourExport(this, mModel);
 }
 
 } // namespace vestra
