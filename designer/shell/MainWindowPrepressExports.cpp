@@ -2,17 +2,13 @@
 
 #include "frontends/CutContourExport.h"
 #include "frontends/PlateExports.h"
-#include "shell/UsersRoles.h"
+#include "frontends/RipPackageExport.h"
 
 namespace vestra {
 
 void MainWindow::fileExportRipPackage()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("RIP package export")))
-        return;
-    if (!requireActiveOperatorPermission(this, QStringLiteral("rip-output"), tr("RIP package export")))
-        return;
-    commandPending(tr("RIP package export"));
+    runRipPackageExport(this, mModel);
 }
 
 void MainWindow::fileExportSeparations()
