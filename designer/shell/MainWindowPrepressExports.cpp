@@ -1,50 +1,34 @@
 #include "shell/MainWindow.h"
 
-#include "shell/UsersRoles.h"
+#include "frontends/CutContourExport.h"
+#include "frontends/PlateExports.h"
+#include "frontends/RipPackageExport.h"
 
 namespace vestra {
 
 void MainWindow::fileExportRipPackage()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("RIP package export")))
-        return;
-    if (!requireActiveOperatorPermission(this, QStringLiteral("rip-output"), tr("RIP package export")))
-        return;
-    commandPending(tr("RIP package export"));
+    runRipPackageExport(this, mModel);
 }
 
 void MainWindow::fileExportSeparations()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("Separation proof export")))
-        return;
-    if (!requireActiveOperatorPermission(this, QStringLiteral("rip-output"), tr("Separation proof export")))
-        return;
-    commandPending(tr("Separation proof export"));
+    runPlateExport(this, mModel, PlateExportId::Separations);
 }
 
 void MainWindow::fileExportWhitePlate()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("White plate proof export")))
-        return;
-    if (!requireActiveOperatorPermission(this, QStringLiteral("rip-output"), tr("White plate proof export")))
-        return;
-    commandPending(tr("White plate proof export"));
+    runPlateExport(this, mModel, PlateExportId::WhitePlate);
 }
 
 void MainWindow::fileExportCmykPlates()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("CMYK plate proof export")))
-        return;
-    if (!requireActiveOperatorPermission(this, QStringLiteral("rip-output"), tr("CMYK plate proof export")))
-        return;
-    commandPending(tr("CMYK plate proof export"));
+    runPlateExport(this, mModel, PlateExportId::CmykPlates);
 }
 
 void MainWindow::fileExportCutContour()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("export"), tr("Cut contour export")))
-        return;
-    commandPending(tr("Cut contour export"));
+    runCutContourExport(this, mModel);
 }
 
 } // namespace vestra

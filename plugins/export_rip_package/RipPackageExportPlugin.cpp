@@ -1,10 +1,12 @@
 #include "plugins/export_rip_package/RipPackageExportPlugin.h"
 
+#include "model/Frame.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/WhiteInkSettings.h"
 #include "plugins/export_prepress_common/PrepressCommon.h"
 #include "render/SpotColor.h"
+#include "render/LabelLayer.h"
 #include "render/WhiteInkMaskRenderer.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QSet>
+#include <QTransform>
 
 using namespace orvo::plugins;
 using namespace orvo::prepress;
@@ -20,6 +23,61 @@ using namespace orvo::prepress;
 namespace {
 
 const QString PngGrayscale8 = QStringLiteral("PNG_GRAYSCALE_8");
+
+
+// Where the label frame's placements start on the page, in pixels.
+QList<QPoint> labelOriginsPx(const vestra::model::Model &document, int dpi)
+{
+    QList<QPoint> origins;
+    if (const vestra::model::Frame *frame = document.frame(QStringLiteral("0"))) {
+        for (const vestra::model::Point &origin : frame->getOrigins())
+            origins << QPoint(qRound(origin.x().pt() * dpi / 72.0), qRound(origin.y().pt() * dpi / 72.0));
+    }
+    return origins;
+}
+
+// The label's own size in millimetres, as the objects are laid out.
+QSizeF labelSizeMmOf(const vestra::model::Model &document)
+{
+    return QSizeF(document.w().pt() / PointsPerMm, document.h().pt() / PointsPerMm);
+}
+
+// A page-sized plate holding `label` at every origin, turned as a rotated
+// document is printed; where placements overlap the larger value wins, and
+// whatever passes the page edge is cut off.
+QImage placeOnPage(const vestra::model::Model &document, const QImage &label, const QList<QPoint> &origins,
+                   const QSize &pageSize)
+{
+    QImage page(pageSize, QImage::Format_Grayscale8);
+    if (page.isNull())
+        return page;
+    page.fill(0);
+    QImage turned = label.convertToFormat(QImage::Format_Grayscale8);
+    if (document.rotate())
+        turned = turned.transformed(QTransform().rotate(-90.0));
+    for (const QPoint &origin : origins) {
+        const QRect area = QRect(origin, turned.size()).intersected(page.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const uchar *from = turned.constScanLine(y - origin.y());
+            uchar *to = page.scanLine(y);
+            for (int x = area.left(); x <= area.right(); ++x)
+                to[x] = qMax(to[x], from[x - origin.x()]);
+        }
+    }
+    return page;
+}
+
+bool hasInk(const QImage &plate)
+{
+    for (int y = 0; y < plate.height(); ++y) {
+        const uchar *line = plate.constScanLine(y);
+        for (int x = 0; x < plate.width(); ++x) {
+            if (line[x] != 0)
+                return true;
+        }
+    }
+    return false;
+}
 
 QString spotKey(const QString &library, const QString &name)
 {
@@ -83,10 +141,18 @@ bool RipPackageExportPlugin::exportDocument(const vestra::model::Model &document
 
     const int dpi = settings.dpi;
     const QSizeF labelSizeMm = settings.labelSizeMm;
+    // Masks are drawn once at the label's size and placed at every label of
+    // the page.
+    const QList<QPoint> origins = labelOriginsPx(document, dpi);
+    const QSizeF labelMm = labelSizeMmOf(document);
     QString whiteMaskName;
     if (documentUsesWhiteInk(document)) {
         whiteMaskName = baseName + QStringLiteral(".white.png");
         QImage mask = vestra::model::WhiteInkMaskRenderer::renderLabelMask(document, labelSizeMm, dpi);
+        if (!mask.isNull() && !origins.isEmpty()) {
+            const QImage label = vestra::model::WhiteInkMaskRenderer::renderLabelMask(document, labelMm, dpi);
+            mask = label.isNull() ? QImage() : placeOnPage(document, label, origins, mask.size());
+        }
         QString error;
         if (!mask.isNull()) {
             mask.setDotsPerMeterX(dotsPerMeter(dpi));
@@ -124,8 +190,22 @@ bool RipPackageExportPlugin::exportDocument(const vestra::model::Model &document
     job.insert(QStringLiteral("media"), jsonObjectOption(options.value(QStringLiteral("media"))));
 
     const QVariantList documentSpots = collectDocumentSpotColors(document);
-    QList<vestra::model::SpotSeparation> separations = vestra::model::SeparationRenderer::renderSpotSeparations(
-        document, vestra::model::SeparationRenderer::collectSpotColors(document), labelSizeMm, dpi);
+    QList<vestra::model::SpotSeparation> separations;
+    if (origins.isEmpty() || !(labelSizeMm.width() > 0.0) || !(labelSizeMm.height() > 0.0)) {
+        separations = vestra::model::SeparationRenderer::renderSpotSeparations(
+            document, vestra::model::SeparationRenderer::collectSpotColors(document), labelSizeMm, dpi);
+    } else {
+        const QSize pageSize = vestra::model::labellayer::plateSize(labelSizeMm.width(), labelSizeMm.height(), dpi);
+        const QList<vestra::model::SpotSeparation> labelPlates =
+            vestra::model::SeparationRenderer::renderSpotSeparations(
+                document, vestra::model::SeparationRenderer::collectSpotColors(document), labelMm, dpi);
+        for (vestra::model::SpotSeparation separation : labelPlates) {
+            separation.image = placeOnPage(document, separation.image, origins, pageSize);
+            if (separation.image.isNull() || !hasInk(separation.image))
+                continue;
+            separations << separation;
+        }
+    }
     for (vestra::model::SpotSeparation &separation : separations) {
         separation.image.setDotsPerMeterX(dotsPerMeter(dpi));
         separation.image.setDotsPerMeterY(dotsPerMeter(dpi));

@@ -2,6 +2,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QImageReader>
+#include <QPainter>
 
 using namespace orvo::plugins;
 using namespace orvo::test;
@@ -345,6 +346,114 @@ private slots:
         QVERIFY(!package(*singleLabel(50, 30), {{"inputPath", "/dev/zero"}}, mDir.filePath("device/pkg.job.json")));
         QCOMPARE(mContext.log.lines, QStringList{"error: Could not copy RIP package payload."});
         QCOMPARE(readAll(mDir.filePath("device/pkg.pdf")), readAll(mPayload));
+    }
+    // On a sheet the white and spot masks sit at every label, where the
+    // payload draws the boxes; a rotated document gives turned masks.
+    void sheetMasks_data()
+    {
+        QTest::addColumn<bool>("rotated");
+        QTest::newRow("A4, 3 x 8 labels") << false;
+        QTest::newRow("A4, 3 x 8 labels, rotated") << true;
+    }
+
+    void sheetMasks()
+    {
+        QFETCH(bool, rotated);
+        const int dpi = 72;
+        const double labelW = rotated ? 30 : 60, labelH = rotated ? 60 : 30;
+        const int rows = rotated ? 4 : 8;
+        const double pitchY = rotated ? 68 : 34;
+        auto document = labelSheet(210, 297, labelW, labelH, 3, rows, 10, 15, 65, pitchY);
+        document->setRotate(rotated);
+        addBox(*document, 5, 5, 20, 10, Qt::red)->setWhiteInkSettings(whiteInk(true));
+        addSpotBox(*document, 32, 12, 20, 10, spotColor("Reflex Blue", "Pantone", QColor(0, 20, 137)));
+        const int labels = 3 * rows;
+
+        IExportPlugin *pdf = mPlugins->exporter(PdfId);
+        QVERIFY(pdf);
+        ExportSettings pdfSettings;
+        pdfSettings.format = "PDF";
+        pdfSettings.dpi = dpi;
+        pdfSettings.options = {{"nCopies", labels}, {"startItem", 0}};
+        const QString folder = mDir.filePath(rotated ? "sheet-rotated" : "sheet");
+        const QString payload = folder + "/input/sheet.pdf";
+        QVERIFY(pdf->exportDocument(*document, pdfSettings, payload));
+        QVERIFY(package(*document, {{"inputPath", payload}}, folder + "/pkg.job.json", dpi, QSizeF(210, 297)));
+        QCOMPARE(jq("[.pageWidthMm, .pageHeightMm] | map(tostring) | join(\" \")", folder + "/pkg.job.json"),
+                 QString("210 297"));
+
+        const ToolRun ppm = runTool("pdftoppm", {"-r", QString::number(dpi), "-gray", "-png", "-singlefile",
+                                                 payload, folder + "/payload"});
+        QVERIFY2(ppm.exitCode == 0, ppm.out.constData());
+        const QImage page = QImage(folder + "/payload.png").convertToFormat(QImage::Format_Grayscale8);
+        const QImage white = QImage(folder + "/pkg.white.png").convertToFormat(QImage::Format_Grayscale8);
+        const QImage spot =
+            QImage(folder + "/pkg.spot.pantone-reflex-blue.png").convertToFormat(QImage::Format_Grayscale8);
+        QCOMPARE(white.size(), page.size());
+        QCOMPARE(spot.size(), page.size());
+
+        // A box of the label (object millimetres) on the page, in pixels.
+        const double px = dpi / 25.4;
+        auto boxOnPage = [&](QPointF originMm, double x, double y, double w, double h) {
+            QRectF mm(x, y, w, h);
+            if (rotated) // drawn turned: (x, y) goes to (y, labelH - x)
+                mm = QRectF(y, labelH - x - w, h, w);
+            return QRectF((originMm.x() + mm.x()) * px, (originMm.y() + mm.y()) * px, mm.width() * px,
+                          mm.height() * px);
+        };
+        // Bounding box of the non-zero pixels within `area`.
+        auto inked = [](const QImage &image, const QRect &area, int threshold) {
+            QRect found;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (image.constScanLine(y)[x] > threshold)
+                        found |= QRect(x, y, 1, 1);
+            return found;
+        };
+        // Origins are rounded to whole pixels and edges antialiased: a
+        // pixel and a half from the exact box at most.
+        auto near = [](const QRect &found, const QRectF &expected, double slack = 1.5) {
+            return qAbs(found.left() - expected.left()) <= slack && qAbs(found.top() - expected.top()) <= slack
+                   && qAbs(found.right() + 1 - expected.right()) <= slack
+                   && qAbs(found.bottom() + 1 - expected.bottom()) <= slack;
+        };
+        QImage darkness = page;
+        darkness.invertPixels();
+
+        int whiteAreas = 0, spotAreas = 0;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QPointF origin(10 + 65 * column, 15 + pitchY * row);
+                const QRect cell = QRectF(origin.x() * px, origin.y() * px, labelW * px, labelH * px)
+                                       .toAlignedRect()
+                                       .intersected(page.rect());
+                const QRectF whiteBox = boxOnPage(origin, 5, 5, 20, 10);
+                const QRectF spotBox = boxOnPage(origin, 32, 12, 20, 10);
+                const QRect whiteFound = inked(white, cell, 0);
+                const QRect spotFound = inked(spot, cell, 0);
+                QVERIFY2(near(whiteFound, whiteBox), qPrintable(QString("white %1,%2").arg(row).arg(column)));
+                QVERIFY2(near(spotFound, spotBox), qPrintable(QString("spot %1,%2").arg(row).arg(column)));
+                // The payload's own boxes lie there too.
+                // The payload draws the boxes there: within a pixel of the masks.
+                const QRect whitePrinted = inked(darkness, whiteBox.toAlignedRect().adjusted(-3, -3, 3, 3), 20);
+                const QRect spotPrinted = inked(darkness, spotBox.toAlignedRect().adjusted(-3, -3, 3, 3), 20);
+                QVERIFY(near(whiteFound, QRectF(whitePrinted), 1.0));
+                QVERIFY(near(spotFound, QRectF(spotPrinted), 1.0));
+                whiteAreas += whiteFound.isValid();
+                spotAreas += spotFound.isValid();
+            }
+        }
+        QCOMPARE(whiteAreas, labels);
+        QCOMPARE(spotAreas, labels);
+        // Nothing outside the labels.
+        QImage outside = white;
+        QPainter painter(&outside);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < 3; ++column)
+                painter.fillRect(QRectF((10 + 65 * column) * px, (15 + pitchY * row) * px,
+                                        labelW * px, labelH * px).toAlignedRect(), Qt::black);
+        painter.end();
+        QVERIFY(!inked(outside, outside.rect(), 0).isValid());
     }
 };
 

@@ -1,0 +1,225 @@
+#include "frontends/CutContourExport.h"
+
+#include "frontends/ExportCommands.h"
+#include "frontends/FrontendText.h"
+#include "model/Frame.h"
+#include "model/Model.h"
+#include "plugins-api/PluginManager.h"
+#include "shell/PluginCommandFrame.h"
+#include "shell/Prompter.h"
+#include "shell/UsersRoles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace vestra {
+
+namespace {
+
+constexpr int StatusTimeout = 5000;
+
+QDoubleSpinBox *numberField(double minimum, double maximum, int decimals, double step, const QString &suffix,
+                            double value)
+{
+    auto *field = new QDoubleSpinBox;
+    field->setRange(minimum, maximum);
+    field->setDecimals(decimals);
+    if (step > 0)
+        field->setSingleStep(step);
+    field->setSuffix(suffix);
+    field->setValue(value);
+    return field;
+}
+
+QVariantMap preset(const char *hint, double units, double feed, double safe, double cut)
+{
+    return {{QStringLiteral("deviceHint"), QString::fromLatin1(hint)},
+            {QStringLiteral("hpglUnitsPerMm"), units},
+            {QStringLiteral("feedRate"), feed},
+            {QStringLiteral("safeZ"), safe},
+            {QStringLiteral("cutZ"), cut}};
+}
+
+} // namespace
+
+CutContourOptionsDialog::CutContourOptionsDialog(QWidget *parent, const QString &selectedFilter)
+    : QDialog(parent)
+{
+    setWindowTitle(frontendTr("Cut Contour Export Options"));
+    setObjectName(QStringLiteral("CutContourOptionsDialog"));
+
+    mFormat = new QComboBox;
+    mFormat->addItem(frontendTr("Auto from file extension"), QString());
+    mFormat->addItem(frontendTr("HPGL / PLT plotter"), QStringLiteral("HPGL"));
+    mFormat->addItem(frontendTr("G-code CNC / laser"), QStringLiteral("GCODE"));
+    mFormat->addItem(frontendTr("SVG cutline"), QStringLiteral("SVG"));
+    mFormat->addItem(frontendTr("Cut JSON"), QStringLiteral("CUTJSON"));
+    mFormat->setCurrentIndex(qMax(0, mFormat->findData(cutFormatForFilter(selectedFilter))));
+
+    mPreset = new QComboBox;
+    mPreset->addItem(frontendTr("Generic HPGL plotter"), preset("generic-hpgl", 40, 1200, 5, -0.2));
+    mPreset->addItem(frontendTr("Graphtec / Silhouette HPGL"), preset("graphtec-hpgl", 40, 1200, 5, -0.2));
+    mPreset->addItem(frontendTr("Summa HPGL-compatible"), preset("summa-hpgl", 40, 1000, 5, -0.2));
+    mPreset->addItem(frontendTr("Brother ScanNCut SVG"), preset("brother-svg", 40, 900, 5, -0.2));
+    mPreset->addItem(frontendTr("Generic CNC / laser G-code"), preset("generic-gcode", 40, 800, 5, -0.2));
+
+    mSource = new QComboBox;
+    mSource->addItem(frontendTr("Label frame / sheet layout"), QStringLiteral("label-frame"));
+    mSource->addItem(frontendTr("Visible object bounding boxes"), QStringLiteral("visible-object-bounds"));
+
+    const QString mm = frontendTr(" mm");
+    mOffset = numberField(-25, 25, 2, 0, mm, 0);
+    mKerf = numberField(0, 10, 3, 0.05, mm, 0);
+    mSimplification = numberField(0, 5, 2, 0.05, frontendTr(" pt"), 0.05);
+    mHpglUnits = numberField(1, 1000, 2, 0, QString(), 40);
+    mFeedRate = numberField(1, 50000, 0, 0, frontendTr(" mm/min"), 1200);
+    mSafeZ = numberField(-100, 100, 2, 0, mm, 5);
+    mCutZ = numberField(-100, 100, 2, 0, mm, -0.2);
+    mRegistration = new QCheckBox(frontendTr("Include registration marks"));
+    mMarkSize = numberField(1, 50, 2, 0, mm, 6);
+    mMarkMargin = numberField(0, 100, 2, 0, mm, 8);
+    mOptimize = new QCheckBox(frontendTr("Optimize cut order"));
+    mOptimize->setChecked(true);
+
+    auto *form = new QFormLayout;
+    form->addRow(frontendTr("Format:"), mFormat);
+    form->addRow(frontendTr("Machine preset:"), mPreset);
+    form->addRow(frontendTr("Cut source:"), mSource);
+    form->addRow(frontendTr("Cut offset:"), mOffset);
+    form->addRow(frontendTr("Blade/kerf compensation:"), mKerf);
+    form->addRow(frontendTr("Simplification:"), mSimplification);
+    form->addRow(frontendTr("HPGL units per mm:"), mHpglUnits);
+    form->addRow(frontendTr("G-code feed rate:"), mFeedRate);
+    form->addRow(frontendTr("G-code safe Z:"), mSafeZ);
+    form->addRow(frontendTr("G-code cut Z:"), mCutZ);
+    form->addRow(mRegistration);
+    form->addRow(frontendTr("Registration mark size:"), mMarkSize);
+    form->addRow(frontendTr("Registration mark margin:"), mMarkMargin);
+    form->addRow(mOptimize);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(mPreset, qOverload<int>(&QComboBox::currentIndexChanged), this, &CutContourOptionsDialog::applyPreset);
+    applyPreset(mPreset->currentIndex());
+}
+
+void CutContourOptionsDialog::applyPreset(int index)
+{
+    const QVariantMap values = mPreset->itemData(index).toMap();
+    mHpglUnits->setValue(values.value(QStringLiteral("hpglUnitsPerMm"), 40.0).toDouble());
+    mFeedRate->setValue(values.value(QStringLiteral("feedRate"), 1200.0).toDouble());
+    mSafeZ->setValue(values.value(QStringLiteral("safeZ"), 5.0).toDouble());
+    mCutZ->setValue(values.value(QStringLiteral("cutZ"), -0.2).toDouble());
+}
+
+QString CutContourOptionsDialog::formatName() const
+{
+    return mFormat->currentData().toString();
+}
+
+QMap<QString, QVariant> CutContourOptionsDialog::options() const
+{
+    const QString hint = mPreset->currentData().toMap().value(QStringLiteral("deviceHint")).toString();
+    return {
+        {QStringLiteral("sourceMode"), mSource->currentData().toString()},
+        {QStringLiteral("offsetMm"), mOffset->value()},
+        {QStringLiteral("bladeKerfMm"), mKerf->value()},
+        {QStringLiteral("simplificationTolerancePt"), mSimplification->value()},
+        {QStringLiteral("hpglUnitsPerMm"), mHpglUnits->value()},
+        {QStringLiteral("feedRate"), mFeedRate->value()},
+        {QStringLiteral("safeZ"), mSafeZ->value()},
+        {QStringLiteral("cutZ"), mCutZ->value()},
+        {QStringLiteral("strokeName"), QStringLiteral("CutContour")},
+        {QStringLiteral("deviceHint"), hint.isEmpty() ? QStringLiteral("generic") : hint},
+        {QStringLiteral("includeRegistrationMarks"), mRegistration->isChecked()},
+        {QStringLiteral("registrationMarkSizeMm"), mMarkSize->value()},
+        {QStringLiteral("registrationMarkMarginMm"), mMarkMargin->value()},
+        {QStringLiteral("optimizeCutOrder"), mOptimize->isChecked()},
+    };
+}
+
+QString cutFormatForFilter(const QString &selectedFilter)
+{
+    if (selectedFilter.contains(QLatin1String("HPGL"), Qt::CaseInsensitive))
+        return QStringLiteral("HPGL");
+    if (selectedFilter.contains(QLatin1String("G-code"), Qt::CaseInsensitive))
+        return QStringLiteral("GCODE");
+    if (selectedFilter.contains(QLatin1String("SVG"), Qt::CaseInsensitive))
+        return QStringLiteral("SVG");
+    if (selectedFilter.contains(QLatin1String("JSON"), Qt::CaseInsensitive))
+        return QStringLiteral("CUTJSON");
+    return QString();
+}
+
+QString defaultCutContourPath(const QString &shortName, const QString &dirPath)
+{
+    return defaultExportPath(shortName.isEmpty() ? QString() : shortName + QStringLiteral("-cut-contour"), dirPath,
+                             QStringLiteral("label-cut-contour"), QStringLiteral(".plt"));
+}
+
+orvo::plugins::ExportSettings buildCutContourSettings(const QString &format, const QSizeF &pageSizeMm,
+                                                      const QMap<QString, QVariant> &options)
+{
+    orvo::plugins::ExportSettings settings;
+    settings.format = format;
+    settings.dpi = 600;
+    settings.labelSizeMm = pageSizeMm;
+    settings.options = options;
+    return settings;
+}
+
+void runCutContourExport(QWidget *window, model::Model *document)
+{
+    const QString title = frontendTr("Export Cut Contour");
+    if (!requireActiveOperatorPermission(window, QStringLiteral("export"), frontendTr("cut contour export")))
+        return;
+    if (!document || !document->frame(QStringLiteral("0"))) {
+        prompter().warning(window, title, frontendTr("No label document is available to export."));
+        return;
+    }
+
+    QString selectedFilter;
+    const QString outputPath = prompter().saveFileName(
+        window, title, defaultCutContourPath(document->shortName(), document->dirPath()),
+        frontendTr("HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;"
+                   "All files (*)"),
+        &selectedFilter);
+    if (outputPath.isEmpty())
+        return;
+
+    CutContourOptionsDialog dialog(window, selectedFilter);
+    if (prompter().exec(&dialog) != QDialog::Accepted)
+        return;
+
+    MainWindowExportLogger logger;
+    MainWindowPluginContext context(&logger);
+    orvo::plugins::PluginManager manager(&context);
+    orvo::plugins::IExportPlugin *plugin =
+        loadExportPluginById(manager, QStringLiteral("com.orvo.plugins.export.cut-contour"));
+    if (!plugin) {
+        prompter().critical(window, title, frontendTr("The cut contour export plugin is not available."));
+        return;
+    }
+    const orvo::plugins::ExportSettings settings =
+        buildCutContourSettings(dialog.formatName(), templatePageSizeMm(*document), dialog.options());
+    if (plugin->exportDocument(*document, settings, outputPath)) {
+        if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
+            mainWindow->statusBar()->showMessage(frontendTr("Exported %1").arg(outputPath), StatusTimeout);
+    } else {
+        prompter().critical(window, title, exportFailureText(logger.mMessages, frontendTr("Export failed.")));
+    }
+}
+
+} // namespace vestra
