@@ -267,6 +267,58 @@ private slots:
         });
     }
 
+    void historyFolderBlocked_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("save to history") << "Save to History";
+        QTest::newRow("history browser") << "History Browser...";
+    }
+
+    void historyFolderBlocked()
+    {
+        QFETCH(QString, button);
+        MainWindow w;
+        QVERIFY(!openProject(&w, "blocked.orvo", 1).isEmpty());
+        const QString folder = history();
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(writeFile(folder, "a file where the folder belongs"));
+        runSnapshotTool(&w, [&](ProjectSnapshotDialog *d) { click(d, button); });
+        QVERIFY(QFile::remove(folder));
+        QCOMPARE(messages(), QStringList{"Project Version Snapshot|Could not create the project version history folder:\n" + folder});
+        QCOMPARE(mPrompter->callsOf("exec").size(), 1);
+    }
+
+    void vanishedEntryAndBlockedTarget()
+    {
+        MainWindow w;
+        QVERIFY(!openProject(&w, "v.orvo", 1).isEmpty());
+        QTemporaryDir out;
+        const QString target = out.filePath("taken.orvo");
+        QVERIFY(QDir().mkpath(target));
+        runSnapshotTool(&w, [&](ProjectSnapshotDialog *d) {
+            click(d, "Save to History");
+            click(d, "Save to History");
+            onDialog([&](QDialog *hd) {
+                auto *h = qobject_cast<SnapshotHistoryDialog *>(hd);
+                QCOMPARE(h->table()->rowCount(), 2);
+                h->table()->setCurrentCell(1, 0);
+                mPrompter->answerPath(target);
+                mPrompter->answerButton(QMessageBox::Yes);
+                click(h, "Restore Copy...");
+                h->table()->setCurrentCell(0, 0);
+                QVERIFY(QFile::remove(h->table()->item(0, 0)->data(Qt::UserRole + 1).toString()));
+                const QString id = d->currentRecord()["snapshotId"].toString();
+                click(h, "Compare Selected");
+                QCOMPARE(d->currentRecord()["snapshotId"].toString(), id);
+            });
+            click(d, "History Browser...");
+        });
+        QCOMPARE(messages(), QStringList({"Restore Project Snapshot Copy|Replace the existing file?\n" + target,
+                                          "Restore Project Snapshot Copy|Could not replace the existing file:\n" + target,
+                                          "Project Snapshot History|Could not read the selected snapshot."}));
+        QVERIFY(QFileInfo(target).isDir());
+    }
+
     void restoreRefusals()
     {
         MainWindow w;
