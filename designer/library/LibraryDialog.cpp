@@ -1,6 +1,7 @@
 #include "library/LibraryDialog.h"
 
 #include "canvas/UndoRedoModel.h"
+#include "library/LibraryExports.h"
 #include "library/LibraryLogic.h"
 #include "model/Model.h"
 #include "model/XmlLabelCreator.h"
@@ -19,10 +20,12 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QUrl>
@@ -231,6 +234,13 @@ LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
         {QStringLiteral("Refresh Library"), &LibraryDialog::refreshLibrary},
         {QStringLiteral("Open Local Folder"), &LibraryDialog::openLocalFolder},
         {QStringLiteral("Open Plugin Folder"), &LibraryDialog::openPluginFolder},
+        {QStringLiteral("Copy JSON"), &LibraryDialog::copySelectionPackage},
+        {QStringLiteral("Copy CSV Header"), &LibraryDialog::copyCsvHeader},
+        {QStringLiteral("Copy Sample CSV"), &LibraryDialog::copySampleCsv},
+        {QStringLiteral("Save Sample CSV..."), &LibraryDialog::saveSampleCsv},
+        {QStringLiteral("Validate Library"), &LibraryDialog::validateLibrary},
+        {QStringLiteral("Copy Validation Report"), &LibraryDialog::copyValidationReport},
+        {QStringLiteral("Save Validation Report..."), &LibraryDialog::saveValidationReport},
         {QStringLiteral("Close"), &QDialog::accept},
     };
     for (const auto &action : actions)
@@ -747,6 +757,127 @@ void LibraryDialog::openPluginFolder()
 }
 
 // ---- Entry ---------------------------------------------------------------
+
+void LibraryDialog::copySelectionPackage()
+{
+    QTreeWidgetItem *row = mTree->currentItem();
+    if (!row) {
+        prompter().information(this, libraryTr("Template & Asset Library"),
+                               libraryTr("Select a template or asset first."));
+        return;
+    }
+    const QJsonObject package = buildLibrarySelectionPackage(
+        mCatalogPath, row->text(0), row->text(1), row->text(2), currentEntryObject(),
+        QDateTime::currentDateTimeUtc());
+    QApplication::clipboard()->setText(
+        QString::fromUtf8(QJsonDocument(package).toJson(QJsonDocument::Indented)));
+}
+
+void LibraryDialog::copyCsvHeader()
+{
+    const QJsonObject entry = currentEntryObject();
+    if (libraryVariableNames(entry).isEmpty()) {
+        prompter().information(this, libraryTr("Template & Asset Library"),
+                               libraryTr("Select a template with variables first."));
+        return;
+    }
+    QApplication::clipboard()->setText(libraryCsvHeader(entry));
+}
+
+void LibraryDialog::copySampleCsv()
+{
+    const QJsonObject entry = currentEntryObject();
+    if (libraryVariableNames(entry).isEmpty() || !hasLibrarySampleValues(entry)) {
+        prompter().information(this, libraryTr("Template & Asset Library"),
+                               libraryTr("Select a template with sample data first."));
+        return;
+    }
+    QApplication::clipboard()->setText(librarySampleCsv(entry));
+}
+
+// Writes text as UTF-8 in text mode through a temporary file renamed into place.
+static bool writeTextFileAtomically(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void LibraryDialog::saveSampleCsv()
+{
+    const QJsonObject entry = currentEntryObject();
+    const QJsonValue id = entry.value(QStringLiteral("id"));
+    const QString base = id.isString() ? id.toString() : QStringLiteral("sample");
+    const QString path = prompter().saveFileName(
+        this, libraryTr("Save Sample CSV"), QDir::homePath() + QLatin1Char('/') + base + QStringLiteral(".csv"),
+        libraryTr("CSV files (*.csv);;All files (*)"), nullptr);
+    if (path.isEmpty())
+        return;
+    if (libraryVariableNames(entry).isEmpty() || !hasLibrarySampleValues(entry)) {
+        prompter().information(this, libraryTr("Template & Asset Library"),
+                               libraryTr("Select a template with sample data first."));
+        return;
+    }
+    if (!writeTextFileAtomically(path, librarySampleCsv(entry)))
+        prompter().warning(this, libraryTr("Save Sample CSV"),
+                           libraryTr("Unable to write the selected CSV file."));
+}
+
+void LibraryDialog::validateLibrary()
+{
+    const LocalReusableObjectValidationReport report = buildLibraryValidationReport(mCatalogPath);
+    if (report.summary.isEmpty())
+        return;
+    const QString title = libraryTr("Validate Reusable Object Library");
+    if (report.issues.isEmpty()) {
+        prompter().message(this, QMessageBox::Information, title, report.summary, QMessageBox::Ok,
+                           QMessageBox::Ok, report.text);
+        reloadLocalReusableObjects();
+        applyLibraryFilter();
+    } else {
+        prompter().message(this, QMessageBox::Warning, title,
+                           report.summary + QStringLiteral("\n\n") + report.issues.join(QLatin1Char('\n')),
+                           QMessageBox::Ok, QMessageBox::Ok, report.text);
+    }
+    updateLibraryButtons();
+    showStatus(libraryTr("Reusable object library validated"));
+}
+
+void LibraryDialog::copyValidationReport()
+{
+    const LocalReusableObjectValidationReport report = buildLibraryValidationReport(mCatalogPath);
+    if (report.text.isEmpty())
+        return;
+    QApplication::clipboard()->setText(report.text);
+    showStatus(libraryTr("Reusable object validation report copied"));
+}
+
+void LibraryDialog::saveValidationReport()
+{
+    const LocalReusableObjectValidationReport report = buildLibraryValidationReport(mCatalogPath);
+    if (report.text.isEmpty())
+        return;
+    const QString proposed = QDir(QDir::homePath())
+                                 .filePath(QStringLiteral("reusable-object-library-report-%1.txt")
+                                               .arg(report.fileStamp));
+    const QString path = prompter().saveFileName(this, libraryTr("Save Validation Report"), proposed,
+                                                 libraryTr("Text files (*.txt);;All files (*)"),
+                                                 nullptr);
+    if (path.isEmpty())
+        return;
+    if (!writeTextFileAtomically(path, report.text)) {
+        prompter().warning(this, libraryTr("Save Validation Report"),
+                           libraryTr("Could not write validation report:\n%1").arg(path));
+        return;
+    }
+    showStatus(libraryTr("Reusable object validation report saved"));
+}
 
 void openTemplateAssetLibrary(MainWindow *mainWindow, const QStringList &pluginFolders)
 {

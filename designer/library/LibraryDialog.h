@@ -66,6 +66,13 @@ private:
     void revealAsset();
     void openLocalFolder();
     void openPluginFolder();
+    void copySelectionPackage();
+    void copyCsvHeader();
+    void copySampleCsv();
+    void saveSampleCsv();
+    void validateLibrary();
+    void copyValidationReport();
+    void saveValidationReport();
 
     // Reads the asset file of the current entry; reports and returns false on failure.
     bool readCurrentAsset(const QString &title, const QString &path, QJsonObject *asset);

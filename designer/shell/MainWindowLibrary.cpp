@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "library/LibraryDialog.h"
+#include "library/ProjectSnapshotDialog.h"
 #include "shell/UsersRoles.h"
 
 namespace vestra {
@@ -12,7 +13,7 @@ void MainWindow::toolsTemplateAssetLibrary()
 
 void MainWindow::toolsProjectVersionSnapshot()
 {
-    commandPending(tr("Project Version Snapshot"));
+    vestra::toolsProjectVersionSnapshot(this);
 }
 
 } // namespace vestra
