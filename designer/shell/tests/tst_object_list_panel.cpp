@@ -511,6 +511,7 @@ private slots:
         QCOMPARE(p.rows().filter(QString(kCollapsed)).size(), 1);
         const QString path = QStringLiteral(ORVO_BINARY_DIR "/designer-object-list.png");
         QVERIFY(w.grab().save(path, "PNG"));
+        p.list->scrollToBottom(); // the white-ink and hidden rows
         QVERIFY(p.list->parentWidget()->grab().save(
             QStringLiteral(ORVO_BINARY_DIR "/designer-object-list-panel.png"), "PNG"));
     }
