@@ -18,6 +18,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCursor>
+#include <QMenu>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -146,6 +148,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     auto *toggleLock = new QShortcut(QKeySequence(Qt::Key_L), mObjectList);
     toggleLock->setContext(Qt::WidgetShortcut);
     connect(toggleLock, SIGNAL(activated()), this, SLOT(onObjectListToggleLock()));
+    installObjectListHeaderEvents();
     connect(mLabelEditor, SIGNAL(zoomChanged()), this, SLOT(onZoomChanged()));
     connect(model::Settings::instance(), SIGNAL(changed()), this, SLOT(onSettingsChanged()));
     connect(QApplication::clipboard(), SIGNAL(dataChanged()), this, SLOT(clipboardChanged()));
@@ -304,29 +307,23 @@ void MainWindow::onLabelChanged()
 
 void MainWindow::onContextMenuActivate(vestra::model::Point point)
 {
+    if (!mModel)
+        return;
     mHasContextMenuPosition = true;
     mContextMenuPosition = point;
+    if (QAction *paste = action(QStringLiteral("contextPaste")))
+        paste->setData(QVariant::fromValue(point));
+    QMenu *menu = mModel->isSelectionEmpty() ? mEmptySelectionContextMenu : mSelectionContextMenu;
+    if (menu)
+        menu->popup(QCursor::pos());
 }
 
-void MainWindow::onObjectListSelectionChanged() {}
-void MainWindow::onObjectListItemClicked(QListWidgetItem *) {}
-void MainWindow::onObjectListItemDoubleClicked(QListWidgetItem *) {}
-void MainWindow::onObjectListFilterChanged() {}
-void MainWindow::onObjectListContextMenuRequested(const QPoint &) {}
-void MainWindow::onObjectListRowsMoved() {}
-void MainWindow::onObjectListToggleVisibility() {}
-void MainWindow::onObjectListToggleLock() {}
-void MainWindow::onObjectListClearFilters() {}
-void MainWindow::onObjectListSelectShown() {}
-void MainWindow::onObjectListDeselectShown() {}
-void MainWindow::onObjectListInvertShownSelection() {}
 
 
 void MainWindow::registerDataSourcePlugins()
 {
     registerDataSourcePluginsOnce();
 }
-void MainWindow::refreshObjectList() {}
 
 void MainWindow::createStatusBar()
 {

@@ -33,6 +33,7 @@ struct ImportedAsset;
 namespace vestra {
 namespace model {
 class Model;
+class ModelObject;
 }
 class LabelEditor;
 class MergeView;
@@ -284,6 +285,23 @@ private:
     WindowViewSettings viewSettingsToStore() const;
     void setObjectToolsPanelVisible(bool visible);
     void refreshObjectList();
+    // Gate "design" with the label, then requires a document, its undo model
+    // and, when asked, a selection.
+    bool startDesignCommand(const QString &label, bool needsSelection = false);
+    // Set the flag on every selected object, no checkpoint; then rebuild.
+    void setSelectedObjectsVisible(bool visible);
+    void setSelectedObjectsLocked(bool locked);
+    // Object list helpers. (MainWindowObjectList.cpp)
+    void installObjectListHeaderEvents();
+    int currentObjectListHeaderGroupId() const;
+    QSet<int> shownObjectIds() const;
+    QList<model::ModelObject *> shownObjects() const;
+    QList<model::ModelObject *> selectedRowObjects() const;
+    QList<model::ModelObject *> objectListTargetObjects(QListWidgetItem *item) const;
+    void applyObjectListSelection(const QList<model::ModelObject *> &objects);
+    void selectObjectListGroup(int groupId);
+    void toggleObjectListVisibility(const QList<model::ModelObject *> &targets);
+    void runCurrentGroupCommand(const QString &description, bool visibility, bool flag);
     void cleanupAutoSave();
 
     model::Model *mModel = nullptr;

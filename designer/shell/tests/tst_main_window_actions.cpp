@@ -566,8 +566,8 @@ private slots:
         } commandKeys[] = {
             {"objectsOrderForward", Qt::Key_BracketRight, Qt::ControlModifier},
             {"objectsOrderBackward", Qt::Key_BracketLeft, Qt::ControlModifier},
-            {"objectsToggleLock", Qt::Key_L, Qt::ControlModifier},
             {"editDuplicate", Qt::Key_D, Qt::ControlModifier},
+            {"objectsToggleLock", Qt::Key_L, Qt::ControlModifier}, // a locked selection cannot be duplicated
             {"editUnSelectAll", Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier},
         };
         for (const auto &k : commandKeys) {
