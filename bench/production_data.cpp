@@ -29,6 +29,19 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly | QIODevice::Text);
+        const QByteArray bytes = file.readAll();
+        const qint64 readMs = timer.restart();
+        const QString text = QString::fromUtf8(bytes);
+        const qint64 decodeMs = timer.restart();
+        const auto rows = vestra::parseCsvRows(text, QLatin1Char(','));
+        std::printf("read %lld ms, decode %lld ms, parse %lld ms (%lld rows)\n", static_cast<long long>(readMs),
+                    static_cast<long long>(decodeMs), static_cast<long long>(timer.elapsed()),
+                    static_cast<long long>(rows.size()));
+    }
+    timer.restart();
     const vestra::DataInspection first = vestra::inspectDataFile(path, nullptr);
     const QString sample = vestra::dataSampleText(first, 1, first.recordCount);
     const qint64 firstMs = timer.elapsed();

@@ -188,39 +188,57 @@ QChar detectCsvSeparator(const QString &text)
 
 QList<QStringList> parseCsvRows(const QString &text, QChar separator)
 {
+    // Plain characters are taken in runs; only quotes, separators and line
+    // ends are looked at one by one.
     QList<QStringList> rows;
     QStringList row;
     QString field;
     bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    const QChar *data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype runStart = 0;
+    auto flushRun = [&](qsizetype end) {
+        if (end > runStart)
+            field.append(data + runStart, end - runStart);
+    };
+    auto takeField = [&]() {
+        row.append(field);
+        field = QString();
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = data[i];
         if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                    field.append(c);
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
+            if (c != QLatin1Char('"'))
+                continue;
+            flushRun(i);
+            if (i + 1 < size && data[i + 1] == QLatin1Char('"')) {
                 field.append(c);
+                ++i;
+            } else {
+                quoted = false;
             }
+            runStart = i + 1;
             continue;
         }
         if (c == QLatin1Char('"')) {
+            flushRun(i);
             quoted = true;
         } else if (c == separator) {
-            row.append(field);
-            field.clear();
+            flushRun(i);
+            takeField();
         } else if (c == QLatin1Char('\n')) {
-            row.append(field);
-            field.clear();
+            flushRun(i);
+            takeField();
             rows.append(row);
-            row.clear();
-        } else if (c != QLatin1Char('\r')) {
-            field.append(c);
+            row = QStringList();
+        } else if (c == QLatin1Char('\r')) {
+            flushRun(i);
+        } else {
+            continue;
         }
+        runStart = i + 1;
     }
+    flushRun(size);
     if (!field.isEmpty() || !row.isEmpty()) {
         row.append(field);
         rows.append(row);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -210,6 +211,23 @@ private slots:
         QCOMPARE(object.value("destinationIccExists").toBool(), false);
         QVERIFY(!object.contains("sourceIccPath") && !object.contains("sourceIccExists"));
         QVERIFY(productionColorManagement(media("m", "M", {{"externalOkiMediaProfile", true}})).isEmpty());
+    }
+
+    void shippedExampleReadsAsSheetMedia()
+    {
+        const QString example = QStringLiteral(ORVO_BINARY_DIR "/plugins/printer_oki/examples/"
+                                               "oki-cmyk-sheet-media.example.json");
+        QProcess jq;
+        jq.start("jq", {"-e",
+                        "(.id|type==\"string\") and (.name|startswith(\"oki-sheet-\")|not)"
+                        " and (.models==[\"OKI CMYK Sheet\"]) and (.material|type==\"string\")"
+                        " and (.mediaType|type==\"string\") and (.recommendedFeed as $f | .feedSources|index($f)!=null)"
+                        " and (.pageFormats|length>0) and (has(\"sourceIccPath\")|not)"
+                        " and (has(\"destinationIccPath\")|not)",
+                        example});
+        QVERIFY(jq.waitForFinished(10000));
+        QCOMPARE(jq.exitCode(), 0);
+        QCOMPARE(jq.readAllStandardOutput().trimmed(), QByteArray("true"));
     }
 
     void exampleReplacedAtomically()
