@@ -2,14 +2,13 @@
 
 #include "shell/UsersRoles.h"
 #include "production/MediaInventoryDialog.h"
+#include "production/ProductionTicketDialog.h"
 
 namespace vestra {
 
 void MainWindow::toolsProductionJobTicket()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("production"), tr("Production Job Ticket")))
-        return;
-    commandPending(tr("Production Job Ticket"));
+    vestra::toolsProductionJobTicket(this, model());
 }
 
 void MainWindow::toolsProductionQueueAudit()

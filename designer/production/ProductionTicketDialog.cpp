@@ -1,0 +1,569 @@
+#include "ProductionTicketDialog.h"
+
+#include "ProductionPrinterMedia.h"
+#include "ProductionProof.h"
+#include "model/Model.h"
+#include "plugins-api/PluginInterfaces.h"
+#include "plugins-api/PluginManager.h"
+#include "shell/Opener.h"
+#include "shell/PluginCommandFrame.h"
+#include "shell/Prompter.h"
+#include "shell/UsersRoles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vestra {
+
+using orvo::plugins::MediaProfile;
+
+namespace {
+
+QWidget *rowWidget(std::initializer_list<std::pair<QWidget *, int>> widgets, bool trailingStretch = false)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[widget, stretch] : widgets)
+        layout->addWidget(widget, stretch);
+    if (trailingStretch)
+        layout->addStretch(1);
+    return row;
+}
+
+QString okiPluginDirectory(const orvo::plugins::PluginManager *manager)
+{
+    if (!manager)
+        return QString();
+    for (const auto &info : manager->loadedPlugins()) {
+        if (info.manifest.id == QLatin1String("com.orvo.plugins.printer.oki") && info.instance)
+            return info.directory.absolutePath();
+    }
+    return QString();
+}
+
+} // namespace
+
+ProductionTicketDialog::ProductionTicketDialog(QWidget *mainWindow, model::Model *document,
+                                               orvo::plugins::PluginManager *manager, PrinterModelMap models)
+    : QDialog(mainWindow), mMainWindow(mainWindow), mDocument(document), mManager(manager),
+      mModels(std::move(models))
+{
+    setWindowTitle(productionTr("Production Job Ticket"));
+    resize(900, 680);
+    buildForm();
+    buildButtons();
+    refreshMediaProfileList();
+    inspectProductionDataFile();
+    refreshProductionReadiness();
+}
+
+void ProductionTicketDialog::buildForm()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel(
+        productionTr("Prepare a portable production ticket for short personalized color runs under 5000 labels."));
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+
+    quantityBox = new QSpinBox;
+    quantityBox->setRange(1, 5000);
+    quantityBox->setValue(500);
+    quantityBox->setSuffix(productionTr(" labels"));
+    form->addRow(productionTr("Quantity"), quantityBox);
+
+    printerBox = new QComboBox;
+    for (auto it = mModels.cbegin(); it != mModels.cend(); ++it)
+        printerBox->addItem(it.key(), it.key());
+    const int preferred = printerBox->findText(QStringLiteral("OKI Pro1050"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (preferred >= 0)
+        printerBox->setCurrentIndex(preferred);
+    printerBox->addItem(productionTr("Other"));
+    form->addRow(productionTr("Target printer"), printerBox);
+
+    routeBox = new QComboBox;
+    routeBox->addItems({productionTr("ORVO RIP hotfolder / NanoPi"), productionTr("RIP package export"),
+                        productionTr("Official printer driver"), productionTr("PDF/TIFF handoff"),
+                        productionTr("Queue only")});
+    form->addRow(productionTr("Production route"), routeBox);
+
+    scheduleCheck = new QCheckBox(productionTr("Schedule"));
+    notBeforeEdit = new QDateTimeEdit(QDateTime::currentDateTime().addSecs(3600));
+    notBeforeEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
+    notBeforeEdit->setCalendarPopup(true);
+    notBeforeEdit->setEnabled(false);
+    form->addRow(productionTr("Not before"), rowWidget({{scheduleCheck, 0}, {notBeforeEdit, 0}}, true));
+
+    mediaBox = new QComboBox;
+    customMediaEdit = new QLineEdit;
+    customMediaEdit->setPlaceholderText(productionTr("Custom media/profile, e.g. gloss PP 76x51, die-cut roll"));
+    form->addRow(productionTr("Media"), rowWidget({{mediaBox, 1}, {customMediaEdit, 1}}));
+
+    okiMediaStatus = new QLabel;
+    okiMediaStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    copyExampleButton = new QPushButton(productionTr("Copy Example"));
+    openFolderButton = new QPushButton(productionTr("Open Folder..."));
+    okiMediaField = rowWidget({{okiMediaStatus, 1}, {copyExampleButton, 0}, {openFolderButton, 0}});
+    form->addRow(productionTr("OKI media profiles"), okiMediaField);
+
+    feedSourceBox = new QComboBox;
+    feedSourceBox->setToolTip(productionTr("Paper source for sheet-fed printers such as OKI C651/C844."));
+    pageFormatBox = new QComboBox;
+    pageFormatBox->setToolTip(productionTr("Sheet format for sheet-fed printers such as OKI C651/C844."));
+    sheetFeedField = rowWidget({{new QLabel(productionTr("Source")), 0},
+                                {feedSourceBox, 1},
+                                {new QLabel(productionTr("Format")), 0},
+                                {pageFormatBox, 1}});
+    form->addRow(productionTr("Sheet feed"), sheetFeedField);
+
+    printerProfileLabel = new QLabel(productionTr("No printer profile loaded."));
+    printerProfileLabel->setWordWrap(true);
+    form->addRow(productionTr("Printer profile"), printerProfileLabel);
+
+    operatorEdit = new QLineEdit;
+    {
+        QSettings settings;
+        operatorEdit->setText(settings.value(QStringLiteral("UsersRoles/activeOperator")).toString());
+    }
+    operatorEdit->setPlaceholderText(productionTr("Operator or workstation"));
+    form->addRow(productionTr("Operator"), operatorEdit);
+
+    requireProofCheck = new QCheckBox(productionTr("Require approved BAT"));
+    requireProofCheck->setChecked(true);
+    proofEdit = new QLineEdit;
+    proofEdit->setPlaceholderText(productionTr("Approved proof JSON from Tools > Proof Approval"));
+    proofBrowseButton = new QPushButton(productionTr("Browse..."));
+    form->addRow(productionTr("Proof approval"),
+                 rowWidget({{requireProofCheck, 0}, {proofEdit, 1}, {proofBrowseButton, 0}}));
+
+    dataFileEdit = new QLineEdit;
+    dataFileEdit->setPlaceholderText(productionTr("CSV / Excel / JSON data file used for this run"));
+    dataBrowseButton = new QPushButton(productionTr("Browse..."));
+    form->addRow(productionTr("Data file"), rowWidget({{dataFileEdit, 1}, {dataBrowseButton, 0}}));
+
+    dataStatusLabel = new QLabel(productionTr("No variable data file selected."));
+    dataStatusLabel->setWordWrap(true);
+    form->addRow(productionTr("Data status"), dataStatusLabel);
+
+    dataSampleEdit = new QPlainTextEdit;
+    dataSampleEdit->setReadOnly(true);
+    dataSampleEdit->setMaximumHeight(90);
+    dataSampleEdit->setPlaceholderText(productionTr("CSV header and first record preview"));
+    form->addRow(productionTr("Data sample"), dataSampleEdit);
+
+    firstRecordBox = new QSpinBox;
+    lastRecordBox = new QSpinBox;
+    for (QSpinBox *box : {firstRecordBox, lastRecordBox}) {
+        box->setRange(1, 500000);
+        box->setValue(1);
+    }
+    form->addRow(productionTr("Records"), rowWidget({{new QLabel(productionTr("First")), 0},
+                                                     {firstRecordBox, 0},
+                                                     {new QLabel(productionTr("Last")), 0},
+                                                     {lastRecordBox, 0}},
+                                                    true));
+
+    runEstimateLabel = new QLabel(productionTr("Estimated labels: 500 / 5000. Short-run target OK."));
+    runEstimateLabel->setWordWrap(true);
+    form->addRow(productionTr("Run estimate"), runEstimateLabel);
+
+    readinessLabel = new QLabel(productionTr("Ready for production queue."));
+    readinessLabel->setWordWrap(true);
+    form->addRow(productionTr("Readiness"), readinessLabel);
+
+    notesEdit = new QPlainTextEdit;
+    notesEdit->setMaximumHeight(90);
+    notesEdit->setPlaceholderText(
+        productionTr("Operator notes: proof required, substrate batch, calibration, delivery, reprint reason..."));
+    form->addRow(productionTr("Notes"), notesEdit);
+
+    ticketPreview = new QPlainTextEdit;
+    ticketPreview->setReadOnly(true);
+    ticketPreview->setMinimumHeight(260);
+    layout->addWidget(ticketPreview, 1);
+
+    auto refresh = [this] { refreshProductionReadiness(); };
+    connect(quantityBox, &QSpinBox::valueChanged, this, refresh);
+    connect(printerBox, &QComboBox::currentTextChanged, this, [this] {
+        refreshMediaProfileList();
+        refreshProductionReadiness();
+    });
+    connect(routeBox, &QComboBox::currentTextChanged, this, refresh);
+    connect(scheduleCheck, &QCheckBox::toggled, this, [this](bool on) {
+        notBeforeEdit->setEnabled(on);
+        refreshProductionReadiness();
+    });
+    connect(notBeforeEdit, &QDateTimeEdit::dateTimeChanged, this, refresh);
+    connect(mediaBox, &QComboBox::currentTextChanged, this, refresh);
+    connect(customMediaEdit, &QLineEdit::textChanged, this, refresh);
+    connect(feedSourceBox, &QComboBox::currentTextChanged, this, refresh);
+    connect(pageFormatBox, &QComboBox::currentTextChanged, this, refresh);
+    connect(operatorEdit, &QLineEdit::textChanged, this, refresh);
+    connect(requireProofCheck, &QCheckBox::toggled, this, refresh);
+    connect(proofEdit, &QLineEdit::textChanged, this, refresh);
+    connect(dataFileEdit, &QLineEdit::textChanged, this, [this] {
+        inspectProductionDataFile();
+        refreshProductionReadiness();
+    });
+    connect(notesEdit, &QPlainTextEdit::textChanged, this, refresh);
+    connect(firstRecordBox, &QSpinBox::valueChanged, this, &ProductionTicketDialog::onFirstChanged);
+    connect(lastRecordBox, &QSpinBox::valueChanged, this, &ProductionTicketDialog::onLastChanged);
+    connect(proofBrowseButton, &QPushButton::clicked, this, &ProductionTicketDialog::browseProof);
+    connect(dataBrowseButton, &QPushButton::clicked, this, &ProductionTicketDialog::browseData);
+    connect(openFolderButton, &QPushButton::clicked, this, &ProductionTicketDialog::openOkiMediaFolder);
+    connect(copyExampleButton, &QPushButton::clicked, this, &ProductionTicketDialog::copyOkiMediaExample);
+}
+
+void ProductionTicketDialog::buildButtons()
+{
+    auto *row = new QHBoxLayout;
+    for (const char *text :
+         {"Copy JSON", "Copy Data Sample", "Copy Readiness", "Save Readiness...", "Copy Preflight",
+          "Save Preflight...", "Copy Version Snapshot", "Save Version Snapshot...", "Save JSON...",
+          "Save Package...", "Queue Ticket", "Queue Render Job", "Separations Preview...", "Hotfolder Manager..."}) {
+        auto *pushButton = new QPushButton(productionTr(text));
+        pushButton->setObjectName(QString::fromLatin1(text));
+        row->addWidget(pushButton);
+        mButtons.append(pushButton);
+    }
+    row->addStretch(1);
+    auto *close = new QPushButton(productionTr("Close"));
+    close->setObjectName(QStringLiteral("Close"));
+    row->addWidget(close);
+    mButtons.append(close);
+    static_cast<QVBoxLayout *>(layout())->addLayout(row);
+
+    connect(button(QStringLiteral("Copy JSON")), &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(ticketPreview->toPlainText()); });
+    connect(button(QStringLiteral("Copy Data Sample")), &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(dataSampleEdit->toPlainText());
+        if (auto *window = qobject_cast<QMainWindow *>(mMainWindow))
+            window->statusBar()->showMessage(productionTr("Data sample copied"), 5000);
+    });
+    connect(button(QStringLiteral("Separations Preview...")), &QPushButton::clicked, this, [this] {
+        if (mMainWindow)
+            QMetaObject::invokeMethod(mMainWindow, "toolsSeparationPreview");
+    });
+    connect(button(QStringLiteral("Hotfolder Manager...")), &QPushButton::clicked, this, [this] {
+        if (mMainWindow)
+            QMetaObject::invokeMethod(mMainWindow, "toolsHotfolderManager");
+    });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QPushButton *ProductionTicketDialog::button(const QString &text) const
+{
+    for (QPushButton *pushButton : mButtons)
+        if (pushButton->objectName() == text)
+            return pushButton;
+    return nullptr;
+}
+
+ProductionInputs ProductionTicketDialog::inputs() const
+{
+    ProductionInputs values;
+    values.quantity = quantityBox->value();
+    values.printer = printerBox->currentText();
+    values.customMedia = customMediaEdit->text();
+    values.feedSource = feedSourceBox->currentText();
+    values.pageFormat = pageFormatBox->currentText();
+    values.requireProof = requireProofCheck->isChecked();
+    values.proofPath = proofEdit->text();
+    values.dataPath = dataFileEdit->text();
+    values.recordsEnabled = firstRecordBox->isEnabled() && lastRecordBox->isEnabled();
+    values.first = firstRecordBox->value();
+    values.last = lastRecordBox->value();
+    return values;
+}
+
+MediaProfile ProductionTicketDialog::currentMedia() const
+{
+    if (mediaBox->currentIndex() < 0)
+        return MediaProfile();
+    return mediaBox->currentData().value<MediaProfile>();
+}
+
+QString ProductionTicketDialog::scheduledAt() const
+{
+    if (!scheduleCheck->isChecked())
+        return QString();
+    return notBeforeEdit->dateTime().toUTC().toString(Qt::ISODateWithMs);
+}
+
+QString ProductionTicketDialog::outputRoute() const
+{
+    switch (routeBox->currentIndex()) {
+    case 2:
+        return QStringLiteral("official-driver");
+    case 3:
+        return QStringLiteral("pdf-file");
+    case 4:
+        return QStringLiteral("queue-only");
+    default:
+        return QStringLiteral("orvo-rip");
+    }
+}
+
+QJsonObject ProductionTicketDialog::productionProofStatus() const
+{
+    return vestra::productionProofStatus(requireProofCheck->isChecked(), proofEdit->text(),
+                                         QDateTime::currentDateTimeUtc());
+}
+
+QJsonObject ProductionTicketDialog::productionSheetFeed() const
+{
+    return vestra::productionSheetFeed(mModels, printerBox->currentText(), feedSourceBox->currentText(),
+                                       pageFormatBox->currentText());
+}
+
+QJsonObject ProductionTicketDialog::productionMediaProfile() const
+{
+    return vestra::productionMediaProfile(currentMedia(), customMediaEdit->text(), productionSheetFeed());
+}
+
+QJsonObject ProductionTicketDialog::productionColorManagement() const
+{
+    return vestra::productionColorManagement(currentMedia());
+}
+
+QString ProductionTicketDialog::productionMediaName() const
+{
+    return vestra::productionMediaName(customMediaEdit->text(), currentMedia());
+}
+
+bool ProductionTicketDialog::isExternalOkiMediaSelected() const
+{
+    return mediaBox->currentIndex() >= 0 && isExternalOkiMedia(currentMedia());
+}
+
+bool ProductionTicketDialog::isSheetFedPrinter() const
+{
+    return vestra::isSheetFedPrinter(mModels, printerBox->currentText());
+}
+
+int ProductionTicketDialog::selectedRecordCount() const { return vestra::selectedRecordCount(inputs()); }
+
+qint64 ProductionTicketDialog::estimatedLabelCount() const { return vestra::estimatedLabelCount(inputs()); }
+
+void ProductionTicketDialog::refreshMediaProfileList()
+{
+    const QString previousId = currentMedia().id;
+    const MediaList list = mediaProfileList(mModels, printerBox->currentText(), previousId);
+    {
+        const QSignalBlocker blocker(mediaBox);
+        mediaBox->clear();
+        for (const MediaListEntry &entry : list.entries) {
+            mediaBox->addItem(entry.text, QVariant::fromValue(entry.profile));
+            mediaBox->setItemData(mediaBox->count() - 1, entry.toolTip, Qt::ToolTipRole);
+        }
+        mediaBox->setCurrentIndex(list.current);
+    }
+    okiMediaStatus->setText(list.status);
+}
+
+void ProductionTicketDialog::refreshSheetFeedControls()
+{
+    const SheetFeedChoices choices = sheetFeedChoices(mModels, printerBox->currentText(), currentMedia());
+    sheetFeedField->setVisible(choices.sheet);
+    okiMediaField->setVisible(isSheetFedPrinter());
+    const QSignalBlocker feedBlocker(feedSourceBox);
+    const QSignalBlocker formatBlocker(pageFormatBox);
+    feedSourceBox->clear();
+    pageFormatBox->clear();
+    if (!choices.sheet)
+        return;
+    feedSourceBox->addItems(choices.feeds);
+    pageFormatBox->addItems(choices.formats);
+    feedSourceBox->setCurrentIndex(choices.currentFeed);
+    pageFormatBox->setCurrentIndex(choices.currentFormat);
+}
+
+void ProductionTicketDialog::refreshPrinterProfileSummary()
+{
+    const PrinterSummary summary =
+        printerProfileSummary(mModels, printerBox->currentText(), currentMedia(), productionSheetFeed());
+    printerProfileLabel->setText(summary.text);
+    printerProfileLabel->setStyleSheet(summary.styleSheet);
+}
+
+void ProductionTicketDialog::refreshRunEstimate()
+{
+    const RunEstimate estimate = runEstimate(estimatedLabelCount());
+    runEstimateLabel->setText(estimate.text);
+    runEstimateLabel->setStyleSheet(estimate.styleSheet);
+}
+
+void ProductionTicketDialog::refreshProductionReadiness()
+{
+    refreshSheetFeedControls();
+    refreshPrinterProfileSummary();
+    refreshRunEstimate();
+}
+
+void ProductionTicketDialog::inspectProductionDataFile()
+{
+    const DataInspection result = inspectDataFile(dataFileEdit->text(), mManager);
+    const bool pathChanged = result.path != mLastInspectedPath;
+    mLastInspectedPath = result.path;
+    dataStatusLabel->setText(result.status);
+    if (result.recordCount >= 1) {
+        const int n = result.recordCount;
+        const QSignalBlocker firstBlocker(firstRecordBox);
+        const QSignalBlocker lastBlocker(lastRecordBox);
+        firstRecordBox->setEnabled(true);
+        lastRecordBox->setEnabled(true);
+        const RecordRange fitted = fitRecordRange({firstRecordBox->value(), lastRecordBox->value()}, n, pathChanged);
+        firstRecordBox->setMaximum(n);
+        lastRecordBox->setMaximum(n);
+        firstRecordBox->setValue(fitted.first);
+        lastRecordBox->setValue(fitted.last);
+        dataSampleEdit->setPlainText(dataSampleText(result, fitted.first, fitted.last));
+    } else {
+        firstRecordBox->setEnabled(false);
+        lastRecordBox->setEnabled(false);
+        dataSampleEdit->setPlainText(dataSampleText(result, 1, 1));
+    }
+    refreshRunEstimate();
+}
+
+void ProductionTicketDialog::onFirstChanged()
+{
+    if (lastRecordBox->value() < firstRecordBox->value()) {
+        const QSignalBlocker blocker(lastRecordBox);
+        lastRecordBox->setValue(firstRecordBox->value());
+    }
+    inspectProductionDataFile();
+    refreshProductionReadiness();
+}
+
+void ProductionTicketDialog::onLastChanged()
+{
+    if (lastRecordBox->value() < firstRecordBox->value()) {
+        const QSignalBlocker blocker(firstRecordBox);
+        firstRecordBox->setValue(lastRecordBox->value());
+    }
+    inspectProductionDataFile();
+    refreshProductionReadiness();
+}
+
+void ProductionTicketDialog::browseProof()
+{
+    const QString path =
+        prompter().openFileName(this, productionTr("Select Approved BAT Proof"), QDir::homePath(),
+                                productionTr("Proof approval JSON (*.proof.json *.json);;All files (*)"), nullptr);
+    if (!path.isEmpty())
+        proofEdit->setText(path);
+}
+
+void ProductionTicketDialog::browseData()
+{
+    const QString path = prompter().openFileName(
+        this, productionTr("Select Production Data"), QDir::homePath(),
+        productionTr("Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files "
+                     "(*.json);;All files (*)"),
+        nullptr);
+    if (!path.isEmpty())
+        dataFileEdit->setText(path);
+}
+
+void ProductionTicketDialog::openOkiMediaFolder()
+{
+    const QString folder = okiMediaProfilesFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        prompter().warning(this, productionTr("OKI Media Profiles"),
+                           productionTr("Could not prepare OKI media profiles folder."));
+        return;
+    }
+    opener().openUrl(QUrl::fromLocalFile(folder));
+}
+
+void ProductionTicketDialog::copyOkiMediaExample()
+{
+    const QString title = productionTr("OKI Media Profiles");
+    const QString folder = okiMediaProfilesFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        prompter().warning(this, title, productionTr("Could not prepare OKI media profiles folder."));
+        return;
+    }
+    const QString source = okiMediaExampleSource(okiPluginDirectory(mManager), QCoreApplication::applicationDirPath());
+    if (!QFileInfo(source).isFile()) {
+        prompter().warning(this, title, productionTr("The bundled OKI media profile example was not found."));
+        return;
+    }
+    const QString target = QDir(folder).filePath(QStringLiteral("oki-cmyk-sheet-media.example.json"));
+    if (QFileInfo::exists(target)
+        && prompter().question(this, title, productionTr("The example already exists. Replace it?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+               != QMessageBox::Yes)
+        return;
+    if (replaceFileFrom(source, target) != CopyExampleResult::Copied) {
+        prompter().warning(this, title, productionTr("Could not copy the OKI media profile example."));
+        return;
+    }
+    refreshMediaProfileList();
+    refreshProductionReadiness();
+    prompter().information(this, title, productionTr("Example copied to:\n%1").arg(target));
+}
+
+ProductionTicketSession::ProductionTicketSession() = default;
+
+ProductionTicketSession::~ProductionTicketSession()
+{
+    // Plugins go first; the dialog, which only points at them, goes last.
+    manager.reset();
+    context.reset();
+    logger.reset();
+    dialog.reset();
+}
+
+std::unique_ptr<ProductionTicketSession> createProductionTicket(QWidget *mainWindow, model::Model *document)
+{
+    const QString title = productionTr("Production Job Ticket");
+    if (!requireActiveOperatorPermission(mainWindow, QStringLiteral("production"), title))
+        return nullptr;
+    if (!document || !document->frame(QStringLiteral("0"))) {
+        prompter().information(mainWindow, title,
+                               productionTr("Create or open a label before preparing a production ticket."));
+        return nullptr;
+    }
+    auto session = std::make_unique<ProductionTicketSession>();
+    session->logger = std::make_unique<MainWindowExportLogger>();
+    session->context = std::make_unique<MainWindowPluginContext>(session->logger.get());
+    session->manager = std::make_unique<orvo::plugins::PluginManager>(session->context.get());
+    for (const QString &folder : pluginSearchPaths()) {
+        QList<orvo::plugins::PluginManager::PluginInfo> found = session->manager->scanDirectory(QDir(folder));
+        session->manager->loadPlugins(found);
+    }
+    session->dialog = std::make_unique<ProductionTicketDialog>(
+        mainWindow, document, session->manager.get(), collectAllPrinterProfileModels(*session->manager));
+    return session;
+}
+
+void toolsProductionJobTicket(QWidget *mainWindow, model::Model *document)
+{
+    std::unique_ptr<ProductionTicketSession> session = createProductionTicket(mainWindow, document);
+    if (session)
+        prompter().exec(session->dialog.get());
+}
+
+} // namespace vestra

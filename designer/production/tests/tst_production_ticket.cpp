@@ -1,0 +1,309 @@
+// The production job ticket dialog driven offscreen with the build's
+// plugins.
+
+#include "production/ProductionTicketDialog.h"
+#include "shell/Opener.h"
+#include "shell/PluginCommandFrame.h"
+#include "shell/RecordingPrompter.h"
+#include "shell/UsersRoles.h"
+
+#include "model/FrameRect.h"
+#include "model/Model.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/support/TestMain.h"
+
+using namespace vestra;
+
+namespace {
+
+model::Model *labelDocument()
+{
+    using namespace vestra::model;
+    Template tmplate(QStringLiteral("Test"), QStringLiteral("ONE-UP"), QStringLiteral("One label"),
+                     QStringLiteral("A4"), Distance::mm(210), Distance::mm(297), Distance());
+    FrameRect frame(Distance::mm(90), Distance::mm(50), Distance::mm(2), Distance(), Distance(), QStringLiteral("0"));
+    tmplate.addFrame(frame);
+    auto *document = new Model;
+    document->setTmplate(tmplate);
+    return document;
+}
+
+QStringList itemTexts(const QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts.append(box->itemText(i));
+    return texts;
+}
+
+} // namespace
+
+class TstProductionTicket : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir mDir;
+    std::unique_ptr<model::Model> mDocument;
+
+    QString writeCsv(const QString &name, int records)
+    {
+        const QString path = mDir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write fixture");
+        file.write("name,code\n");
+        for (int i = 1; i <= records; ++i)
+            file.write(QStringLiteral("Item %1,C%1\n").arg(i).toUtf8());
+        return path;
+    }
+
+    std::unique_ptr<ProductionTicketSession> open(RecordingPrompter &prompter)
+    {
+        Q_UNUSED(prompter);
+        return createProductionTicket(nullptr, mDocument.get());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("ORVO");
+        QCoreApplication::setApplicationName("orvo-quillmark");
+        mDocument.reset(labelDocument());
+        ensureUsersRolesStore();
+    }
+
+    void init()
+    {
+        setPluginSearchPathsOverride({});
+        clearDataInspectionCache();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/oki-media").removeRecursively();
+    }
+
+    void refusedWithoutPermission()
+    {
+        const QString store = usersRolesStorePath();
+        QFile file(store);
+        const QByteArray saved = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.close();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"({"activeOperator":"pat","users":[{"name":"pat","role":"viewer","permissions":["design"]}]})");
+        file.close();
+        RecordingPrompter prompter;
+        QVERIFY(!open(prompter));
+        QCOMPARE(prompter.calls.size(), 1);
+        QVERIFY(prompter.calls.first().text != "Create or open a label before preparing a production ticket.");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(saved);
+    }
+
+    void refusedWithoutDocument()
+    {
+        RecordingPrompter prompter;
+        QVERIFY(!createProductionTicket(nullptr, nullptr));
+        QCOMPARE(prompter.calls.size(), 1);
+        QCOMPARE(prompter.calls.first().title, QString("Production Job Ticket"));
+        QCOMPARE(prompter.calls.first().text, QString("Create or open a label before preparing a production ticket."));
+    }
+
+    void startStateWithPlugins()
+    {
+        RecordingPrompter prompter;
+        for (int run = 0; run < 2; ++run) {
+            auto session = open(prompter);
+            QVERIFY(session);
+            ProductionTicketDialog *d = session->dialog.get();
+            QCOMPARE(d->windowTitle(), QString("Production Job Ticket"));
+            QCOMPARE(d->quantityBox->value(), 500);
+            QCOMPARE(d->quantityBox->suffix(), QString(" labels"));
+            QCOMPARE(d->routeBox->currentText(), QString("ORVO RIP hotfolder / NanoPi"));
+            QCOMPARE(d->outputRoute(), QString("orvo-rip"));
+            QVERIFY(!d->scheduleCheck->isChecked());
+            QVERIFY(!d->notBeforeEdit->isEnabled());
+            QCOMPARE(d->scheduledAt(), QString());
+            QVERIFY(d->requireProofCheck->isChecked());
+            QCOMPARE(d->printerBox->currentText(), QString("OKI Pro1050"));
+            QCOMPARE(d->printerBox->itemText(d->printerBox->count() - 1), QString("Other"));
+            QVERIFY(d->mediaBox->count() > 0);
+            QVERIFY(!d->firstRecordBox->isEnabled());
+            QCOMPARE(d->dataStatusLabel->text(), QString("No variable data file selected."));
+            QVERIFY(d->printerProfileLabel->text().startsWith("Profile: "));
+            // Changes of this run are gone on the next.
+            d->quantityBox->setValue(42);
+            d->scheduleCheck->setChecked(true);
+            QVERIFY(d->notBeforeEdit->isEnabled());
+            QVERIFY(d->scheduledAt().endsWith("Z"));
+            d->requireProofCheck->setChecked(false);
+        }
+        QVERIFY(prompter.calls.isEmpty());
+    }
+
+    void otherWithoutPlugins()
+    {
+        QTemporaryDir empty;
+        setPluginSearchPathsOverride({empty.path()});
+        RecordingPrompter prompter;
+        auto session = open(prompter);
+        ProductionTicketDialog *d = session->dialog.get();
+        QCOMPARE(itemTexts(d->printerBox), QStringList{"Other"});
+        QCOMPARE(itemTexts(d->mediaBox), QStringList{"Custom media"});
+        QCOMPARE(d->printerProfileLabel->text(), QString("Custom printer. No structured printer profile is loaded."));
+        QVERIFY(d->sheetFeedField->isHidden());
+        QVERIFY(d->okiMediaField->isHidden());
+        QVERIFY(d->productionSheetFeed().isEmpty());
+        QVERIFY(d->productionMediaProfile().isEmpty());
+        QVERIFY(d->productionColorManagement().isEmpty());
+
+        d->dataFileEdit->setText(mDir.filePath("book.xlsx"));
+        QFile(mDir.filePath("book.xlsx")).open(QIODevice::WriteOnly);
+        d->dataFileEdit->setText(mDir.filePath("book.xlsx "));
+        QCOMPARE(d->dataStatusLabel->text(), QString("Excel Data Source plugin is not available."));
+    }
+
+    void recordRangeThroughWidgets()
+    {
+        RecordingPrompter prompter;
+        auto session = open(prompter);
+        ProductionTicketDialog *d = session->dialog.get();
+        d->dataFileEdit->setText(writeCsv("ten.csv", 10));
+        QVERIFY(d->firstRecordBox->isEnabled());
+        QCOMPARE(d->firstRecordBox->value(), 1);
+        QCOMPARE(d->lastRecordBox->value(), 10);
+        QCOMPARE(d->dataStatusLabel->text(), QString("10 CSV record(s) detected. 2 column(s), comma separated. "
+                                                     "Queue Render Job will only include the selected range."));
+        d->firstRecordBox->setValue(3);
+        d->lastRecordBox->setValue(5);
+        QCOMPARE(d->dataSampleEdit->toPlainText(),
+                 QString("Header: name | code\nSelected record 3: Item 3 | C3\nLast selected record 5: Item 5 | C5"));
+        QCOMPARE(d->estimatedLabelCount(), qint64(1500));
+        d->firstRecordBox->setValue(7);
+        QCOMPARE(d->lastRecordBox->value(), 7);
+        d->lastRecordBox->setValue(1);
+        QCOMPARE(d->firstRecordBox->value(), 1);
+        QCOMPARE(d->lastRecordBox->value(), 1);
+
+        d->dataFileEdit->setText(writeCsv("header.csv", 0));
+        QVERIFY(!d->firstRecordBox->isEnabled() && !d->lastRecordBox->isEnabled());
+        QCOMPARE(d->dataSampleEdit->toPlainText(), QString("Header: name | code"));
+        d->dataFileEdit->setText(mDir.filePath("missing.csv"));
+        QCOMPARE(d->dataStatusLabel->text(), QString("Data file not found. The path will still be stored in the job."));
+        QCOMPARE(d->runEstimateLabel->text(), QString("Estimated labels: 500 / 5000. Short-run target OK."));
+    }
+
+    void browseThroughPrompter()
+    {
+        RecordingPrompter prompter;
+        auto session = open(prompter);
+        ProductionTicketDialog *d = session->dialog.get();
+        d->dataFileEdit->setText("keep.csv");
+        d->dataBrowseButton->click(); // unscripted: cancelled
+        QCOMPARE(d->dataFileEdit->text(), QString("keep.csv"));
+        QCOMPARE(prompter.calls.last().title, QString("Select Production Data"));
+        prompter.answerPath("/tmp/x.proof.json");
+        d->proofBrowseButton->click();
+        QCOMPARE(d->proofEdit->text(), QString("/tmp/x.proof.json"));
+        QCOMPARE(prompter.calls.last().title, QString("Select Approved BAT Proof"));
+        QCOMPARE(d->productionProofStatus().value("status").toString(), QString("unreadable"));
+
+        RecordingOpener opener;
+        d->openFolderButton->click();
+        QCOMPARE(opener.urls.size(), 1);
+        QVERIFY(opener.urls.first().toLocalFile().endsWith("/oki-media"));
+        QVERIFY(QFileInfo(opener.urls.first().toLocalFile()).isDir());
+    }
+
+    void okiSheetPrinterAndExample()
+    {
+        RecordingPrompter prompter;
+        auto session = open(prompter);
+        ProductionTicketDialog *d = session->dialog.get();
+        d->printerBox->setCurrentText("OKI C651");
+        QVERIFY(!d->sheetFeedField->isHidden());
+        QVERIFY(!d->okiMediaField->isHidden());
+        QVERIFY(d->okiMediaStatus->text().startsWith("No external OKI media profile loaded. Folder: "));
+
+        d->copyExampleButton->click();
+        const QString target = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                               + "/oki-media/oki-cmyk-sheet-media.example.json";
+        QCOMPARE(prompter.calls.size(), 1);
+        QCOMPARE(prompter.calls.last().title, QString("OKI Media Profiles"));
+        QCOMPARE(prompter.calls.last().text, QString("Example copied to:\n%1").arg(target));
+        QVERIFY(itemTexts(d->mediaBox).contains("Example gloss label sheet (external)"));
+        QCOMPARE(d->okiMediaStatus->text(),
+                 QString("1 external profile(s) loaded from %1").arg(QFileInfo(target).absolutePath()));
+
+        // Answering No changes nothing and says nothing more.
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[]");
+        file.close();
+        prompter.answerButton(QMessageBox::No);
+        d->copyExampleButton->click();
+        QCOMPARE(prompter.calls.size(), 2);
+        QCOMPARE(prompter.calls.last().text, QString("The example already exists. Replace it?"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[]"));
+        file.close();
+        prompter.answerButton(QMessageBox::Yes);
+        d->copyExampleButton->click();
+        QCOMPARE(prompter.calls.last().text, QString("Example copied to:\n%1").arg(target));
+
+        // Picture: external media selected, a 10-record file at 3..5.
+        const int external = d->mediaBox->findText("Example gloss label sheet (external)");
+        d->mediaBox->setCurrentIndex(external);
+        QVERIFY(d->isExternalOkiMediaSelected());
+        QCOMPARE(d->productionMediaName(), QString("Example gloss label sheet"));
+        QCOMPARE(d->feedSourceBox->currentText(), QString("multipurpose"));
+        d->dataFileEdit->setText(writeCsv("shot.csv", 10));
+        d->firstRecordBox->setValue(3);
+        d->lastRecordBox->setValue(5);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        const QString shot = QStringLiteral(ORVO_BINARY_DIR "/production-ticket.png");
+        QVERIFY(d->grab().save(shot));
+    }
+
+    void uncreatableFolder()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/oki-media";
+        QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        RecordingPrompter prompter;
+        auto session = open(prompter);
+        session->dialog->copyExampleButton->click();
+        QCOMPARE(prompter.calls.last().text, QString("Could not prepare OKI media profiles folder."));
+        session->dialog->openFolderButton->click();
+        QCOMPARE(prompter.calls.size(), 2);
+        QCOMPARE(prompter.calls.last().title, QString("OKI Media Profiles"));
+        QFile::remove(folder);
+    }
+
+    void exampleMissing()
+    {
+        QTemporaryDir empty;
+        setPluginSearchPathsOverride({empty.path()});
+        RecordingPrompter prompter;
+        auto session = open(prompter);
+        session->dialog->copyExampleButton->click();
+        QCOMPARE(prompter.calls.last().text, QString("The bundled OKI media profile example was not found."));
+    }
+};
+
+ORVO_TEST_MAIN(TstProductionTicket)
+#include "tst_production_ticket.moc"
