@@ -65,15 +65,19 @@ int main(int argc, char *argv[])
     }
 
     vestra::MainWindow window;
+    // The dialog first, as a user meets it: a listing before it would leave
+    // the allocator warm and flatter the figure.
     QElapsedTimer timer;
     timer.start();
-    const int listed = vestra::library::listLocalAssets(folder).size();
-    const qint64 listMs = timer.elapsed();
-    timer.restart();
     const double cpu0 = cpuMs();
     vestra::LibraryDialog dialog(&window, tmp.filePath("catalog.json"), QJsonObject{{"templatePacks", packs}});
     const qint64 openMs = timer.elapsed();
     const double openCpu = cpuMs() - cpu0;
+    // The listing as the dialog runs it: read, parse and stored text, one file at a time.
+    timer.restart();
+    int listed = 0;
+    vestra::library::visitLocalAssets(folder, [&](vestra::library::LocalAsset &) { ++listed; });
+    const qint64 listMs = timer.elapsed();
 
     const QString word = QStringLiteral("template 99");
     timer.restart();

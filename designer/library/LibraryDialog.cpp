@@ -255,16 +255,23 @@ QTreeWidgetItem *LibraryDialog::addLibraryEntry(QTreeWidgetItem *parent, const Q
                                                 const QString &industryText,
                                                 const QJsonObject &entry)
 {
+    // Group rows carry no entry object.
+    return addEntryRow(parent, catalogText, typeText, industryText,
+                       parent ? storedEntryText(entry) : QByteArray());
+}
+
+QTreeWidgetItem *LibraryDialog::addEntryRow(QTreeWidgetItem *parent, const QString &catalogText,
+                                            const QString &typeText, const QString &industryText,
+                                            const QByteArray &stored)
+{
     auto *row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(mTree);
     row->setText(0, catalogText);
     row->setText(1, typeText);
     row->setText(2, industryText);
-    // Group rows carry no entry object.
-    const bool isGroup = parent == nullptr;
-    const QByteArray stored = isGroup ? QByteArray() : storedEntryText(entry);
-    if (!isGroup)
-        row->setData(0, kEntryRole, QString::fromUtf8(stored));
-    row->setData(0, kSearchTextRole, rowSearchText(catalogText, typeText, industryText, stored));
+    if (parent)
+        row->setData(0, kEntryRole, stored); // UTF-8: half the size of a QString, same toString()
+    row->setData(0, kSearchTextRole,
+                 QVariant::fromValue(rowSearchIndex(catalogText, typeText, industryText, stored)));
     return row;
 }
 
@@ -273,7 +280,7 @@ QJsonObject LibraryDialog::currentEntryObject() const
     const QTreeWidgetItem *row = mTree->currentItem();
     if (!row)
         return QJsonObject();
-    return parseStoredEntry(row->data(0, kEntryRole).toString());
+    return parseStoredEntry(row->data(0, kEntryRole).toByteArray());
 }
 
 void LibraryDialog::reloadLocalReusableObjects()
@@ -282,9 +289,12 @@ void LibraryDialog::reloadLocalReusableObjects()
         mTree->setCurrentItem(mLocalGroup);
     qDeleteAll(mLocalGroup->takeChildren());
     const QString folder = reusableObjectLibraryDirectoryPath();
-    for (const LocalAsset &asset : listLocalAssets(folder))
-        addLibraryEntry(mLocalGroup, asset.displayName, libraryTr("Reusable object"),
-                        libraryTr("Local"), asset.entry);
+    // One file at a time: payloads are large, and each row keeps its own text.
+    const QString typeText = libraryTr("Reusable object");
+    const QString industryText = libraryTr("Local");
+    visitLocalAssets(folder, [&](LocalAsset &asset) {
+        addEntryRow(mLocalGroup, asset.displayName, typeText, industryText, asset.storedText);
+    });
     mLocalGroup->setExpanded(true);
 }
 
@@ -293,7 +303,8 @@ bool LibraryDialog::filterRow(QTreeWidgetItem *row, const QByteArray &needle)
     bool childVisible = false;
     for (int i = 0; i < row->childCount(); ++i)
         childVisible = filterRow(row->child(i), needle) || childVisible;
-    const bool visible = rowMatches(row->data(0, kSearchTextRole).toByteArray(), needle) || childVisible;
+    const bool visible =
+        rowMatches(row->data(0, kSearchTextRole).value<RowSearchIndex>(), needle) || childVisible;
     row->setHidden(!visible);
     return visible;
 }
@@ -350,7 +361,7 @@ void LibraryDialog::showEntrySummary(QTreeWidgetItem *row)
         return;
     }
     mSummary->setText(entrySummary(row->text(0), row->text(1),
-                                   parseStoredEntry(row->data(0, kEntryRole).toString())));
+                                   parseStoredEntry(row->data(0, kEntryRole).toByteArray())));
 }
 
 void LibraryDialog::showEntryDetails(QTreeWidgetItem *row)

@@ -44,6 +44,10 @@ public:
     QList<QPushButton *> buttons() const { return mButtonOrder; }
 
 private:
+    // addLibraryEntry with the entry's stored text already made.
+    QTreeWidgetItem *addEntryRow(QTreeWidgetItem *parent, const QString &catalogText,
+                                 const QString &typeText, const QString &industryText,
+                                 const QByteArray &stored);
     void showEntrySummary(QTreeWidgetItem *row);
     void showEntryDetails(QTreeWidgetItem *row);
     bool filterRow(QTreeWidgetItem *row, const QByteArray &needle);

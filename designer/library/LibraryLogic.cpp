@@ -17,12 +17,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -178,6 +180,10 @@ QString jsonString(const QJsonObject &object, const QString &key)
 
 namespace {
 
+// Strings at least this long are spliced into written JSON rather than
+// written by the toolkit, which is slow on megabyte strings (payloads).
+constexpr qsizetype kLargeString = 4096;
+
 // Whether the text is written into JSON unchanged: printable ASCII without
 // quotes or backslashes.
 bool isVerbatimJsonText(const QString &text)
@@ -190,40 +196,208 @@ bool isVerbatimJsonText(const QString &text)
     return true;
 }
 
+// Whether all bytes are printable ASCII; a min/max scan, which vectorises.
+bool isPrintableAscii(const char *data, qsizetype size)
+{
+    uchar low = 0xff;
+    uchar high = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const uchar c = uchar(data[i]);
+        low = c < low ? c : low;
+        high = c > high ? c : high;
+    }
+    return size == 0 || (low >= 0x20 && high <= 0x7e);
+}
+
+// Indented JSON of the entry. `known` gives, by key, the JSON text (without
+// quotes) of long verbatim string values that equal the entry's own; they
+// are copied instead of being read out of the entry.
+QByteArray indentedEntryJson(const QJsonObject &entry, const QHash<QString, QByteArrayView> &known)
+{
+    QJsonObject light;
+    QList<QByteArray> tokens;
+    QList<QByteArrayView> values;
+    QList<QByteArray> converted; // owns the values read out of the entry
+    converted.reserve(entry.size());
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        const QString key = it.key();
+        QByteArrayView raw = known.value(key);
+        if (raw.isNull()) {
+            const QJsonValue value = it.value();
+            const QString text = value.isString() ? value.toString() : QString();
+            if (text.size() < kLargeString || !isVerbatimJsonText(text)) {
+                light.insert(key, value);
+                continue;
+            }
+            converted.append(text.toLatin1());
+            raw = converted.last();
+        }
+        const QByteArray token = "@@orvo-large-value-" + QByteArray::number(tokens.size()) + "@@";
+        light.insert(key, QString::fromLatin1(token));
+        tokens.append('"' + token + '"');
+        values.append(raw);
+    }
+    const QByteArray skeleton = QJsonDocument(light).toJson(QJsonDocument::Indented);
+    if (tokens.isEmpty())
+        return skeleton;
+
+    // Each token must stand once in the skeleton, or it cannot be told apart.
+    QList<std::pair<qsizetype, int>> places;
+    qsizetype total = skeleton.size();
+    for (int i = 0; i < tokens.size(); ++i) {
+        const qsizetype at = skeleton.indexOf(tokens.at(i));
+        if (at < 0 || skeleton.indexOf(tokens.at(i), at + 1) >= 0)
+            return QJsonDocument(entry).toJson(QJsonDocument::Indented);
+        places.append({at, i});
+        total += values.at(i).size() + 2 - tokens.at(i).size();
+    }
+    std::sort(places.begin(), places.end());
+    QByteArray text;
+    text.reserve(total);
+    qsizetype from = 0;
+    for (const auto &[at, i] : places) {
+        text.append(skeleton.constData() + from, at - from);
+        text.append('"');
+        text.append(values.at(i));
+        text.append('"');
+        from = at + tokens.at(i).size();
+    }
+    text.append(skeleton.constData() + from, skeleton.size() - from);
+    return text;
+}
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 } // namespace
 
 QByteArray storedEntryText(const QJsonObject &entry)
 {
-    // The toolkit's writer is slow on megabyte strings (payloads): such values
-    // are written as placeholders and spliced in afterwards, which gives the
-    // same bytes.
-    constexpr qsizetype kLarge = 4096;
-    QJsonObject light;
-    QList<std::pair<QByteArray, QByteArray>> spliced;
-    for (auto it = entry.begin(); it != entry.end(); ++it) {
-        const QJsonValue value = it.value();
-        const QString text = value.isString() ? value.toString() : QString();
-        if (text.size() < kLarge || !isVerbatimJsonText(text)) {
-            light.insert(it.key(), value);
-            continue;
+    return indentedEntryJson(entry, {});
+}
+
+QHash<QString, QByteArrayView> longVerbatimStringValues(QByteArrayView json)
+{
+    // Walks the top-level object of text the toolkit has already parsed. It
+    // gives up (an empty result) on anything it does not follow plainly, such
+    // as escaped or repeated keys.
+    QHash<QString, QByteArrayView> found;
+    QSet<QString> keys;
+    const char *p = json.data();
+    const char *const end = p + json.size();
+    auto skipSpace = [&] {
+        while (p < end && isJsonSpace(*p))
+            ++p;
+    };
+    // From an opening quote to past the closing one; the content without quotes.
+    auto readString = [&](QByteArrayView *content, bool *escaped) -> bool {
+        const char *begin = ++p;
+        const char *quote = static_cast<const char *>(std::memchr(p, '"', size_t(end - p)));
+        if (!quote)
+            return false;
+        *escaped = std::memchr(begin, '\\', size_t(quote - begin)) != nullptr;
+        if (*escaped) {
+            // The first quote may be escaped: walk the escapes.
+            while (p < end && *p != '"')
+                p += *p == '\\' ? 2 : 1;
+            if (p >= end)
+                return false;
+            quote = p;
         }
-        const QByteArray token = "@@orvo-large-value-" + QByteArray::number(spliced.size()) + "@@";
-        light.insert(it.key(), QString::fromLatin1(token));
-        spliced.append({'"' + token + '"', '"' + text.toLatin1() + '"'});
+        *content = QByteArrayView(begin, quote - begin);
+        p = quote + 1;
+        return true;
+    };
+    auto skipNested = [&]() -> bool {
+        int depth = 0;
+        while (p < end) {
+            const char c = *p;
+            if (c == '"') {
+                QByteArrayView content;
+                bool escaped = false;
+                if (!readString(&content, &escaped))
+                    return false;
+                continue;
+            }
+            if (c == '{' || c == '[')
+                ++depth;
+            else if (c == '}' || c == ']')
+                --depth;
+            ++p;
+            if (depth == 0)
+                return true;
+        }
+        return false;
+    };
+
+    skipSpace();
+    if (p >= end || *p != '{')
+        return {};
+    ++p;
+    skipSpace();
+    if (p < end && *p == '}')
+        return found;
+    while (p < end) {
+        if (*p != '"')
+            return {};
+        QByteArrayView keyText;
+        bool escaped = false;
+        if (!readString(&keyText, &escaped) || escaped)
+            return {};
+        const QString key = QString::fromUtf8(keyText);
+        if (keys.contains(key))
+            return {};
+        keys.insert(key);
+        skipSpace();
+        if (p >= end || *p != ':')
+            return {};
+        ++p;
+        skipSpace();
+        if (p >= end)
+            return {};
+        if (*p == '"') {
+            QByteArrayView value;
+            if (!readString(&value, &escaped))
+                return {};
+            // Without escapes the value holds no quote or backslash either.
+            if (!escaped && value.size() >= kLargeString
+                && isPrintableAscii(value.data(), value.size()))
+                found.insert(key, value);
+        } else if (*p == '{' || *p == '[') {
+            if (!skipNested())
+                return {};
+        } else {
+            while (p < end && *p != ',' && *p != '}' && !isJsonSpace(*p))
+                ++p;
+        }
+        skipSpace();
+        if (p >= end)
+            return {};
+        if (*p == '}')
+            return found;
+        if (*p != ',')
+            return {};
+        ++p;
+        skipSpace();
     }
-    QByteArray text = QJsonDocument(light).toJson(QJsonDocument::Indented);
-    for (const auto &[token, value] : spliced) {
-        if (text.count(token) != 1)
-            return QJsonDocument(entry).toJson(QJsonDocument::Indented);
-    }
-    for (const auto &[token, value] : spliced)
-        text.replace(token, value);
-    return text;
+    return {};
+}
+
+QByteArray storedEntryText(const QJsonObject &entry, const QHash<QString, QByteArrayView> &known)
+{
+    return indentedEntryJson(entry, known);
 }
 
 QJsonObject parseStoredEntry(const QString &stored)
 {
-    return QJsonDocument::fromJson(stored.toUtf8()).object();
+    return parseStoredEntry(stored.toUtf8());
+}
+
+QJsonObject parseStoredEntry(const QByteArray &storedUtf8)
+{
+    return QJsonDocument::fromJson(storedUtf8).object();
 }
 
 bool hasValidPageSize(const QJsonObject &entry)
@@ -318,21 +492,57 @@ QString entryDetails(const QString &storedText)
     return lines.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// Copies bytes lower-casing the ASCII letters; false when a byte is not ASCII.
+// Written without branches so that the loop vectorises.
+bool foldAsciiInto(const char *in, qsizetype size, char *out)
+{
+    uchar high = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const uchar c = uchar(in[i]);
+        high |= c;
+        out[i] = char(c + (uchar(c - 'A') < 26 ? 32 : 0));
+    }
+    return high < 0x80;
+}
+
+} // namespace
+
 QByteArray rowSearchText(const QString &catalogText, const QString &typeText,
                          const QString &industryText, const QByteArray &storedText)
 {
     // Folded and encoded once, so that each keystroke is a plain byte search;
     // a UTF-8 needle only ever matches at character boundaries. For ASCII,
     // folding is lower-casing.
-    const QByteArray text = (catalogText + QLatin1Char('\n') + typeText + QLatin1Char('\n')
-                             + industryText + QLatin1Char('\n'))
-                                .toUtf8()
-        + storedText;
-    const bool ascii = std::all_of(text.cbegin(), text.cend(),
-                                   [](char c) { return static_cast<uchar>(c) < 0x80; });
-    if (ascii)
-        return text.toLower();
-    return QString::fromUtf8(text).toCaseFolded().toUtf8();
+    const QByteArray head =
+        (catalogText + QLatin1Char('\n') + typeText + QLatin1Char('\n') + industryText
+         + QLatin1Char('\n'))
+            .toUtf8();
+    QByteArray text(head.size() + storedText.size(), Qt::Uninitialized);
+    const bool headAscii = foldAsciiInto(head.constData(), head.size(), text.data());
+    const bool storedAscii =
+        foldAsciiInto(storedText.constData(), storedText.size(), text.data() + head.size());
+    if (headAscii && storedAscii)
+        return text;
+    // Runs of other characters fold through the toolkit; folding a character
+    // does not depend on its neighbours, and ASCII bytes never stand inside
+    // the encoding of another character.
+    QByteArray folded;
+    folded.reserve(text.size());
+    const char *p = text.constData();
+    const char *const end = p + text.size();
+    while (p < end) {
+        const char *run = p;
+        const bool ascii = uchar(*p) < 0x80;
+        while (p < end && (uchar(*p) < 0x80) == ascii)
+            ++p;
+        if (ascii)
+            folded.append(run, p - run);
+        else
+            folded.append(QString::fromUtf8(run, p - run).toCaseFolded().toUtf8());
+    }
+    return folded;
 }
 
 QString searchNeedle(const QString &searchFieldText)
@@ -353,6 +563,94 @@ bool rowMatches(const QByteArray &rowText, const QByteArray &foldedNeedle)
     return memmem(rowText.constData(), size_t(rowText.size()), foldedNeedle.constData(),
                   size_t(foldedNeedle.size()))
         != nullptr;
+}
+
+namespace {
+
+bool isAscii(const char *data, qsizetype size)
+{
+    uchar high = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        high |= uchar(data[i]);
+    return high < 0x80;
+}
+
+// Whether ASCII text holds an ASCII needle that is already folded, ignoring
+// the case of the text's letters. Positions are first screened a block at a
+// time on the needle's first and last byte, in a loop that vectorises.
+bool containsFoldedAscii(const char *text, qsizetype size, const QByteArray &needle)
+{
+    const qsizetype n = needle.size();
+    if (n == 0)
+        return true;
+    if (n > size)
+        return false;
+    const auto *t = reinterpret_cast<const uchar *>(text);
+    const auto *k = reinterpret_cast<const uchar *>(needle.constData());
+    // Or-ing 0x20 makes an upper-case letter lower-case and leaves the
+    // lower-case one; it is only applied where the needle has a letter.
+    auto caseBit = [](uchar c) -> uchar { return uchar(c - 'a') < 26 ? 0x20 : 0; };
+    const uchar first = k[0];
+    const uchar last = k[n - 1];
+    const uchar firstBit = caseBit(first);
+    const uchar lastBit = caseBit(last);
+    const qsizetype starts = size - n + 1;
+    constexpr qsizetype kBlock = 64;
+    for (qsizetype i = 0; i < starts; i += kBlock) {
+        const qsizetype m = std::min(kBlock, starts - i);
+        const uchar *a = t + i;
+        const uchar *b = t + i + n - 1;
+        uchar any = 0;
+        for (qsizetype j = 0; j < m; ++j)
+            any |= uchar(((a[j] | firstBit) == first) & ((b[j] | lastBit) == last));
+        if (!any)
+            continue;
+        for (qsizetype j = 0; j < m; ++j) {
+            qsizetype x = 0;
+            for (; x < n; ++x) {
+                uchar c = a[j + x];
+                if (uchar(c - 'A') < 26)
+                    c |= 0x20;
+                if (c != k[x])
+                    break;
+            }
+            if (x == n)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+RowSearchIndex rowSearchIndex(const QString &catalogText, const QString &typeText,
+                              const QString &industryText, const QByteArray &storedText)
+{
+    if (!isAscii(storedText.constData(), storedText.size()))
+        return {rowSearchText(catalogText, typeText, industryText, storedText), QByteArray()};
+    return {rowSearchText(catalogText, typeText, industryText, QByteArray()), storedText};
+}
+
+bool rowMatches(const RowSearchIndex &row, const QByteArray &foldedNeedle)
+{
+    if (rowMatches(row.folded, foldedNeedle))
+        return true;
+    if (row.asciiTail.isEmpty())
+        return false;
+    const qsizetype n = foldedNeedle.size();
+    if (isAscii(foldedNeedle.constData(), n)
+        && containsFoldedAscii(row.asciiTail.constData(), row.asciiTail.size(), foldedNeedle))
+        return true;
+    // A needle across the join of the two parts.
+    const qsizetype head = std::min(row.folded.size(), n - 1);
+    const qsizetype tail = std::min(row.asciiTail.size(), n - 1);
+    QByteArray join(head + tail, Qt::Uninitialized);
+    std::memcpy(join.data(), row.folded.constData() + row.folded.size() - head, size_t(head));
+    for (qsizetype i = 0; i < tail; ++i) {
+        const uchar c = uchar(row.asciiTail.at(i));
+        join[head + i] = char(uchar(c - 'A') < 26 ? c | 0x20 : c);
+    }
+    return rowMatches(join, foldedNeedle);
 }
 
 // ---- Label from a template -----------------------------------------------
@@ -823,11 +1121,10 @@ bool writeFileSafely(const QString &path, const QByteArray &bytes, bool noReplac
     return true;
 }
 
-QList<LocalAsset> listLocalAssets(const QString &folder)
+void visitLocalAssets(const QString &folder, const std::function<void(LocalAsset &)> &visit)
 {
-    QList<LocalAsset> assets;
     if (folder.isEmpty())
-        return assets;
+        return;
     QDir dir(folder);
     if (!dir.exists())
         QDir().mkpath(folder);
@@ -849,9 +1146,24 @@ QList<LocalAsset> listLocalAssets(const QString &folder)
             continue;
         object.insert(QStringLiteral("assetPath"), info.absoluteFilePath());
         const QJsonValue name = object.value(QStringLiteral("name"));
-        assets.append({info.absoluteFilePath(),
-                       name.isString() ? name.toString() : info.completeBaseName(), object});
+        // The file's long plain strings (its payload) are copied into the
+        // stored text as they stand; only "assetPath" differs from the file.
+        QHash<QString, QByteArrayView> known = longVerbatimStringValues(bytes);
+        known.remove(QStringLiteral("assetPath"));
+        LocalAsset asset{info.absoluteFilePath(),
+                         name.isString() ? name.toString() : info.completeBaseName(), object,
+                         storedEntryText(object, known)};
+        known.clear();
+        bytes.clear();
+        object = QJsonObject();
+        visit(asset);
     }
+}
+
+QList<LocalAsset> listLocalAssets(const QString &folder)
+{
+    QList<LocalAsset> assets;
+    visitLocalAssets(folder, [&](LocalAsset &asset) { assets.append(std::move(asset)); });
     return assets;
 }
 

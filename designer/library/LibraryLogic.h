@@ -8,10 +8,13 @@
 #include "plugins-api/PluginRecords.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QFont>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -53,7 +56,15 @@ QString catalogFailureText(CatalogStatus status, const QString &path);
 
 QString jsonString(const QJsonObject &object, const QString &key);
 QByteArray storedEntryText(const QJsonObject &entry); // indented JSON
+// The long string values at the top level of a JSON object text that stand
+// in it verbatim (printable ASCII, no escapes), by key, as spans of the text;
+// empty when the text is not laid out plainly enough to tell.
+QHash<QString, QByteArrayView> longVerbatimStringValues(QByteArrayView json);
+// The same text, copying the values of `known` (the JSON text of long
+// verbatim string values equal to the entry's, by key) instead of writing them.
+QByteArray storedEntryText(const QJsonObject &entry, const QHash<QString, QByteArrayView> &known);
 QJsonObject parseStoredEntry(const QString &stored);  // empty when not an object
+QJsonObject parseStoredEntry(const QByteArray &storedUtf8);
 
 bool hasValidPageSize(const QJsonObject &entry);
 bool isInsertableEntry(const QJsonObject &entry);
@@ -74,6 +85,19 @@ QString searchNeedle(const QString &searchFieldText);
 QByteArray foldedNeedle(const QString &needle);
 // Whether a row's search text holds the needle, ignoring case.
 bool rowMatches(const QByteArray &rowText, const QByteArray &foldedNeedle);
+
+// A row's search text as the filter keeps it: rowSearchText, except that a
+// stored text made only of ASCII is not copied but kept as it is (sharing the
+// row's bytes) and compared ignoring the case of its letters.
+struct RowSearchIndex
+{
+    QByteArray folded;    // the folded column texts, and the folded stored text when not ASCII
+    QByteArray asciiTail; // the stored text as it is when ASCII, else empty
+};
+RowSearchIndex rowSearchIndex(const QString &catalogText, const QString &typeText,
+                              const QString &industryText, const QByteArray &storedText);
+// Whether the row's text holds the needle, ignoring case; as rowMatches over rowSearchText.
+bool rowMatches(const RowSearchIndex &row, const QByteArray &foldedNeedle);
 
 // ---- Label from a template -----------------------------------------------
 
@@ -144,8 +168,13 @@ struct LocalAsset
     QString path;        // absolute
     QString displayName; // "name", else the file name without its last extension
     QJsonObject entry;   // with "assetPath"
+    QByteArray storedText; // storedEntryText(entry)
 };
 QList<LocalAsset> listLocalAssets(const QString &folder);
+// The same one file at a time, so that only one file's content is held.
+void visitLocalAssets(const QString &folder, const std::function<void(LocalAsset &)> &visit);
 
 } // namespace library
 } // namespace vestra
+
+Q_DECLARE_METATYPE(vestra::library::RowSearchIndex)

@@ -247,6 +247,125 @@ private slots:
         QCOMPARE(storedEntryText(entry), QJsonDocument(entry).toJson(QJsonDocument::Indented));
     }
 
+    void searchTextFoldsLikeTheToolkit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("stored");
+        const QByteArray big = QByteArray(6000, 'Q') + "zZ";
+        QTest::newRow("ascii") << QStringLiteral("Food FRONT") << QByteArray("{\n    \"Id\": \"X\"\n}\n");
+        QTest::newRow("accented name, long plain text")
+            << QString::fromUtf8("Ünïcödé Label") << big;
+        QTest::newRow("accents inside the text")
+            << QStringLiteral("N") << QByteArray("AB") + QString::fromUtf8("ÄÖÜ–ΣΑΣ").toUtf8() + big;
+        // Letters that fold to ASCII, and one outside the basic plane.
+        QTest::newRow("kelvin, long s, deseret")
+            << QString(QChar(0x212a)) + QChar(0x17f) << QString::fromUcs4(U"x\U00010400y").toUtf8();
+    }
+
+    void searchTextFoldsLikeTheToolkit()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, stored);
+        const QByteArray all =
+            (name + QStringLiteral("\nType\nIndustry\n")).toUtf8() + stored;
+        QCOMPARE(rowSearchText(name, "Type", "Industry", stored),
+                 QString::fromUtf8(all).toCaseFolded().toUtf8());
+    }
+
+    void searchIndexMatchesLikeTheFoldedText()
+    {
+        // Every needle, whole or across the join of columns and stored text,
+        // in either case, matches the kept index exactly as the folded text.
+        const QByteArray payload = QByteArray(3000, 'Q') + "xYz+/=" + QByteArray(3000, 'q');
+        struct Row { QString name; QByteArray stored; };
+        const QList<Row> rows = {
+            {QStringLiteral("Asset 1"), "{\n    \"name\": \"Asset 1\",\n    \"p\": \"" + payload + "\"\n}\n"},
+            {QString::fromUtf8("Ünïcödé"), "{\n    \"name\": \"\xc3\x9cn\",\n    \"p\": \"" + payload + "\"\n}\n"},
+            {QString(QChar(0x212a)), "{\"id\": \"K\"}"},
+            {QStringLiteral("Group"), QByteArray()},
+        };
+        const QStringList needles = {
+            "", "q", "Q", "xyz+/=", "XYZ", "qqqx", "QXY", "zz", "local\n{", "OCAL\n{\n    \"NAME",
+            "object\nlocal\n", QString::fromUtf8("ünïcödé\n"), QString::fromUtf8("ü"), "k", "\"k\"",
+            "\"p\": \"qq", "name\": \"asset 1\",", "=qqq", "\n}\n", "}\n!", "nothing here",
+            "asset 1\nreusable object\nlocal\n{\n    \"name\": \"asset 1\""};
+        for (const Row &row : rows) {
+            const QByteArray folded = rowSearchText(row.name, "Reusable object", "Local", row.stored);
+            const RowSearchIndex index = rowSearchIndex(row.name, "Reusable object", "Local", row.stored);
+            for (const QString &field : needles) {
+                const QByteArray needle = foldedNeedle(searchNeedle(field));
+                QVERIFY2(rowMatches(index, needle) == rowMatches(folded, needle),
+                         qPrintable(row.name + " / " + field));
+            }
+        }
+        // The ASCII stored text is kept as it is, shared with the row.
+        const RowSearchIndex ascii = rowSearchIndex("A", "T", "I", rows.first().stored);
+        QCOMPARE(ascii.asciiTail.constData(), rows.first().stored.constData());
+        QVERIFY(rowSearchIndex("A", "T", "I", rows.at(1).stored).asciiTail.isEmpty());
+    }
+
+    void listedStoredText_data()
+    {
+        // Asset files as the designer and other tools may write them; the
+        // listing's stored text must be the toolkit's text of the entry.
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray big(6000, 'A');
+        const QJsonObject asset{{"format", "ORVO_REUSABLE_OBJECT_ASSET"},
+                                {"name", QString::fromUtf8("Étiquette")},
+                                {"payloadBase64", QString::fromLatin1(big)},
+                                {"objectCount", 2}};
+        QTest::newRow("indented") << QJsonDocument(asset).toJson(QJsonDocument::Indented);
+        QTest::newRow("compact") << QJsonDocument(asset).toJson(QJsonDocument::Compact);
+        const QByteArray head = "{\"format\": \"ORVO_REUSABLE_OBJECT_ASSET\", ";
+        const QByteArray p = "\"p\": \"" + big;
+        QTest::newRow("escaped slash") << head + p + "\\/AB\"}";
+        QTest::newRow("escaped quote") << head + p + "\\\"}\", \"z\": 1}";
+        QTest::newRow("escape only") << head + "\"p\": \"\\u0041" + big + "\"}";
+        QTest::newRow("own assetPath") << head + "\"assetPath\": \"" + big + "\", " + p + "\"}";
+        QTest::newRow("repeated key") << head + p + "\", " + p + "B\"}";
+        QTest::newRow("escaped key") << head + "\"p\\u0041\": \"" + big + "\"}";
+        QTest::newRow("nested braces in strings")
+            << head + "\"n\": {\"a\": [\"}\", \"\\\"]\", {\"b\": \"{[\"}], \"c\": null}, "
+                   "\"t\": true, \"x\": -1.5e3, " + p + "\"}";
+        QTest::newRow("tab and line breaks")
+            << head + "\t\r\n\"p\"\t:\r\n\"" + big + "\"\n,\"q\":\"\xc3\xa9\"\n}\n";
+        QTest::newRow("control byte in text") << head + p + "\x7f\"}";
+        QTest::newRow("non-ascii text") << head + p + "\xc3\xa9\"}";
+        QTest::newRow("short") << head + "\"p\": \"AAAA\"}";
+    }
+
+    void listedStoredText()
+    {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("a.labelasset"), file));
+        const QList<LocalAsset> assets = listLocalAssets(dir.path());
+        QCOMPARE(assets.size(), 1);
+        QJsonObject expected = QJsonDocument::fromJson(file).object();
+        expected.insert("assetPath", assets.first().path);
+        QCOMPARE(assets.first().entry, expected);
+        QCOMPARE(assets.first().storedText,
+                 QJsonDocument(assets.first().entry).toJson(QJsonDocument::Indented));
+    }
+
+    void longVerbatimValuesAreFound()
+    {
+        const QByteArray big(5000, 'A');
+        const QByteArray text = QJsonDocument(QJsonObject{{"a", QString::fromLatin1(big)},
+                                                          {"b", QString::fromLatin1(big + "\"")},
+                                                          {"c", "short"},
+                                                          {"d", QJsonArray{QString::fromLatin1(big)}}})
+                                    .toJson();
+        const QHash<QString, QByteArrayView> found = longVerbatimStringValues(text);
+        QCOMPARE(found.keys(), QStringList{"a"});
+        QCOMPARE(found.value("a").toByteArray(), big);
+        QVERIFY(found.value("a").data() >= text.constData()
+                && found.value("a").data() < text.constData() + text.size());
+        QVERIFY(longVerbatimStringValues("[\"" + big + "\"]").isEmpty());
+        QVERIFY(longVerbatimStringValues("{\"a\": \"" + big).isEmpty());
+        QVERIFY(longVerbatimStringValues("{}").isEmpty());
+    }
+
     void details()
     {
         const QJsonObject e = json(R"({"b": [1, "x"], "a": "text", "n": 0.1, "t": true, "z": null, "o": {"k": 1}})");
