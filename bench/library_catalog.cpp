@@ -14,6 +14,8 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 #include <cstdio>
 #include <ctime>
@@ -87,11 +89,21 @@ int main(int argc, char *argv[])
     const double perKey = double(timer.elapsed()) / word.size();
     const double perKeyCpu = (cpuMs() - cpu1) / word.size();
 
+    // Choosing an asset row fills the summary and the details from its stored text.
+    dialog.searchField()->clear();
+    qint64 selectMs = -1;
+    if (dialog.localGroup()->childCount() > 0) {
+        timer.restart();
+        dialog.tree()->setCurrentItem(dialog.localGroup()->child(0));
+        selectMs = timer.elapsed();
+    }
+
     std::printf("library: %d templates, %d assets of 1 MB\n", templates, assets);
     std::printf("listing of %d assets alone: %lld ms\n", listed, static_cast<long long>(listMs));
     std::printf("open: %lld ms wall, %.0f ms processor (goal 5000)\n",
                 static_cast<long long>(openMs), openCpu);
     std::printf("search keystroke: %.1f ms wall, %.1f ms processor (goal 200)\n", perKey,
                 perKeyCpu);
+    std::printf("choosing an asset row: %lld ms\n", static_cast<long long>(selectMs));
     return 0;
 }
