@@ -2,6 +2,7 @@
 
 #include "shell/UsersRoles.h"
 #include "production/MediaInventoryDialog.h"
+#include "production/ProductionQueueAuditDialog.h"
 #include "production/ProductionTicketDialog.h"
 
 namespace vestra {
@@ -13,9 +14,7 @@ void MainWindow::toolsProductionJobTicket()
 
 void MainWindow::toolsProductionQueueAudit()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("production"), tr("Production Queue Audit")))
-        return;
-    commandPending(tr("Production Queue Audit"));
+    vestra::toolsProductionQueueAudit(this);
 }
 
 void MainWindow::toolsMediaInventory()
