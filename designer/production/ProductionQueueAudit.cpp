@@ -380,7 +380,8 @@ QString productionJobDetailsText(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return unreadable;
-    const QByteArray bytes = file.read(kMaxDetailsBytes + 1);
+    const QByteArray // read(n) sets aside n bytes first: ask only for what the file holds.
+    bytes = file.read(qMin(file.size(), kMaxDetailsBytes) + 1);
     if (bytes.size() > kMaxDetailsBytes)
         return unreadable;
     QJsonParseError error;

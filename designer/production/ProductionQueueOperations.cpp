@@ -59,7 +59,8 @@ bool readJobBytes(const QString &path, QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    bytes = file.read(kMaxJobBytes + 1);
+    // read(n) sets aside n bytes first: ask only for what the file holds.
+    bytes = file.read(qMin(file.size(), kMaxJobBytes) + 1);
     return bytes.size() <= kMaxJobBytes && file.error() == QFileDevice::NoError;
 }
 

@@ -134,6 +134,7 @@ private slots:
     void payloadOutsideWorkspace();
     void printSpoolWriteFailurePutsPayloadBack();
     void printSpoolDuplicate();
+    void sidecarThatCannotBeRemoved();
     void operatorLogDetails();
 };
 
@@ -618,6 +619,25 @@ void TestProductionQueueOperations::printSpoolDuplicate()
     QCOMPARE(error, "Could not move print-spool payload to " + w.path("print-spool/error") + ".");
     QCOMPARE(w.files("print-spool/incoming").size(), 4);
     QCOMPARE(w.logLines().size(), 1);
+}
+
+void TestProductionQueueOperations::sidecarThatCannotBeRemoved()
+{
+    Workspace w;
+    w.writeJson("print-spool/done/E.job.json", {{"payloadPath", ""}});
+    // A folder whose entries cannot be removed, even by the superuser.
+    const QString folder = w.path("print-spool/done");
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) != 0)
+        QSKIP("chattr +i is not available here");
+    QString error;
+    const bool moved = w.run(QueueOperation::Cancel, "print-spool.done", "print-spool/done/E.job.json", &error);
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    QVERIFY(!moved);
+    QCOMPARE(error, QStringLiteral("Could not remove original print-spool sidecar."));
+    // The job now exists twice, as the failure says; nothing is logged.
+    QVERIFY(w.exists("print-spool/done/E.job.json"));
+    QVERIFY(w.exists("print-spool/error/E.job.json"));
+    QVERIFY(!w.exists("logs/jobs.jsonl"));
 }
 
 void TestProductionQueueOperations::operatorLogDetails()
