@@ -284,9 +284,11 @@ bool duplicate(const QString &workspace, const QString &queueKey, const QString 
     job.insert(QStringLiteral("jobId"), newId);
     job.insert(QStringLiteral("duplicatedFromJobId"), sourceId);
     job.insert(QStringLiteral("duplicatedAt"), nowText());
+    // Lifecycle keys of the source job do not belong to the new one.
     static const char *const lifecycleKeys[] = {
-        "receivedAt", "claimedAt", "processedAt", "failedAt",   "completedAt", "retriedAt", "reprintedAt",  "canceledAt",
-        "pausedAt",   "resumedAt", "deletedAt",   "cancelReason", "pauseReason", "deleteReason", "priority", "prioritizedAt"};
+        "receivedAt", "claimedAt", "processedAt", "failedAt", "completedAt", "retriedAt",
+        "reprintedAt", "canceledAt", "pausedAt", "resumedAt", "deletedAt", "cancelReason",
+        "pauseReason", "deleteReason", "priority", "prioritizedAt"};
     for (const char *key : lifecycleKeys)
         job.remove(QLatin1String(key));
 

@@ -316,9 +316,9 @@ void TestProductionQueueOperations::duplicateAndReprint()
     Workspace w;
     QJsonObject job{{"format", "ORVO_AUTOMATION_JOB"}, {"schemaVersion", "1.0"}, {"quantity", 2}};
     static const char *const lifecycle[] = {
-        "receivedAt", "claimedAt", "processedAt", "failedAt",     "completedAt",  "retriedAt", "reprintedAt",
-        "canceledAt", "pausedAt",  "resumedAt",   "deletedAt",    "cancelReason", "pauseReason", "deleteReason",
-        "priority",   "prioritizedAt"};
+        "receivedAt", "claimedAt", "processedAt", "failedAt", "completedAt", "retriedAt",
+        "reprintedAt", "canceledAt", "pausedAt", "resumedAt", "deletedAt", "cancelReason",
+        "pauseReason", "deleteReason", "priority", "prioritizedAt"};
     for (const char *key : lifecycle)
         job.insert(QLatin1String(key), "x");
     w.writeJson("automation/done/order-17.json", job);
