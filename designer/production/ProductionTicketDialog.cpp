@@ -1,5 +1,6 @@
 #include "ProductionTicketDialog.h"
 
+#include "ProductionPreflight.h"
 #include "ProductionPrinterMedia.h"
 #include "ProductionProof.h"
 #include "model/Model.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QJsonDocument>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -257,9 +259,12 @@ void ProductionTicketDialog::buildButtons()
             [this] { QGuiApplication::clipboard()->setText(ticketPreview->toPlainText()); });
     connect(button(QStringLiteral("Copy Data Sample")), &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(dataSampleEdit->toPlainText());
-        if (auto *window = qobject_cast<QMainWindow *>(mMainWindow))
-            window->statusBar()->showMessage(productionTr("Data sample copied"), 5000);
+        showStatus(productionTr("Data sample copied"));
     });
+    connect(button(QStringLiteral("Copy Readiness")), &QPushButton::clicked, this,
+            &ProductionTicketDialog::copyReadiness);
+    connect(button(QStringLiteral("Copy Preflight")), &QPushButton::clicked, this,
+            &ProductionTicketDialog::copyPreflight);
     connect(button(QStringLiteral("Separations Preview...")), &QPushButton::clicked, this, [this] {
         if (mMainWindow)
             QMetaObject::invokeMethod(mMainWindow, "toolsSeparationPreview");
@@ -293,7 +298,49 @@ ProductionInputs ProductionTicketDialog::inputs() const
     values.recordsEnabled = firstRecordBox->isEnabled() && lastRecordBox->isEnabled();
     values.first = firstRecordBox->value();
     values.last = lastRecordBox->value();
+    values.recordTotal = firstRecordBox->maximum();
+    values.routeIndex = routeBox->currentIndex();
+    values.routeText = routeBox->currentText();
+    values.scheduledAt = scheduledAt();
+    values.operatorName = operatorEdit->text();
+    values.notes = notesEdit->toPlainText();
+    if (auto *plugin = printerPlugin(mModels, values.printer)) {
+        values.printerPluginLoaded = true;
+        values.defaultProfile = plugin->defaultProfile(values.printer);
+        values.capabilities = plugin->capabilities(values.printer);
+    }
+    values.sheetFed = isSheetFedPrinter();
+    values.media = currentMedia();
+    values.externalOkiMedia = isExternalOkiMediaSelected();
+    values.mediaName = productionMediaName();
+    values.sheetFeed = productionSheetFeed();
+    values.mediaProfile = vestra::productionMediaProfile(values.media, values.customMedia, values.sheetFeed);
+    values.colorManagement = productionColorManagement();
+    values.proofStatus = productionProofStatus();
+    values.okiMediaFolder = okiMediaProfilesFolder();
     return values;
+}
+
+ProductionDocumentView ProductionTicketDialog::documentView() const { return productionDocumentView(mDocument); }
+
+ProductionReadiness ProductionTicketDialog::productionReadiness() const
+{
+    return vestra::productionReadiness(inputs(), documentView());
+}
+
+QString ProductionTicketDialog::productionReadinessReport() const
+{
+    return vestra::productionReadinessReport(inputs(), documentView());
+}
+
+QJsonObject ProductionTicketDialog::productionPreflight() const
+{
+    return vestra::productionPreflight(inputs(), documentView());
+}
+
+QJsonObject ProductionTicketDialog::productionTicketDocument() const
+{
+    return vestra::productionTicketDocument(inputs(), documentView(), mStamp);
 }
 
 MediaProfile ProductionTicketDialog::currentMedia() const
@@ -418,6 +465,32 @@ void ProductionTicketDialog::refreshProductionReadiness()
     refreshSheetFeedControls();
     refreshPrinterProfileSummary();
     refreshRunEstimate();
+    const ProductionInputs values = inputs();
+    const ProductionDocumentView view = documentView();
+    const ReadinessStatus status = readinessStatus(vestra::productionReadiness(values, view));
+    readinessLabel->setText(status.text);
+    readinessLabel->setStyleSheet(status.styleSheet);
+    const QJsonObject ticket = vestra::productionTicketDocument(values, view, mStamp);
+    ticketPreview->setPlainText(QString::fromUtf8(QJsonDocument(ticket).toJson(QJsonDocument::Indented)));
+}
+
+void ProductionTicketDialog::showStatus(const QString &message)
+{
+    if (auto *window = qobject_cast<QMainWindow *>(mMainWindow))
+        window->statusBar()->showMessage(message, 5000);
+}
+
+void ProductionTicketDialog::copyReadiness()
+{
+    QGuiApplication::clipboard()->setText(productionReadinessReport());
+    showStatus(productionTr("Production readiness copied"));
+}
+
+void ProductionTicketDialog::copyPreflight()
+{
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(QJsonDocument(productionPreflight()).toJson(QJsonDocument::Indented)));
+    showStatus(productionTr("Production preflight copied"));
 }
 
 void ProductionTicketDialog::inspectProductionDataFile()

@@ -4,6 +4,8 @@
 // printer and media choices and the proof check.
 
 #include "ProductionData.h"
+#include "ProductionReadiness.h"
+#include "ProductionTicketDocument.h"
 #include "frontends/PrinterMediaIcc.h"
 #include "plugins-api/PluginRecords.h"
 
@@ -58,6 +60,16 @@ public:
     int selectedRecordCount() const;
     qint64 estimatedLabelCount() const;
 
+    // What the production builders read of the document, taken now.
+    ProductionDocumentView documentView() const;
+    ProductionReadiness productionReadiness() const;
+    QString productionReadinessReport() const;
+    QJsonObject productionPreflight() const;
+    QJsonObject productionTicketDocument() const;
+    // Clock and ids of the built tickets and jobs (tests fix them).
+    void setProductionStamp(const ProductionStamp &stamp) { mStamp = stamp; }
+    const ProductionStamp &productionStamp() const { return mStamp; }
+
     void refreshMediaProfileList();
     void inspectProductionDataFile();
     void refreshProductionReadiness();
@@ -107,6 +119,9 @@ private:
     void browseData();
     void onFirstChanged();
     void onLastChanged();
+    void copyReadiness();
+    void copyPreflight();
+    void showStatus(const QString &message);
 
     QWidget *mMainWindow = nullptr;
     model::Model *mDocument = nullptr;
@@ -114,6 +129,7 @@ private:
     PrinterModelMap mModels;
     QString mLastInspectedPath;
     QList<QPushButton *> mButtons;
+    ProductionStamp mStamp = ProductionStamp::system();
 };
 
 // What the command owns while the dialog is open, destroyed in reverse
