@@ -2,6 +2,7 @@
 
 #include "ProductionPreflight.h"
 #include "ProductionPrinterMedia.h"
+#include "ProductionQueueWriter.h"
 #include "ProductionProof.h"
 #include "model/Model.h"
 #include "plugins-api/PluginInterfaces.h"
@@ -265,6 +266,10 @@ void ProductionTicketDialog::buildButtons()
             &ProductionTicketDialog::copyReadiness);
     connect(button(QStringLiteral("Copy Preflight")), &QPushButton::clicked, this,
             &ProductionTicketDialog::copyPreflight);
+    connect(button(QStringLiteral("Queue Ticket")), &QPushButton::clicked, this,
+            &ProductionTicketDialog::queueProductionTicket);
+    connect(button(QStringLiteral("Queue Render Job")), &QPushButton::clicked, this,
+            &ProductionTicketDialog::queueRenderJob);
     connect(button(QStringLiteral("Separations Preview...")), &QPushButton::clicked, this, [this] {
         if (mMainWindow)
             QMetaObject::invokeMethod(mMainWindow, "toolsSeparationPreview");
@@ -357,19 +362,7 @@ QString ProductionTicketDialog::scheduledAt() const
     return notBeforeEdit->dateTime().toUTC().toString(Qt::ISODateWithMs);
 }
 
-QString ProductionTicketDialog::outputRoute() const
-{
-    switch (routeBox->currentIndex()) {
-    case 2:
-        return QStringLiteral("official-driver");
-    case 3:
-        return QStringLiteral("pdf-file");
-    case 4:
-        return QStringLiteral("queue-only");
-    default:
-        return QStringLiteral("orvo-rip");
-    }
-}
+QString ProductionTicketDialog::outputRoute() const { return productionOutputRoute(routeBox->currentIndex()); }
 
 QJsonObject ProductionTicketDialog::productionProofStatus() const
 {
@@ -596,6 +589,92 @@ void ProductionTicketDialog::copyOkiMediaExample()
     refreshMediaProfileList();
     refreshProductionReadiness();
     prompter().information(this, title, productionTr("Example copied to:\n%1").arg(target));
+}
+
+void ProductionTicketDialog::saveDocument()
+{
+    if (mSaveDocument)
+        mSaveDocument();
+    else if (mMainWindow)
+        QMetaObject::invokeMethod(mMainWindow, "fileSave", Qt::DirectConnection);
+}
+
+bool ProductionTicketDialog::queueProductionFile(const QJsonObject &document, const QString &kind,
+                                                 QString *writtenPath)
+{
+    const QString title = productionTr("Production Job Ticket");
+    const QString shortName = mDocument ? mDocument->shortName() : QString();
+    const ProductionQueueWrite written =
+        writeProductionQueueFile(document, kind, shortName, productionIncomingFolder(), mStamp.now());
+    switch (written.outcome) {
+    case ProductionQueueWrite::FolderFailed:
+        prompter().warning(this, title, productionTr("Could not prepare automation incoming folder:\n%1").arg(written.path));
+        return false;
+    case ProductionQueueWrite::WriteFailed:
+        prompter().warning(this, title, productionTr("Could not queue file:\n%1").arg(written.path));
+        return false;
+    case ProductionQueueWrite::Written:
+        break;
+    }
+    if (writtenPath)
+        *writtenPath = written.path;
+    return true;
+}
+
+void ProductionTicketDialog::queueRenderJob()
+{
+    const QString title = productionTr("Production Job Ticket");
+    auto unsaved = [this] {
+        return !mDocument || mDocument->fileName().trimmed().isEmpty() || mDocument->isModified();
+    };
+    if (unsaved()) {
+        if (prompter().question(this, title,
+                                productionTr("The label must be saved before queuing a render job. Save it now?"),
+                                QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save)
+            != QMessageBox::Save)
+            return;
+        saveDocument();
+        if (unsaved()) {
+            prompter().warning(this, title,
+                               productionTr("Render job was not queued because the label is still unsaved or modified."));
+            return;
+        }
+    }
+    const ProductionInputs values = inputs();
+    const ProductionDocumentView view = documentView();
+    const ProductionReadiness readiness = vestra::productionReadiness(values, view);
+    if (!readiness.canQueue()) {
+        prompter().warning(this, title,
+                           productionTr("Render job was not queued:\n%1").arg(readiness.blockingIssues.join(QLatin1Char('\n'))));
+        refreshProductionReadiness();
+        return;
+    }
+    const qint64 estimate = vestra::estimatedLabelCount(values);
+    if (estimate > 5000
+        && prompter().question(this, title,
+                               productionTr("This job is estimated at %1 labels, above the 5000-label short-run "
+                                            "target. Queue it anyway?")
+                                   .arg(estimate),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    const QJsonArray data = productionJobRecords(values, mManager);
+    const QJsonObject job = productionRenderJob(values, view, data, mStamp);
+    QString path;
+    if (!queueProductionFile(job, QStringLiteral("automation-job"), &path))
+        return;
+    showStatus(productionTr("Render job queued"));
+    prompter().information(this, title, productionTr("Render job queued in:\n%1").arg(path));
+}
+
+void ProductionTicketDialog::queueProductionTicket()
+{
+    QString path;
+    if (!queueProductionFile(productionTicketDocument(), QStringLiteral("production-ticket"), &path))
+        return;
+    showStatus(productionTr("Production ticket queued"));
+    prompter().information(this, productionTr("Production Job Ticket"),
+                           productionTr("Production ticket queued in:\n%1").arg(path));
 }
 
 ProductionTicketSession::ProductionTicketSession() = default;

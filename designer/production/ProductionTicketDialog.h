@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QJsonObject>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -74,6 +75,16 @@ public:
     void inspectProductionDataFile();
     void refreshProductionReadiness();
 
+    // "Queue Render Job" and "Queue Ticket".
+    void queueRenderJob();
+    void queueProductionTicket();
+    // Writes `document` into the automation incoming folder; false after a
+    // warning.
+    bool queueProductionFile(const QJsonObject &document, const QString &kind, QString *writtenPath = nullptr);
+    // How "Queue Render Job" saves the document; by default the main
+    // window's File > Save.
+    void setSaveDocument(std::function<void()> save) { mSaveDocument = std::move(save); }
+
     // Widgets by row, for the other production steps and for tests.
     QSpinBox *quantityBox = nullptr;
     QComboBox *printerBox = nullptr;
@@ -122,6 +133,7 @@ private:
     void copyReadiness();
     void copyPreflight();
     void showStatus(const QString &message);
+    void saveDocument();
 
     QWidget *mMainWindow = nullptr;
     model::Model *mDocument = nullptr;
@@ -130,6 +142,7 @@ private:
     QString mLastInspectedPath;
     QList<QPushButton *> mButtons;
     ProductionStamp mStamp = ProductionStamp::system();
+    std::function<void()> mSaveDocument;
 };
 
 // What the command owns while the dialog is open, destroyed in reverse
