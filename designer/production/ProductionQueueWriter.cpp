@@ -36,12 +36,29 @@ void appendCsvRecords(QJsonArray &data, const QString &path, int first, int last
     }
     if (columns.isEmpty())
         return;
+    // Every record has the same keys: fill a copy of one keyed object in its
+    // own (sorted) key order instead of looking each key up again.
+    QJsonObject keyed;
+    for (const auto &entry : std::as_const(columns))
+        keyed.insert(entry.first, QString());
+    QList<int> columnOfSlot;
+    for (auto it = keyed.constBegin(); it != keyed.constEnd(); ++it) {
+        for (const auto &entry : std::as_const(columns)) {
+            if (entry.first == it.key()) {
+                columnOfSlot.append(entry.second);
+                break;
+            }
+        }
+    }
     const int end = qMin(last, int(stats.records.size()));
     for (int number = first; number <= end; ++number) {
         const QStringList &record = stats.records.at(number - 1);
-        QJsonObject object;
-        for (const auto &[key, column] : std::as_const(columns))
-            object.insert(key, column < record.size() ? record.at(column) : QString());
+        QJsonObject object = keyed;
+        int slot = 0;
+        for (auto it = object.begin(); it != object.end(); ++it, ++slot) {
+            const int column = columnOfSlot.at(slot);
+            it.value() = column < record.size() ? record.at(column) : QString();
+        }
         data.append(object);
     }
 }

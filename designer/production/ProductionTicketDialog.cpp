@@ -87,6 +87,7 @@ void ProductionTicketDialog::buildForm()
     intro->setWordWrap(true);
     layout->addWidget(intro);
     auto *form = new QFormLayout;
+    mForm = form;
     layout->addLayout(form);
 
     quantityBox = new QSpinBox;
@@ -424,8 +425,9 @@ void ProductionTicketDialog::refreshMediaProfileList()
 void ProductionTicketDialog::refreshSheetFeedControls()
 {
     const SheetFeedChoices choices = sheetFeedChoices(mModels, printerBox->currentText(), currentMedia());
-    sheetFeedField->setVisible(choices.sheet);
-    okiMediaField->setVisible(isSheetFedPrinter());
+    // The whole row goes, its caption with it.
+    mForm->setRowVisible(sheetFeedField, choices.sheet);
+    mForm->setRowVisible(okiMediaField, isSheetFedPrinter());
     const QSignalBlocker feedBlocker(feedSourceBox);
     const QSignalBlocker formatBlocker(pageFormatBox);
     feedSourceBox->clear();

@@ -23,6 +23,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QFormLayout;
 
 namespace orvo::plugins {
 class PluginManager;
@@ -136,6 +137,7 @@ private:
     void saveDocument();
 
     QWidget *mMainWindow = nullptr;
+    QFormLayout *mForm = nullptr;
     model::Model *mDocument = nullptr;
     orvo::plugins::PluginManager *mManager = nullptr;
     PrinterModelMap mModels;

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -430,6 +431,14 @@ private slots:
                  QString("Render job was not queued:\nApproved BAT proof is required before queueing production.\n"
                          "The selected data file was not found."));
         QVERIFY(d->readinessLabel->text().startsWith("Needs attention before Queue Render Job: "));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QVERIFY(d->grab().save(QStringLiteral(ORVO_BINARY_DIR "/production-ticket-refused.png")));
+        // Rows that do not apply to this printer are gone with their captions.
+        auto *form = d->findChild<QFormLayout *>();
+        QVERIFY(form && !form->labelForField(d->sheetFeedField)->isVisible());
+        QVERIFY(!form->labelForField(d->okiMediaField)->isVisible());
+        d->hide();
 
         // 11 records at 500: the question, answered No by default.
         d->requireProofCheck->setChecked(false);
