@@ -396,7 +396,7 @@ private slots:
         dialog.setFields(fields);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        const QString png = QCoreApplication::applicationDirPath() + "/../hotfolder-manager.png";
+        const QString png = QStringLiteral(ORVO_BINARY_DIR "/hotfolder-manager.png");
         QVERIFY(dialog.grab().save(png));
     }
 };
