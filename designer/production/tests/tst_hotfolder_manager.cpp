@@ -338,6 +338,17 @@ private slots:
         QVERIFY(QFileInfo(dir.filePath("other/reprint")).isDir());
         QVERIFY(!QFileInfo::exists(w2 + "/print-spool"));
         QCOMPARE(readAll(configFile), saved);
+
+        // The default workspace's config folder cannot be made: the file's
+        // path is named and the fields keep their texts.
+        QVERIFY(QDir(defaultServerWorkspace()).removeRecursively());
+        QVERIFY(QDir().mkpath(defaultServerWorkspace()));
+        touch(defaultServerWorkspace() + "/config");
+        dialog.workspaceEdit->setText(defaultServerWorkspace());
+        dialog.button("Save")->click();
+        QCOMPARE(prompter.calls.last().icon, QMessageBox::Warning);
+        QCOMPARE(prompter.calls.last().text, "Could not write configuration: " + configFile);
+        QCOMPARE(dialog.workspaceEdit->text(), defaultServerWorkspace());
     }
 
     void workspaceDefaultsAndOpening()
