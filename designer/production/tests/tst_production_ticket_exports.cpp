@@ -181,7 +181,7 @@ private slots:
         const QByteArray text = readAll(readiness);
         QCOMPARE(text, d->productionReadinessReport().toUtf8() + "\n");
         QVERIFY(text.endsWith("\n") && !text.endsWith("\n\n"));
-        QCOMPARE(runTool("bash", {"-c", "tail -c 1 \"$0\" | xxd -p", readiness}).out, QByteArray("0a\n"));
+        QCOMPARE(runTool("bash", {"-c", "tail -c 1 \"$0\" | od -An -tx1 | tr -d ' '", readiness}).out, QByteArray("0a\n"));
 
         const QString preflight = mDir.filePath("shelf.preflight.json");
         prompter.answerPath(preflight);

@@ -160,6 +160,10 @@ private slots:
 
         dialog.button("Copy Checklist")->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), dialog.checklist->toPlainText());
+
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.grab().save(QStringLiteral(ORVO_BINARY_DIR "/short-run-assistant.png")));
     }
 
     void realWindowLibraryCreatesTheLabel()
