@@ -3,6 +3,7 @@
 #include "shell/UsersRoles.h"
 #include "production/HotfolderManagerDialog.h"
 #include "production/MediaInventoryDialog.h"
+#include "production/ProductionQueueAuditDialog.h"
 #include "production/ProductionTicketDialog.h"
 #include "production/ShortRunAssistant.h"
 
@@ -15,9 +16,7 @@ void MainWindow::toolsProductionJobTicket()
 
 void MainWindow::toolsProductionQueueAudit()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("production"), tr("Production Queue Audit")))
-        return;
-    commandPending(tr("Production Queue Audit"));
+    vestra::toolsProductionQueueAudit(this);
 }
 
 void MainWindow::toolsMediaInventory()

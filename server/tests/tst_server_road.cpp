@@ -20,7 +20,7 @@
 #include "model/ModelTextObject.h"
 #include "model/Template.h"
 #include "model/XmlLabelCreator.h"
-#include "plugins/print_backend_cups/tests/CupsTestServer.h"
+#include "tests/support/CupsTestServer.h"
 #include "server/tests/CupsPdfOutput.h"
 #endif
 

@@ -5,6 +5,7 @@
 #include "production/ProductionQueueWriter.h"
 #include "production/ProductionTicketDialog.h"
 #include "plugins-api/AtomicFiles.h"
+#include "shell/MainWindow.h"
 #include "shell/PluginCommandFrame.h"
 #include "shell/RecordingPrompter.h"
 #include "shell/ServerWorkspace.h"
@@ -472,6 +473,45 @@ private slots:
         prompter.answerButton(QMessageBox::Yes);
         d->button("Queue Render Job")->click();
         QCOMPARE(visibleFiles(incomingFolder()).size(), 2);
+    }
+
+    // The Tools command of a real main window: the save question runs the
+    // window's File > Save, which asks for a name, then the job is queued.
+    void throughMainWindowSave()
+    {
+        MainWindow window;
+        using namespace vestra::model;
+        Template tmplate(QStringLiteral("Test"), QStringLiteral("ONE-UP"), QStringLiteral("One label"),
+                         QStringLiteral("A4"), Distance::mm(210), Distance::mm(297), Distance());
+        tmplate.addFrame(FrameRect(Distance::mm(60), Distance::mm(40), Distance::mm(2), Distance(), Distance(),
+                                   QStringLiteral("0")));
+        auto *document = new Model;
+        document->setTmplate(tmplate);
+        window.setModel(document);
+        RecordingPrompter prompter;
+        const QString saved = mDir.filePath("Window label.orvo");
+        bool driven = false;
+        prompter.answerDialog([&](QDialog *dialog) {
+            auto *d = qobject_cast<ProductionTicketDialog *>(dialog);
+            if (!d)
+                return int(QDialog::Rejected);
+            d->requireProofCheck->setChecked(false);
+            prompter.answerButton(QMessageBox::Save);
+            prompter.answerPath(saved);
+            d->button("Queue Render Job")->click();
+            driven = true;
+            return int(QDialog::Accepted);
+        });
+        window.toolsProductionJobTicket();
+        QVERIFY(driven);
+        QVERIFY(QFileInfo(saved).isFile());
+        QCOMPARE(window.model()->fileName(), QFileInfo(saved).canonicalFilePath());
+        const QStringList files = visibleFiles(incomingFolder());
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files.first().contains("-Window-label.automation-job"));
+        QCOMPARE(prompter.calls.last().text, QString("Render job queued in:\n%1/%2").arg(incomingFolder(), files.first()));
+        QCOMPARE(jq(incomingFolder() + "/" + files.first(), ".template"),
+                 ("\"" + QFileInfo(saved).canonicalFilePath() + "\"").toUtf8());
     }
 
     void configuredFolders()
