@@ -4,6 +4,7 @@
 #include "ProductionPrinterMedia.h"
 #include "ProductionQueueWriter.h"
 #include "ProductionProof.h"
+#include "ProductionTicketExports.h"
 #include "model/Model.h"
 #include "plugins-api/PluginInterfaces.h"
 #include "plugins-api/PluginManager.h"
@@ -275,10 +276,7 @@ void ProductionTicketDialog::buildButtons()
         if (mMainWindow)
             QMetaObject::invokeMethod(mMainWindow, "toolsSeparationPreview");
     });
-    connect(button(QStringLiteral("Hotfolder Manager...")), &QPushButton::clicked, this, [this] {
-        if (mMainWindow)
-            QMetaObject::invokeMethod(mMainWindow, "toolsHotfolderManager");
-    });
+    connectProductionExports(this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 

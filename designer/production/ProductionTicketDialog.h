@@ -59,6 +59,7 @@ public:
     QString productionMediaName() const;
     bool isExternalOkiMediaSelected() const;
     bool isSheetFedPrinter() const;
+    const PrinterModelMap &printerModels() const { return mModels; }
     int selectedRecordCount() const;
     qint64 estimatedLabelCount() const;
 
