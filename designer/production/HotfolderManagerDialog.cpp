@@ -1,4 +1,5 @@
 #include "production/HotfolderManagerDialog.h"
+#include "production/NamedButtons.h"
 
 #include "production/ProductionData.h"
 #include "production/ProductionWorkspace.h"
@@ -135,20 +136,12 @@ QLineEdit *HotfolderManagerDialog::addPathRow(QFormLayout *form, const QString &
 
 QPushButton *HotfolderManagerDialog::addButton(QHBoxLayout *row, const char *text)
 {
-    auto *pushButton = new QPushButton(productionTr(text));
-    pushButton->setObjectName(QString::fromLatin1(text));
-    pushButton->setAutoDefault(false);
-    row->addWidget(pushButton);
-    mButtons.append(pushButton);
-    return pushButton;
+    return addNamedButton(row, text, mButtons);
 }
 
 QPushButton *HotfolderManagerDialog::button(const QString &objectName) const
 {
-    for (QPushButton *pushButton : mButtons)
-        if (pushButton->objectName() == objectName)
-            return pushButton;
-    return nullptr;
+    return namedButton(mButtons, objectName);
 }
 
 HotfolderConfig HotfolderManagerDialog::fields() const

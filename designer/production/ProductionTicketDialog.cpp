@@ -1,5 +1,6 @@
 #include "ProductionTicketDialog.h"
 
+#include "NamedButtons.h"
 #include "ProductionPreflight.h"
 #include "ProductionPrinterMedia.h"
 #include "ProductionQueueWriter.h"
@@ -245,17 +246,10 @@ void ProductionTicketDialog::buildButtons()
     for (const char *text :
          {"Copy JSON", "Copy Data Sample", "Copy Readiness", "Save Readiness...", "Copy Preflight",
           "Save Preflight...", "Copy Version Snapshot", "Save Version Snapshot...", "Save JSON...",
-          "Save Package...", "Queue Ticket", "Queue Render Job", "Separations Preview...", "Hotfolder Manager..."}) {
-        auto *pushButton = new QPushButton(productionTr(text));
-        pushButton->setObjectName(QString::fromLatin1(text));
-        row->addWidget(pushButton);
-        mButtons.append(pushButton);
-    }
+          "Save Package...", "Queue Ticket", "Queue Render Job", "Separations Preview...", "Hotfolder Manager..."})
+        addNamedButton(row, text, mButtons);
     row->addStretch(1);
-    auto *close = new QPushButton(productionTr("Close"));
-    close->setObjectName(QStringLiteral("Close"));
-    row->addWidget(close);
-    mButtons.append(close);
+    QPushButton *close = addNamedButton(row, "Close", mButtons);
     static_cast<QVBoxLayout *>(layout())->addLayout(row);
 
     connect(button(QStringLiteral("Copy JSON")), &QPushButton::clicked, this,
@@ -282,10 +276,7 @@ void ProductionTicketDialog::buildButtons()
 
 QPushButton *ProductionTicketDialog::button(const QString &text) const
 {
-    for (QPushButton *pushButton : mButtons)
-        if (pushButton->objectName() == text)
-            return pushButton;
-    return nullptr;
+    return namedButton(mButtons, text);
 }
 
 ProductionInputs ProductionTicketDialog::inputs() const

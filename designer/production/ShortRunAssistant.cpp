@@ -1,4 +1,5 @@
 #include "production/ShortRunAssistant.h"
+#include "production/NamedButtons.h"
 
 #include "model/Model.h"
 #include "production/ProductionData.h"
@@ -165,20 +166,12 @@ ShortRunAssistantDialog::ShortRunAssistantDialog(QWidget *parent, ShortRunServic
 
 QPushButton *ShortRunAssistantDialog::addButton(QHBoxLayout *row, const char *text)
 {
-    auto *pushButton = new QPushButton(productionTr(text));
-    pushButton->setObjectName(QString::fromLatin1(text));
-    pushButton->setAutoDefault(false);
-    row->addWidget(pushButton);
-    mButtons.append(pushButton);
-    return pushButton;
+    return addNamedButton(row, text, mButtons);
 }
 
 QPushButton *ShortRunAssistantDialog::button(const QString &objectName) const
 {
-    for (QPushButton *pushButton : mButtons)
-        if (pushButton->objectName() == objectName)
-            return pushButton;
-    return nullptr;
+    return namedButton(mButtons, objectName);
 }
 
 bool ShortRunAssistantDialog::labelOpen() const
