@@ -3,18 +3,12 @@
 // the print spool, where the audit's operations move it before the server
 // dispatches it.
 
-#include "model/ColorNode.h"
-#include "model/FrameRect.h"
-#include "model/Layout.h"
-#include "model/Model.h"
-#include "model/ModelTextObject.h"
-#include "model/Template.h"
-#include "model/XmlLabelCreator.h"
 #include "production/ProductionQueueAudit.h"
 #include "production/ProductionQueueAuditDialog.h"
 #include "production/ProductionQueueOperations.h"
 #include "production/ProductionWorkspace.h"
 #include "shell/RecordingPrompter.h"
+#include "tests/support/MergeLabelProject.h"
 #include "tests/support/CupsTestServer.h"
 #include "tests/support/TestMain.h"
 
@@ -33,24 +27,6 @@ namespace {
 
 const QString kServer = QStringLiteral(ORVO_BINARY_DIR "/bin/orvo-label-server");
 const QString kBatch = QStringLiteral(ORVO_BINARY_DIR "/bin/orvo-label-batch");
-
-// A one-up 90 x 50 mm label whose text shows the record's "name".
-bool writeLabelProject(const QString &path)
-{
-    using namespace vestra::model;
-    Template tmplate(QStringLiteral("Test"), QStringLiteral("ONE-UP"), QStringLiteral("One label"), QStringLiteral("A4"),
-                     Distance::mm(210), Distance::mm(297), Distance());
-    FrameRect frame(Distance::mm(90), Distance::mm(50), Distance::mm(2), Distance(), Distance(), QStringLiteral("0"));
-    frame.addLayout(Layout(1, 1, Distance::mm(10), Distance::mm(10), Distance::mm(96), Distance::mm(52)));
-    tmplate.addFrame(frame);
-    Model model;
-    model.setTmplate(tmplate);
-    model.addObject(new ModelTextObject(Distance::mm(4), Distance::mm(4), Distance::mm(80), Distance::mm(14), false,
-                                        QStringLiteral("Item ${name}"), QStringLiteral("DejaVu Sans"), 12, QFont::Normal,
-                                        false, false, ColorNode(QColor(Qt::black)), Qt::AlignLeft, Qt::AlignTop,
-                                        QTextOption::WordWrap, 1.0, false));
-    return XmlLabelCreator::writeFile(&model, path);
-}
 
 // Runs one one-shot mode of the server on the workspace; its output on failure.
 QString runServer(const QString &workspace, const QStringList &mode)
@@ -120,7 +96,7 @@ private slots:
         QTemporaryDir dir;
         const QString ws = dir.filePath(QStringLiteral("ws"));
         const QString project = dir.filePath(QStringLiteral("label.qmlabel"));
-        QVERIFY(writeLabelProject(project));
+        QVERIFY(orvo::test::writeMergeLabelProject(project));
         QDir().mkpath(ws + QStringLiteral("/automation/incoming"));
         const QJsonObject job{{"format", "ORVO_AUTOMATION_JOB"}, {"schemaVersion", "1.0"}, {"jobId", "Order 5"},
                               {"template", project},           {"printer", "P1"},        {"quantity", 1},
