@@ -3,7 +3,7 @@
 
 #include "batch/PrintBackend.h"
 #include "batch/tests/BatchTestSupport.h"
-#include "plugins/print_backend_cups/tests/CupsTestServer.h"
+#include "tests/support/CupsTestServer.h"
 #include "tests/support/TestMain.h"
 
 #include <QTemporaryDir>

@@ -11,7 +11,6 @@
 #include "render/SpotColor.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,17 +62,6 @@ QString fileNameOnly(const QString &path)
 QString snapshotTr(const char *text)
 {
     return QCoreApplication::translate("ProjectVersionSnapshot", text);
-}
-
-QString fileSha256Hex(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return QString();
-    return QString::fromLatin1(hash.result().toHex());
 }
 
 void setSnapshotClock(SnapshotClock clock)

@@ -4,6 +4,8 @@
 // document, its history folder with archived project copies, and the
 // comparison of a stored snapshot with the document as it is now.
 
+#include "shell/FileDigest.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -26,10 +28,6 @@ namespace library {
 constexpr double kPointsPerMm = 2.83464566929;
 // Snapshot files are read only as regular files of at most this size.
 constexpr qint64 kMaxSnapshotBytes = 64LL * 1024 * 1024;
-
-// SHA-256 of a file's bytes, read in blocks, as 64 lower-case hex digits;
-// empty when the file cannot be read.
-QString fileSha256Hex(const QString &path);
 
 // Clock and UUID source of the snapshot builder; tests replace them.
 using SnapshotClock = std::function<QDateTime()>;

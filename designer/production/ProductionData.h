@@ -3,6 +3,8 @@
 // Reading a production run's variable data file: CSV, JSON and Excel
 // readers, the record range rule, the sample text and the run estimate.
 
+#include "plugins-api/PluginRecords.h"
+
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QList>
@@ -99,7 +101,9 @@ struct RecordRange
 };
 RecordRange fitRecordRange(RecordRange current, int n, bool pathChanged);
 
-// The plain values of the dialog that the derived numbers need.
+// The dialog's values at one moment, with what the printer plugin, the media
+// profile and the proof file said then. The readiness, preflight, ticket and
+// job builders read nothing else of the dialog.
 struct ProductionInputs
 {
     int quantity = 500;
@@ -113,6 +117,28 @@ struct ProductionInputs
     bool recordsEnabled = false;
     int first = 1;
     int last = 1;
+    // Maximum of the "First" box: the record count of the last inspection.
+    int recordTotal = 0;
+
+    int routeIndex = 0; // -1: no current item
+    QString routeText;
+    QString scheduledAt; // UTC ISO 8601 with milliseconds, empty: none
+    QString operatorName; // untrimmed
+    QString notes; // untrimmed
+
+    // A printer-profile plugin answers for `printer`.
+    bool printerPluginLoaded = false;
+    orvo::plugins::PrinterCapabilities capabilities;
+    orvo::plugins::PrinterProfile defaultProfile;
+    bool sheetFed = false;
+    orvo::plugins::MediaProfile media; // empty without a current media item
+    bool externalOkiMedia = false;
+    QString mediaName;
+    QJsonObject mediaProfile;
+    QJsonObject sheetFeed;
+    QJsonObject colorManagement;
+    QJsonObject proofStatus;
+    QString okiMediaFolder;
 };
 
 int selectedRecordCount(const ProductionInputs &inputs);

@@ -1,7 +1,11 @@
 #include "ProductionTicketDialog.h"
 
+#include "NamedButtons.h"
+#include "ProductionPreflight.h"
 #include "ProductionPrinterMedia.h"
+#include "ProductionQueueWriter.h"
 #include "ProductionProof.h"
+#include "ProductionTicketExports.h"
 #include "model/Model.h"
 #include "plugins-api/PluginInterfaces.h"
 #include "plugins-api/PluginManager.h"
@@ -18,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QJsonDocument>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +89,7 @@ void ProductionTicketDialog::buildForm()
     intro->setWordWrap(true);
     layout->addWidget(intro);
     auto *form = new QFormLayout;
+    mForm = form;
     layout->addLayout(form);
 
     quantityBox = new QSpinBox;
@@ -240,43 +246,37 @@ void ProductionTicketDialog::buildButtons()
     for (const char *text :
          {"Copy JSON", "Copy Data Sample", "Copy Readiness", "Save Readiness...", "Copy Preflight",
           "Save Preflight...", "Copy Version Snapshot", "Save Version Snapshot...", "Save JSON...",
-          "Save Package...", "Queue Ticket", "Queue Render Job", "Separations Preview...", "Hotfolder Manager..."}) {
-        auto *pushButton = new QPushButton(productionTr(text));
-        pushButton->setObjectName(QString::fromLatin1(text));
-        row->addWidget(pushButton);
-        mButtons.append(pushButton);
-    }
+          "Save Package...", "Queue Ticket", "Queue Render Job", "Separations Preview...", "Hotfolder Manager..."})
+        addNamedButton(row, text, mButtons);
     row->addStretch(1);
-    auto *close = new QPushButton(productionTr("Close"));
-    close->setObjectName(QStringLiteral("Close"));
-    row->addWidget(close);
-    mButtons.append(close);
+    QPushButton *close = addNamedButton(row, "Close", mButtons);
     static_cast<QVBoxLayout *>(layout())->addLayout(row);
 
     connect(button(QStringLiteral("Copy JSON")), &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(ticketPreview->toPlainText()); });
     connect(button(QStringLiteral("Copy Data Sample")), &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(dataSampleEdit->toPlainText());
-        if (auto *window = qobject_cast<QMainWindow *>(mMainWindow))
-            window->statusBar()->showMessage(productionTr("Data sample copied"), 5000);
+        showStatus(productionTr("Data sample copied"));
     });
+    connect(button(QStringLiteral("Copy Readiness")), &QPushButton::clicked, this,
+            &ProductionTicketDialog::copyReadiness);
+    connect(button(QStringLiteral("Copy Preflight")), &QPushButton::clicked, this,
+            &ProductionTicketDialog::copyPreflight);
+    connect(button(QStringLiteral("Queue Ticket")), &QPushButton::clicked, this,
+            &ProductionTicketDialog::queueProductionTicket);
+    connect(button(QStringLiteral("Queue Render Job")), &QPushButton::clicked, this,
+            &ProductionTicketDialog::queueRenderJob);
     connect(button(QStringLiteral("Separations Preview...")), &QPushButton::clicked, this, [this] {
         if (mMainWindow)
             QMetaObject::invokeMethod(mMainWindow, "toolsSeparationPreview");
     });
-    connect(button(QStringLiteral("Hotfolder Manager...")), &QPushButton::clicked, this, [this] {
-        if (mMainWindow)
-            QMetaObject::invokeMethod(mMainWindow, "toolsHotfolderManager");
-    });
+    connectProductionExports(this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QPushButton *ProductionTicketDialog::button(const QString &text) const
 {
-    for (QPushButton *pushButton : mButtons)
-        if (pushButton->objectName() == text)
-            return pushButton;
-    return nullptr;
+    return namedButton(mButtons, text);
 }
 
 ProductionInputs ProductionTicketDialog::inputs() const
@@ -293,7 +293,49 @@ ProductionInputs ProductionTicketDialog::inputs() const
     values.recordsEnabled = firstRecordBox->isEnabled() && lastRecordBox->isEnabled();
     values.first = firstRecordBox->value();
     values.last = lastRecordBox->value();
+    values.recordTotal = firstRecordBox->maximum();
+    values.routeIndex = routeBox->currentIndex();
+    values.routeText = routeBox->currentText();
+    values.scheduledAt = scheduledAt();
+    values.operatorName = operatorEdit->text();
+    values.notes = notesEdit->toPlainText();
+    if (auto *plugin = printerPlugin(mModels, values.printer)) {
+        values.printerPluginLoaded = true;
+        values.defaultProfile = plugin->defaultProfile(values.printer);
+        values.capabilities = plugin->capabilities(values.printer);
+    }
+    values.sheetFed = isSheetFedPrinter();
+    values.media = currentMedia();
+    values.externalOkiMedia = isExternalOkiMediaSelected();
+    values.mediaName = productionMediaName();
+    values.sheetFeed = productionSheetFeed();
+    values.mediaProfile = vestra::productionMediaProfile(values.media, values.customMedia, values.sheetFeed);
+    values.colorManagement = productionColorManagement();
+    values.proofStatus = productionProofStatus();
+    values.okiMediaFolder = okiMediaProfilesFolder();
     return values;
+}
+
+ProductionDocumentView ProductionTicketDialog::documentView() const { return productionDocumentView(mDocument); }
+
+ProductionReadiness ProductionTicketDialog::productionReadiness() const
+{
+    return vestra::productionReadiness(inputs(), documentView());
+}
+
+QString ProductionTicketDialog::productionReadinessReport() const
+{
+    return vestra::productionReadinessReport(inputs(), documentView());
+}
+
+QJsonObject ProductionTicketDialog::productionPreflight() const
+{
+    return vestra::productionPreflight(inputs(), documentView());
+}
+
+QJsonObject ProductionTicketDialog::productionTicketDocument() const
+{
+    return vestra::productionTicketDocument(inputs(), documentView(), mStamp);
 }
 
 MediaProfile ProductionTicketDialog::currentMedia() const
@@ -310,19 +352,7 @@ QString ProductionTicketDialog::scheduledAt() const
     return notBeforeEdit->dateTime().toUTC().toString(Qt::ISODateWithMs);
 }
 
-QString ProductionTicketDialog::outputRoute() const
-{
-    switch (routeBox->currentIndex()) {
-    case 2:
-        return QStringLiteral("official-driver");
-    case 3:
-        return QStringLiteral("pdf-file");
-    case 4:
-        return QStringLiteral("queue-only");
-    default:
-        return QStringLiteral("orvo-rip");
-    }
-}
+QString ProductionTicketDialog::outputRoute() const { return productionOutputRoute(routeBox->currentIndex()); }
 
 QJsonObject ProductionTicketDialog::productionProofStatus() const
 {
@@ -384,8 +414,9 @@ void ProductionTicketDialog::refreshMediaProfileList()
 void ProductionTicketDialog::refreshSheetFeedControls()
 {
     const SheetFeedChoices choices = sheetFeedChoices(mModels, printerBox->currentText(), currentMedia());
-    sheetFeedField->setVisible(choices.sheet);
-    okiMediaField->setVisible(isSheetFedPrinter());
+    // The whole row goes, its caption with it.
+    mForm->setRowVisible(sheetFeedField, choices.sheet);
+    mForm->setRowVisible(okiMediaField, isSheetFedPrinter());
     const QSignalBlocker feedBlocker(feedSourceBox);
     const QSignalBlocker formatBlocker(pageFormatBox);
     feedSourceBox->clear();
@@ -418,6 +449,32 @@ void ProductionTicketDialog::refreshProductionReadiness()
     refreshSheetFeedControls();
     refreshPrinterProfileSummary();
     refreshRunEstimate();
+    const ProductionInputs values = inputs();
+    const ProductionDocumentView view = documentView();
+    const ReadinessStatus status = readinessStatus(vestra::productionReadiness(values, view));
+    readinessLabel->setText(status.text);
+    readinessLabel->setStyleSheet(status.styleSheet);
+    const QJsonObject ticket = vestra::productionTicketDocument(values, view, mStamp);
+    ticketPreview->setPlainText(QString::fromUtf8(QJsonDocument(ticket).toJson(QJsonDocument::Indented)));
+}
+
+void ProductionTicketDialog::showStatus(const QString &message)
+{
+    if (auto *window = qobject_cast<QMainWindow *>(mMainWindow))
+        window->statusBar()->showMessage(message, 5000);
+}
+
+void ProductionTicketDialog::copyReadiness()
+{
+    QGuiApplication::clipboard()->setText(productionReadinessReport());
+    showStatus(productionTr("Production readiness copied"));
+}
+
+void ProductionTicketDialog::copyPreflight()
+{
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(QJsonDocument(productionPreflight()).toJson(QJsonDocument::Indented)));
+    showStatus(productionTr("Production preflight copied"));
 }
 
 void ProductionTicketDialog::inspectProductionDataFile()
@@ -523,6 +580,92 @@ void ProductionTicketDialog::copyOkiMediaExample()
     refreshMediaProfileList();
     refreshProductionReadiness();
     prompter().information(this, title, productionTr("Example copied to:\n%1").arg(target));
+}
+
+void ProductionTicketDialog::saveDocument()
+{
+    if (mSaveDocument)
+        mSaveDocument();
+    else if (mMainWindow)
+        QMetaObject::invokeMethod(mMainWindow, "fileSave", Qt::DirectConnection);
+}
+
+bool ProductionTicketDialog::queueProductionFile(const QJsonObject &document, const QString &kind,
+                                                 QString *writtenPath)
+{
+    const QString title = productionTr("Production Job Ticket");
+    const QString shortName = mDocument ? mDocument->shortName() : QString();
+    const ProductionQueueWrite written =
+        writeProductionQueueFile(document, kind, shortName, productionIncomingFolder(), mStamp.now());
+    switch (written.outcome) {
+    case ProductionQueueWrite::FolderFailed:
+        prompter().warning(this, title, productionTr("Could not prepare automation incoming folder:\n%1").arg(written.path));
+        return false;
+    case ProductionQueueWrite::WriteFailed:
+        prompter().warning(this, title, productionTr("Could not queue file:\n%1").arg(written.path));
+        return false;
+    case ProductionQueueWrite::Written:
+        break;
+    }
+    if (writtenPath)
+        *writtenPath = written.path;
+    return true;
+}
+
+void ProductionTicketDialog::queueRenderJob()
+{
+    const QString title = productionTr("Production Job Ticket");
+    auto unsaved = [this] {
+        return !mDocument || mDocument->fileName().trimmed().isEmpty() || mDocument->isModified();
+    };
+    if (unsaved()) {
+        if (prompter().question(this, title,
+                                productionTr("The label must be saved before queuing a render job. Save it now?"),
+                                QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save)
+            != QMessageBox::Save)
+            return;
+        saveDocument();
+        if (unsaved()) {
+            prompter().warning(this, title,
+                               productionTr("Render job was not queued because the label is still unsaved or modified."));
+            return;
+        }
+    }
+    const ProductionInputs values = inputs();
+    const ProductionDocumentView view = documentView();
+    const ProductionReadiness readiness = vestra::productionReadiness(values, view);
+    if (!readiness.canQueue()) {
+        prompter().warning(this, title,
+                           productionTr("Render job was not queued:\n%1").arg(readiness.blockingIssues.join(QLatin1Char('\n'))));
+        refreshProductionReadiness();
+        return;
+    }
+    const qint64 estimate = vestra::estimatedLabelCount(values);
+    if (estimate > 5000
+        && prompter().question(this, title,
+                               productionTr("This job is estimated at %1 labels, above the 5000-label short-run "
+                                            "target. Queue it anyway?")
+                                   .arg(estimate),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    const QJsonArray data = productionJobRecords(values, mManager);
+    const QJsonObject job = productionRenderJob(values, view, data, mStamp);
+    QString path;
+    if (!queueProductionFile(job, QStringLiteral("automation-job"), &path))
+        return;
+    showStatus(productionTr("Render job queued"));
+    prompter().information(this, title, productionTr("Render job queued in:\n%1").arg(path));
+}
+
+void ProductionTicketDialog::queueProductionTicket()
+{
+    QString path;
+    if (!queueProductionFile(productionTicketDocument(), QStringLiteral("production-ticket"), &path))
+        return;
+    showStatus(productionTr("Production ticket queued"));
+    prompter().information(this, productionTr("Production Job Ticket"),
+                           productionTr("Production ticket queued in:\n%1").arg(path));
 }
 
 ProductionTicketSession::ProductionTicketSession() = default;

@@ -4,12 +4,15 @@
 // printer and media choices and the proof check.
 
 #include "ProductionData.h"
+#include "ProductionReadiness.h"
+#include "ProductionTicketDocument.h"
 #include "frontends/PrinterMediaIcc.h"
 #include "plugins-api/PluginRecords.h"
 
 #include <QDialog>
 #include <QJsonObject>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -20,6 +23,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QFormLayout;
 
 namespace orvo::plugins {
 class PluginManager;
@@ -55,12 +59,33 @@ public:
     QString productionMediaName() const;
     bool isExternalOkiMediaSelected() const;
     bool isSheetFedPrinter() const;
+    const PrinterModelMap &printerModels() const { return mModels; }
     int selectedRecordCount() const;
     qint64 estimatedLabelCount() const;
+
+    // What the production builders read of the document, taken now.
+    ProductionDocumentView documentView() const;
+    ProductionReadiness productionReadiness() const;
+    QString productionReadinessReport() const;
+    QJsonObject productionPreflight() const;
+    QJsonObject productionTicketDocument() const;
+    // Clock and ids of the built tickets and jobs (tests fix them).
+    void setProductionStamp(const ProductionStamp &stamp) { mStamp = stamp; }
+    const ProductionStamp &productionStamp() const { return mStamp; }
 
     void refreshMediaProfileList();
     void inspectProductionDataFile();
     void refreshProductionReadiness();
+
+    // "Queue Render Job" and "Queue Ticket".
+    void queueRenderJob();
+    void queueProductionTicket();
+    // Writes `document` into the automation incoming folder; false after a
+    // warning.
+    bool queueProductionFile(const QJsonObject &document, const QString &kind, QString *writtenPath = nullptr);
+    // How "Queue Render Job" saves the document; by default the main
+    // window's File > Save.
+    void setSaveDocument(std::function<void()> save) { mSaveDocument = std::move(save); }
 
     // Widgets by row, for the other production steps and for tests.
     QSpinBox *quantityBox = nullptr;
@@ -107,13 +132,20 @@ private:
     void browseData();
     void onFirstChanged();
     void onLastChanged();
+    void copyReadiness();
+    void copyPreflight();
+    void showStatus(const QString &message);
+    void saveDocument();
 
     QWidget *mMainWindow = nullptr;
+    QFormLayout *mForm = nullptr;
     model::Model *mDocument = nullptr;
     orvo::plugins::PluginManager *mManager = nullptr;
     PrinterModelMap mModels;
     QString mLastInspectedPath;
     QList<QPushButton *> mButtons;
+    ProductionStamp mStamp = ProductionStamp::system();
+    std::function<void()> mSaveDocument;
 };
 
 // What the command owns while the dialog is open, destroyed in reverse

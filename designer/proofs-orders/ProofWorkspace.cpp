@@ -1,5 +1,7 @@
 #include "proofs-orders/ProofWorkspace.h"
 
+#include "shell/FileDigest.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -29,24 +31,12 @@ QString tr(const char *text)
     return QCoreApplication::translate("ProofApproval", text);
 }
 
-// Streams a file through SHA-256; empty when it cannot be read.
-QByteArray fileDigest(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return QByteArray();
-    return hash.result();
-}
-
 bool sameContent(const QString &a, const QString &b)
 {
     if (QFileInfo(a).size() != QFileInfo(b).size())
         return false;
-    const QByteArray da = fileDigest(a);
-    return !da.isEmpty() && da == fileDigest(b);
+    const QString da = fileSha256Hex(a);
+    return !da.isEmpty() && da == fileSha256Hex(b);
 }
 
 QString withCounter(const QString &fileName, int n)

@@ -1,8 +1,11 @@
 #include "shell/MainWindow.h"
 
 #include "shell/UsersRoles.h"
+#include "production/HotfolderManagerDialog.h"
 #include "production/MediaInventoryDialog.h"
+#include "production/ProductionQueueAuditDialog.h"
 #include "production/ProductionTicketDialog.h"
+#include "production/ShortRunAssistant.h"
 
 namespace vestra {
 
@@ -13,9 +16,7 @@ void MainWindow::toolsProductionJobTicket()
 
 void MainWindow::toolsProductionQueueAudit()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("production"), tr("Production Queue Audit")))
-        return;
-    commandPending(tr("Production Queue Audit"));
+    vestra::toolsProductionQueueAudit(this);
 }
 
 void MainWindow::toolsMediaInventory()
@@ -25,16 +26,12 @@ void MainWindow::toolsMediaInventory()
 
 void MainWindow::toolsHotfolderManager()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("configure-hotfolders"), tr("Hotfolder Manager")))
-        return;
-    commandPending(tr("Hotfolder Manager"));
+    vestra::toolsHotfolderManager(this);
 }
 
 void MainWindow::toolsShortRunAssistant()
 {
-    if (!requireActiveOperatorPermission(this, QStringLiteral("production"), tr("Short Run Assistant")))
-        return;
-    commandPending(tr("Short Run Assistant"));
+    vestra::toolsShortRunAssistant(this);
 }
 
 } // namespace vestra

@@ -100,7 +100,9 @@ bool readBoundedFile(const QString &path, QByteArray &data, qint64 limit)
         return false;
     if (file.size() > limit)
         return false;
-    data = file.read(limit + 1);
+    // read(n) sets aside n bytes first: ask for what the file holds (and one
+    // more, to see it grow past the limit), not for the whole limit.
+    data = file.read(file.size() + 1);
     if (data.size() > limit) {
         data.clear();
         return false;

@@ -5,7 +5,7 @@
 // raw PDF job only by the job number, which every private cupsd starts at 1,
 // so the file itself cannot be told apart from other tests' files.)
 
-#include "plugins/print_backend_cups/tests/CupsTestServer.h"
+#include "tests/support/CupsTestServer.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 // layer with stand-in lp programs, and the official-driver route into a real
 // cups-pdf queue through the server program.
 
-#include "plugins/print_backend_cups/tests/CupsTestServer.h"
+#include "tests/support/CupsTestServer.h"
 #include "server/DispatchWorker.h"
 #include "server/PassRecords.h"
 #include "server/PrintSpooler.h"

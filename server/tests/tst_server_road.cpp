@@ -13,14 +13,8 @@
 #include <QTemporaryDir>
 
 #ifdef ORVO_BATCH_PROGRAM
-#include "model/ColorNode.h"
-#include "model/FrameRect.h"
-#include "model/Layout.h"
-#include "model/Model.h"
-#include "model/ModelTextObject.h"
-#include "model/Template.h"
-#include "model/XmlLabelCreator.h"
-#include "plugins/print_backend_cups/tests/CupsTestServer.h"
+#include "tests/support/CupsTestServer.h"
+#include "tests/support/MergeLabelProject.h"
 #include "server/tests/CupsPdfOutput.h"
 #endif
 
@@ -30,24 +24,6 @@ using namespace orvo::server::test;
 namespace {
 
 #ifdef ORVO_BATCH_PROGRAM
-// A one-up 90 x 50 mm label whose text shows the record's "name".
-bool writeLabelProject(const QString &path)
-{
-    using namespace vestra::model;
-    Template tmplate(QStringLiteral("Test"), QStringLiteral("ONE-UP"), QStringLiteral("One label"), QStringLiteral("A4"),
-                     Distance::mm(210), Distance::mm(297), Distance());
-    FrameRect frame(Distance::mm(90), Distance::mm(50), Distance::mm(2), Distance(), Distance(), QStringLiteral("0"));
-    frame.addLayout(Layout(1, 1, Distance::mm(10), Distance::mm(10), Distance::mm(96), Distance::mm(52)));
-    tmplate.addFrame(frame);
-    Model model;
-    model.setTmplate(tmplate);
-    model.addObject(new ModelTextObject(Distance::mm(4), Distance::mm(4), Distance::mm(80), Distance::mm(14), false,
-                                        QStringLiteral("Item ${name}"), QStringLiteral("DejaVu Sans"), 12, QFont::Normal,
-                                        false, false, ColorNode(QColor(Qt::black)), Qt::AlignLeft, Qt::AlignTop,
-                                        QTextOption::WordWrap, 1.0, false));
-    return XmlLabelCreator::writeFile(&model, path);
-}
-
 QString pdfText(const QString &pdf)
 {
     QProcess process;
@@ -245,7 +221,7 @@ private slots:
         QVERIFY2(cups.addQueue(QStringLiteral("orvo-road-pdf"), false, error), qPrintable(error));
 
         const QString project = m_dir.filePath(QStringLiteral("label.qmlabel"));
-        QVERIFY(writeLabelProject(project));
+        QVERIFY(orvo::test::writeMergeLabelProject(project));
         ServerProcess server;
         QVERIFY(server.start(roadArguments(QStringLiteral(ORVO_BATCH_PROGRAM), QStringLiteral("50"))));
 

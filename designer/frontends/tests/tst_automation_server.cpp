@@ -5,15 +5,9 @@
 #include "frontends/AutomationDialog.h"
 #include "frontends/LabelServerManager.h"
 #include "frontends/tests/AutomationTestSupport.h"
-#include "model/ColorNode.h"
-#include "model/FrameRect.h"
-#include "model/Layout.h"
-#include "model/Model.h"
-#include "model/ModelTextObject.h"
-#include "model/Template.h"
-#include "model/XmlLabelCreator.h"
 #include "shell/RecordingPrompter.h"
 #include "shell/ServerWorkspace.h"
+#include "tests/support/MergeLabelProject.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -56,24 +50,6 @@ QList<QStringList> serverCommandLines(const QString &workspace)
             found.append(arguments);
     }
     return found;
-}
-
-// A one-up label whose text shows the record's "name".
-bool writeLabelProject(const QString &path)
-{
-    using namespace vestra::model;
-    Template tmplate(QStringLiteral("Test"), QStringLiteral("ONE-UP"), QStringLiteral("One label"), QStringLiteral("A4"),
-                     Distance::mm(210), Distance::mm(297), Distance());
-    FrameRect frame(Distance::mm(90), Distance::mm(50), Distance::mm(2), Distance(), Distance(), QStringLiteral("0"));
-    frame.addLayout(Layout(1, 1, Distance::mm(10), Distance::mm(10), Distance::mm(96), Distance::mm(52)));
-    tmplate.addFrame(frame);
-    Model model;
-    model.setTmplate(tmplate);
-    model.addObject(new ModelTextObject(Distance::mm(4), Distance::mm(4), Distance::mm(80), Distance::mm(14), false,
-                                        QStringLiteral("Item ${name}"), QStringLiteral("DejaVu Sans"), 12, QFont::Normal,
-                                        false, false, ColorNode(QColor(Qt::black)), Qt::AlignLeft, Qt::AlignTop,
-                                        QTextOption::WordWrap, 1.0, false));
-    return XmlLabelCreator::writeFile(&model, path);
 }
 
 QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
@@ -129,7 +105,7 @@ private slots:
         LabelServerManager *server = LabelServerManager::instance();
         const QString ws = mDir.filePath(QStringLiteral("road ws"));
         const QString project = mDir.filePath(QStringLiteral("label.orvo"));
-        QVERIFY(writeLabelProject(project));
+        QVERIFY(orvo::test::writeMergeLabelProject(project));
 
         auto *dialog = new AutomationDialog(mPlugins->manager());
         QVERIFY(selectPlugin(dialog, QStringLiteral("Hot Folder Automation")));

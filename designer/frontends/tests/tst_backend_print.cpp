@@ -4,7 +4,7 @@
 
 #include "frontends/BackendPrint.h"
 #include "frontends/tests/FrontendTestUtil.h"
-#include "plugins/print_backend_cups/tests/CupsTestServer.h"
+#include "tests/support/CupsTestServer.h"
 #include "shell/MainWindow.h"
 #include "shell/RecordingPrompter.h"
 #include "tests/support/TestMain.h"

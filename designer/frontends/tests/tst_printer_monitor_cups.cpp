@@ -3,7 +3,7 @@
 // announced at the next poll.
 
 #include "frontends/PrinterMonitor.h"
-#include "plugins/print_backend_cups/tests/CupsTestServer.h"
+#include "tests/support/CupsTestServer.h"
 #include "tests/support/TestMain.h"
 
 using namespace vestra;

@@ -332,6 +332,13 @@ private slots:
                                       {"historyArchivedDocumentPath", mDir.filePath("m.orvo")}};
             QVERIFY(writeFile(QDir(history()).filePath("planted.json"), QJsonDocument(planted).toJson()));
             QVERIFY(writeFile(QDir(history()).filePath("foreign.json"), R"({"format": "OTHER"})"));
+            // Newest first: the planted entry must not share the saved one's time stamp.
+            {
+                QFile plantedFile(QDir(history()).filePath("planted.json"));
+                QVERIFY(plantedFile.open(QIODevice::ReadWrite));
+                QVERIFY(plantedFile.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                                QFileDevice::FileModificationTime));
+            }
             onDialog([&](QDialog *hd) {
                 auto *h = qobject_cast<SnapshotHistoryDialog *>(hd);
                 QCOMPARE(h->table()->rowCount(), 2);

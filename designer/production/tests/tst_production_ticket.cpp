@@ -16,7 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QClipboard>
+#include <QJsonDocument>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -275,6 +279,66 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(d));
         const QString shot = QStringLiteral(ORVO_BINARY_DIR "/production-ticket.png");
         QVERIFY(d->grab().save(shot));
+    }
+
+    void readinessLabelPreviewAndCopies()
+    {
+        RecordingPrompter prompter;
+        QMainWindow window;
+        auto session = createProductionTicket(&window, mDocument.get());
+        QVERIFY(session);
+        ProductionTicketDialog *d = session->dialog.get();
+        // Never saved, the proof is required but not chosen, and the 90 mm
+        // label is wider than the preselected printer's first media.
+        QCOMPARE(d->readinessLabel->text(),
+                 QString("Needs attention before Queue Render Job: Save the label document before queueing a render "
+                         "job. Approved BAT proof is required before queueing production. Label width 90.00 mm "
+                         "exceeds selected media width 76.00 mm."));
+        QCOMPARE(d->readinessLabel->styleSheet(), QString("QLabel { color: #b91c1c; font-weight: 600; }"));
+        d->requireProofCheck->setChecked(false);
+        QCOMPARE(d->productionReadiness().blockingIssues,
+                 QStringList({"Save the label document before queueing a render job.",
+                              "Label width 90.00 mm exceeds selected media width 76.00 mm."}));
+        QVERIFY(d->readinessLabel->text().endsWith(": Save the label document before queueing a render job. Label "
+                                                   "width 90.00 mm exceeds selected media width 76.00 mm."));
+
+        // The preview follows every change and is the ticket as indented JSON.
+        d->quantityBox->setValue(42);
+        d->notesEdit->setPlainText("substrate batch 7");
+        QJsonObject preview = QJsonDocument::fromJson(d->ticketPreview->toPlainText().toUtf8()).object();
+        QCOMPARE(preview.value("format").toString(), QString("ORVO_PRODUCTION_TICKET"));
+        QCOMPARE(preview.value("production").toObject().value("quantity").toInt(), 42);
+        QCOMPARE(preview.value("production").toObject().value("notes").toString(), QString("substrate batch 7"));
+        QCOMPARE(preview.value("production").toObject().value("targetPrinter").toString(), QString("OKI Pro1050"));
+        QVERIFY(preview.value("production").toObject().contains("printerProfile"));
+        QVERIFY(d->ticketPreview->toPlainText().startsWith("{\n    \"colorAndPrepress\""));
+
+        d->button("Copy JSON")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), d->ticketPreview->toPlainText());
+
+        d->button("Copy Readiness")->click();
+        const QString report = QGuiApplication::clipboard()->text();
+        QVERIFY(report.startsWith("Quillmark production readiness\n"));
+        QVERIFY(report.contains("\nQuantity: 42\n"));
+        QVERIFY(report.contains("\nStatus: Blocked\n"));
+        QCOMPARE(report, d->productionReadinessReport());
+        QCOMPARE(window.statusBar()->currentMessage(), QString("Production readiness copied"));
+
+        d->button("Copy Preflight")->click();
+        const QString preflightText = QGuiApplication::clipboard()->text();
+        QVERIFY(preflightText.startsWith("{\n    \"blockingIssues\""));
+        QCOMPARE(QJsonDocument::fromJson(preflightText.toUtf8()).object(), d->productionPreflight());
+        QCOMPARE(window.statusBar()->currentMessage(), QString("Production preflight copied"));
+        QVERIFY(prompter.calls.isEmpty());
+
+        // A fixed stamp gives the preview that identity.
+        d->setProductionStamp({[] { return QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC); },
+                               [] { return QUuid("{0f8fad5b-d9cb-469f-a165-70867728950e}"); }});
+        d->refreshProductionReadiness();
+        preview = QJsonDocument::fromJson(d->ticketPreview->toPlainText().toUtf8()).object();
+        QCOMPARE(preview.value("jobId").toString(), QString("0f8fad5b-d9cb-469f-a165-70867728950e"));
+        QCOMPARE(preview.value("createdAt").toString(), QString("2026-03-01T09:30:00.000Z"));
+        QCOMPARE(preview, d->productionTicketDocument());
     }
 
     void uncreatableFolder()

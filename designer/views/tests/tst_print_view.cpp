@@ -8,7 +8,7 @@
 #include "model/Model.h"
 #include "model/ModelBoxObject.h"
 #include "model/Settings.h"
-#include "plugins/print_backend_cups/tests/CupsTestServer.h"
+#include "tests/support/CupsTestServer.h"
 #include "shell/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 #include "views/PrintPageLogic.h"

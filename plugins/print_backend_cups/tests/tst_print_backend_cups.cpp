@@ -1,4 +1,4 @@
-#include "plugins/print_backend_cups/tests/CupsTestServer.h"
+#include "tests/support/CupsTestServer.h"
 #include "plugins/printer_oki/tests/DevicePluginHarness.h"
 #include "tests/support/TestMain.h"
 

@@ -213,6 +213,8 @@ private slots:
             QVERIFY(writeBytes(ws.filePath(QString("automation/error/e%1.json").arg(i)), "{}"));
         QVERIFY(writeBytes(ws.filePath("error/a.json"), "not json"));
         QVERIFY(writeBytes(ws.filePath("error/b.orvojob"), "{}"));
+        // Newest first: a.json leads the legacy error queue.
+        QVERIFY(setModified(ws.filePath("error/b.orvojob"), QDateTime::currentDateTime().addSecs(-3600)));
         QVERIFY(writeBytes(ws.filePath("print-spool/incoming/x.pdf"), "%PDF"));
         QVERIFY(writeBytes(ws.filePath("print-spool/done/x.pdf.job.json"), "{}"));
         QVERIFY(writeBytes(ws.filePath("print-spool/done/old.pdf.job.json"), "{}"));

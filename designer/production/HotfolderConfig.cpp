@@ -1,0 +1,136 @@
+#include "production/HotfolderConfig.h"
+
+#include "plugins-api/AtomicFiles.h"
+#include "shell/ServerWorkspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace vestra {
+
+namespace {
+
+QString textOr(const QJsonObject &object, const QString &key, const QString &fallback)
+{
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : fallback;
+}
+
+QJsonObject objectOf(const QJsonObject &object, const QString &key)
+{
+    return object.value(key).toObject();
+}
+
+bool writeOne(const QString &workspace, const QByteArray &bytes, QString *failedPath)
+{
+    const QString target = hotfolderConfigFilePath(workspace);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    if (orvo::files::writeFileThroughTemporary(target, bytes, true) == orvo::files::WriteResult::Ok)
+        return true;
+    if (failedPath)
+        *failedPath = target;
+    return false;
+}
+
+} // namespace
+
+bool HotfolderConfig::operator==(const HotfolderConfig &other) const
+{
+    return workspacePath == other.workspacePath && automationIncoming == other.automationIncoming
+        && automationRetry == other.automationRetry && automationReprint == other.automationReprint
+        && printSpoolIncoming == other.printSpoolIncoming && ripHotfolder == other.ripHotfolder;
+}
+
+QString joinWorkspacePath(const QString &workspace, const QString &relative)
+{
+    if (workspace.endsWith(QLatin1Char('/')))
+        return workspace + relative;
+    return workspace + QLatin1Char('/') + relative;
+}
+
+QString hotfolderConfigFilePath(const QString &workspace)
+{
+    return joinWorkspacePath(workspace, QStringLiteral("config/hotfolders.json"));
+}
+
+HotfolderConfig defaultHotfolderConfig(const QString &workspace)
+{
+    HotfolderConfig config;
+    config.workspacePath = workspace;
+    config.automationIncoming = joinWorkspacePath(workspace, QStringLiteral("automation/incoming"));
+    config.automationRetry = joinWorkspacePath(workspace, QStringLiteral("automation/retry"));
+    config.automationReprint = joinWorkspacePath(workspace, QStringLiteral("automation/reprint"));
+    config.printSpoolIncoming = joinWorkspacePath(workspace, QStringLiteral("print-spool/incoming"));
+    config.ripHotfolder = joinWorkspacePath(workspace, QStringLiteral("rip-hotfolder/incoming"));
+    return config;
+}
+
+HotfolderConfig hotfolderConfigFromJson(const QJsonObject &object, const QString &defaultWorkspace)
+{
+    const QString workspace = textOr(object, QStringLiteral("workspacePath"), defaultWorkspace);
+    const HotfolderConfig defaults = defaultHotfolderConfig(workspace);
+    const QJsonObject automation = objectOf(object, QStringLiteral("automation"));
+    HotfolderConfig config;
+    config.workspacePath = workspace;
+    config.automationIncoming = textOr(automation, QStringLiteral("incoming"), defaults.automationIncoming);
+    config.automationRetry = textOr(automation, QStringLiteral("retry"), defaults.automationRetry);
+    config.automationReprint = textOr(automation, QStringLiteral("reprint"), defaults.automationReprint);
+    config.printSpoolIncoming = textOr(objectOf(object, QStringLiteral("printSpool")), QStringLiteral("incoming"),
+                                       defaults.printSpoolIncoming);
+    config.ripHotfolder =
+        textOr(objectOf(object, QStringLiteral("rip")), QStringLiteral("hotfolder"), defaults.ripHotfolder);
+    return config;
+}
+
+HotfolderConfig readHotfolderConfigFile(const QString &filePath, const QString &defaultWorkspace)
+{
+    QJsonObject object;
+    QFile file(filePath);
+    // The file is a few hundred bytes; anything far larger is not ours.
+    if (QFileInfo(filePath).isFile() && file.size() <= 1024 * 1024 && file.open(QIODevice::ReadOnly))
+        object = QJsonDocument::fromJson(file.readAll()).object();
+    return hotfolderConfigFromJson(object, defaultWorkspace);
+}
+
+HotfolderConfig readHotfolderConfig()
+{
+    const QString workspace = defaultServerWorkspace();
+    return readHotfolderConfigFile(hotfolderConfigFilePath(workspace), workspace);
+}
+
+QJsonObject hotfolderConfigJson(const HotfolderConfig &fields, const QDateTime &nowUtc)
+{
+    QJsonObject automation;
+    automation.insert(QStringLiteral("incoming"), fields.automationIncoming.trimmed());
+    automation.insert(QStringLiteral("reprint"), fields.automationReprint.trimmed());
+    automation.insert(QStringLiteral("retry"), fields.automationRetry.trimmed());
+    QJsonObject object;
+    object.insert(QStringLiteral("automation"), automation);
+    object.insert(QStringLiteral("format"), QStringLiteral("ORVO_HOTFOLDER_CONFIG"));
+    object.insert(QStringLiteral("printSpool"),
+                  QJsonObject{{QStringLiteral("incoming"), fields.printSpoolIncoming.trimmed()}});
+    object.insert(QStringLiteral("rip"), QJsonObject{{QStringLiteral("hotfolder"), fields.ripHotfolder.trimmed()}});
+    object.insert(QStringLiteral("schemaVersion"), QStringLiteral("1.0"));
+    object.insert(QStringLiteral("updatedAt"), nowUtc.toUTC().toString(Qt::ISODateWithMs));
+    object.insert(QStringLiteral("workspacePath"), fields.workspacePath.trimmed());
+    return object;
+}
+
+HotfolderConfigWrite writeHotfolderConfig(const HotfolderConfig &fields, QString *failedPath, const QDateTime &nowUtc)
+{
+    const QString workspace = fields.workspacePath.trimmed();
+    if (workspace.isEmpty())
+        return HotfolderConfigWrite::WorkspaceMissing;
+    const QByteArray bytes = QJsonDocument(hotfolderConfigJson(fields, nowUtc)).toJson(QJsonDocument::Indented);
+    if (!writeOne(workspace, bytes, failedPath))
+        return HotfolderConfigWrite::Failed;
+    const QString defaultWorkspace = defaultServerWorkspace();
+    if (hotfolderConfigFilePath(workspace) != hotfolderConfigFilePath(defaultWorkspace)
+        && !writeOne(defaultWorkspace, bytes, failedPath))
+        return HotfolderConfigWrite::Failed;
+    return HotfolderConfigWrite::Written;
+}
+
+} // namespace vestra

@@ -1,0 +1,330 @@
+#include "production/HotfolderManagerDialog.h"
+#include "production/NamedButtons.h"
+
+#include "production/ProductionData.h"
+#include "production/ProductionWorkspace.h"
+#include "shell/Opener.h"
+#include "shell/Prompter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vestra {
+
+namespace {
+
+const QColor kAttentionColor(0xff, 0xf4, 0xcc);
+
+QString managerTitle()
+{
+    return productionTr("Hotfolder Manager");
+}
+
+} // namespace
+
+bool openExistingFolder(const QString &path)
+{
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty() || !QFileInfo(trimmed).isDir())
+        return false;
+    return opener().openUrl(QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(trimmed).absoluteFilePath())));
+}
+
+HotfolderManagerDialog::HotfolderManagerDialog(QWidget *parent, const FolderProbe *probe)
+    : QDialog(parent), mProbe(probe ? probe : &mRealProbe)
+{
+    setWindowTitle(managerTitle());
+    setObjectName(QStringLiteral("HotfolderManagerDialog"));
+    resize(1080, 620);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+    workspaceEdit = addPathRow(form, productionTr("Workspace"), QStringLiteral("workspace"));
+    automationIncomingEdit =
+        addPathRow(form, productionTr("Automation incoming"), QStringLiteral("automationIncoming"));
+    automationRetryEdit = addPathRow(form, productionTr("Automation retry"), QStringLiteral("automationRetry"));
+    automationReprintEdit =
+        addPathRow(form, productionTr("Automation reprint"), QStringLiteral("automationReprint"));
+    printSpoolIncomingEdit =
+        addPathRow(form, productionTr("Print-spool incoming"), QStringLiteral("printSpoolIncoming"));
+    ripHotfolderEdit = addPathRow(form, productionTr("RIP hotfolder"), QStringLiteral("ripHotfolder"));
+
+    summaryLabel = new QLabel;
+    summaryLabel->setObjectName(QStringLiteral("summary"));
+    summaryLabel->setWordWrap(true);
+    layout->addWidget(summaryLabel);
+    layout->addWidget(new QLabel(productionTr("Folder Status")));
+
+    table = new QTableWidget(0, 6);
+    table->setObjectName(QStringLiteral("folderStatus"));
+    table->setHorizontalHeaderLabels({productionTr("Role"), productionTr("Path"), productionTr("Exists"),
+                                      productionTr("Writable"), productionTr("Files"), productionTr("Status")});
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table, 1);
+
+    auto *folderButtons = new QHBoxLayout;
+    folderButtons->addStretch(1);
+    connect(addButton(folderButtons, "Create Selected"), &QPushButton::clicked, this,
+            &HotfolderManagerDialog::createSelected);
+    connect(addButton(folderButtons, "Create Missing"), &QPushButton::clicked, this,
+            &HotfolderManagerDialog::createMissing);
+    connect(addButton(folderButtons, "Open Selected"), &QPushButton::clicked, this,
+            &HotfolderManagerDialog::openSelected);
+    connect(addButton(folderButtons, "Copy Path"), &QPushButton::clicked, this, &HotfolderManagerDialog::copyPath);
+    connect(addButton(folderButtons, "Copy Diagnostic"), &QPushButton::clicked, this,
+            &HotfolderManagerDialog::copyDiagnostic);
+    layout->addLayout(folderButtons);
+
+    auto *bottom = new QHBoxLayout;
+    connect(addButton(bottom, "Use Workspace Defaults"), &QPushButton::clicked, this,
+            &HotfolderManagerDialog::useWorkspaceDefaults);
+    bottom->addStretch(1);
+    connect(addButton(bottom, "Prepare Folders"), &QPushButton::clicked, this,
+            &HotfolderManagerDialog::prepareFolders);
+    connect(addButton(bottom, "Save"), &QPushButton::clicked, this, &HotfolderManagerDialog::saveConfiguration);
+    connect(addButton(bottom, "Refresh Status"), &QPushButton::clicked, this,
+            &HotfolderManagerDialog::refreshStatus);
+    connect(addButton(bottom, "Close"), &QPushButton::clicked, this, &QDialog::accept);
+    layout->addLayout(bottom);
+}
+
+QLineEdit *HotfolderManagerDialog::addPathRow(QFormLayout *form, const QString &label, const QString &objectName)
+{
+    auto *row = new QWidget;
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto *edit = new QLineEdit;
+    edit->setObjectName(objectName);
+    auto *browse = new QPushButton(productionTr("Browse..."));
+    browse->setObjectName(objectName + QStringLiteral("Browse"));
+    auto *open = new QPushButton(productionTr("Open"));
+    open->setObjectName(objectName + QStringLiteral("Open"));
+    rowLayout->addWidget(edit, 1);
+    rowLayout->addWidget(browse);
+    rowLayout->addWidget(open);
+    auto *caption = new QLabel(label);
+    caption->setBuddy(edit);
+    form->addRow(caption, row);
+
+    connect(edit, &QLineEdit::textChanged, this, &HotfolderManagerDialog::refreshStatus);
+    connect(browse, &QPushButton::clicked, this, [this, edit] {
+        const QString start = edit->text().isEmpty() ? QDir::homePath() : edit->text();
+        const QString chosen = prompter().existingDirectory(this, productionTr("Select Hotfolder"), start);
+        if (!chosen.isEmpty())
+            edit->setText(chosen);
+    });
+    connect(open, &QPushButton::clicked, this, [edit] { openExistingFolder(edit->text()); });
+    return edit;
+}
+
+QPushButton *HotfolderManagerDialog::addButton(QHBoxLayout *row, const char *text)
+{
+    return addNamedButton(row, text, mButtons);
+}
+
+QPushButton *HotfolderManagerDialog::button(const QString &objectName) const
+{
+    return namedButton(mButtons, objectName);
+}
+
+HotfolderConfig HotfolderManagerDialog::fields() const
+{
+    HotfolderConfig values;
+    values.workspacePath = workspaceEdit->text();
+    values.automationIncoming = automationIncomingEdit->text();
+    values.automationRetry = automationRetryEdit->text();
+    values.automationReprint = automationReprintEdit->text();
+    values.printSpoolIncoming = printSpoolIncomingEdit->text();
+    values.ripHotfolder = ripHotfolderEdit->text();
+    return values;
+}
+
+void HotfolderManagerDialog::setFields(const HotfolderConfig &values)
+{
+    {
+        const QSignalBlocker b1(workspaceEdit), b2(automationIncomingEdit), b3(automationRetryEdit),
+            b4(automationReprintEdit), b5(printSpoolIncomingEdit), b6(ripHotfolderEdit);
+        workspaceEdit->setText(values.workspacePath);
+        automationIncomingEdit->setText(values.automationIncoming);
+        automationRetryEdit->setText(values.automationRetry);
+        automationReprintEdit->setText(values.automationReprint);
+        printSpoolIncomingEdit->setText(values.printSpoolIncoming);
+        ripHotfolderEdit->setText(values.ripHotfolder);
+    }
+    refreshStatus();
+}
+
+void HotfolderManagerDialog::refreshStatus()
+{
+    mStatus = hotfolderStatus(fields(), *mProbe);
+    table->setRowCount(int(mStatus.rows.size()));
+    for (int r = 0; r < mStatus.rows.size(); ++r) {
+        const HotfolderRow &row = mStatus.rows.at(r);
+        const QStringList cells{row.role,
+                                row.path,
+                                row.exists ? productionTr("Yes") : productionTr("No"),
+                                row.writable ? productionTr("Yes") : productionTr("No"),
+                                QString::number(row.files),
+                                row.status};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells.at(c));
+            if (!row.ready())
+                item->setBackground(kAttentionColor);
+            table->setItem(r, c, item);
+        }
+    }
+    summaryLabel->setText(hotfolderSummary(mStatus));
+    mDiagnostic = hotfolderDiagnostic(mStatus, QDateTime::currentDateTimeUtc());
+    table->resizeColumnsToContents();
+}
+
+QString HotfolderManagerDialog::selectedPath() const
+{
+    const QList<QTableWidgetItem *> selected = table->selectedItems();
+    if (selected.isEmpty())
+        return QString();
+    const int row = selected.first()->row();
+    if (row < 0 || row >= mStatus.rows.size())
+        return QString();
+    return mStatus.rows.at(row).path.trimmed();
+}
+
+void HotfolderManagerDialog::createSelected()
+{
+    const QString path = selectedPath();
+    if (path.isEmpty()) {
+        information(productionTr("Select a folder row first."));
+        return;
+    }
+    if (!QDir().mkpath(path)) {
+        warning(productionTr("Could not create folder: %1").arg(path));
+        return;
+    }
+    refreshStatus();
+}
+
+void HotfolderManagerDialog::createMissing()
+{
+    const FolderCreation result = createMissingHotfolders(hotfolderRows(fields()));
+    refreshStatus();
+    if (!result.failed.isEmpty()) {
+        warning(productionTr("%1 folder(s) created. Could not create:\n%2")
+                    .arg(QString::number(result.created), result.failed.join(QLatin1Char('\n'))));
+        return;
+    }
+    information(productionTr("%1 missing folder(s) created.").arg(result.created));
+}
+
+void HotfolderManagerDialog::openSelected()
+{
+    const QString path = selectedPath();
+    if (path.isEmpty()) {
+        information(productionTr("Select a folder row first."));
+        return;
+    }
+    openExistingFolder(path);
+}
+
+void HotfolderManagerDialog::copyPath()
+{
+    const QString path = selectedPath();
+    if (!path.isEmpty())
+        QGuiApplication::clipboard()->setText(path);
+}
+
+void HotfolderManagerDialog::copyDiagnostic()
+{
+    QGuiApplication::clipboard()->setText(mDiagnostic);
+}
+
+void HotfolderManagerDialog::useWorkspaceDefaults()
+{
+    const HotfolderConfig defaults = defaultHotfolderConfig(workspaceEdit->text().trimmed());
+    automationIncomingEdit->setText(defaults.automationIncoming);
+    automationRetryEdit->setText(defaults.automationRetry);
+    automationReprintEdit->setText(defaults.automationReprint);
+    printSpoolIncomingEdit->setText(defaults.printSpoolIncoming);
+    ripHotfolderEdit->setText(defaults.ripHotfolder);
+}
+
+void HotfolderManagerDialog::prepareFolders()
+{
+    if (!save(true))
+        return;
+    refreshStatus();
+    information(productionTr("Folders prepared and configuration saved."));
+}
+
+void HotfolderManagerDialog::saveConfiguration()
+{
+    if (!save(false))
+        return;
+    refreshStatus();
+    information(productionTr("Configuration saved."));
+}
+
+bool HotfolderManagerDialog::save(bool prepare)
+{
+    const HotfolderConfig values = fields();
+    if (values.workspacePath.trimmed().isEmpty()) {
+        warning(productionTr("Workspace path is required."));
+        return false;
+    }
+    if (prepare) {
+        const QString failed = prepareHotfolders(hotfolderRows(values));
+        if (!failed.isEmpty()) {
+            warning(productionTr("Could not create folder: %1").arg(failed));
+            return false;
+        }
+    }
+    QString failedPath;
+    switch (writeHotfolderConfig(values, &failedPath)) {
+    case HotfolderConfigWrite::Written:
+        return true;
+    case HotfolderConfigWrite::WorkspaceMissing:
+        warning(productionTr("Workspace path is required."));
+        return false;
+    case HotfolderConfigWrite::Failed:
+        break;
+    }
+    warning(productionTr("Could not write configuration: %1").arg(failedPath));
+    return false;
+}
+
+void HotfolderManagerDialog::information(const QString &text)
+{
+    prompter().information(this, managerTitle(), text);
+}
+
+void HotfolderManagerDialog::warning(const QString &text)
+{
+    prompter().warning(this, managerTitle(), text);
+}
+
+void toolsHotfolderManager(QWidget *parent)
+{
+    if (!checkProductionPermission(parent, QStringLiteral("configure-hotfolders"), managerTitle()))
+        return;
+    HotfolderManagerDialog dialog(parent);
+    dialog.setFields(readHotfolderConfig());
+    prompter().exec(&dialog);
+}
+
+} // namespace vestra

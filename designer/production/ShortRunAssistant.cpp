@@ -1,0 +1,244 @@
+#include "production/ShortRunAssistant.h"
+#include "production/NamedButtons.h"
+
+#include "model/Model.h"
+#include "production/ProductionData.h"
+#include "production/ProductionWorkspace.h"
+#include "shell/MainWindow.h"
+#include "shell/Prompter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace vestra {
+
+namespace {
+
+QString assistantTitle()
+{
+    return productionTr("Short Run Assistant");
+}
+
+} // namespace
+
+QString shortRunChecklist(const ShortRunChoices &choices)
+{
+    const QString data = choices.dataFile.trimmed();
+    const QStringList lines{
+        productionTr("Short run checklist"),
+        productionTr("- Quantity: %1 / 5000").arg(choices.quantity),
+        productionTr("- Current label: %1")
+            .arg(choices.labelOpen ? productionTr("open")
+                                   : productionTr("missing - create one from Template & Asset Library")),
+        productionTr("- Data file: %1").arg(data.isEmpty() ? productionTr("not selected") : data),
+        productionTr("- White mode: %1").arg(choices.whiteMode),
+        productionTr("- Destination: %1").arg(choices.destination),
+        QString(),
+        productionTr("Recommended flow"),
+        productionTr("1. Create or open a short-run color template."),
+        productionTr("2. Prepare CSV/Excel data and verify record preview in Merge."),
+        productionTr("3. Preview white/spot separations before RIP export."),
+        productionTr("4. Confirm hotfolder paths and send a small proof job first."),
+        productionTr("5. Run the batch and keep the job in history for reprint."),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool isOpenLabel(const model::Model *document)
+{
+    return document && document->frame(QStringLiteral("0"));
+}
+
+ShortRunServices shortRunServices(MainWindow *window)
+{
+    const QPointer<MainWindow> guarded(window);
+    ShortRunServices services;
+    services.currentDocument = [guarded]() -> model::Model * { return guarded ? guarded->model() : nullptr; };
+    services.templateLibrary = [guarded] {
+        if (guarded)
+            guarded->toolsTemplateAssetLibrary();
+    };
+    services.showMergePage = [guarded] {
+        if (guarded)
+            guarded->fileShowMergePage();
+    };
+    services.separationPreview = [guarded] {
+        if (guarded)
+            guarded->toolsSeparationPreview();
+    };
+    services.hotfolderManager = [guarded] {
+        if (guarded)
+            guarded->toolsHotfolderManager();
+    };
+    return services;
+}
+
+ShortRunAssistantDialog::ShortRunAssistantDialog(QWidget *parent, ShortRunServices services)
+    : QDialog(parent), mServices(std::move(services))
+{
+    setWindowTitle(assistantTitle());
+    setObjectName(QStringLiteral("ShortRunAssistantDialog"));
+    resize(860, 620);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel(productionTr("Prepare a short personalized color run under 5000 labels: choose a "
+                                          "template, attach data, check white ink/RIP readiness, then send to "
+                                          "production."));
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+    quantityBox = new QSpinBox;
+    quantityBox->setObjectName(QStringLiteral("quantity"));
+    quantityBox->setRange(1, 5000);
+    quantityBox->setValue(500);
+    quantityBox->setSuffix(productionTr(" labels"));
+    form->addRow(productionTr("Run quantity"), quantityBox);
+
+    auto *dataRow = new QWidget;
+    auto *dataLayout = new QHBoxLayout(dataRow);
+    dataLayout->setContentsMargins(0, 0, 0, 0);
+    dataFileEdit = new QLineEdit;
+    dataFileEdit->setObjectName(QStringLiteral("dataFile"));
+    dataFileEdit->setPlaceholderText(productionTr("CSV or Excel file for personalized data"));
+    auto *browse = new QPushButton(productionTr("Browse..."));
+    browse->setObjectName(QStringLiteral("Browse..."));
+    mButtons.append(browse);
+    dataLayout->addWidget(dataFileEdit, 1);
+    dataLayout->addWidget(browse);
+    form->addRow(productionTr("Data file"), dataRow);
+
+    whiteModeBox = new QComboBox;
+    whiteModeBox->setObjectName(QStringLiteral("whiteMode"));
+    whiteModeBox->addItems({productionTr("No white ink"), productionTr("White under all artwork"),
+                            productionTr("White by object settings"),
+                            productionTr("Spot white / Pantone-style mask")});
+    form->addRow(productionTr("White mode"), whiteModeBox);
+
+    destinationBox = new QComboBox;
+    destinationBox->setObjectName(QStringLiteral("destination"));
+    destinationBox->addItems({productionTr("External RIP hotfolder / NanoPi"), productionTr("RIP package export"),
+                              productionTr("macOS/CUPS printer backend"), productionTr("Production queue only")});
+    form->addRow(productionTr("Destination"), destinationBox);
+
+    checklist = new QPlainTextEdit;
+    checklist->setObjectName(QStringLiteral("checklist"));
+    checklist->setReadOnly(true);
+    checklist->setMinimumHeight(220);
+    layout->addWidget(checklist, 1);
+
+    auto *buttons = new QHBoxLayout;
+    connect(addButton(buttons, "Template Library..."), &QPushButton::clicked, this,
+            &ShortRunAssistantDialog::openTemplateLibrary);
+    connect(addButton(buttons, "Open Merge Preview"), &QPushButton::clicked, this,
+            &ShortRunAssistantDialog::openMergePreview);
+    connect(addButton(buttons, "Separations Preview..."), &QPushButton::clicked, this,
+            &ShortRunAssistantDialog::openSeparationsPreview);
+    connect(addButton(buttons, "Hotfolder Manager..."), &QPushButton::clicked, this, [this] {
+        if (mServices.hotfolderManager)
+            mServices.hotfolderManager();
+    });
+    connect(addButton(buttons, "Copy Checklist"), &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(checklist->toPlainText()); });
+    buttons->addStretch(1);
+    connect(addButton(buttons, "Close"), &QPushButton::clicked, this, &QDialog::accept);
+    layout->addLayout(buttons);
+
+    connect(browse, &QPushButton::clicked, this, &ShortRunAssistantDialog::browseData);
+    connect(quantityBox, &QSpinBox::valueChanged, this, &ShortRunAssistantDialog::rebuildChecklist);
+    connect(dataFileEdit, &QLineEdit::textChanged, this, &ShortRunAssistantDialog::rebuildChecklist);
+    connect(whiteModeBox, &QComboBox::currentIndexChanged, this, &ShortRunAssistantDialog::rebuildChecklist);
+    connect(destinationBox, &QComboBox::currentIndexChanged, this, &ShortRunAssistantDialog::rebuildChecklist);
+    rebuildChecklist();
+}
+
+QPushButton *ShortRunAssistantDialog::addButton(QHBoxLayout *row, const char *text)
+{
+    return addNamedButton(row, text, mButtons);
+}
+
+QPushButton *ShortRunAssistantDialog::button(const QString &objectName) const
+{
+    return namedButton(mButtons, objectName);
+}
+
+bool ShortRunAssistantDialog::labelOpen() const
+{
+    return isOpenLabel(mServices.currentDocument ? mServices.currentDocument() : nullptr);
+}
+
+ShortRunChoices ShortRunAssistantDialog::choices() const
+{
+    ShortRunChoices values;
+    values.quantity = quantityBox->value();
+    values.labelOpen = labelOpen();
+    values.dataFile = dataFileEdit->text();
+    values.whiteMode = whiteModeBox->currentText();
+    values.destination = destinationBox->currentText();
+    return values;
+}
+
+void ShortRunAssistantDialog::rebuildChecklist()
+{
+    checklist->setPlainText(shortRunChecklist(choices()));
+}
+
+void ShortRunAssistantDialog::browseData()
+{
+    const QString chosen = prompter().openFileName(
+        this, productionTr("Select Short Run Data"), QDir::homePath(),
+        productionTr("Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)"), nullptr);
+    if (!chosen.isEmpty())
+        dataFileEdit->setText(chosen);
+}
+
+void ShortRunAssistantDialog::openTemplateLibrary()
+{
+    if (mServices.templateLibrary)
+        mServices.templateLibrary();
+    rebuildChecklist();
+}
+
+void ShortRunAssistantDialog::openMergePreview()
+{
+    if (!labelOpen()) {
+        prompter().information(this, assistantTitle(),
+                               productionTr("Create or open a label before opening Merge preview."));
+        return;
+    }
+    if (mServices.showMergePage)
+        mServices.showMergePage();
+}
+
+void ShortRunAssistantDialog::openSeparationsPreview()
+{
+    if (!labelOpen()) {
+        prompter().information(this, assistantTitle(),
+                               productionTr("Create or open a label before previewing separations."));
+        return;
+    }
+    if (mServices.separationPreview)
+        mServices.separationPreview();
+}
+
+void toolsShortRunAssistant(MainWindow *window)
+{
+    if (!checkProductionPermission(window, QStringLiteral("production"), assistantTitle()))
+        return;
+    ShortRunAssistantDialog dialog(window, shortRunServices(window));
+    prompter().exec(&dialog);
+}
+
+} // namespace vestra

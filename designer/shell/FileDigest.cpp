@@ -1,0 +1,41 @@
+#include "shell/FileDigest.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <memory>
+
+namespace vestra {
+
+FileDigest digestFile(const QString &path)
+{
+    FileDigest digest;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return digest;
+    digest.status = FileDigest::ReadFailed;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    constexpr qint64 kBlock = 256 * 1024;
+    const std::unique_ptr<char[]> block(new char[kBlock]);
+    for (;;) {
+        const qint64 n = file.read(block.get(), kBlock);
+        if (n < 0)
+            return digest;
+        if (n == 0)
+            break;
+        hash.addData(QByteArrayView(block.get(), n));
+        digest.bytes += n;
+    }
+    if (file.error() != QFileDevice::NoError)
+        return digest;
+    digest.status = FileDigest::Ok;
+    digest.hex = QString::fromLatin1(hash.result().toHex());
+    return digest;
+}
+
+QString fileSha256Hex(const QString &path)
+{
+    return digestFile(path).hex;
+}
+
+} // namespace vestra
