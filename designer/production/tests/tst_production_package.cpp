@@ -287,6 +287,68 @@ private slots:
         QCOMPARE(result.error, "Could not verify package file:\n" + result.folder + "/data-sample.txt");
         QVERIFY(QFileInfo::exists(result.folder + "/README.txt"));
         QVERIFY(!QFileInfo::exists(result.folder + "/manifest.json"));
+
+        // A chosen folder the user cannot write into (only when not root).
+        if (!QFileInfo(QDir::rootPath()).isWritable()) {
+            chosen = chosenFolder("read-only");
+            QVERIFY(QDir().mkpath(chosen));
+            QVERIFY(QFile::setPermissions(chosen, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            result = writeProductionPackage(chosen, inputs(), kNow);
+            QFile::setPermissions(chosen, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QVERIFY(!result.ok);
+            QCOMPARE(result.error, "Could not create production package folder:\n" + chosen +
+                                       "/label-production-package-20260305-140709");
+            QCOMPARE(QDir(chosen).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        }
+    }
+
+    // Each step that cannot write its file stops with its own text, keeps
+    // the files before it (and no temporary one) and writes no manifest.
+    void stopsAtEachStep_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("kept");
+        const QString inFolder = "<folder>";
+        QTest::newRow("ticket") << "production-ticket.json" << "Could not write production package:\n" + inFolder << 0;
+        QTest::newRow("readiness") << "readiness.txt" << "Could not write production package:\n" + inFolder << 1;
+        QTest::newRow("data sample") << "data-sample.txt"
+                                     << "Could not write data sample in production package:\n" + inFolder << 3;
+        QTest::newRow("data copy") << "data-source.csv"
+                                   << "Could not copy data source into production package:\n<data>" << 4;
+        QTest::newRow("document copy") << "label-document.vestra"
+                                       << "Could not copy label document into production package:\n<document>" << 5;
+        QTest::newRow("snapshot") << "version-snapshot.json"
+                                  << "Could not write version snapshot in production package:\n" + inFolder << 6;
+        QTest::newRow("readme") << "README.txt" << "Could not write package README:\n" + inFolder << 7;
+        QTest::newRow("manifest") << "manifest.json" << "Could not write package manifest:\n" + inFolder << 8;
+    }
+
+    void stopsAtEachStep()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, message);
+        QFETCH(int, kept);
+        const QStringList files{"production-ticket.json", "readiness.txt",   "preflight.json",
+                                "data-sample.txt",        "data-source.csv", "label-document.vestra",
+                                "version-snapshot.json",  "README.txt"};
+        const QString chosen = chosenFolder("stop-each");
+        ProductionPackageInputs in = inputs();
+        const auto ticket = in.ticket;
+        // A folder in the way of the step's file, made once the package
+        // folder exists.
+        in.ticket = [&chosen, &blocked, ticket] {
+            QDir().mkpath(onlyFolder(chosen) + "/" + blocked);
+            return ticket();
+        };
+        const PackageWriteResult result = writeProductionPackage(chosen, in, kNow);
+        QVERIFY(!result.ok);
+        message.replace("<folder>", result.folder).replace("<data>", mData).replace("<document>", mDocument);
+        QCOMPARE(result.error, message);
+        QStringList left = files.mid(0, kept);
+        left.sort();
+        QCOMPARE(QDir(result.folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
+        QVERIFY(!QFileInfo(result.folder + "/manifest.json").isFile());
     }
 
     void saveThroughTheFolderChooser()
