@@ -270,6 +270,16 @@ private slots:
         dialog.button("Create Missing")->click();
         QCOMPARE(prompter.calls.last().text, QString("17 missing folder(s) created."));
         QVERIFY(dialog.summaryLabel->text().contains("1 empty path(s), 0 missing folder(s)"));
+
+        // A field naming the workspace itself: one folder, created and
+        // counted once.
+        const QString w2 = dir.filePath("ws2");
+        dialog.setFields(defaultHotfolderConfig(w2));
+        dialog.automationRetryEdit->setText(w2 + " ");
+        QCOMPARE(dialog.table->item(2, 5)->text(), dialog.table->item(0, 5)->text());
+        dialog.button("Create Missing")->click();
+        QCOMPARE(prompter.calls.last().text, QString("17 missing folder(s) created."));
+        QCOMPARE(dialog.table->item(2, 5)->text(), QString("Ready"));
     }
 
     void readOnlyFolderIsMarked()
