@@ -2,6 +2,7 @@
 // and "Queue Render Job" / "Queue Ticket" driven through the dialog.
 
 #include "production/HotfolderConfig.h"
+#include "production/ProductionNaming.h"
 #include "production/ProductionQueueWriter.h"
 #include "production/ProductionTicketDialog.h"
 #include "plugins-api/AtomicFiles.h"
@@ -309,6 +310,26 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("{\n    \"n\": 1\n}\n"));
         QCOMPARE(allEntries(folder), visibleFiles(folder));
+
+        // Another writer takes the free name between the test and the
+        // rename: its file stays, ours moves on to the next free name.
+        const QString racing = mDir.filePath("incoming-race");
+        int asked = 0;
+        QString chosen;
+        const orvo::files::WriteResult raced = orvo::files::writeNewFile(
+            [&] {
+                const QString path = uniqueProductionPath(racing, "job.json");
+                if (asked++ == 0)
+                    writeText(path, "theirs");
+                return path;
+            },
+            "ours", chosen);
+        QCOMPARE(raced, orvo::files::WriteResult::Ok);
+        QCOMPARE(chosen, racing + "/job-1.json");
+        QFile theirs(racing + "/job.json");
+        QVERIFY(theirs.open(QIODevice::ReadOnly));
+        QCOMPARE(theirs.readAll(), QByteArray("theirs"));
+        QCOMPARE(allEntries(racing), QStringList({"job-1.json", "job.json"}));
     }
 
     void writerFailures()
@@ -541,6 +562,17 @@ private slots:
         // Not an object: the defaults.
         writeText(config, "[1,2]");
         session->dialog->button("Queue Ticket")->click();
+        QCOMPARE(visibleFiles(incomingFolder()), QStringList{fixedTime() + "-Shelf-label.production-ticket.json"});
+
+        // The file cannot be written: the path is named and nothing new shows.
+        const QString next = incomingFolder() + "/" + fixedTime() + "-Shelf-label.production-ticket-1.json";
+        QVERIFY(QDir().mkpath(orvo::files::temporaryPathFor(next)));
+        const qsizetype calls = prompter.calls.size();
+        session->dialog->button("Queue Ticket")->click();
+        QCOMPARE(prompter.calls.size(), calls + 1);
+        QCOMPARE(prompter.calls.last().icon, QMessageBox::Warning);
+        QCOMPARE(prompter.calls.last().title, QString("Production Job Ticket"));
+        QCOMPARE(prompter.calls.last().text, "Could not queue file:\n" + next);
         QCOMPARE(visibleFiles(incomingFolder()), QStringList{fixedTime() + "-Shelf-label.production-ticket.json"});
     }
 };
