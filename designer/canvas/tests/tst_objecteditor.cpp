@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QSet>
 #include <QTextCursor>
+#include <QIcon>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -125,6 +126,9 @@ private slots:
     {
         QCoreApplication::setOrganizationName("ORVO");
         QCoreApplication::setApplicationName("orvo-quillmark");
+        // The program's own icon theme, as at start-up, so the screenshots
+        // show the style and alignment buttons as a user sees them.
+        QIcon::setThemeName("vestra-flat");
         model::Settings::init();
         barcode::Backends::init();
         model::Settings::setUnits(model::Units::mm());
