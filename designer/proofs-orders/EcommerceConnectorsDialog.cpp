@@ -1,6 +1,7 @@
 #include "proofs-orders/EcommerceConnectorsDialog.h"
 
 #include "proofs-orders/ProofWorkspace.h"
+#include "proofs-orders/RecordTable.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
 #include "shell/ServerWorkspace.h"
@@ -56,8 +57,6 @@ QDialogButtonBox *okCancel(QDialog *dialog)
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
 }
-
-const QColor kInvalidRowColor(0xc6, 0x28, 0x28);
 
 } // namespace
 
@@ -288,10 +287,7 @@ void EcommerceConnectorsDialog::refreshOrders()
     mRows = listing.rows;
     mDiagnostics = listing.diagnostics;
 
-    mTable->blockSignals(true);
-    mTable->clearContents();
-    mTable->setRowCount(0);
-    mTable->setRowCount(mRows.size());
+    QList<RecordTableRow> tableRows;
     for (int i = 0; i < mRows.size(); ++i) {
         const orders::OrderRow &row = mRows.at(i);
         const QJsonObject &r = row.record;
@@ -309,21 +305,9 @@ void EcommerceConnectorsDialog::refreshOrders()
                                 : QString(),
             file.fileName(),
         };
-        const bool invalid = !orders::validateEcommerceOrder(r).isEmpty();
-        for (int c = 0; c < cells.size(); ++c) {
-            auto *item = new QTableWidgetItem(cells.at(c));
-            if (invalid)
-                item->setForeground(kInvalidRowColor);
-            mTable->setItem(i, c, item);
-        }
+        tableRows.append({cells, !orders::validateEcommerceOrder(r).isEmpty()});
     }
-    mTable->setCurrentCell(-1, -1);
-    mTable->clearSelection();
-    mTable->blockSignals(false);
-    mTable->resizeColumnsToContents();
-    // Sizing to contents leaves the last column short; stretch it again.
-    mTable->horizontalHeader()->setStretchLastSection(false);
-    mTable->horizontalHeader()->setStretchLastSection(true);
+    fillRecordTable(mTable, tableRows);
     mSummary->setText(tr("%1 e-commerce order file(s). Select an order to inspect or route it.")
                           .arg(mRows.size()));
     mDetail->clear();
@@ -337,12 +321,8 @@ void EcommerceConnectorsDialog::showSelectedDetail()
         return;
     }
     const QJsonObject &record = mRows.at(index).record;
-    QStringList lines;
-    const QStringList messages = orders::validateEcommerceOrder(record);
-    if (!messages.isEmpty())
-        lines << QStringLiteral("Validation errors:") << messages;
-    lines << QString::fromUtf8(orders::ecommerceJsonText(record)).trimmed();
-    mDetail->setPlainText(lines.join(QLatin1Char('\n')));
+    mDetail->setPlainText(
+        recordDetailText(orders::validateEcommerceOrder(record), orders::ecommerceJsonText(record)));
 }
 
 void EcommerceConnectorsDialog::browseWorkspace()

@@ -1,5 +1,6 @@
 #include "proofs-orders/ProofApprovalDialog.h"
 
+#include "proofs-orders/RecordTable.h"
 #include "shell/ServerWorkspace.h"
 #include "shell/UsersRoles.h"
 #include "shell/Opener.h"
@@ -39,8 +40,6 @@ QPushButton *button(const QString &text, const char *name, QWidget *parent)
     b->setAutoDefault(false);
     return b;
 }
-
-const QColor kInvalidRowColor(0xc6, 0x28, 0x28);
 
 } // namespace
 
@@ -251,10 +250,7 @@ void ProofApprovalDialog::refreshProofs()
     mRows = listing.rows;
     mDiagnostics = listing.diagnostics;
 
-    mTable->blockSignals(true);
-    mTable->clearContents();
-    mTable->setRowCount(0);
-    mTable->setRowCount(mRows.size());
+    QList<RecordTableRow> tableRows;
     for (int i = 0; i < mRows.size(); ++i) {
         const proofs::ProofRow &row = mRows.at(i);
         const QJsonObject &r = row.record;
@@ -271,21 +267,9 @@ void ProofApprovalDialog::refreshProofs()
             proofs::proofText(r, QStringLiteral("assetPath")),
             file.fileName(),
         };
-        const bool invalid = !proofs::validateProofApproval(r).isEmpty();
-        for (int c = 0; c < cells.size(); ++c) {
-            auto *item = new QTableWidgetItem(cells.at(c));
-            if (invalid)
-                item->setForeground(kInvalidRowColor);
-            mTable->setItem(i, c, item);
-        }
+        tableRows.append({cells, !proofs::validateProofApproval(r).isEmpty()});
     }
-    mTable->setCurrentCell(-1, -1);
-    mTable->clearSelection();
-    mTable->blockSignals(false);
-    mTable->resizeColumnsToContents();
-    // Sizing to contents leaves the last column short; stretch it again.
-    mTable->horizontalHeader()->setStretchLastSection(false);
-    mTable->horizontalHeader()->setStretchLastSection(true);
+    fillRecordTable(mTable, tableRows);
     mSummary->setText(tr("%1 proof file(s). Select a proof to inspect, send, approve or reject it.")
                           .arg(mRows.size()));
     mDetail->clear();
@@ -299,12 +283,7 @@ void ProofApprovalDialog::showSelectedDetail()
         return;
     }
     const QJsonObject &record = mRows.at(index).record;
-    QStringList lines;
-    const QStringList messages = proofs::validateProofApproval(record);
-    if (!messages.isEmpty())
-        lines << QStringLiteral("Validation errors:") << messages;
-    lines << QString::fromUtf8(proofs::proofJsonText(record)).trimmed();
-    mDetail->setPlainText(lines.join(QLatin1Char('\n')));
+    mDetail->setPlainText(recordDetailText(proofs::validateProofApproval(record), proofs::proofJsonText(record)));
 }
 
 void ProofApprovalDialog::browseWorkspace()
