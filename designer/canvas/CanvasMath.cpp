@@ -255,4 +255,24 @@ void normalizeGuideList(QList<Distance> &guides, Distance limit)
     std::sort(guides.begin(), guides.end());
 }
 
+QRect popupGeometry(const QRect &anchor, const QSize &size, const QRect &area)
+{
+    QRect popup(QPoint(anchor.left(), anchor.bottom() + 1), size.boundedTo(area.size()));
+    if (popup.bottom() > area.bottom()) {
+        const int roomBelow = area.bottom() - anchor.bottom();
+        const int roomAbove = anchor.top() - area.top();
+        if (popup.height() <= roomAbove || roomAbove > roomBelow)
+            popup.moveBottom(anchor.top() - 1);
+    }
+    if (popup.right() > area.right())
+        popup.moveRight(area.right());
+    if (popup.left() < area.left())
+        popup.moveLeft(area.left());
+    if (popup.bottom() > area.bottom())
+        popup.moveBottom(area.bottom());
+    if (popup.top() < area.top())
+        popup.moveTop(area.top());
+    return popup;
+}
+
 } // namespace vestra::canvas

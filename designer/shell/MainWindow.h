@@ -84,6 +84,8 @@ public:
     QMenu *emptySelectionContextMenu() const { return mEmptySelectionContextMenu; }
     QList<QAction *> recentFileActions() const { return mRecentFileActions; }
 
+    void setVisible(bool visible) override;
+
 public slots:
     void fileShowEditorPage();
     void fileShowPropertiesPage();
@@ -232,6 +234,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void changePage(bool checked);
@@ -278,6 +282,11 @@ private:
     QWidget *createMergePage();
     QWidget *createVariablesPage();
     QWidget *createPrintPage();
+    static QWidget *scrolledPage(QWidget *page);
+    // Shrinks and moves the window into the available geometry of its screen.
+    void keepOnScreen();
+    // The size a window opens at when no size was given.
+    QSize openingSize() const;
     void manageActions();
     void setTitle();
     void readSettings();
@@ -334,6 +343,7 @@ private:
     RulerWidget *mHorizontalRuler = nullptr;
     RulerWidget *mVerticalRuler = nullptr;
     ObjectEditor *mObjectEditor = nullptr;
+    QScrollArea *mObjectEditorScrollArea = nullptr;
     QWidget *mObjectToolsPanel = nullptr;
     QToolButton *mObjectToolsToggleButton = nullptr;
     QLineEdit *mObjectListFilterEdit = nullptr;

@@ -24,6 +24,12 @@ QString nowText()
 
 } // namespace
 
+UsersRolesNotifier *UsersRolesNotifier::instance()
+{
+    static UsersRolesNotifier notifier;
+    return &notifier;
+}
+
 QString usersRolesDirectoryPath()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
