@@ -168,9 +168,8 @@ bool holdsOtherTemplates(const QString &fileName, const QString &brand, const QS
 {
     if (!QFile::exists(fileName))
         return false;
-    QFile file(fileName);
     QDomDocument doc;
-    if (!file.open(QFile::ReadOnly | QFile::Text) || !doc.setContent(&file))
+    if (!readXmlFile(fileName, doc))
         return false;
     const QDomElement root = doc.documentElement();
     for (QDomElement e = root.firstChildElement(QStringLiteral("Template")); !e.isNull();
