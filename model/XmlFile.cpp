@@ -66,13 +66,16 @@ bool writeXmlFile(const QDomDocument &doc, const QString &fileName)
         return true;
     case orvo::files::WriteResult::OpenFailed:
         qWarning() << "Error: Cannot open file " << fileName << ": "
-                   << "the temporary file cannot be created";
+                   << "no temporary file can be created beside it";
+        return false;
+    case orvo::files::WriteResult::FinalizeFailed:
+        // Something that is no file (a folder) holds the name.
+        qWarning() << "Error: Cannot open file " << fileName << ": " << "the name cannot be replaced";
         return false;
     case orvo::files::WriteResult::WriteFailed:
-    case orvo::files::WriteResult::FinalizeFailed:
         break;
     }
-    qWarning() << "Error: Cannot write file " << fileName;
+    qWarning() << "Error: Cannot write file " << fileName << ": " << "the data could not be written";
     return false;
 }
 

@@ -105,8 +105,6 @@ bool PluginManager::readManifest(const QString &path, PluginManifest &manifest, 
     if (!files::readRegularFile(path, MaxManifestSize, data, &readError)) {
         if (readError == files::ReadError::TooLarge)
             error = QStringLiteral("Plugin manifest '%1' is too large.").arg(path);
-        else if (readError == files::ReadError::NotRegular)
-            error = QStringLiteral("Plugin manifest '%1' is not a regular file.").arg(path);
         else
             error = QStringLiteral("Could not open plugin manifest '%1'.").arg(path);
         return false;
