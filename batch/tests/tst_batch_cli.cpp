@@ -303,7 +303,7 @@ private slots:
         qInfo("%lld of %lld pixels differ (%.2f %%), %lld by more than half", differing, pixels,
               100.0 * double(differing) / double(pixels), flipped);
         QCOMPARE(away, 0);
-        QVERIFY(flipped * 100 < pixels);
+        QVERIFY(flipped * 1000 < pixels);
 
         // Every barcode still reads and the text is all there.
         const QStringList codes = QString::fromUtf8(runTool("zbarimg", {"-q", path("reference.png")})).split('\n', Qt::SkipEmptyParts);
@@ -313,7 +313,7 @@ private slots:
         const QStringList matrices = QString::fromUtf8(runTool("dmtxread", {"-n", "-N2", path("reference.png")})).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(QSet<QString>(matrices.begin(), matrices.end()), QSet<QString>({"DR-1800", "HX-0755"}));
         const QString text = pdfText(out);
-        for (const char *word : {"Cordless drill 18 V", "Hammer drill with a", "Lot L-0042", "Lot L-0007", "Overflowing"})
+        for (const char *word : {"Cordless drill 18 V", "Hammer drill with a", "Lot L-0042", "Lot L-0007", "long name"})
             QVERIFY2(text.contains(word), word);
     }
 

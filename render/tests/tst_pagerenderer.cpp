@@ -432,14 +432,18 @@ private slots:
     {
         barcode::Backends::init();
         Model model;
-        model.setTmplate(sheetTemplate());
+        Template tmplate("Test", "W3", "Wide", "A4", pt(595.276), pt(841.89), Distance());
+        FrameRect frame(pt(300), pt(100), pt(0), pt(0), pt(0), "0");
+        frame.addLayout(Layout(1, 3, pt(10), pt(10), pt(0), pt(110)));
+        tmplate.addFrame(frame);
+        model.setTmplate(tmplate);
         const barcode::Style &code39 = barcode::Backends::style(QString(), "code39");
         model.addObject(new ModelBarcodeObject(pt(2), pt(2), pt(40), pt(20), false, code39, true,
                                                false, "${name}", ColorNode(QColor(Qt::black))));
         QTemporaryDir dir;
         QFile csv(dir.filePath("codes.csv"));
         QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write("name\nA\nLONGER-CODE-39-DATA\nB\n");
+        csv.write("name\nA\nA LONGER CODE 39 THAT RUNS PAST THE LABEL\nB\n");
         csv.close();
         merge::Merge *merge = merge::Factory::createMerge("Text/Comma/Line1Keys");
         model.setMerge(merge);
@@ -447,12 +451,13 @@ private slots:
         PageRenderer renderer(&model);
         renderer.setNCopies(1);
         renderer.setAreGroupsContiguous(true);
+
         orvo::test::PaintRecorder device;
         {
             QPainter painter(&device);
             renderer.printPage(&painter, 0);
         }
-        // The long code grows far past the 50 pt label; the short ones fit.
+        // The long code grows past the 300 pt label; the short ones fit.
         QCOMPARE(device.engine().clips, 1);
         QCOMPARE(device.engine().rectCalls, 3);
     }
