@@ -1,6 +1,7 @@
 #include "canvas/CanvasMath.h"
 
 #include "model/ModelObject.h"
+#include "shell/ScreenFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -264,15 +265,7 @@ QRect popupGeometry(const QRect &anchor, const QSize &size, const QRect &area)
         if (popup.height() <= roomAbove || roomAbove > roomBelow)
             popup.moveBottom(anchor.top() - 1);
     }
-    if (popup.right() > area.right())
-        popup.moveRight(area.right());
-    if (popup.left() < area.left())
-        popup.moveLeft(area.left());
-    if (popup.bottom() > area.bottom())
-        popup.moveBottom(area.bottom());
-    if (popup.top() < area.top())
-        popup.moveTop(area.top());
-    return popup;
+    return fitRectInto(popup, area);
 }
 
 } // namespace vestra::canvas

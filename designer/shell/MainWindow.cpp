@@ -8,6 +8,7 @@
 #include "model/Settings.h"
 #include "shell/DataSourcePluginHost.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 #include "shell/StartupView.h"
 #include "shell/UsersRoles.h"
 #include "views/ProductServices.h"
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLoggingCategory>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -230,30 +230,20 @@ MainWindow::~MainWindow()
 void MainWindow::setVisible(bool visible)
 {
     // The toolkit opens a window at two thirds of the screen at most, which
-    // leaves a laptop screen half used; unless a size was given, open larger.
-    if (visible && !isVisible() && !testAttribute(Qt::WA_Resized)) {
-        ensurePolished();
-        resize(openingSize());
-    }
+    // leaves a laptop screen half used. Every page grows with the window:
+    // unless a size was given, take the screen, up to a size that serves a
+    // large monitor too.
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Resized))
+        resizeWithinScreen(this, QSize(1600, 1000));
     QMainWindow::setVisible(visible);
-}
-
-QSize MainWindow::openingSize() const
-{
-    // Every page grows with the window: take the screen, up to a size that
-    // serves a large monitor too.
-    QSize size(1600, 1000);
-    if (const QScreen *s = screen())
-        size = size.boundedTo(s->availableGeometry().size());
-    return size.expandedTo(minimumSizeHint());
 }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    keepOnScreen();
+    keepWithinScreen(this);
     // The window manager's frame is known once the window is mapped.
-    QTimer::singleShot(0, this, &MainWindow::keepOnScreen);
+    QTimer::singleShot(0, this, [this] { keepWithinScreen(this); });
 }
 
 bool MainWindow::event(QEvent *event)
@@ -261,30 +251,8 @@ bool MainWindow::event(QEvent *event)
     const bool done = QMainWindow::event(event);
     // A layout that asks for more room may have grown the window.
     if (event->type() == QEvent::LayoutRequest && isVisible())
-        keepOnScreen();
+        keepWithinScreen(this);
     return done;
-}
-
-void MainWindow::keepOnScreen()
-{
-    if (isMaximized() || isFullScreen() || !screen())
-        return;
-    const QRect available = screen()->availableGeometry();
-    const QSize frameExtra = frameGeometry().size() - size();
-    const QSize fitting = size().boundedTo(available.size() - frameExtra).expandedTo(minimumSize());
-    if (fitting != size())
-        resize(fitting);
-    QRect frame(frameGeometry().topLeft(), fitting + frameExtra);
-    if (frame.right() > available.right())
-        frame.moveRight(available.right());
-    if (frame.bottom() > available.bottom())
-        frame.moveBottom(available.bottom());
-    if (frame.left() < available.left())
-        frame.moveLeft(available.left());
-    if (frame.top() < available.top())
-        frame.moveTop(available.top());
-    if (frame.topLeft() != frameGeometry().topLeft())
-        move(frame.topLeft());
 }
 
 void MainWindow::setModel(model::Model *newModel)

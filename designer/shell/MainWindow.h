@@ -283,10 +283,6 @@ private:
     QWidget *createVariablesPage();
     QWidget *createPrintPage();
     static QWidget *scrolledPage(QWidget *page);
-    // Shrinks and moves the window into the available geometry of its screen.
-    void keepOnScreen();
-    // The size a window opens at when no size was given.
-    QSize openingSize() const;
     void manageActions();
     void setTitle();
     void readSettings();

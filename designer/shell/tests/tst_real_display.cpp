@@ -40,6 +40,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest/QtTest>
@@ -436,45 +437,48 @@ private slots:
     {
         QTest::addColumn<QString>("actionId");
         QTest::addColumn<QStringList>("dialogs");
-        QTest::addColumn<bool>("asksForAFile");
+        QTest::addColumn<QString>("asks");
         // Every dialog but the last is accepted with what it shows, to reach
         // the next one.
         const struct
         {
             const char *actionId;
             std::initializer_list<const char *> dialogs;
-            bool asksForAFile;
+            const char *asks; // the chooser asked first: "file", "folder" or none
         } rows[] = {
-            {"fileRecoveryCopies", {"vestra::RecoveryCopiesDialog"}, false},
-            {"fileTemplateDesigner", {"vestra::TemplateDesigner"}, false},
-            {"fileExportCutContour", {"vestra::CutContourOptionsDialog"}, true},
-            {"editPreferences", {"vestra::PreferencesDialog"}, false},
-            {"toolsPrinterCalibration", {"vestra::PrinterCalibrationDialog"}, false},
-            {"toolsSeparationPreview", {"vestra::SeparationPreviewDialog"}, false},
-            {"toolsPrepressValidation", {"QDialog"}, false},
-            {"toolsColorRipAudit", {"vestra::ColorManagementDialog", "QDialog"}, false},
-            {"toolsInkCoverageAudit", {"vestra::ColorManagementDialog"}, false},
-            {"toolsBarcodeAssistant", {"vestra::BarcodeAssistantDialog"}, false},
-            {"toolsBarcodeValidation", {"QDialog"}, false},
-            {"toolsAutomation", {"vestra::AutomationDialog"}, false},
-            {"toolsMediaInventory", {"vestra::MediaInventoryDialog"}, false},
-            {"toolsEcommerceConnectors", {"vestra::EcommerceConnectorsDialog"}, false},
-            {"toolsProofApproval", {"vestra::ProofApprovalDialog"}, false},
-            {"toolsUsersRoles", {"vestra::UsersRolesDialog"}, false},
-            {"toolsHotfolderManager", {"vestra::HotfolderManagerDialog"}, false},
-            {"toolsProjectVersionSnapshot", {"vestra::library::ProjectSnapshotDialog"}, false},
-            {"toolsTemplateAssetLibrary", {"vestra::LibraryDialog"}, false},
-            {"toolsShortRunAssistant", {"vestra::ShortRunAssistantDialog"}, false},
-            {"toolsPluginManager", {"vestra::PluginManagerDialog"}, false},
-            {"helpContents", {"vestra::ManualDialog"}, false},
-            {"helpReportBug", {"vestra::ReportBugDialog"}, false},
-            {"helpAbout", {"vestra::AboutDialog"}, false},
+            {"fileNew", {"vestra::SelectProductDialog"}, nullptr},
+            {"fileRecoveryCopies", {"vestra::RecoveryCopiesDialog"}, nullptr},
+            {"fileTemplateDesigner", {"vestra::TemplateDesigner"}, nullptr},
+            {"fileExportCutContour", {"vestra::CutContourOptionsDialog"}, "file"},
+            {"editPreferences", {"vestra::PreferencesDialog"}, nullptr},
+            {"toolsPrinterCalibration", {"vestra::PrinterCalibrationDialog"}, nullptr},
+            {"toolsSeparationPreview", {"vestra::SeparationPreviewDialog"}, nullptr},
+            {"toolsPrepressValidation", {"QDialog"}, nullptr},
+            {"toolsColorRipAudit", {"vestra::ColorManagementDialog", "QDialog"}, nullptr},
+            {"toolsInkCoverageAudit", {"vestra::ColorManagementDialog"}, nullptr},
+            {"toolsBarcodeAssistant", {"vestra::BarcodeAssistantDialog"}, nullptr},
+            {"toolsBarcodeValidation", {"QDialog"}, nullptr},
+            {"toolsAutomation", {"vestra::AutomationDialog"}, nullptr},
+            {"toolsProductionQueueAudit", {"vestra::ProductionQueueAuditDialog"}, "folder"},
+            {"toolsMediaInventory", {"vestra::MediaInventoryDialog"}, nullptr},
+            {"toolsEcommerceConnectors", {"vestra::EcommerceConnectorsDialog"}, nullptr},
+            {"toolsProofApproval", {"vestra::ProofApprovalDialog"}, nullptr},
+            {"toolsUsersRoles", {"vestra::UsersRolesDialog"}, nullptr},
+            {"toolsHotfolderManager", {"vestra::HotfolderManagerDialog"}, nullptr},
+            {"toolsProductionJobTicket", {"vestra::ProductionTicketDialog"}, nullptr},
+            {"toolsProjectVersionSnapshot", {"vestra::library::ProjectSnapshotDialog"}, nullptr},
+            {"toolsTemplateAssetLibrary", {"vestra::LibraryDialog"}, nullptr},
+            {"toolsShortRunAssistant", {"vestra::ShortRunAssistantDialog"}, nullptr},
+            {"toolsPluginManager", {"vestra::PluginManagerDialog"}, nullptr},
+            {"helpContents", {"vestra::ManualDialog"}, nullptr},
+            {"helpReportBug", {"vestra::ReportBugDialog"}, nullptr},
+            {"helpAbout", {"vestra::AboutDialog"}, nullptr},
         };
         for (const auto &row : rows) {
             QStringList dialogs;
             for (const char *d : row.dialogs)
                 dialogs << QString::fromLatin1(d);
-            QTest::newRow(row.actionId) << QString::fromLatin1(row.actionId) << dialogs << row.asksForAFile;
+            QTest::newRow(row.actionId) << QString::fromLatin1(row.actionId) << dialogs << QString::fromLatin1(row.asks);
         }
     }
 
@@ -484,13 +488,16 @@ private slots:
     {
         QFETCH(QString, actionId);
         QFETCH(QStringList, dialogs);
-        QFETCH(bool, asksForAFile);
+        QFETCH(QString, asks);
         showPage("edit");
         window()->model()->unselectAll();
         settle();
         RecordingPrompter prompter;
-        if (asksForAFile)
-            prompter.answerPath(QDir::temp().filePath(actionId + QStringLiteral(".out")));
+        QTemporaryDir folder;
+        if (asks == "file")
+            prompter.answerPath(folder.filePath(actionId + QStringLiteral(".out")));
+        else if (asks == "folder")
+            prompter.answerPath(folder.path());
         QStringList shown;
         QStringList problems;
         for (int i = 0; i < dialogs.size(); ++i) {
