@@ -148,18 +148,24 @@ void File::open(const QString &fileName, MainWindow *window)
                       QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    const QStringList undecoded = undecodedImageNames(*document);
     MainWindow *shown = placeDocument(window, document);
     model::Settings::addToRecentFileList(document->fileName());
     mCwd = QFileInfo(fileName).absolutePath();
-    if (!undecoded.isEmpty()) {
-        runMessageBox(shown, QMessageBox::Warning, tr("Open Project"),
-                      tr("These embedded images could not be shown:\n%1")
-                          .arg(undecoded.join(QLatin1Char('\n'))),
-                      Qt::PlainText,
-                      tr("They are kept unchanged and saved with the project."),
-                      QMessageBox::Ok, QMessageBox::Ok);
-    }
+    reportUndecodedImages(shown);
+}
+
+void File::reportUndecodedImages(MainWindow *window)
+{
+    if (!window || !window->model())
+        return;
+    const QStringList undecoded = undecodedImageNames(*window->model());
+    if (undecoded.isEmpty())
+        return;
+    runMessageBox(window, QMessageBox::Warning, tr("Open Project"),
+                  tr("These embedded images could not be shown:\n%1")
+                      .arg(undecoded.join(QLatin1Char('\n'))),
+                  Qt::PlainText, tr("They are kept unchanged and saved with the project."),
+                  QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool File::write(MainWindow *window, const QString &fileName)

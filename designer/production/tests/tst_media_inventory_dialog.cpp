@@ -221,6 +221,7 @@ private slots:
         QVERIFY(view->verticalHeader()->isHidden());
         QVERIFY(view->horizontalHeader()->stretchLastSection());
         QVERIFY(prompter.calls.isEmpty());
+        QVERIFY(tool.dialog.grab().save(QStringLiteral(ORVO_BINARY_DIR) + "/media-inventory-unreadable.png"));
     }
 
     void addMediaWritesAValidatedProfile()

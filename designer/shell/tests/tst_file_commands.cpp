@@ -9,6 +9,7 @@
 #include "shell/File.h"
 #include "shell/MainWindow.h"
 #include "shell/RecordingPrompter.h"
+#include "shell/Startup.h"
 #include "tests/support/TestMain.h"
 #include "views/SelectProductDialog.h"
 #include "views/TemplatePicker.h"
@@ -264,6 +265,15 @@ private slots:
         QCOMPARE(boxes[0].text, QStringLiteral("These embedded images could not be shown:\nlogo.png\nseal.png"));
         QCOMPARE(boxes[0].informative, QStringLiteral("They are kept unchanged and saved with the project."));
         QCOMPARE(boxes[0].parent, &w);
+
+        // Opened at start-up, the same message over the new window.
+        prompter.answerDialog(answerBox(&boxes, QMessageBox::Ok));
+        const QList<MainWindow *> started = openStartupWindows({file});
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[1].text, boxes[0].text);
+        QCOMPARE(boxes[1].parent, started.first());
+        qDeleteAll(started);
     }
 
     void recentListKeepsFiveNewestFirst()
