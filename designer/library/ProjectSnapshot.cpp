@@ -8,6 +8,7 @@
 #include "model/Version.h"
 #include "model/WhiteInkSettings.h"
 #include "model/XmlLabelParser.h"
+#include "plugins-api/AtomicFiles.h"
 #include "render/SeparationRenderer.h"
 #include "render/SpotColor.h"
 
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -254,14 +254,7 @@ QString archivedCopyFileName(const QString &folder, const QString &entryFileName
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return orvo::files::writeFileThroughTemporary(path, bytes, true) == orvo::files::WriteResult::Ok;
 }
 
 HistoryEntryResult writeHistoryEntry(const QString &folder, const QJsonObject &record,
