@@ -46,6 +46,7 @@ void Model::copySelection()
 
 void Model::cutSelection()
 {
+    ChangeBatch batch(this);
     copySelection();
     deleteSelection();
 }
@@ -75,6 +76,7 @@ void Model::paste(const Point &point)
 
 void Model::pasteAsNativeObjects(const QMimeData *data, const Point &point)
 {
+    ChangeBatch batch(this);
     const QList<ModelObject *> objects =
         XmlLabelParser::deserializeObjects(data->data(MIME_TYPE), this);
     unselectAll();
@@ -87,6 +89,7 @@ void Model::pasteAsNativeObjects(const QMimeData *data, const Point &point)
 
 void Model::pasteAsUrls(const QMimeData *data, const Point &point)
 {
+    ChangeBatch batch(this);
     Distance x = point.x();
     Distance y = point.y();
     unselectAll();
@@ -116,6 +119,7 @@ void Model::pasteAsUrls(const QMimeData *data, const Point &point)
 
 void Model::pasteAsImage(const QMimeData *data, const Point &point)
 {
+    ChangeBatch batch(this);
     auto *object = new ModelImageObject();
     object->setImage(qvariant_cast<QImage>(data->imageData()));
     object->setSize(object->naturalSize());
@@ -127,6 +131,7 @@ void Model::pasteAsImage(const QMimeData *data, const Point &point)
 
 void Model::pasteAsText(const QMimeData *data, const Point &point)
 {
+    ChangeBatch batch(this);
     auto *object = new ModelTextObject();
     object->setText(data->text());
     object->setSize(object->naturalSize());
