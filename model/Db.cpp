@@ -166,11 +166,13 @@ bool rewriteTemplateFile(const QString &fileName, const QString &brand, const QS
 // Whether a template file holds "Template" elements other than those of brand/part.
 bool holdsOtherTemplates(const QString &fileName, const QString &brand, const QString &part)
 {
-    if (!QFile::exists(fileName))
-        return false;
-    QFile file(fileName);
+    // Quietly: a file that cannot be read holds nothing to keep.
+    QByteArray bytes;
+    int line = 0;
+    int column = 0;
     QDomDocument doc;
-    if (!file.open(QFile::ReadOnly | QFile::Text) || !doc.setContent(&file))
+    if (!orvo::files::readRegularFile(fileName, MAX_XML_FILE_BYTES, bytes)
+        || !xmlNestingWithinLimit(bytes, MAX_XML_DEPTH, line, column) || !doc.setContent(bytes))
         return false;
     const QDomElement root = doc.documentElement();
     for (QDomElement e = root.firstChildElement(QStringLiteral("Template")); !e.isNull();

@@ -11,12 +11,6 @@
 
 #include "orvo_build_config.h"
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace vestra::model {
 
@@ -136,107 +130,6 @@ QString makeRelativeIfInDir(const QDir &dir, const QString &path)
     if (relative.startsWith(QLatin1String("../")))
         return path;
     return relative;
-}
-
-bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes, ReadError *error)
-{
-    auto fail = [error](ReadError why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    if (error)
-        *error = ReadError::None;
-    if (path.isEmpty())
-        return fail(ReadError::Missing);
-#ifdef Q_OS_UNIX
-    // Non-blocking, so that a FIFO swapped in after a check cannot hang us.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return fail(errno == ENOENT || errno == ENOTDIR ? ReadError::Missing : ReadError::Unreadable);
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        return fail(ReadError::Unreadable);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return fail(ReadError::NotRegular);
-    }
-    if (st.st_size > maxBytes) {
-        ::close(fd);
-        return fail(ReadError::TooLarge);
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return fail(ReadError::Unreadable);
-    }
-    return true;
-#else
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fail(ReadError::Missing);
-    if (!info.isFile())
-        return fail(ReadError::NotRegular);
-    if (info.size() > maxBytes)
-        return fail(ReadError::TooLarge);
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(ReadError::Unreadable);
-    return true;
-#endif
-}
-
-bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, ReadError *error)
-{
-    bytes.clear();
-    QFile file;
-    if (!openRegularFile(file, path, maxBytes, error))
-        return false;
-    // Read in blocks: a buffer of the full bound up front would cost as much
-    // as the largest file. The file may have grown since it was measured.
-    bytes.reserve(qsizetype(std::min(file.size(), maxBytes)) + 1);
-    for (;;) {
-        const QByteArray block = file.read(std::min<qint64>(qint64(1) << 20, maxBytes + 1 - bytes.size()));
-        if (block.isEmpty())
-            break;
-        bytes += block;
-        if (bytes.size() > maxBytes)
-            break;
-    }
-    if (bytes.size() > maxBytes) {
-        bytes.clear();
-        if (error)
-            *error = ReadError::TooLarge;
-        return false;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        bytes.clear();
-        if (error)
-            *error = ReadError::Unreadable;
-        return false;
-    }
-    return true;
-}
-
-QString readErrorText(ReadError error, qint64 maxBytes)
-{
-    switch (error) {
-    case ReadError::None:
-        return QString();
-    case ReadError::Missing:
-        return QStringLiteral("does not exist");
-    case ReadError::NotRegular:
-        return QStringLiteral("is not a regular file");
-    case ReadError::TooLarge:
-        return QStringLiteral("is larger than %1 bytes").arg(maxBytes);
-    case ReadError::Unreadable:
-        break;
-    }
-    return QStringLiteral("cannot be read");
 }
 
 } // namespace FileUtil

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QString>
 
+#include "plugins-api/AtomicFiles.h"
+
 class QFile;
 
 namespace vestra::model {
@@ -42,20 +44,26 @@ QDir translationsDir();
 // unchanged.
 QString makeRelativeIfInDir(const QDir &dir, const QString &path);
 
-// Why a data file could not be opened by openRegularFile or readRegularFile.
-enum class ReadError { None, Missing, NotRegular, TooLarge, Unreadable };
+// Regular files of bounded size only (see orvo::files): a FIFO, a device or
+// a huge file is refused without blocking.
+using ReadError = orvo::files::ReadError;
 
-// Opens the file for reading when it is a regular file (after following links)
-// of at most maxBytes bytes. A FIFO or device is never opened in a way that
-// blocks. On failure the file stays closed and `error` tells why.
-bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes, ReadError *error = nullptr);
+inline bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes,
+                            ReadError *error = nullptr)
+{
+    return orvo::files::openRegularFile(file, path, maxBytes, error);
+}
 
-// The whole content of such a file.
-bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes,
-                     ReadError *error = nullptr);
+inline bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes,
+                            ReadError *error = nullptr)
+{
+    return orvo::files::readRegularFile(path, maxBytes, bytes, error);
+}
 
-// A short English reason for a read error ("is not a regular file").
-QString readErrorText(ReadError error, qint64 maxBytes);
+inline QString readErrorText(ReadError error, qint64 maxBytes)
+{
+    return orvo::files::readErrorText(error, maxBytes);
+}
 
 } // namespace FileUtil
 

@@ -2,16 +2,21 @@
 
 #include "model/Model.h"
 
+#include "model/FileUtil.h"
+#include "model/ImageFileCache.h"
 #include "model/ModelImageObject.h"
 #include "model/ModelObject.h"
 #include "model/ModelTextObject.h"
 #include "model/XmlLabelCreator.h"
 #include "model/XmlLabelParser.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDebug>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QMimeData>
 #include <QUrl>
 #include <cmath>
@@ -100,7 +105,16 @@ void Model::pasteAsUrls(const QMimeData *data, const Point &point)
             continue;
         }
         const QString path = url.toLocalFile();
-        const QImage image(path);
+        // Regular files of bounded size only: a FIFO or a device named in the
+        // list would block or never end.
+        QByteArray bytes;
+        QImage image;
+        if (FileUtil::readRegularFile(path, ImageFileCache::MAX_FILE_SIZE, bytes)) {
+            // The suffix is a hint, as for a file read by name.
+            QBuffer buffer(&bytes);
+            QImageReader reader(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
+            image = reader.read();
+        }
         if (image.isNull()) {
             qWarning() << "Cannot paste" << path
                        << ": does not exist or currently unsupported file type.";

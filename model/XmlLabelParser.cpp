@@ -14,6 +14,7 @@
 #include "model/ModelTextObject.h"
 #include "model/Variable.h"
 #include "model/Variables.h"
+#include "model/XmlFile.h"
 #include "model/XmlTemplateParser.h"
 #include "model/XmlUtil.h"
 
@@ -35,34 +36,13 @@ namespace {
 
 const uint black = 0x000000FF;
 
-// Whether elements nest no deeper than the limit; otherwise where they first do.
-// A syntax error is left to the parser proper.
-bool nestingWithinLimit(const QByteArray &buffer, int &line, int &column)
-{
-    QXmlStreamReader reader(buffer);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            if (++depth > XmlLabelParser::MAX_DEPTH) {
-                line = int(reader.lineNumber());
-                column = int(reader.columnNumber());
-                return false;
-            }
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        }
-    }
-    return true;
-}
-
 // Parses bytes into doc; false after the parse-error warning.
 bool parseXml(const QByteArray &buffer, QDomDocument &doc)
 {
     QString message;
     int line = 0;
     int column = 0;
-    if (!nestingWithinLimit(buffer, line, column)) {
+    if (!xmlNestingWithinLimit(buffer, XmlLabelParser::MAX_DEPTH, line, column)) {
         message = QStringLiteral("elements are nested deeper than %1 levels").arg(XmlLabelParser::MAX_DEPTH);
         qWarning() << "Error: Parse error at line " << line << "column " << column << ": "
                    << message;

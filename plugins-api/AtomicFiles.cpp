@@ -4,8 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace orvo::files {
 
@@ -29,6 +39,63 @@ std::filesystem::path nativePath(const QString &path)
 #endif
 }
 
+// Whether anything, a dangling link included, has the name.
+bool entryExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Opens a new temporary file for writing: never an existing file, never
+// through a link at its name.
+bool openNewFile(QFile &file, const QString &path, const QString &permissionsFrom)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    // A replaced regular file hands its permissions on; a link's target does not.
+    struct stat previous;
+    if (::lstat(QFile::encodeName(permissionsFrom).constData(), &previous) == 0
+        && S_ISREG(previous.st_mode))
+        ::fchmod(fd, previous.st_mode & 07777);
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    Q_UNUSED(permissionsFrom);
+    file.setFileName(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+#endif
+}
+
+// Renames without ever replacing an entry at `to`, a dangling link included.
+// QFile::rename falls back to copying into the target name, which would
+// follow such a link.
+bool renameNoReplace(const QString &from, const QString &to)
+{
+#if defined(Q_OS_LINUX)
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // File systems without that rename: a hard link fails on any entry.
+    if (::link(source.constData(), target.constData()) != 0)
+        return false;
+    ::unlink(source.constData());
+    return true;
+#else
+    if (entryExists(to))
+        return false;
+    return QFile::rename(from, to);
+#endif
+}
+
 } // namespace
 
 bool replaceFile(const QString &from, const QString &to)
@@ -38,34 +105,66 @@ bool replaceFile(const QString &from, const QString &to)
     return !ec;
 }
 
-WriteResult writeFileThroughTemporary(const QString &targetPath, const QByteArray &bytes,
-                                      bool replaceExisting)
+namespace {
+
+// Fills a new temporary file beside `targetPath` with `fill`, then renames it
+// into place.
+WriteResult writeThroughTemporary(const QString &targetPath, bool replaceExisting,
+                                  const std::function<bool(QFile &)> &fill)
 {
     // A NUL would cut the name short at the system call: the file would be
     // written where it can be neither renamed nor removed by its own name.
     if (targetPath.contains(QChar(0)))
         return WriteResult::OpenFailed;
     const QString temporary = temporaryPathFor(targetPath);
-    if (QFileInfo::exists(temporary))
+    // Left over from a run that died, or planted: removing a link removes
+    // the link itself.
+    if (entryExists(temporary))
         QFile::remove(temporary);
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QFile file;
+    if (!openNewFile(file, temporary, targetPath))
         return WriteResult::OpenFailed;
-    const qint64 written = file.write(bytes);
+    const bool filled = fill(file);
     const bool flushed = file.flush();
     file.close();
-    if (written != bytes.size() || !flushed || file.error() != QFileDevice::NoError) {
+    if (!filled || !flushed || file.error() != QFileDevice::NoError) {
         QFile::remove(temporary);
         return WriteResult::WriteFailed;
     }
-    // QFile::rename never replaces an existing file.
+    // A rename replaces a link at the target name, never what it points to.
     const bool moved = replaceExisting ? replaceFile(temporary, targetPath)
-                                       : QFile::rename(temporary, targetPath);
+                                       : renameNoReplace(temporary, targetPath);
     if (!moved) {
         QFile::remove(temporary);
         return WriteResult::FinalizeFailed;
     }
     return WriteResult::Ok;
+}
+
+} // namespace
+
+WriteResult writeFileThroughTemporary(const QString &targetPath, const QByteArray &bytes,
+                                      bool replaceExisting)
+{
+    return writeThroughTemporary(targetPath, replaceExisting, [&bytes](QFile &file) {
+        return file.write(bytes) == bytes.size();
+    });
+}
+
+WriteResult copyFileThroughTemporary(const QString &sourcePath, const QString &targetPath,
+                                     bool replaceExisting)
+{
+    QFile source;
+    if (!openRegularFile(source, sourcePath, std::numeric_limits<qint64>::max()))
+        return WriteResult::OpenFailed;
+    return writeThroughTemporary(targetPath, replaceExisting, [&source](QFile &file) {
+        QByteArray block;
+        while (!(block = source.read(qint64(1) << 20)).isEmpty()) {
+            if (file.write(block) != block.size())
+                return false;
+        }
+        return source.error() == QFileDevice::NoError;
+    });
 }
 
 WriteResult writeNewFile(const std::function<QString()> &nextPath, const QByteArray &bytes,
@@ -75,10 +174,153 @@ WriteResult writeNewFile(const std::function<QString()> &nextPath, const QByteAr
     for (int attempt = 0; attempt < 100; ++attempt) {
         chosenPath = nextPath();
         result = writeFileThroughTemporary(chosenPath, bytes, false);
-        if (result != WriteResult::FinalizeFailed || !QFileInfo::exists(chosenPath))
+        if (result != WriteResult::FinalizeFailed || !entryExists(chosenPath))
             return result;
     }
     return result;
+}
+
+AppendResult appendToFile(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return AppendResult::OpenFailed;
+#ifdef Q_OS_UNIX
+    // Non-blocking: opening a FIFO for writing would wait for a reader.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == ELOOP || errno == ENXIO ? AppendResult::NotRegular : AppendResult::OpenFailed;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return AppendResult::NotRegular;
+    }
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            return AppendResult::WriteFailed;
+        }
+        data += n;
+        left -= n;
+    }
+    return ::close(fd) == 0 ? AppendResult::Ok : AppendResult::WriteFailed;
+#else
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return AppendResult::NotRegular;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return AppendResult::OpenFailed;
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return AppendResult::WriteFailed;
+    return AppendResult::Ok;
+#endif
+}
+
+bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes, ReadError *error)
+{
+    auto fail = [error](ReadError why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (error)
+        *error = ReadError::None;
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return fail(ReadError::Missing);
+#ifdef Q_OS_UNIX
+    // Non-blocking, so that a FIFO swapped in after a check cannot hang us.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno == ENOENT || errno == ENOTDIR ? ReadError::Missing : ReadError::Unreadable);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return fail(ReadError::Unreadable);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(ReadError::NotRegular);
+    }
+    if (st.st_size > maxBytes) {
+        ::close(fd);
+        return fail(ReadError::TooLarge);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(ReadError::Unreadable);
+    }
+    return true;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(ReadError::Missing);
+    if (!info.isFile())
+        return fail(ReadError::NotRegular);
+    if (info.size() > maxBytes)
+        return fail(ReadError::TooLarge);
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(ReadError::Unreadable);
+    return true;
+#endif
+}
+
+bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, ReadError *error)
+{
+    bytes.clear();
+    QFile file;
+    if (!openRegularFile(file, path, maxBytes, error))
+        return false;
+    // Read in blocks: a buffer of the full bound up front would cost as much
+    // as the largest file. The file may have grown since it was measured.
+    bytes.reserve(qsizetype(std::min(file.size(), maxBytes)) + 1);
+    for (;;) {
+        const QByteArray block = file.read(std::min<qint64>(qint64(1) << 20, maxBytes + 1 - bytes.size()));
+        if (block.isEmpty())
+            break;
+        bytes += block;
+        if (bytes.size() > maxBytes)
+            break;
+    }
+    if (bytes.size() > maxBytes) {
+        bytes.clear();
+        if (error)
+            *error = ReadError::TooLarge;
+        return false;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
+        if (error)
+            *error = ReadError::Unreadable;
+        return false;
+    }
+    return true;
+}
+
+QString readErrorText(ReadError error, qint64 maxBytes)
+{
+    switch (error) {
+    case ReadError::None:
+        return QString();
+    case ReadError::Missing:
+        return QStringLiteral("does not exist");
+    case ReadError::NotRegular:
+        return QStringLiteral("is not a regular file");
+    case ReadError::TooLarge:
+        return QStringLiteral("is larger than %1 bytes").arg(maxBytes);
+    case ReadError::Unreadable:
+        break;
+    }
+    return QStringLiteral("cannot be read");
 }
 
 } // namespace orvo::files

@@ -1,13 +1,24 @@
 #pragma once
 
-// Whole-file writes that never leave a half-written file under the target
+// Safe file access for the files that the programs keep in their folders.
+//
+// Writing: whole-file writes never leave a half-written file under the target
 // name: the bytes go to a hidden temporary file in the same folder, which is
-// then renamed into place.
+// then renamed into place. The rename replaces a symbolic link at the target
+// name instead of writing through it, and the temporary file is created new,
+// never through a link planted at its name. Appends refuse a target that is a
+// link, a FIFO or a device.
+//
+// Reading: files that are read as data are opened only when they are regular
+// files of bounded size; a FIFO, a device or a huge file is refused without
+// ever blocking.
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+
+class QFile;
 
 namespace orvo::files {
 
@@ -20,10 +31,16 @@ enum class WriteResult { Ok, OpenFailed, WriteFailed, FinalizeFailed };
 
 // Writes `bytes` to a temporary file beside `targetPath`, then renames it into
 // place. `replaceExisting` replaces a file at the target in one step (there is
-// never a moment without one); otherwise an existing target makes the call
+// never a moment without one); a symbolic link there is replaced, its target
+// is never touched. Otherwise an existing target (a link too) makes the call
 // fail with FinalizeFailed and is left alone.
 WriteResult writeFileThroughTemporary(const QString &targetPath, const QByteArray &bytes,
                                       bool replaceExisting);
+
+// Copies the regular file `sourcePath` the same way (OpenFailed when it is
+// missing, a FIFO or a device: it is never waited on).
+WriteResult copyFileThroughTemporary(const QString &sourcePath, const QString &targetPath,
+                                     bool replaceExisting);
 
 // Writes a new file under the free name that `nextPath` gives, never over an
 // existing file: when another program takes the name first, asks again.
@@ -32,5 +49,28 @@ WriteResult writeNewFile(const std::function<QString()> &nextPath, const QByteAr
 
 // Renames `from` to `to`, replacing `to` in one step when it exists.
 bool replaceFile(const QString &from, const QString &to);
+
+enum class AppendResult { Ok, NotRegular, OpenFailed, WriteFailed };
+
+// Appends `bytes` in one write to the regular file at `path`, creating it when
+// missing. A symbolic link, FIFO or device at the name is refused with
+// NotRegular and left as it is; the call never blocks.
+AppendResult appendToFile(const QString &path, const QByteArray &bytes);
+
+// Why a data file could not be opened by openRegularFile or readRegularFile.
+enum class ReadError { None, Missing, NotRegular, TooLarge, Unreadable };
+
+// Opens the file for reading when it is a regular file (after following links)
+// of at most maxBytes bytes. A FIFO or device is never opened in a way that
+// blocks. On failure the file stays closed and `error` tells why.
+bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes, ReadError *error = nullptr);
+
+// The whole content of such a file; never more than maxBytes are held, even
+// when the file grows while it is read.
+bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes,
+                     ReadError *error = nullptr);
+
+// A short English reason for a read error ("is not a regular file").
+QString readErrorText(ReadError error, qint64 maxBytes);
 
 } // namespace orvo::files

@@ -1,5 +1,7 @@
 #include "plugins-api/PluginManager.h"
 
+#include "plugins-api/AtomicFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -97,18 +99,14 @@ QString PluginManager::platformKey()
 
 bool PluginManager::readManifest(const QString &path, PluginManifest &manifest, QString &error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Could not open plugin manifest '%1'.").arg(path);
-        return false;
-    }
-    if (file.size() > MaxManifestSize) {
-        error = QStringLiteral("Plugin manifest '%1' is too large.").arg(path);
-        return false;
-    }
-    const QByteArray data = file.read(MaxManifestSize + 1);
-    if (data.size() > MaxManifestSize) {
-        error = QStringLiteral("Plugin manifest '%1' is too large.").arg(path);
+    // A FIFO or device at the manifest's name is refused, never waited on.
+    QByteArray data;
+    files::ReadError readError = files::ReadError::None;
+    if (!files::readRegularFile(path, MaxManifestSize, data, &readError)) {
+        if (readError == files::ReadError::TooLarge)
+            error = QStringLiteral("Plugin manifest '%1' is too large.").arg(path);
+        else
+            error = QStringLiteral("Could not open plugin manifest '%1'.").arg(path);
         return false;
     }
     const QJsonDocument document = QJsonDocument::fromJson(data);
@@ -215,7 +213,8 @@ QList<PluginManager::PluginInfo> PluginManager::scanDirectory(const QDir &search
                  QStringLiteral("Plugin binary '%1' lies outside the plugin folder.").arg(binary));
             continue;
         }
-        if (binary.isEmpty() || !QFileInfo::exists(info.libraryPath)) {
+        // A FIFO or device there would block the library loader.
+        if (binary.isEmpty() || !QFileInfo(info.libraryPath).isFile()) {
             fail(MissingBinary, QStringLiteral("Plugin binary is missing for platform '%1'.").arg(platform));
             continue;
         }
@@ -405,12 +404,12 @@ bool PluginManager::setPluginDisabled(const QString &pluginPath, bool disabled, 
     }
     const QString marker = QDir(pluginPath).filePath(DisabledMarker);
     if (disabled) {
-        QFile file(marker);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // A new empty marker replaces whatever has its name; a link there
+        // is replaced, its target never truncated.
+        if (files::writeFileThroughTemporary(marker, QByteArray(), true) != files::WriteResult::Ok) {
             error = QStringLiteral("Could not disable plugin at '%1'.").arg(pluginPath);
             return false;
         }
-        file.close();
         return true;
     }
     if (QFileInfo::exists(marker) && !QFile::remove(marker)) {

@@ -1,9 +1,10 @@
 #include "frontends/CalibrationProfile.h"
 
+#include "plugins-api/AtomicFiles.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace vestra {
@@ -101,15 +102,10 @@ QString calibrationProfileDirectory()
 
 bool writeCalibrationProfileFile(const QString &path, const QJsonObject &profile)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = QJsonDocument(profile).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // A link at the profile's name is replaced, never written through.
+    return orvo::files::writeFileThroughTemporary(
+               path, QJsonDocument(profile).toJson(QJsonDocument::Indented), true)
+        == orvo::files::WriteResult::Ok;
 }
 
 CalibrationProfileValues calibrationProfileMeasuredValues(const QJsonObject &profile)

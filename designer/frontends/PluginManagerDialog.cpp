@@ -1,6 +1,7 @@
 #include "frontends/PluginManagerDialog.h"
 
 #include "frontends/ToolLogView.h"
+#include "plugins-api/AtomicFiles.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
 #include "shell/UsersRoles.h"
@@ -52,7 +53,9 @@ bool copyDirectoryGuarded(const QString &source, const QString &target)
                 return false;
             if (!copyDirectoryGuarded(entry.filePath(), destination))
                 return false;
-        } else if (!QFile::copy(entry.filePath(), destination)) {
+        } else if (orvo::files::copyFileThroughTemporary(entry.filePath(), destination, false)
+                   != orvo::files::WriteResult::Ok) {
+            // A link to a device or FIFO is refused, never read.
             return false;
         }
     }

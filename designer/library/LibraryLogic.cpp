@@ -9,6 +9,7 @@
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
+#include "plugins-api/AtomicFiles.h"
 #include "model/ModelTextObject.h"
 #include "model/XmlLabelParser.h"
 
@@ -23,10 +24,8 @@
 #include <QJsonDocument>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -101,26 +100,9 @@ QString libraryTr(const char *text)
 
 bool readBoundedFile(const QString &path, qint64 maxBytes, QByteArray *bytes)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxBytes)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // Read in pieces: the file may have grown since it was measured.
     QByteArray data;
-    data.reserve(info.size());
-    char chunk[64 * 1024];
-    for (;;) {
-        const qint64 n = file.read(chunk, sizeof chunk);
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        if (data.size() + n > maxBytes)
-            return false;
-        data.append(chunk, n);
-    }
+    if (!orvo::files::readRegularFile(path, maxBytes, data))
+        return false;
     *bytes = data;
     return true;
 }
@@ -1094,31 +1076,8 @@ bool hasAssetPayload(const QJsonObject &asset)
 
 bool writeFileSafely(const QString &path, const QByteArray &bytes, bool noReplace)
 {
-    if (!noReplace) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        if (file.write(bytes) != bytes.size()) {
-            file.cancelWriting();
-            return false;
-        }
-        return file.commit();
-    }
-    const QFileInfo info(path);
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName()
-                        + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        return false;
-    if (temp.write(bytes) != bytes.size() || !temp.flush())
-        return false;
-    temp.close();
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        return false;
-    // QTemporaryFile::rename never replaces an existing file.
-    if (!temp.rename(path))
-        return false;
-    temp.setAutoRemove(false);
-    return true;
+    return orvo::files::writeFileThroughTemporary(path, bytes, !noReplace)
+        == orvo::files::WriteResult::Ok;
 }
 
 void visitLocalAssets(const QString &folder, const std::function<void(LocalAsset &)> &visit)

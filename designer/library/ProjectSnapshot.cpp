@@ -7,6 +7,7 @@
 #include "model/Template.h"
 #include "model/Version.h"
 #include "model/WhiteInkSettings.h"
+#include "plugins-api/AtomicFiles.h"
 #include "render/SeparationRenderer.h"
 #include "render/SpotColor.h"
 
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -252,14 +252,7 @@ QString archivedCopyFileName(const QString &folder, const QString &entryFileName
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return orvo::files::writeFileThroughTemporary(path, bytes, true) == orvo::files::WriteResult::Ok;
 }
 
 HistoryEntryResult writeHistoryEntry(const QString &folder, const QJsonObject &record,

@@ -3,6 +3,7 @@
 #include "library/LibraryLogic.h"
 #include "library/ProjectSnapshot.h"
 #include "model/Model.h"
+#include "plugins-api/AtomicFiles.h"
 #include "shell/MainWindow.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
@@ -24,6 +25,8 @@
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace vestra {
 
@@ -49,8 +52,8 @@ QPushButton *addButton(QWidget *parent, QHBoxLayout *row, QMap<QString, QPushBut
 // Copies src over target through a temporary file beside the target.
 bool copyThroughTemporary(const QString &src, const QString &target)
 {
-    QFile in(src);
-    if (!in.open(QIODevice::ReadOnly))
+    QFile in;
+    if (!orvo::files::openRegularFile(in, src, std::numeric_limits<qint64>::max()))
         return false;
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))

@@ -87,10 +87,10 @@ HotfolderConfig hotfolderConfigFromJson(const QJsonObject &object, const QString
 HotfolderConfig readHotfolderConfigFile(const QString &filePath, const QString &defaultWorkspace)
 {
     QJsonObject object;
-    QFile file(filePath);
     // The file is a few hundred bytes; anything far larger is not ours.
-    if (QFileInfo(filePath).isFile() && file.size() <= 1024 * 1024 && file.open(QIODevice::ReadOnly))
-        object = QJsonDocument::fromJson(file.readAll()).object();
+    QByteArray bytes;
+    if (orvo::files::readRegularFile(filePath, 1024 * 1024, bytes))
+        object = QJsonDocument::fromJson(bytes).object();
     return hotfolderConfigFromJson(object, defaultWorkspace);
 }
 

@@ -1,5 +1,6 @@
 #include "production/InventoryFiles.h"
 
+#include "plugins-api/AtomicFiles.h"
 #include "plugins-api/AutomationJobContract.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -49,16 +49,9 @@ bool prepareInventoryFolders(const QString &workspace)
 
 QJsonObject readInventoryJson(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxInventoryFileBytes)
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // Sized by the file, not by the limit: a limit-sized buffer per file
-    // would dominate reading thousands of small records.
-    const QByteArray data = file.read(qMin(file.size(), kMaxInventoryFileBytes) + 1);
-    if (data.size() > kMaxInventoryFileBytes)
+    // A FIFO or device at a record's name is never waited on.
+    QByteArray data;
+    if (!orvo::files::readRegularFile(path, kMaxInventoryFileBytes, data))
         return {};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
@@ -70,15 +63,10 @@ QJsonObject readInventoryJson(const QString &path)
 bool writeInventoryJson(const QString &path, const QJsonObject &object)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // A link at the record's name is replaced, never written through.
+    return orvo::files::writeFileThroughTemporary(
+               path, QJsonDocument(object).toJson(QJsonDocument::Indented), true)
+        == orvo::files::WriteResult::Ok;
 }
 
 QString inventoryText(const QJsonValue &value)

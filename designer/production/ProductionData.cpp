@@ -1,5 +1,6 @@
 #include "ProductionData.h"
 
+#include "plugins-api/AtomicFiles.h"
 #include "plugins-api/PluginInterfaces.h"
 #include "plugins-api/PluginManager.h"
 
@@ -59,10 +60,12 @@ Cache &cache()
 CsvDataStats readCsvUncached(const QString &path)
 {
     CsvDataStats stats;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray bytes;
+    if (!orvo::files::readRegularFile(path, kProductionDataByteLimit, bytes))
         return stats;
-    const QString text = QString::fromUtf8(file.readAll());
+    // Text mode: line ends arrive as line feeds.
+    bytes.replace("\r\n", "\n");
+    const QString text = QString::fromUtf8(bytes);
     const QChar separator = detectCsvSeparator(text);
     const QList<QStringList> rows = parseCsvRows(text, separator);
     stats.recordCount = qMax(0, int(rows.size()) - 1);
@@ -80,12 +83,11 @@ CsvDataStats readCsvUncached(const QString &path)
 JsonDataStats readJsonUncached(const QString &path)
 {
     JsonDataStats stats;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    if (!orvo::files::readRegularFile(path, kProductionDataByteLimit, content)) {
         stats.error = productionTr("Unable to read JSON data file.");
         return stats;
     }
-    const QByteArray content = file.readAll();
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -375,6 +377,13 @@ DataInspection inspectDataFile(const QString &rawPath, const orvo::plugins::Plug
     const QString suffix = suffixOf(path);
     const bool csv = suffix == QLatin1String("csv");
     const bool json = suffix == QLatin1String("json");
+    // A FIFO, a device or a folder under a data file's name is never read:
+    // opening a FIFO would wait for a writer for ever.
+    if ((csv || json || suffix == QLatin1String("xlsx")) && !QFileInfo(path).isFile()) {
+        result.kind = DataInspection::NotRegular;
+        result.status = productionTr("Data file '%1' is not a regular file and was not inspected.").arg(path);
+        return result;
+    }
     if ((csv || json) && tooLargeToRead(path)) {
         result.kind = DataInspection::TooLarge;
         result.status = productionTr("Data file is larger than 256 MB and was not inspected.");

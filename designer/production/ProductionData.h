@@ -73,7 +73,7 @@ QString summarizeExcelRecord(const QMap<QString, QVariant> &record, const QStrin
 // What one look at the data file found.
 struct DataInspection
 {
-    enum Kind { None, Missing, Other, Csv, Json, Excel, TooLarge };
+    enum Kind { None, Missing, Other, Csv, Json, Excel, TooLarge, NotRegular };
     Kind kind = None;
     QString path; // trimmed
     int recordCount = 0;

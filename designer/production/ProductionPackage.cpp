@@ -29,12 +29,12 @@ QString copyName(const QString &stem, const QString &source)
     return suffix.isEmpty() ? stem : stem + QLatin1Char('.') + suffix;
 }
 
-// Copies `source` into `target` (an existing file of that name goes first).
+// Copies `source` into `target`, replacing a file of that name.
 bool copyInto(const QString &source, const QString &target)
 {
-    if (QFileInfo::exists(target) && !QFile::remove(target))
-        return false;
-    return QFile::copy(source, target);
+    // A FIFO or device as the source is never read; a link at the target is
+    // replaced, never written through.
+    return orvo::files::copyFileThroughTemporary(source, target, true) == orvo::files::WriteResult::Ok;
 }
 
 } // namespace

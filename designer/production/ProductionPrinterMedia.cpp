@@ -1,6 +1,7 @@
 #include "ProductionPrinterMedia.h"
 
 #include "ProductionData.h"
+#include "plugins-api/AtomicFiles.h"
 #include "plugins-api/PluginInterfaces.h"
 #include "render/ColorManagement.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace vestra {
@@ -264,14 +264,13 @@ QString okiMediaExampleSource(const QString &okiPluginDirectory, const QString &
 
 CopyExampleResult replaceFileFrom(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
-        return CopyExampleResult::SourceMissing;
-    if (in.size() > 16 * 1024 * 1024)
-        return CopyExampleResult::CopyFailed;
-    const QByteArray content = in.readAll();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
+    constexpr qint64 kLimit = 16 * 1024 * 1024;
+    QByteArray content;
+    orvo::files::ReadError error = orvo::files::ReadError::None;
+    if (!orvo::files::readRegularFile(source, kLimit, content, &error))
+        return error == orvo::files::ReadError::TooLarge ? CopyExampleResult::CopyFailed
+                                                         : CopyExampleResult::SourceMissing;
+    if (orvo::files::writeFileThroughTemporary(target, content, true) != orvo::files::WriteResult::Ok)
         return CopyExampleResult::CopyFailed;
     return CopyExampleResult::Copied;
 }

@@ -1,5 +1,7 @@
 #include "ProductionProof.h"
 
+#include "plugins-api/AtomicFiles.h"
+
 #include "ProductionData.h"
 
 #include <QDir>
@@ -53,12 +55,10 @@ QJsonObject productionProofStatus(bool required, const QString &rawPath, const Q
     }
     if (path.isEmpty())
         return fail(result, "missing-proof", productionTr("Approved BAT proof is required before queueing production."));
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile() || info.size() > kProofByteLimit || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!orvo::files::readRegularFile(path, kProofByteLimit, bytes))
         return fail(result, "unreadable", productionTr("Approved BAT proof file could not be opened."));
-    const QJsonObject record = QJsonDocument::fromJson(file.readAll()).object();
-    file.close();
+    const QJsonObject record = QJsonDocument::fromJson(bytes).object();
     auto text = [&record](const char *key) {
         const QJsonValue value = record.value(QLatin1String(key));
         return value.isString() ? value.toString() : QString();

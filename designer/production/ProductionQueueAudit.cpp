@@ -1,5 +1,7 @@
 #include "production/ProductionQueueAudit.h"
 
+#include "plugins-api/AtomicFiles.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -374,15 +376,9 @@ QString productionJobDetailsText(const QString &path)
     if (path.isEmpty())
         return QString();
     const QString unreadable = queueAuditTr("Could not read selected job:\n%1").arg(path);
-    const QFileInfo info(path);
-    if (info.isDir() || info.size() > kMaxDetailsBytes)
-        return unreadable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable;
-    const QByteArray // read(n) sets aside n bytes first: ask only for what the file holds.
-    bytes = file.read(qMin(file.size(), kMaxDetailsBytes) + 1);
-    if (bytes.size() > kMaxDetailsBytes)
+    // A FIFO or device under a job's name is never waited on.
+    QByteArray bytes;
+    if (!orvo::files::readRegularFile(path, kMaxDetailsBytes, bytes))
         return unreadable;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);

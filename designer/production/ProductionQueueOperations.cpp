@@ -21,7 +21,6 @@ const QString kPrintSpoolPrefix = QStringLiteral("print-spool.");
 const QString kLegacyPrefix = QStringLiteral("legacy.");
 // Job files are read as data; larger ones count as unreadable.
 constexpr qint64 kMaxJobBytes = 64 * 1024 * 1024;
-constexpr qint64 kCopyChunk = 1024 * 1024;
 
 QString nowText()
 {
@@ -53,15 +52,8 @@ QByteArray indented(const QJsonObject &object)
 // Reads a job file as data; false when it cannot be opened or is too large.
 bool readJobBytes(const QString &path, QByteArray &bytes)
 {
-    const QFileInfo info(path);
-    if (info.isDir() || info.size() > kMaxJobBytes)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // read(n) sets aside n bytes first: ask only for what the file holds.
-    bytes = file.read(qMin(file.size(), kMaxJobBytes) + 1);
-    return bytes.size() <= kMaxJobBytes && file.error() == QFileDevice::NoError;
+    // A FIFO or device under a job's name is never waited on.
+    return orvo::files::readRegularFile(path, kMaxJobBytes, bytes);
 }
 
 // A non-empty JSON object, or false.
@@ -165,26 +157,7 @@ QString pairedPayloadTarget(const QString &folder, const QString &name, const QS
 // place, never over an existing file.
 bool copyThroughHidden(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QString temporary = orvo::files::temporaryPathFor(target);
-    QFile::remove(temporary);
-    QFile out(temporary);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    bool ok = true;
-    while (ok && !in.atEnd()) {
-        const QByteArray chunk = in.read(kCopyChunk);
-        ok = in.error() == QFileDevice::NoError && out.write(chunk) == chunk.size();
-    }
-    ok = ok && in.error() == QFileDevice::NoError && out.flush();
-    out.close();
-    if (!ok || out.error() != QFileDevice::NoError || !QFile::rename(temporary, target)) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    return orvo::files::copyFileThroughTemporary(source, target, false) == orvo::files::WriteResult::Ok;
 }
 
 bool writeNewJson(const std::function<QString()> &nextPath, const QJsonObject &object, QString &chosenPath)
@@ -423,10 +396,8 @@ void appendProductionOperatorLog(const QString &workspace, const QString &action
 #endif
     // Unbuffered append: the line and its line feed go out in one write, so
     // they never interleave with the server's own appends.
-    QFile log(root.filePath(QStringLiteral("logs/jobs.jsonl")));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return;
-    log.write(bytes);
+    // A link, FIFO or device at the log's name is refused.
+    orvo::files::appendToFile(root.filePath(QStringLiteral("logs/jobs.jsonl")), bytes);
 }
 
 const QList<QueueOperation> &queueOperations()

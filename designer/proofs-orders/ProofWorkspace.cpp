@@ -1,5 +1,6 @@
 #include "proofs-orders/ProofWorkspace.h"
 
+#include "plugins-api/AtomicFiles.h"
 #include "shell/FileDigest.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 #include <QUuid>
 
@@ -138,27 +138,15 @@ QByteArray proofJsonText(const QJsonObject &record)
 bool writeProofJson(const QString &path, const QJsonObject &record)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = proofJsonText(record);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // A link at the record's name is replaced, never written through.
+    return orvo::files::writeFileThroughTemporary(path, proofJsonText(record), true)
+        == orvo::files::WriteResult::Ok;
 }
 
 QJsonObject readProofFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxProofFileBytes)
-        return QJsonObject();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    const QByteArray bytes = file.read(kMaxProofFileBytes + 1);
-    if (bytes.size() > kMaxProofFileBytes)
+    QByteArray bytes;
+    if (!orvo::files::readRegularFile(path, kMaxProofFileBytes, bytes))
         return QJsonObject();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -348,8 +336,9 @@ QString ProofWorkspace::placeProofAsset(const QString &assetText) const
     QString target = assets.filePath(chosen.fileName());
     for (int n = 1;; ++n) {
         const QFileInfo existing(target);
-        if (!existing.exists()) {
-            QFile::copy(chosen.absoluteFilePath(), target);
+        if (!existing.exists() && !existing.isSymLink()) {
+            // A FIFO or device chosen as the asset is never read.
+            orvo::files::copyFileThroughTemporary(chosen.absoluteFilePath(), target, false);
             break;
         }
         if (existing.canonicalFilePath() == chosenCanonical || sameContent(chosenCanonical, target))
@@ -474,9 +463,8 @@ ProofLinkResult ProofWorkspace::generateApprovalLink(const ProofRow &row) const
     result.pagePath = pagePath;
     const QByteArray page = buildProofApprovalPage(record, pageAssetUrl(record), token).toUtf8();
     QDir().mkpath(QFileInfo(pagePath).absolutePath());
-    QSaveFile pageFile(pagePath);
-    if (!pageFile.open(QIODevice::WriteOnly) || pageFile.write(page) != page.size()
-        || !pageFile.commit()) {
+    // A link planted at the page's name is replaced, never written through.
+    if (orvo::files::writeFileThroughTemporary(pagePath, page, true) != orvo::files::WriteResult::Ok) {
         result.status = ProofLinkResult::PageFailed;
         return result;
     }

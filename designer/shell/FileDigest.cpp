@@ -1,8 +1,11 @@
 #include "shell/FileDigest.h"
 
+#include "plugins-api/AtomicFiles.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <limits>
 #include <memory>
 
 namespace vestra {
@@ -10,8 +13,9 @@ namespace vestra {
 FileDigest digestFile(const QString &path)
 {
     FileDigest digest;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // Regular files only: a FIFO or a device would block or never end.
+    QFile file;
+    if (!orvo::files::openRegularFile(file, path, std::numeric_limits<qint64>::max()))
         return digest;
     digest.status = FileDigest::ReadFailed;
     QCryptographicHash hash(QCryptographicHash::Sha256);

@@ -2,12 +2,14 @@
 
 #include "shell/Prompter.h"
 
+#include "plugins-api/AtomicFiles.h"
+
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -20,6 +22,18 @@ const QString kFormat = QStringLiteral("ORVO_USERS_ROLES");
 QString nowText()
 {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
+
+// The store is read on every permission test: a file that stays unusable is
+// logged once, not ten times an action update.
+void warnOnce(const QString &text)
+{
+    static QString last;
+    if (text == last)
+        return;
+    last = text;
+    if (!text.isEmpty())
+        qWarning().noquote() << text;
 }
 
 } // namespace
@@ -48,10 +62,17 @@ QJsonObject usersRolesRoot()
     static QJsonObject parsedRoot;
     static bool parsed = false;
 
-    QFile file(usersRolesStorePath());
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO, a device or a huge file is never waited on or read whole.
+    const QString path = usersRolesStorePath();
+    QByteArray bytes;
+    orvo::files::ReadError error = orvo::files::ReadError::None;
+    if (!orvo::files::readRegularFile(path, kUsersStoreMaxBytes, bytes, &error)) {
+        if (error != orvo::files::ReadError::Missing)
+            warnOnce(QStringLiteral("Operators store '%1' %2; it is read as empty.")
+                         .arg(path, orvo::files::readErrorText(error, kUsersStoreMaxBytes)));
         return {};
-    const QByteArray bytes = file.readAll();
+    }
+    warnOnce(QString());
     if (!parsed || bytes != parsedBytes) {
         const QJsonDocument doc = QJsonDocument::fromJson(bytes);
         parsedRoot = doc.isObject() ? doc.object() : QJsonObject();
@@ -73,30 +94,28 @@ bool writeUsersRolesRoot(const QString &path, QJsonObject root)
     root.insert(QStringLiteral("schemaVersion"), 1);
     root.insert(QStringLiteral("updatedAt"), nowText());
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    // The rename replaces a link at the store's name; its target stays as it is.
     const QByteArray data = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return orvo::files::writeFileThroughTemporary(path, data, true) == orvo::files::WriteResult::Ok;
 }
 
 void appendUsersRolesAudit(const QString &action, const QJsonObject &details)
 {
     QDir().mkpath(usersRolesDirectoryPath());
-    QFile file(usersRolesAuditPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
     QJsonObject record;
     record.insert(QStringLiteral("timestamp"), nowText());
     record.insert(QStringLiteral("activeOperator"), activeOperatorName());
     record.insert(QStringLiteral("action"), action);
     record.insert(QStringLiteral("details"), details);
-    // One write per line, so concurrent appenders never interleave inside a record.
-    file.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n');
+    // One write per line, so concurrent appenders never interleave inside a
+    // record. A link, FIFO or device at the log's name is refused, never
+    // written through or waited on.
+    const QString path = usersRolesAuditPath();
+    const orvo::files::AppendResult appended =
+        orvo::files::appendToFile(path, QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n');
+    if (appended == orvo::files::AppendResult::NotRegular)
+        qWarning().noquote() << QStringLiteral("Audit log '%1' is not a regular file; the record was not written.")
+                                    .arg(path);
 }
 
 QStringList usersRolesPermissionIds()

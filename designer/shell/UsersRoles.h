@@ -13,6 +13,9 @@ class QWidget;
 
 namespace vestra {
 
+// The most the store may hold; a larger file is read as an empty store.
+constexpr qint64 kUsersStoreMaxBytes = 16 * 1024 * 1024;
+
 // Folder "users" in the per-user application data folder; creates nothing.
 QString usersRolesDirectoryPath();
 QString usersRolesStorePath();

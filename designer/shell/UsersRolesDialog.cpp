@@ -4,6 +4,8 @@
 #include "shell/Prompter.h"
 #include "shell/UsersRoles.h"
 
+#include "plugins-api/AtomicFiles.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -29,6 +31,8 @@
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <limits>
 
 // Visible texts are translated in the main window's context.
 
@@ -284,8 +288,10 @@ QList<UsersRolesAuditRow> usersRolesAuditRows(const QString &auditPath, const QS
                                              int limit)
 {
     QList<UsersRolesAuditRow> rows;
-    QFile file(auditPath);
-    if (limit <= 0 || !file.open(QIODevice::ReadOnly))
+    // A FIFO or device at the log's name is skipped, never waited on.
+    QFile file;
+    if (limit <= 0
+        || !orvo::files::openRegularFile(file, auditPath, std::numeric_limits<qint64>::max()))
         return rows;
 
     const QString filter = filterText.trimmed();
@@ -751,14 +757,8 @@ void UsersRolesDialog::importProfiles()
     if (path.isEmpty())
         return;
 
-    QFile file(path);
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kUsersRolesImportLimit || !file.open(QIODevice::ReadOnly)) {
-        prompter().critical(this, title, QCoreApplication::translate("vestra::MainWindow", "Could not read selected profiles file."));
-        return;
-    }
-    const QByteArray content = file.read(kUsersRolesImportLimit + 1);
-    if (content.size() > kUsersRolesImportLimit) {
+    QByteArray content;
+    if (!orvo::files::readRegularFile(path, kUsersRolesImportLimit, content)) {
         prompter().critical(this, title, QCoreApplication::translate("vestra::MainWindow", "Could not read selected profiles file."));
         return;
     }
@@ -771,7 +771,14 @@ void UsersRolesDialog::importProfiles()
     const QString backup = QDir(mFolder).filePath(
         QStringLiteral("users.backup-%1.json")
             .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"))));
-    if (QFileInfo::exists(mStorePath) && !QFile::copy(mStorePath, backup)) {
+    // The backup is made from the store's bytes, read as the store is read:
+    // a FIFO or device there is never copied or waited on.
+    QByteArray previous;
+    const bool hasStore = QFileInfo::exists(mStorePath);
+    if (hasStore
+        && (!orvo::files::readRegularFile(mStorePath, kUsersStoreMaxBytes, previous)
+            || orvo::files::writeFileThroughTemporary(backup, previous, false)
+                   != orvo::files::WriteResult::Ok)) {
         prompter().critical(this, title, QCoreApplication::translate("vestra::MainWindow", "Could not back up local user profiles."));
         return;
     }

@@ -1,5 +1,7 @@
 #include "plugins/automation_common/AutomationCommon.h"
 
+#include "plugins-api/AtomicFiles.h"
+
 #include "plugins-api/AutomationJobContract.h"
 
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -92,35 +93,14 @@ QFileInfoList listFilesNewestFirst(const QString &folder, const QStringList &pat
 
 bool readBoundedFile(const QString &path, QByteArray &data, qint64 limit)
 {
-    data.clear();
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    if (file.size() > limit)
-        return false;
-    // read(n) sets aside n bytes first: ask for what the file holds (and one
-    // more, to see it grow past the limit), not for the whole limit.
-    data = file.read(file.size() + 1);
-    if (data.size() > limit) {
-        data.clear();
-        return false;
-    }
-    return true;
+    return orvo::files::readRegularFile(path, limit, data);
 }
 
 bool writeJsonFile(const QString &path, const QJsonObject &object)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return orvo::files::writeFileThroughTemporary(
+               path, QJsonDocument(object).toJson(QJsonDocument::Indented), true)
+        == orvo::files::WriteResult::Ok;
 }
 
 bool isInsideFolder(const QString &path, const QString &folder)

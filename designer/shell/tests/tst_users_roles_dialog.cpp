@@ -3,6 +3,7 @@
 
 #include "shell/RecordingPrompter.h"
 #include "shell/Opener.h"
+#include "plugins-api/AtomicFiles.h"
 #include "shell/UsersRoles.h"
 #include "shell/UsersRolesDialog.h"
 #include "tests/support/TestMain.h"
@@ -419,8 +420,9 @@ private slots:
         h.open();
         const QJsonObject before = h.dialog->store();
         const int auditLines = auditActions().size();
-        QVERIFY(QFile::remove(usersRolesStorePath()));
-        QVERIFY(QFile::link("/proc/orvo-no-such-folder/users.json", usersRolesStorePath()));
+        // The store cannot be written: a folder holds the temporary name
+        // its writer needs (a link at the store's name would be replaced).
+        QVERIFY(QDir().mkpath(orvo::files::temporaryPathFor(usersRolesStorePath()) + "/x"));
         RecordingPrompter prompter;
         prompter.answerDialog(fillProfile("bob"));
         h.dialog->addUser();
@@ -721,7 +723,7 @@ private slots:
         }
         if (kind == "store-unwritable") {
             QVERIFY(QFile::remove(usersRolesStorePath()));
-            QVERIFY(QFile::link("/proc/orvo-no-such-folder/users.json", usersRolesStorePath()));
+            QVERIFY(QDir().mkpath(orvo::files::temporaryPathFor(usersRolesStorePath()) + "/x"));
         } else if (kind == "backup-fails") {
             QVERIFY(QFile::remove(usersRolesStorePath()));
             QVERIFY(QDir().mkpath(usersRolesStorePath()));
@@ -746,7 +748,7 @@ private slots:
         QCOMPARE(auditActions(), actionsBefore);
         QCOMPARE(h.window.statusBar()->currentMessage(), QString());
         if (kind == "store-unwritable")
-            QVERIFY(QFileInfo(usersRolesStorePath()).isSymLink());
+            QVERIFY(!QFileInfo::exists(usersRolesStorePath()));
         if (kind == "backup-fails")
             QVERIFY(QFileInfo(usersRolesStorePath()).isDir());
     }
