@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "tests/support/TestMain.h"
 
@@ -203,6 +204,13 @@ private slots:
         d->dataFileEdit->setText(writeCsv("header.csv", 0));
         QVERIFY(!d->firstRecordBox->isEnabled() && !d->lastRecordBox->isEnabled());
         QCOMPARE(d->dataSampleEdit->toPlainText(), QString("Header: name | code"));
+        // A FIFO under a data file's name is named and never opened (that would wait for ever).
+        const QString fifo = mDir.filePath("pipe.csv");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        d->dataFileEdit->setText(fifo);
+        QCOMPARE(d->dataStatusLabel->text(),
+                 QString("Data file '%1' is not a regular file and was not inspected.").arg(fifo));
+        QVERIFY(!d->firstRecordBox->isEnabled() && !d->lastRecordBox->isEnabled());
         d->dataFileEdit->setText(mDir.filePath("missing.csv"));
         QCOMPARE(d->dataStatusLabel->text(), QString("Data file not found. The path will still be stored in the job."));
         QCOMPARE(d->runEstimateLabel->text(), QString("Estimated labels: 500 / 5000. Short-run target OK."));
