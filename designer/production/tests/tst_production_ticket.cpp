@@ -10,6 +10,7 @@
 #include "model/FrameRect.h"
 #include "model/Model.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -23,6 +24,9 @@
 #include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -155,6 +159,47 @@ private slots:
             d->requireProofCheck->setChecked(false);
         }
         QVERIFY(prompter.calls.isEmpty());
+    }
+
+    // The dialog fits the screen: its fifteen buttons wrap into rows inside
+    // it, the form scrolls instead of widening it, and the path fields carry
+    // their names for screen readers.
+    void fitsTheScreen()
+    {
+        RecordingPrompter prompter;
+        auto session = open(prompter);
+        ProductionTicketDialog *d = session->dialog.get();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        const QRect screen = d->screen()->availableGeometry();
+        QVERIFY(d->width() <= screen.width() && d->height() <= screen.height());
+
+        const QStringList names{"Copy JSON", "Copy Data Sample", "Copy Readiness", "Save Readiness...",
+                                "Copy Preflight", "Save Preflight...", "Copy Version Snapshot",
+                                "Save Version Snapshot...", "Save JSON...", "Save Package...", "Queue Ticket",
+                                "Queue Render Job", "Separations Preview...", "Hotfolder Manager...", "Close"};
+        QSet<int> rows;
+        for (const QString &name : names) {
+            auto *button = d->findChild<QPushButton *>(name);
+            QVERIFY2(button && button->isVisible(), qPrintable(name));
+            QCOMPARE(button->text(), name);
+            QVERIFY2(d->rect().contains(QRect(button->mapTo(d, QPoint()), button->size())), qPrintable(name));
+            rows.insert(button->mapTo(d, QPoint()).y());
+        }
+        QVERIFY(rows.size() > 1);
+
+        auto *scroll = d->findChild<QScrollArea *>("ticketScrollArea");
+        QVERIFY(scroll);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        for (QPushButton *browse : {d->proofBrowseButton, d->dataBrowseButton}) {
+            scroll->ensureWidgetVisible(browse);
+            const QRect inView(browse->mapTo(scroll->viewport(), QPoint()), browse->size());
+            QVERIFY(scroll->viewport()->rect().contains(inView));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(d->proofEdit)->text(QAccessible::Name),
+                 QString("Proof approval"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(d->dataFileEdit)->text(QAccessible::Name),
+                 QString("Data file"));
     }
 
     void otherWithoutPlugins()
