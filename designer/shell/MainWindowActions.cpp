@@ -20,7 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -778,7 +778,7 @@ QWidget *MainWindow::createEditorPage()
     mObjectListSummaryLabel->setStyleSheet(QStringLiteral("color: #6b747d; padding: 0 6px 4px 6px;"));
     column->addWidget(mObjectListSummaryLabel);
 
-    mObjectList = new QListWidget();
+    mObjectList = new QListView();
     mObjectList->setObjectName(QStringLiteral("objectList"));
     // At least five object rows, whatever else the column holds.
     const int fiveRows = 5 * kObjectListRowHeight + 2 * mObjectList->frameWidth();
