@@ -21,6 +21,7 @@
 #include "model/XmlLabelParser.h"
 #include "shell/MainWindow.h"
 #include "shell/ModernStyle.h"
+#include "shell/ObjectListEntries.h"
 #include "shell/RecordingPrompter.h"
 #include "shell/UsersRoles.h"
 #include "shell/UsersRolesDialog.h"
@@ -56,8 +57,6 @@ namespace {
 
 const char *const kChildMarker = "ORVO_REAL_DISPLAY_CHILD";
 const QSize kLargestMinimum(1280, 720);
-// Height of an object row in the object list.
-const int kObjectRowHeight = 44;
 
 QString screenshotPath(const QString &name)
 {
@@ -225,7 +224,7 @@ private slots:
             // inside the panel instead of moving the label.
             const auto *list = window()->findChild<QWidget *>(QStringLiteral("objectList"));
             QVERIFY(list);
-            QVERIFY2(list->height() >= 5 * kObjectRowHeight, qPrintable(QString::number(list->height())));
+            QVERIFY2(list->height() >= 5 * kObjectListRowHeight, qPrintable(QString::number(list->height())));
             auto *editor = window()->findChild<ObjectEditor *>();
             QVERIFY(editor && scrollAreaOfViewport(editor->parentWidget()));
             if (mLabelX0 < 0) {
