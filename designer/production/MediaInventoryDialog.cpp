@@ -7,6 +7,7 @@
 #include "production/ProductionWorkspace.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 #include "shell/ServerWorkspace.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ MediaInventoryDialog::MediaInventoryDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("mediaInventoryDialog"));
     setWindowTitle(inventoryTr("Media Inventory"));
-    resize(1180, 720);
+    resizeWithinScreen(this, QSize(1180, 720));
     auto *layout = new QVBoxLayout(this);
 
     auto button = [this](QBoxLayout *row, const char *text, const QString &name, auto slot) {

@@ -14,6 +14,7 @@
 #include "plugins-api/Gs1.h"
 #include "shell/MainWindow.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -172,7 +173,7 @@ BarcodeAssistantDialog::BarcodeAssistantDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("barcodeAssistantDialog"));
     setWindowTitle(tr("Barcode Assistant"));
-    resize(760, 560);
+    resizeWithinScreen(this, QSize(760, 560));
 
     mPreset = new QComboBox(this);
     mPreset->setObjectName(QStringLiteral("presetCombo"));
@@ -261,6 +262,12 @@ BarcodeAssistantDialog::BarcodeAssistantDialog(QWidget *parent)
     refreshStyle();
     mDescription->setText(mPresets.at(0).description);
     runLiveCheck();
+
+    // Tall enough for every row at its preferred height, the whole preview
+    // image among them, as far as the screen allows (measured with the
+    // style's sizes, so polished first).
+    ensurePolished();
+    resizeWithinScreen(this, QSize(width(), std::max(height(), sizeHint().height())));
 }
 
 barcode::Style BarcodeAssistantDialog::currentStyle() const

@@ -4,6 +4,7 @@
 #include "proofs-orders/RecordTable.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 #include "shell/ServerWorkspace.h"
 #include "shell/UsersRoles.h"
 
@@ -174,7 +175,7 @@ EcommerceConnectorsDialog::EcommerceConnectorsDialog(QWidget *mainWindow)
 {
     setObjectName(QStringLiteral("ecommerceConnectorsDialog"));
     setWindowTitle(tr("E-commerce Connectors"));
-    resize(1180, 680);
+    resizeWithinScreen(this, QSize(1180, 680));
 
     mWorkspace = new QLineEdit(defaultServerWorkspace(), this);
     mWorkspace->setObjectName(QStringLiteral("workspaceEdit"));
@@ -223,6 +224,7 @@ EcommerceConnectorsDialog::EcommerceConnectorsDialog(QWidget *mainWindow)
 
     mDetail = new QPlainTextEdit(this);
     mDetail->setObjectName(QStringLiteral("detailPane"));
+    mDetail->setAccessibleName(tr("Order details"));
     mDetail->setReadOnly(true);
     mDetail->setMaximumHeight(180);
 

@@ -1,10 +1,11 @@
 #include "proofs-orders/ProofApprovalDialog.h"
 
 #include "proofs-orders/RecordTable.h"
-#include "shell/ServerWorkspace.h"
-#include "shell/UsersRoles.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
+#include "shell/ServerWorkspace.h"
+#include "shell/UsersRoles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -135,7 +136,7 @@ ProofApprovalDialog::ProofApprovalDialog(QWidget *mainWindow)
 {
     setObjectName(QStringLiteral("proofApprovalDialog"));
     setWindowTitle(tr("Proof Approval"));
-    resize(1180, 680);
+    resizeWithinScreen(this, QSize(1180, 680));
 
     mWorkspace = new QLineEdit(defaultServerWorkspace(), this);
     mWorkspace->setObjectName(QStringLiteral("workspaceEdit"));
@@ -186,6 +187,7 @@ ProofApprovalDialog::ProofApprovalDialog(QWidget *mainWindow)
 
     mDetail = new QPlainTextEdit(this);
     mDetail->setObjectName(QStringLiteral("detailPane"));
+    mDetail->setAccessibleName(tr("Proof details"));
     mDetail->setReadOnly(true);
     mDetail->setMaximumHeight(180);
 

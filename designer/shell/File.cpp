@@ -175,7 +175,8 @@ bool File::saveAs(MainWindow *window)
             startPath = document->fileName();
 
         const QString chosen = prompter().saveFileName(
-            window, tr("Quillmark - Save Project As"), startPath, projectFilter(), nullptr);
+            window, tr("Quillmark - Save Project As"), startPath, projectFilter(), nullptr,
+            QFileDialog::DontConfirmOverwrite);
         if (chosen.isEmpty())
             return false;
         const QString fileName = saveAsName(chosen);

@@ -260,6 +260,8 @@ private slots:
             });
             click(d, "History Browser...");
             QCOMPARE(messages(), QStringList{message.arg(path)});
+            // One question: the chooser's own is switched off.
+            QVERIFY(!mPrompter->callsOf("saveFileName").last().chooserAskedOverwrite);
             QCOMPARE(readFile(copy), before);
             if (target != "archive")
                 QCOMPARE(readFile(path), restored ? before : (existing ? QByteArray("old") : QByteArray()));

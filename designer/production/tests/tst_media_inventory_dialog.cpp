@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
+#include <QScreen>
 
 using namespace vestra;
 using namespace inventorytest;
@@ -140,7 +141,7 @@ private slots:
 
         QCOMPARE(permissionAsks, QStringList{"manage-inventory|Media Inventory"});
         QCOMPARE(field, workspace);
-        QCOMPARE(size, QSize(1180, 720));
+        QCOMPARE(size, QSize(1180, 720).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
         QCOMPARE(prompter.callsOf("exec").size(), 1);
         QCOMPARE(prompter.callsOf("exec").at(0).text, QString("Media Inventory"));
         QCOMPARE(status, QString("0 media / 0 rolls / 0 stock movement files / 0 alerts / 0 low-stock roll(s)."));

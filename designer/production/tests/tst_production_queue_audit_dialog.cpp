@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QJsonDocument>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 
 using namespace vestra;
 
@@ -232,7 +234,7 @@ void TestProductionQueueAuditDialog::emptyFolderBecomesWorkspace()
         Dialog d(qobject_cast<ProductionQueueAuditDialog *>(dialog));
         QVERIFY(d.d);
         QCOMPARE(dialog->windowTitle(), kTitle);
-        QCOMPARE(dialog->size(), QSize(1180, 760));
+        QCOMPARE(dialog->size(), QSize(1180, 760).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
         d.d->show();
         QCOMPARE(d.summary(), "Workspace: " + dir.path()
                                   + "\nQueued: 0 | Waiting scheduled: 0 | Processing: 0 | Errors: 0 | "
@@ -253,6 +255,12 @@ void TestProductionQueueAuditDialog::emptyFolderBecomesWorkspace()
         QVERIFY(d.jobs()->horizontalHeader()->stretchLastSection());
         QCOMPARE(d.edit("jobSearch")->placeholderText(), QStringLiteral("Search jobs, files, paths..."));
         QCOMPARE(d.edit("logSearch")->placeholderText(), QStringLiteral("Search logs, jobs, paths..."));
+        // At the initial size the jobs table shows eight rows at the least;
+        // what does not fit scrolls, and Close stays in view.
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(d.jobs()->viewport()->height() >= 8 * d.jobs()->verticalHeader()->defaultSectionSize());
+        auto *close = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
+        QVERIFY(dialog->rect().contains(QRect(close->mapTo(dialog, QPoint()), close->size())));
         dialog->grab().save(QStringLiteral(ORVO_BINARY_DIR "/production-queue-audit-empty.png"));
         }();
         return int(QDialog::Rejected);

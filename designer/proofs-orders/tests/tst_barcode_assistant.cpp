@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -390,6 +391,21 @@ private slots:
         QVERIFY(!matrix.isEmpty());
         const ToolRun dmtx = runTool("dmtxread", {"-N", "1", matrix});
         QCOMPARE(dmtx.out.trimmed(), kGs1);
+    }
+
+    // The dialog opens tall enough for the whole 520 x 220 preview image.
+    void previewShowsWhole()
+    {
+        newLabel(60, 40);
+        runAssistant(QDialog::Rejected, [](BarcodeAssistantDialog *d) {
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            auto *preview = child<QLabel>(d, "previewLabel");
+            QCOMPARE(preview->pixmap().size(), QSize(kBarcodePreviewWidth, kBarcodePreviewHeight));
+            QVERIFY2(preview->contentsRect().height() >= kBarcodePreviewHeight,
+                     qPrintable(QString::number(preview->contentsRect().height())));
+            QVERIFY(preview->contentsRect().width() >= kBarcodePreviewWidth);
+            QVERIFY(d->screen()->availableGeometry().contains(d->frameGeometry()));
+        });
     }
 
     void screenshot()

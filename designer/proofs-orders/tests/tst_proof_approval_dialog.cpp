@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 
 #include <memory>
 
@@ -171,7 +172,7 @@ private slots:
         toolsProofApproval(mWindow.get());
         QCOMPARE(p.callsOf("exec").size(), 1);
         QCOMPARE(p.callsOf("exec").at(0).text, QString("Proof Approval"));
-        QCOMPARE(size, QSize(1180, 680));
+        QCOMPARE(size, QSize(1180, 680).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
         QCOMPARE(lines, (QStringList{"workspace=" + defaultWs, "draft=0", "sent=0", "approved=0",
                                      "rejected=0", "expired=0"}));
         QCOMPARE(status, QString("Proof diagnostic copied."));

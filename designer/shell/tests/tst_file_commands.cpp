@@ -297,6 +297,8 @@ private slots:
         QCOMPARE(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(boxes[0].defaultButton, QMessageBox::No);
         QCOMPARE(boxes[0].parent, &w);
+        // One question: the chooser's own is switched off.
+        QVERIFY(!prompter.callsOf("saveFileName").first().chooserAskedOverwrite);
         QCOMPARE(xmlRoot(existing), QStringLiteral("Vestra-document"));
 
         // No and then cancel: false, file untouched.
