@@ -48,7 +48,8 @@ run_one() {
   local args=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 -print_final_stats=1
               -artifact_prefix="$dir/artifacts/")
   [ -f fuzz/dict/$name.dict ] && args+=(-dict="$source_dir/fuzz/dict/$name.dict")
-  (cd "$dir" && "$source_dir/$build/bin/fuzz_$name" "${args[@]}" corpus > log 2>&1) || true
+  # Absolute paths: some targets change their working folder when they start.
+  (cd "$dir" && "$source_dir/$build/bin/fuzz_$name" "${args[@]}" "$dir/corpus" > log 2>&1) || true
 }
 
 running=0

@@ -369,7 +369,7 @@ void SnapshotHistoryDialog::restoreCopy()
     const QString proposed = QDir(QDir::homePath()).filePath(restoredCopyFileName(entry, archived));
     const QString target = prompter().saveFileName(
         this, snapshotTr(kRestoreTitle), proposed,
-        snapshotTr("Label documents (*.vestra *.xml);;All files (*)"), nullptr,
+        snapshotTr("Label documents (*.orvo *.vestra *.xml);;All files (*)"), nullptr,
         QFileDialog::DontConfirmOverwrite);
     if (target.isEmpty())
         return;

@@ -328,15 +328,25 @@ void MediaInventoryDialog::applySelectedMovement()
 void MediaInventoryDialog::syncSqlite()
 {
     const QString title = inventoryTr("Sync SQLite");
-    const QStringList errors = syncInventoryDatabase(inventoryFolder());
+    InventorySyncReport counts;
+    const QStringList errors = syncInventoryDatabase(inventoryFolder(), &counts);
     if (!errors.isEmpty()) {
         prompter().critical(this, title,
                             inventoryTr("Inventory database sync failed:\n%1").arg(errors.join(QLatin1Char('\n'))));
-    } else {
+    } else if (counts.skipped.isEmpty()) {
         report(inventoryTr("Inventory SQLite database synchronized."));
         prompter().information(this, title,
                                inventoryTr("Inventory database synchronized:\n%1")
                                    .arg(inventoryDatabasePath(inventoryFolder())));
+    } else {
+        // Unreadable files keep their earlier rows.
+        report(inventoryTr("Inventory SQLite database synchronized."));
+        prompter().warning(this, title,
+                           inventoryTr("Inventory database synchronized:\n%1\n%2 synced, %3 skipped:\n%4")
+                               .arg(inventoryDatabasePath(inventoryFolder()))
+                               .arg(counts.synced)
+                               .arg(counts.skipped.size())
+                               .arg(counts.skipped.join(QLatin1Char('\n'))));
     }
     refreshInventoryView();
 }

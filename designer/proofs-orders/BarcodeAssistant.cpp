@@ -119,10 +119,17 @@ BarcodeCheck checkBarcode(const barcode::Style &style, const QString &dataText, 
     static const QRegularExpression gs1Start(QStringLiteral("^\\[[0-9]{2,4}\\]"));
     const QString key = barcodeCheckKey(style);
     orvo::plugins::BarcodeValidationResult result;
-    if (gs1Start.match(data).hasMatch() || key.contains(QLatin1String("GS1")))
+    const bool gs1Symbology = key.contains(QLatin1String("GS1"));
+    if (gs1Start.match(data).hasMatch() || gs1Symbology) {
         orvo::plugins::validateGs1ApplicationIdentifiers(data, result);
-    else
+        // Only a GS1 symbology marks the data with FNC1; any other prints
+        // the brackets as text, which a GS1 scanner reads as no AI at all.
+        if (!gs1Symbology)
+            result.warnings << tr("This symbology encodes the data as plain text, not as a GS1 "
+                                  "symbol.");
+    } else {
         result = barcodeValueCheck(key, data);
+    }
 
     if (!result.errors.isEmpty()) {
         check.status = tr("Invalid: %1").arg(result.errors.join(QLatin1Char(' ')));

@@ -453,6 +453,11 @@ void EcommerceConnectorsDialog::applySkuMapping()
     }
     const orders::ApplyResult result = workspace().applySkuMapping(mRows.at(index));
     switch (result.status) {
+    case orders::ApplyResult::Invalid:
+        prompter().warning(this, tr("Apply SKU Mapping"),
+                           tr("Order has validation errors:\n%1")
+                               .arg(result.messages.join(QLatin1Char('\n'))));
+        return;
     case orders::ApplyResult::NoMapping:
         prompter().warning(this, tr("Apply SKU Mapping"),
                            tr("No SKU mapping was found for %1.").arg(result.sku));
@@ -477,6 +482,12 @@ void EcommerceConnectorsDialog::routeSelectedOrder(const QString &routeKey)
     const orders::EcommerceWorkspace ws = workspace();
     ws.prepareEcommerceWorkspace();
     switch (ws.routeOrder(mRows.at(index), routeKey)) {
+    case orders::RouteResult::Invalid:
+        prompter().warning(this, tr("E-commerce Connectors"),
+                           tr("Order has validation errors:\n%1")
+                               .arg(orders::validateEcommerceOrder(mRows.at(index).record)
+                                        .join(QLatin1Char('\n'))));
+        return;
     case orders::RouteResult::TargetExists:
         prompter().warning(this, tr("E-commerce Connectors"), tr("Target file already exists."));
         return;

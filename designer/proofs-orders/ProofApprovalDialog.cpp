@@ -246,6 +246,13 @@ void ProofApprovalDialog::showStatus(const QString &text)
 
 void ProofApprovalDialog::refreshProofs()
 {
+    // The selected proof stays selected: found by its file, else by its id
+    // (a status move changes the file).
+    const int previous = selectedIndex();
+    const QString keptPath = previous >= 0 ? mRows.at(previous).filePath : QString();
+    const QTableWidgetItem *keptIdItem = previous >= 0 ? mTable->item(previous, 1) : nullptr;
+    const QString keptId = keptIdItem ? keptIdItem->text() : QString();
+
     const proofs::ProofWorkspace ws = workspace();
     ws.prepareProofWorkspace();
     proofs::ProofListing listing = ws.listProofs();
@@ -275,6 +282,18 @@ void ProofApprovalDialog::refreshProofs()
     mSummary->setText(tr("%1 proof file(s). Select a proof to inspect, send, approve or reject it.")
                           .arg(mRows.size()));
     mDetail->clear();
+
+    int keep = -1;
+    for (int i = 0; i < mRows.size() && keep < 0 && !keptPath.isEmpty(); ++i) {
+        if (mRows.at(i).filePath == keptPath)
+            keep = i;
+    }
+    for (int i = 0; i < mRows.size() && keep < 0 && !keptId.isEmpty(); ++i) {
+        if (mTable->item(i, 1) && mTable->item(i, 1)->text() == keptId)
+            keep = i;
+    }
+    if (keep >= 0)
+        mTable->setCurrentCell(keep, 0);
 }
 
 void ProofApprovalDialog::showSelectedDetail()

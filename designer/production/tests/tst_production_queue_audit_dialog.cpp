@@ -357,7 +357,7 @@ void TestProductionQueueAuditDialog::logViewAndButtons()
     writeFile(held, "{\"jobId\":\"job-j\"}");
     writeFile(ws + "/automation/done/K.json", "{}");
     const QByteArray log =
-        "{\"eventType\":\"job.claimed\",\"jobId\":\"job-j\",\"createdAt\":\"T0\",\"sourcePath\":\"/elsewhere\"}\n"
+        "{\"eventType\":\"job.claimed\",\"jobId\":\"job-j\",\"createdAt\":\"2025-05-01T08:00:00.000Z\",\"sourcePath\":\"/elsewhere\"}\n"
         "{\"action\":\"pause\",\"eventType\":\"quill.operator.pause\",\"sourcePath\":\"/w/in/J.json\",\"targetPath\":\""
         + held.toUtf8()
         + "\",\"timestamp\":\"T1\"}\n"
@@ -394,6 +394,11 @@ void TestProductionQueueAuditDialog::logViewAndButtons()
     QCOMPARE(d.column("logsTable", 1), (QStringList{"job.claimed", "quill.operator.pause", "note", "other"}));
     QCOMPARE(d.column("logsTable", 5), (QStringList{"/elsewhere", held, "", ""}));
     QCOMPARE(d.column("logsTable", 4), (QStringList{"", "", "ok", ""}));
+    // The server's lines carry their time as "createdAt", found by the search too.
+    QCOMPARE(d.column("logsTable", 0), (QStringList{"2025-05-01T08:00:00.000Z", "T1", "", ""}));
+    QTest::keyClicks(d.edit("logSearch"), "08:00:00");
+    QCOMPARE(d.column("logsTable", 1), QStringList{"job.claimed"});
+    d.edit("logSearch")->clear();
 
     // Selected job only: nothing without a selection, then this job's lines.
     d.selectedOnly()->setChecked(true);
