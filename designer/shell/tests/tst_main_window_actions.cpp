@@ -10,7 +10,9 @@
 #include "model/Settings.h"
 #include "model/Template.h"
 #include "shell/MainWindow.h"
+#include "shell/RecordingPrompter.h"
 #include "shell/UsersRoles.h"
+#include "shell/UsersRolesDialog.h"
 #include "tests/support/MessageCatcher.h"
 #include "tests/support/TestMain.h"
 
@@ -30,6 +32,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <memory>
@@ -166,6 +169,10 @@ private slots:
             checkable += a->isCheckable();
         QCOMPARE(checkable, 12);
         QCOMPARE(w.action("editDuplicate")->shortcut(), QKeySequence("Ctrl+D"));
+        // Not the platform's Delete sequence, which holds Ctrl+D on X11.
+        QCOMPARE(w.action("editDelete")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_Delete)});
+        QCOMPARE(w.action("viewZoomIn")->shortcuts(),
+                 QKeySequence::keyBindings(QKeySequence::ZoomIn) + QList<QKeySequence>{QKeySequence("Ctrl+=")});
         QCOMPARE(w.action("viewCanvasFocusMode")->shortcut(), QKeySequence(Qt::Key_F9));
         QCOMPARE(w.action("editSelectAll")->shortcuts(), QKeySequence::keyBindings(QKeySequence::SelectAll));
         QVERIFY(w.action("contextCut")->shortcut().isEmpty());
@@ -483,6 +490,40 @@ private slots:
         QVERIFY(w.action("fileExportPdf")->isEnabled());
     }
 
+    // "Set Active Operator" in Users and Roles: every window takes the new
+    // operator's rights at once, with nothing else happening in between.
+    void settingTheActiveOperatorRefreshesEveryWindow()
+    {
+        MainWindow first;
+        MainWindow second;
+        first.setModel(makeDocument(1));
+        second.setModel(makeDocument(1));
+        QVERIFY(first.action("objectsCreateText")->isEnabled());
+        QVERIFY(second.action("objectsCreateText")->isEnabled());
+
+        RecordingPrompter prompter;
+        prompter.answerDialog([](QDialog *d) {
+            auto *dialog = qobject_cast<UsersRolesDialog *>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            // Rows follow the store's profiles.
+            const QJsonArray users = dialog->store().value("users").toArray();
+            for (int r = 0; r < users.size(); ++r)
+                if (users.at(r).toObject().value("name").toString() == "checker")
+                    dialog->profilesTable()->selectRow(r);
+            dialog->setActiveOperator();
+            return int(QDialog::Rejected);
+        });
+        first.action("toolsUsersRoles")->trigger();
+        QCOMPARE(prompter.pendingAnswers(), 0);
+        QCOMPARE(activeOperatorName(), QStringLiteral("checker"));
+        for (MainWindow *w : {&first, &second}) {
+            QVERIFY(!w->action("objectsCreateText")->isEnabled());
+            QVERIFY(!w->action("toolsUsersRoles")->isEnabled());
+            QVERIFY(w->action("fileExportPdf")->isEnabled());
+        }
+    }
+
     void undoTextFollowsTheCheckpoint()
     {
         MainWindow w;
@@ -500,7 +541,7 @@ private slots:
     void recentFiles()
     {
         MainWindow w;
-        for (const QString &name : {"/tmp/a/one.orvo", "/tmp/b/two.label.orvo", "/tmp/three.orvo"})
+        for (const char *name : {"/tmp/a/one.orvo", "/tmp/b/two.label.orvo", "/tmp/three.orvo"})
             model::Settings::addToRecentFileList(name);
         const QStringList list = model::Settings::recentFileList();
         QCOMPARE(list.size(), 3);
