@@ -500,8 +500,8 @@ private slots:
     void recentFiles()
     {
         MainWindow w;
-        for (const QString &name : {"/tmp/a/one.orvo", "/tmp/b/two.label.orvo", "/tmp/three.orvo"})
-            model::Settings::addToRecentFileList(name);
+        for (const char *name : {"/tmp/a/one.orvo", "/tmp/b/two.label.orvo", "/tmp/three.orvo"})
+            model::Settings::addToRecentFileList(QString::fromUtf8(name));
         const QStringList list = model::Settings::recentFileList();
         QCOMPARE(list.size(), 3);
         QVERIFY(w.actionMenu("menuOpenRecent")->isEnabled());
