@@ -4,6 +4,7 @@
 #include "barcode/plexbar/Barcode.h"
 #include "barcode/plexbar/Factory.h"
 #include "barcode/plexbar/QtRenderer.h"
+#include "barcode/plexbar/Renderer.h"
 #include "merge/Record.h"
 #include "model/Variables.h"
 
@@ -39,6 +40,43 @@ std::unique_ptr<plexbar::Barcode> createBarcode(const barcode::Style &style)
     return std::unique_ptr<plexbar::Barcode>(
         plexbar::Factory::createBarcode(style.fullId().toUtf8().toStdString()));
 }
+
+// Unites the rectangles that a barcode's drawing covers.
+class ReachRenderer : public plexbar::Renderer
+{
+public:
+    explicit ReachRenderer(plexbar::QtRenderer &renderer) : mRenderer(renderer) {}
+
+    QRectF reach;
+
+    void drawBegin(double, double) override {}
+    void drawEnd() override {}
+    void drawLine(double x, double y, double w, double h) override { add(QRectF(x, y, w, h)); }
+    void drawBox(double x, double y, double w, double h) override { add(QRectF(x, y, w, h)); }
+    void drawText(double x, double y, double size, const std::string &text,
+                  plexbar::HAlign halign) override
+    {
+        add(mRenderer.textRect(x, y, size, text, halign));
+    }
+    void drawRing(double x, double y, double r, double w) override
+    {
+        const double outer = r + w / 2;
+        add(QRectF(x - outer, y - outer, 2 * outer, 2 * outer));
+    }
+    void drawHexagon(double x, double y, double h) override
+    {
+        add(QRectF(x - 0.433 * h, y, 0.866 * h, h));
+    }
+
+private:
+    void add(const QRectF &rect)
+    {
+        if (rect.width() > 0 && rect.height() > 0)
+            reach |= rect;
+    }
+
+    plexbar::QtRenderer &mRenderer;
+};
 
 } // namespace
 
@@ -167,8 +205,20 @@ std::unique_ptr<plexbar::Barcode> ModelBarcodeObject::makeBarcode(const QString 
     return bc;
 }
 
+plexbar::QtRenderer &ModelBarcodeObject::renderer(QPainter *painter) const
+{
+    if (!mRenderer)
+        mRenderer = std::make_unique<plexbar::QtRenderer>();
+    mRenderer->setPainter(painter);
+    return *mRenderer;
+}
+
 void ModelBarcodeObject::update()
 {
+    mPrintBarcode.reset();
+    mPrintBuilt = false;
+    mPrintReachValid = false;
+
     if (needsPluginRenderer(mBcStyle, mBcData.toString()))
         mEditorBarcode.reset();
     else
@@ -220,17 +270,51 @@ void ModelBarcodeObject::drawBc(QPainter *painter, const QColor &color,
         drawPlaceHolder(painter, color, tr("Plugin barcode"));
         return;
     }
-    std::unique_ptr<plexbar::Barcode> bc = createBarcode(mBcStyle);
+    const plexbar::Barcode *bc = printBarcode(data);
     if (!bc) {
         drawPlaceHolder(painter, color, tr("Invalid barcode style"));
         return;
     }
-    bc->setChecksum(mBcChecksumFlag);
-    bc->setShowText(mBcTextFlag);
-    bc->setQuietZone(mBcQuietZoneFlag);
-    bc->build(data.toUtf8().toStdString(), w().pt(), h().pt());
-    plexbar::QtRenderer renderer(painter);
-    bc->render(renderer);
+    bc->render(renderer(painter));
+}
+
+const plexbar::Barcode *ModelBarcodeObject::printBarcode(const QString &data) const
+{
+    if (!mPrintBarcode) {
+        mPrintBarcode = createBarcode(mBcStyle);
+        if (!mPrintBarcode)
+            return nullptr;
+        mPrintBarcode->setChecksum(mBcChecksumFlag);
+        mPrintBarcode->setShowText(mBcTextFlag);
+        mPrintBarcode->setQuietZone(mBcQuietZoneFlag);
+        mPrintBuilt = false;
+    }
+    if (!mPrintBuilt || mPrintData != data) {
+        mPrintBarcode->build(data.toUtf8().toStdString(), w().pt(), h().pt());
+        mPrintData = data;
+        mPrintBuilt = true;
+        mPrintReachValid = false;
+    }
+    return mPrintBarcode.get();
+}
+
+QRectF ModelBarcodeObject::printReach(const merge::Record &record,
+                                      const Variables &variables) const
+{
+    const QRectF box(0, 0, w().pt(), h().pt());
+    const QString data = mBcData.expand(record, variables);
+    if (needsPluginRenderer(mBcStyle, data))
+        return box;
+    const plexbar::Barcode *bc = printBarcode(data);
+    if (!bc)
+        return box;
+    if (!mPrintReachValid) {
+        ReachRenderer reach(renderer(nullptr));
+        bc->render(reach);
+        mPrintReach = reach.reach;
+        mPrintReachValid = true;
+    }
+    return mPrintReach;
 }
 
 void ModelBarcodeObject::drawBcInEditor(QPainter *painter, const QColor &color) const
@@ -243,8 +327,7 @@ void ModelBarcodeObject::drawBcInEditor(QPainter *painter, const QColor &color) 
         drawPlaceHolder(painter, color, tr("Plugin barcode"));
     } else if (mEditorBarcode->isDataValid()) {
         painter->setPen(QPen(color));
-        plexbar::QtRenderer renderer(painter);
-        mEditorBarcode->render(renderer);
+        mEditorBarcode->render(renderer(painter));
     } else {
         drawPlaceHolder(painter, color, tr("Invalid barcode data"));
     }
@@ -262,10 +345,8 @@ void ModelBarcodeObject::drawPlaceHolder(QPainter *painter, const QColor &color,
     painter->drawRect(QRectF(0, 0, width, height));
 
     painter->setPen(QPen(color));
-    if (mEditorDefaultBarcode) {
-        plexbar::QtRenderer renderer(painter);
-        mEditorDefaultBarcode->render(renderer);
-    }
+    if (mEditorDefaultBarcode)
+        mEditorDefaultBarcode->render(renderer(painter));
 
     QFont font(QStringLiteral("Sans"));
     font.setPointSizeF(6);

@@ -8,6 +8,7 @@
 
 namespace plexbar {
 class Barcode;
+class QtRenderer;
 }
 
 namespace vestra::model {
@@ -57,6 +58,10 @@ public:
     void drawBcInEditor(QPainter *painter, const QColor &color) const;
     void drawPlaceHolder(QPainter *painter, const QColor &color, const QString &text) const;
 
+    // The rectangle, in the object's coordinates, that drawBc covers for this
+    // record: the bars and the human-readable text, which can reach past the box.
+    QRectF printReach(const merge::Record &record, const Variables &variables) const;
+
 protected:
     void sizeUpdated() override;
 
@@ -65,6 +70,10 @@ private:
     // A barcode for the current style and options, built from data; falls back to
     // the default style (with a warning) when the encoder does not know the style.
     std::unique_ptr<plexbar::Barcode> makeBarcode(const QString &data);
+    plexbar::QtRenderer &renderer(QPainter *painter) const;
+    // The barcode printed for resolved data, built when the data changed;
+    // null when the style has no encoder.
+    const plexbar::Barcode *printBarcode(const QString &data) const;
 
     barcode::Style mBcStyle;
     bool mBcTextFlag;
@@ -77,6 +86,16 @@ private:
     std::unique_ptr<plexbar::Barcode> mEditorBarcode;
     std::unique_ptr<plexbar::Barcode> mEditorDefaultBarcode;
     QPainterPath mHoverPath;
+
+    // The barcode of the last printed label, built again only when the
+    // resolved data changes; dropped by every change of the object.
+    mutable std::unique_ptr<plexbar::Barcode> mPrintBarcode;
+    mutable bool mPrintBuilt = false;
+    mutable QString mPrintData;
+    mutable bool mPrintReachValid = false;
+    mutable QRectF mPrintReach;
+    // Kept between drawings for its buffers and its laid-out texts.
+    mutable std::unique_ptr<plexbar::QtRenderer> mRenderer;
 };
 
 } // namespace vestra::model

@@ -1,5 +1,6 @@
 #include "model/ModelObject.h"
 
+#include "model/PainterState.h"
 #include "model/Variables.h"
 
 #include <QPainter>
@@ -245,18 +246,17 @@ const Handle *ModelObject::handleAt(double scale, Distance x, Distance y) const
 void ModelObject::draw(QPainter *painter, bool inEditor, const merge::Record &record,
                        const Variables &variables) const
 {
-    painter->save();
+    const PainterStateGuard guard(painter);
     painter->translate(mX0.pt(), mY0.pt());
     if (mShadowState) {
-        painter->save();
+        const QTransform at = painter->transform();
         painter->translate(mShadowX.pt(), mShadowY.pt());
         painter->setTransform(mMatrix, true);
         drawShadow(painter, inEditor, record, variables);
-        painter->restore();
+        painter->setTransform(at);
     }
     painter->setTransform(mMatrix, true);
     drawObject(painter, inEditor, record, variables);
-    painter->restore();
 }
 
 void ModelObject::drawSelectionHighlight(QPainter *painter, double scale) const

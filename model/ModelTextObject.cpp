@@ -4,7 +4,9 @@
 #include "merge/Record.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <climits>
 #include <cmath>
@@ -200,9 +202,8 @@ void ModelTextObject::placeVertically(const QFont &font, const QRectF &bounds,
 
 void ModelTextObject::update()
 {
-    mPrintValid = false;
     mShrinkValid = false;
-    mPrintLayouts.clear();
+    mPrintTexts.clear();
 
     const QFont font = this->font(mFontSize);
     const QString text = mText.isEmpty() ? tr("Text") : mText.toString();
@@ -279,28 +280,61 @@ double ModelTextObject::autoShrinkFontSize(const merge::Record &record,
     return size;
 }
 
+const ModelTextObject::PrintText &ModelTextObject::printText(const QString &text,
+                                                             const merge::Record &record,
+                                                             const Variables &variables) const
+{
+    if (const PrintText *print = mPrintTexts.object(text))
+        return *print;
+    const double size = mTextAutoShrink ? autoShrinkFontSize(record, variables) : mFontSize;
+    const QFont font = this->font(size);
+    auto print = std::make_unique<PrintText>();
+    const QRectF bounds = layoutParagraphs(text, font, w().pt() - 2 * margin, print->layouts);
+    placeVertically(font, bounds, print->layouts);
+
+    // The ink of every glyph, and the lines drawn under, over or through it.
+    QRectF ink;
+    for (const auto &layout : print->layouts) {
+        for (const QGlyphRun &run : layout->glyphRuns()) {
+            const QRawFont rawFont = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                ink |= rawFont.boundingRect(glyphs.at(i)).translated(positions.at(i));
+            if (run.underline() || run.overline() || run.strikeOut())
+                ink |= run.boundingRect();
+        }
+    }
+    const double slack = 0.5;
+    print->clip = !ink.isEmpty()
+                  && !QRectF(0, 0, w().pt(), h().pt())
+                          .contains(ink.adjusted(-slack, -slack, slack, slack));
+    const PrintText *kept = print.get();
+    mPrintTexts.insert(text, print.release());
+    return *kept;
+}
+
 void ModelTextObject::drawText(QPainter *painter, const QColor &color,
                                const merge::Record &record, const Variables &variables) const
 {
     const QString text = mText.expand(record, variables);
     if (text.isEmpty())
         return;
-    const double size = mTextAutoShrink ? autoShrinkFontSize(record, variables) : mFontSize;
-    if (!mPrintValid || mPrintText != text || mPrintSize != size) {
-        const QFont font = this->font(size);
-        const QRectF bounds = layoutParagraphs(text, font, w().pt() - 2 * margin, mPrintLayouts);
-        placeVertically(font, bounds, mPrintLayouts);
-        mPrintValid = true;
-        mPrintText = text;
-        mPrintSize = size;
-    }
+    const PrintText &print = printText(text, record, variables);
 
-    painter->save();
-    painter->setClipRect(QRectF(0, 0, w().pt(), h().pt()), Qt::IntersectClip);
+    // Text whose ink stays inside the box needs no clip.
+    const QPen pen = painter->pen();
+    if (print.clip) {
+        painter->save();
+        painter->setClipRect(QRectF(0, 0, w().pt(), h().pt()), Qt::IntersectClip);
+    }
     painter->setPen(QPen(color));
-    for (const auto &layout : mPrintLayouts)
+    for (const auto &layout : print.layouts)
         layout->draw(painter, QPointF(0, 0));
-    painter->restore();
+    if (print.clip)
+        painter->restore();
+    else
+        painter->setPen(pen);
 }
 
 void ModelTextObject::drawTextInEditor(QPainter *painter, const QColor &color) const

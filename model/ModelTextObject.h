@@ -3,6 +3,8 @@
 #include "model/ModelObject.h"
 #include "model/RawText.h"
 
+#include <QCache>
+
 #include <memory>
 #include <vector>
 
@@ -105,12 +107,19 @@ private:
     Layouts mLayouts;
     QPainterPath mHoverPath;
 
-    // Print layout of the last label, reused while the resolved text and the
-    // size stay the same; cleared by every change of the object.
-    mutable bool mPrintValid = false;
-    mutable QString mPrintText;
-    mutable double mPrintSize = 0;
-    mutable Layouts mPrintLayouts;
+    // A resolved text laid out for printing, with whether its ink reaches
+    // outside the box (only then is it clipped).
+    struct PrintText
+    {
+        Layouts layouts;
+        bool clip = false;
+    };
+    const PrintText &printText(const QString &text, const merge::Record &record,
+                               const Variables &variables) const;
+
+    // Print layouts by resolved text, the 128 most recently used kept;
+    // cleared by every change of the object.
+    mutable QCache<QString, PrintText> mPrintTexts{128};
     mutable bool mShrinkValid = false;
     mutable QString mShrinkText;
     mutable double mShrinkSize = 0;

@@ -6,6 +6,10 @@
 #include "model/Frame.h"
 #include "model/Layout.h"
 #include "model/Model.h"
+#include "model/ModelBarcodeObject.h"
+#include "model/ModelImageObject.h"
+#include "model/ModelObject.h"
+#include "model/PainterState.h"
 #include "model/Variables.h"
 
 #include <QPageLayout>
@@ -14,6 +18,7 @@
 #include <QPen>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 
 namespace vestra::model {
 
@@ -58,7 +63,61 @@ QList<VariablePrint> variablesPrint(const Variables &variables)
     return print;
 }
 
+// Whether a path is exactly the rectangle of its bounds.
+bool isRectangle(const QPainterPath &path)
+{
+    const QRectF r = path.boundingRect();
+    if (path.elementCount() < 4 || path.elementCount() > 5)
+        return false;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isCurveTo() || (e.x != r.left() && e.x != r.right())
+            || (e.y != r.top() && e.y != r.bottom()))
+            return false;
+    }
+    return true;
+}
+
+// The rectangle, in the object's coordinates, that an object's drawing can
+// cover whatever the record; null when it is not known beforehand. Barcodes
+// are measured per record, text clips itself to its box.
+QRectF staticReach(const ModelObject *object)
+{
+    const QRectF box = QRectF(0, 0, object->w().pt(), object->h().pt()).normalized();
+    if (object->isBarcodeObject())
+        return QRectF();
+    if (object->canText())
+        return box;
+    if (const auto *image = qobject_cast<const ModelImageObject *>(object)) {
+        // A drawing's content may lie outside its view box.
+        if (!image->svg().isEmpty() || image->filenameNode().isField())
+            return QRectF();
+        return box;
+    }
+    const double lw = object->lineWidth().pt();
+    return box.adjusted(-lw, -lw, lw, lw);
+}
+
 } // namespace
+
+// For the page being painted: the label's clip and where each object's
+// content lands in the label.
+struct PageRenderer::LabelClip
+{
+    QPainterPath path;
+    QRectF rect;        // the path when it is a plain rectangle
+    bool isRect = false;
+    double slack = 0.5; // kept free of the edge for antialiasing
+    bool always = false; // some content's reach is not known
+    // Objects measured per record, with their transform into the label.
+    QList<QPair<const ModelBarcodeObject *, QList<QTransform>>> barcodes;
+
+    bool holds(const QRectF &reach) const
+    {
+        const QRectF r = reach.adjusted(-slack, -slack, slack, slack);
+        return isRect ? rect.contains(r) : path.contains(r);
+    }
+};
 
 // The counters of the item walk between two items.
 struct PageRenderer::WalkState
@@ -283,6 +342,7 @@ void PageRenderer::printPage(QPainter *painter, int iPage) const
     if (!mModel || !painter)
         return;
     printCropMarks(painter);
+    prepareLabelClip(painter);
     walk(painter, iPage);
 }
 
@@ -388,14 +448,17 @@ void PageRenderer::printItem(QPainter *painter, int iItem, const merge::Record &
     if (iItem < 0)
         return;
     const Point &origin = mOrigins.at(iItem % mNItemsPerPage);
-    painter->save();
+    const PainterStateGuard guard(painter);
     painter->translate(origin.x().pt(), origin.y().pt());
-    painter->save();
-    clipLabel(painter);
-    printLabel(painter, record, variables);
-    painter->restore();
+    if (contentLeavesLabel(record, variables)) {
+        painter->save();
+        clipLabel(painter);
+        printLabel(painter, record, variables);
+        painter->restore();
+    } else {
+        printLabel(painter, record, variables);
+    }
     printOutline(painter);
-    painter->restore();
 }
 
 void PageRenderer::clipLabel(QPainter *painter) const
@@ -404,10 +467,77 @@ void PageRenderer::clipLabel(QPainter *painter) const
         painter->setClipPath(frame->clipPath(), Qt::ReplaceClip);
 }
 
+void PageRenderer::prepareLabelClip(const QPainter *painter) const
+{
+    mLabelClip = std::make_unique<LabelClip>();
+    LabelClip &clip = *mLabelClip;
+    const Frame *frame = mModel->frame(QStringLiteral("0"));
+    if (!frame)
+        return;
+    clip.path = frame->clipPath();
+    clip.isRect = isRectangle(clip.path);
+    clip.rect = clip.path.boundingRect();
+    // At least a device pixel, for pens that are one pixel wide at any scale.
+    const double scale = std::sqrt(std::abs(painter->worldTransform().determinant()));
+    if (scale > 0)
+        clip.slack = std::max(clip.slack, 1.5 / scale);
+
+    QTransform label;
+    const double w = mModel->w().pt();
+    if (mModel->rotate()) {
+        label.rotate(-90.0);
+        label.translate(-w, 0);
+    }
+    if (mPrintReverse) {
+        label.translate(w, 0);
+        label.scale(-1, 1);
+    }
+    for (const ModelObject *object : mModel->objectList()) {
+        if (!object->isVisible())
+            continue;
+        QList<QTransform> placements{object->matrix()
+                                     * QTransform::fromTranslate(object->x0().pt(), object->y0().pt())
+                                     * label};
+        if (object->shadow())
+            placements << object->matrix()
+                              * QTransform::fromTranslate(object->x0().pt() + object->shadowX().pt(),
+                                                          object->y0().pt() + object->shadowY().pt())
+                              * label;
+        if (object->isBarcodeObject()) {
+            clip.barcodes.append({static_cast<const ModelBarcodeObject *>(object), placements});
+            continue;
+        }
+        const QRectF reach = staticReach(object);
+        for (const QTransform &placement : placements) {
+            if (reach.isNull() || !clip.holds(placement.mapRect(reach))) {
+                clip.always = true;
+                return;
+            }
+        }
+    }
+}
+
+bool PageRenderer::contentLeavesLabel(const merge::Record &record,
+                                      const Variables &variables) const
+{
+    if (!mLabelClip || mLabelClip->always)
+        return true;
+    if (mLabelClip->path.isEmpty())
+        return false; // no frame: nothing to clip to
+    for (const auto &barcode : mLabelClip->barcodes) {
+        const QRectF reach = barcode.first->printReach(record, variables);
+        for (const QTransform &placement : barcode.second) {
+            if (!reach.isEmpty() && !mLabelClip->holds(placement.mapRect(reach)))
+                return true;
+        }
+    }
+    return false;
+}
+
 void PageRenderer::printLabel(QPainter *painter, const merge::Record &record,
                               const Variables &variables) const
 {
-    painter->save();
+    const PainterStateGuard guard(painter);
     const double w = mModel->w().pt();
     if (mModel->rotate()) {
         painter->rotate(-90.0);
@@ -418,7 +548,6 @@ void PageRenderer::printLabel(QPainter *painter, const merge::Record &record,
         painter->scale(-1, 1);
     }
     mModel->draw(painter, false, record, variables);
-    painter->restore();
 }
 
 void PageRenderer::printOutline(QPainter *painter) const
@@ -428,11 +557,10 @@ void PageRenderer::printOutline(QPainter *painter) const
     const Frame *frame = mModel->frame(QStringLiteral("0"));
     if (!frame)
         return;
-    painter->save();
+    const PainterStateGuard guard(painter);
     painter->setPen(outlinePen());
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(frame->path());
-    painter->restore();
 }
 
 void PageRenderer::printCropMarks(QPainter *painter) const
@@ -443,7 +571,7 @@ void PageRenderer::printCropMarks(QPainter *painter) const
     if (!frame)
         return;
 
-    painter->save();
+    const PainterStateGuard guard(painter);
     painter->setPen(outlinePen());
     painter->setBrush(Qt::NoBrush);
 
@@ -488,7 +616,6 @@ void PageRenderer::printCropMarks(QPainter *painter) const
             line(x3, yb, x4, yb);
         }
     }
-    painter->restore();
 }
 
 bool PageRenderer::print(QPrinter *printer) const

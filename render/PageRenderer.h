@@ -69,6 +69,7 @@ private slots:
 private:
     struct WalkState;
     struct JobCache;
+    struct LabelClip;
 
     void updateNPages();
     void dropCache() const;
@@ -77,6 +78,10 @@ private:
     void printCropMarks(QPainter *painter) const;
     void printOutline(QPainter *painter) const;
     void clipLabel(QPainter *painter) const;
+    // What decides, for the page being painted, whether a label needs the
+    // clip of its shape: only when some content can reach outside it.
+    void prepareLabelClip(const QPainter *painter) const;
+    bool contentLeavesLabel(const merge::Record &record, const Variables &variables) const;
     void printLabel(QPainter *painter, const merge::Record &record,
                     const Variables &variables) const;
     void printItem(QPainter *painter, int iItem, const merge::Record &record,
@@ -114,6 +119,7 @@ private:
     // Walk states kept between page calls so that printing a job in page
     // order walks every item once. Dropped on every change.
     mutable std::unique_ptr<JobCache> mCache;
+    mutable std::unique_ptr<LabelClip> mLabelClip;
 };
 
 } // namespace vestra::model

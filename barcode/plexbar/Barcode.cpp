@@ -2,7 +2,27 @@
 
 #include "barcode/plexbar/Renderer.h"
 
+#include <vector>
+
 namespace plexbar {
+
+namespace {
+
+enum class Kind : unsigned char { Line, Box, Text, Ring, Hexagon };
+
+// One drawing primitive held by value: a = w, size or r; b = h or w.
+struct Element
+{
+    Kind kind = Kind::Line;
+    HAlign halign = HAlignCenter;
+    double x = 0;
+    double y = 0;
+    double a = 0;
+    double b = 0;
+    std::string text;
+};
+
+} // namespace
 
 struct Barcode::PrivateData
 {
@@ -13,15 +33,28 @@ struct Barcode::PrivateData
     double height = 0;
     bool isEmpty = true;
     bool isDataValid = false;
-    std::list<DrawingPrimitive *> primitives;
+    // The drawing of the last build: the first `count` elements, in drawing
+    // order. Elements past it are kept so that rebuilding allocates nothing.
+    std::vector<Element> elements;
+    size_t count = 0;
+
+    Element &append(Kind kind, double x, double y, double a, double b)
+    {
+        if (count == elements.size())
+            elements.emplace_back();
+        Element &e = elements[count++];
+        e.kind = kind;
+        e.x = x;
+        e.y = y;
+        e.a = a;
+        e.b = b;
+        return e;
+    }
 };
 
 Barcode::Barcode() : d(std::make_unique<PrivateData>()) {}
 
-Barcode::~Barcode()
-{
-    clear();
-}
+Barcode::~Barcode() = default;
 
 Barcode &Barcode::setShowText(bool value)
 {
@@ -78,7 +111,28 @@ double Barcode::height() const
 
 void Barcode::render(Renderer &renderer) const
 {
-    renderer.render(d->width, d->height, d->primitives);
+    renderer.drawBegin(d->width, d->height);
+    for (size_t i = 0; i < d->count; ++i) {
+        const Element &e = d->elements[i];
+        switch (e.kind) {
+        case Kind::Line:
+            renderer.drawLine(e.x, e.y, e.a, e.b);
+            break;
+        case Kind::Box:
+            renderer.drawBox(e.x, e.y, e.a, e.b);
+            break;
+        case Kind::Text:
+            renderer.drawText(e.x, e.y, e.a, e.text, e.halign);
+            break;
+        case Kind::Ring:
+            renderer.drawRing(e.x, e.y, e.a, e.b);
+            break;
+        case Kind::Hexagon:
+            renderer.drawHexagon(e.x, e.y, e.a);
+            break;
+        }
+    }
+    renderer.drawEnd();
 }
 
 void Barcode::setIsEmpty(bool value)
@@ -103,34 +157,34 @@ void Barcode::setHeight(double value)
 
 void Barcode::addLine(double x, double y, double w, double h)
 {
-    d->primitives.push_back(new DrawingPrimitiveLine(x, y, w, h));
+    d->append(Kind::Line, x, y, w, h);
 }
 
 void Barcode::addBox(double x, double y, double w, double h)
 {
-    d->primitives.push_back(new DrawingPrimitiveBox(x, y, w, h));
+    d->append(Kind::Box, x, y, w, h);
 }
 
 void Barcode::addText(double x, double y, double size, const std::string &text, HAlign halign)
 {
-    d->primitives.push_back(new DrawingPrimitiveText(x, y, size, text, halign));
+    Element &e = d->append(Kind::Text, x, y, size, 0);
+    e.text.assign(text);
+    e.halign = halign;
 }
 
 void Barcode::addRing(double x, double y, double r, double w)
 {
-    d->primitives.push_back(new DrawingPrimitiveRing(x, y, r, w));
+    d->append(Kind::Ring, x, y, r, w);
 }
 
 void Barcode::addHexagon(double x, double y, double h)
 {
-    d->primitives.push_back(new DrawingPrimitiveHexagon(x, y, h));
+    d->append(Kind::Hexagon, x, y, h, 0);
 }
 
 void Barcode::clear()
 {
-    for (DrawingPrimitive *p : d->primitives)
-        delete p;
-    d->primitives.clear();
+    d->count = 0;
 }
 
 } // namespace plexbar

@@ -2,7 +2,6 @@
 
 #include "barcode/plexbar/DrawingPrimitives.h"
 
-#include <list>
 #include <memory>
 #include <string>
 
@@ -10,7 +9,8 @@ namespace plexbar {
 
 class Renderer;
 
-// An encoded barcode: options, the results of the last build and its drawing.
+// An encoded barcode: options, the results of the last build and its drawing,
+// held by value so that building again allocates nothing per bar.
 // Lengths are points, origin at the symbol's top-left corner, y down.
 class Barcode
 {
@@ -50,7 +50,7 @@ protected:
     void addRing(double x, double y, double r, double w);
     void addHexagon(double x, double y, double h);
 
-    // Deletes every primitive.
+    // Drops every primitive (their storage is kept for the next build).
     void clear();
 
 private:

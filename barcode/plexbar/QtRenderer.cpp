@@ -1,5 +1,6 @@
 #include "barcode/plexbar/QtRenderer.h"
 
+#include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -8,18 +9,134 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace plexbar {
 
 namespace {
 const double FONT_SCALE = 0.75;
 const double MIN_POINT_SIZE = 0.4;
+// Laid-out texts kept by one renderer; a barcode shows a handful at a time.
+const int TEXT_CACHE_SIZE = 16;
+
+bool same(double a, double b)
+{
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a));
+}
+
+// One line of barcode text, shaped once.
+struct TextLine
+{
+    QTextLayout layout;
+    double advance = 0;
+    double ascent = 0;
+    double descent = 0;
+};
 } // namespace
 
 struct QtRenderer::PrivateData
 {
     QPainter *painter = nullptr;
     QColor color;
+    // The painter's pen and brush at drawBegin, put back at drawEnd.
+    QPen pen;
+    QBrush brush;
+    // Bars and boxes, filled in one call at drawEnd; touching boxes of one
+    // row are joined.
+    std::vector<QRectF> rects;
+
+    double fontPointSize = -1;
+    QFont font;
+    QCache<QPair<QString, double>, TextLine> texts{TEXT_CACHE_SIZE};
+
+    void addRect(double x, double y, double w, double h)
+    {
+        if (!(w > 0 && h > 0))
+            return;
+        if (!rects.empty()) {
+            QRectF &last = rects.back();
+            if (same(last.y(), y) && same(last.height(), h) && same(last.right(), x)) {
+                last.setRight(x + w);
+                return;
+            }
+        }
+        rects.emplace_back(x, y, w, h);
+    }
+
+    // Joins each rectangle to one of the row above with the same sides (the
+    // modules of a matrix symbol come row by row from the top, each row from
+    // the left).
+    void joinRows()
+    {
+        std::vector<size_t> open; // rectangles ending on the current row, left to right
+        std::vector<size_t> next;
+        size_t kept = 0;
+        for (size_t i = 0; i < rects.size();) {
+            size_t end = i;
+            while (end < rects.size() && same(rects[end].y(), rects[i].y())
+                   && same(rects[end].height(), rects[i].height()))
+                ++end;
+            next.clear();
+            size_t k = 0;
+            for (; i < end; ++i) {
+                const QRectF r = rects[i];
+                while (k < open.size() && rects[open[k]].left() < r.left() && !same(rects[open[k]].left(), r.left()))
+                    ++k;
+                if (k < open.size() && same(rects[open[k]].left(), r.left())
+                    && same(rects[open[k]].right(), r.right())
+                    && same(rects[open[k]].bottom(), r.top())) {
+                    rects[open[k]].setBottom(r.bottom());
+                    next.push_back(open[k]);
+                    ++k;
+                } else {
+                    rects[kept] = r;
+                    next.push_back(kept++);
+                }
+            }
+            open.swap(next);
+        }
+        rects.resize(kept);
+    }
+
+    void flushRects()
+    {
+        if (rects.empty())
+            return;
+        joinRows();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(color));
+        painter->drawRects(rects.data(), int(rects.size()));
+        rects.clear();
+    }
+
+    const TextLine &textLine(const std::string &text, double pointSize)
+    {
+        const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        const QPair<QString, double> key(qtext, pointSize);
+        if (const TextLine *line = texts.object(key))
+            return *line;
+        if (pointSize != fontPointSize) {
+            font = QFont();
+            font.setStyleHint(QFont::Monospace);
+            font.setFamily(QStringLiteral("monospace"));
+            font.setPointSizeF(pointSize);
+            fontPointSize = pointSize;
+        }
+        auto *line = new TextLine;
+        line->layout.setText(qtext);
+        line->layout.setFont(font);
+        line->layout.setCacheEnabled(true);
+        line->layout.beginLayout();
+        const QTextLine textLine = line->layout.createLine();
+        line->layout.endLayout();
+        // The line's advance and ascent are the font's for this text.
+        line->advance = textLine.horizontalAdvance();
+        line->ascent = textLine.ascent();
+        line->descent = textLine.descent();
+        texts.insert(key, line);
+        return *texts.object(key);
+    }
 };
 
 QtRenderer::QtRenderer() : d(std::make_unique<PrivateData>()) {}
@@ -44,63 +161,70 @@ QtRenderer &QtRenderer::setPainter(QPainter *painter)
 
 void QtRenderer::drawBegin(double, double)
 {
+    d->rects.clear();
     if (!d->painter)
         return;
-    d->painter->save();
-    d->color = d->painter->pen().color();
+    d->pen = d->painter->pen();
+    d->brush = d->painter->brush();
+    d->color = d->pen.color();
 }
 
 void QtRenderer::drawEnd()
 {
     if (!d->painter)
         return;
-    d->painter->restore();
+    d->flushRects();
+    d->painter->setPen(d->pen);
+    d->painter->setBrush(d->brush);
 }
 
 void QtRenderer::drawLine(double x, double y, double w, double h)
 {
-    if (!d->painter)
-        return;
-    d->painter->setPen(QPen(QBrush(d->color), w, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
-    const double xMid = x + w / 2;
-    d->painter->drawLine(QPointF(xMid, y), QPointF(xMid, y + h));
+    if (d->painter)
+        d->addRect(x, y, w, h);
 }
 
 void QtRenderer::drawBox(double x, double y, double w, double h)
 {
-    if (!d->painter)
-        return;
-    d->painter->setPen(Qt::NoPen);
-    d->painter->setBrush(QBrush(d->color));
-    d->painter->drawRect(QRectF(x, y, w, h));
+    if (d->painter)
+        d->addRect(x, y, w, h);
 }
+
+namespace {
+double pointSize(double size)
+{
+    return std::max(FONT_SCALE * size, MIN_POINT_SIZE);
+}
+
+// The top-left corner of a text line placed on (x, y) by its alignment.
+QPointF textOrigin(double x, double y, double advance, double ascent, HAlign halign)
+{
+    if (halign == HAlignCenter)
+        x -= advance / 2;
+    else if (halign == HAlignRight)
+        x -= advance;
+    return QPointF(x, y - ascent);
+}
+} // namespace
 
 void QtRenderer::drawText(double x, double y, double size, const std::string &text,
                           HAlign halign)
 {
     if (!d->painter)
         return;
+    const TextLine &line = d->textLine(text, pointSize(size));
     d->painter->setPen(QPen(d->color));
+    line.layout.draw(d->painter, textOrigin(x, y, line.advance, line.ascent, halign));
+}
 
-    QFont font;
-    font.setStyleHint(QFont::Monospace);
-    font.setFamily("monospace");
-    font.setPointSizeF(std::max(FONT_SCALE * size, MIN_POINT_SIZE));
-
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetricsF metrics(font);
-    const double advance = metrics.horizontalAdvance(qtext);
-    if (halign == HAlignCenter)
-        x -= advance / 2;
-    else if (halign == HAlignRight)
-        x -= advance;
-    y -= metrics.ascent();
-
-    QTextLayout layout(qtext, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    layout.draw(d->painter, QPointF(x, y));
+QRectF QtRenderer::textRect(double x, double y, double size, const std::string &text,
+                            HAlign halign)
+{
+    const TextLine &line = d->textLine(text, pointSize(size));
+    const QRectF rect(textOrigin(x, y, line.advance, line.ascent, halign),
+                      QSizeF(line.advance, line.ascent + line.descent));
+    const double overhang = 0.1 * size;
+    return rect.adjusted(-overhang, -overhang, overhang, overhang);
 }
 
 void QtRenderer::drawRing(double x, double y, double r, double w)

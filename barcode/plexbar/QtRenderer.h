@@ -5,6 +5,7 @@
 #include <memory>
 
 class QPainter;
+class QRectF;
 
 namespace plexbar {
 
@@ -30,6 +31,10 @@ public:
                   HAlign halign) override;
     void drawRing(double x, double y, double r, double w) override;
     void drawHexagon(double x, double y, double h) override;
+
+    // Where drawText would draw the text: the line's full height and advance,
+    // widened by a tenth of the size for glyphs that overhang their cell.
+    QRectF textRect(double x, double y, double size, const std::string &text, HAlign halign);
 
 private:
     struct PrivateData;

@@ -3,7 +3,9 @@
 #include "batch/tests/BatchTestSupport.h"
 #include "tests/support/TestMain.h"
 
+#include <QImage>
 #include <QJsonArray>
+#include <QSet>
 #include <QTemporaryDir>
 
 using namespace orvo::test;
@@ -255,6 +257,64 @@ private slots:
         QCOMPARE(codes.size(), 20);
         QVERIFY(codes.contains("EAN-13:4006381333931"));
         QVERIFY(codes.contains("CODE-39:NU-M8Z"));
+    }
+
+    // The labels as drawn before bars became filled rectangles and clips went
+    // where content leaves its box: at 300 dpi the page differs only where the
+    // antialiasing of a bar or module edge falls otherwise. The reference was
+    // rendered by that earlier drawing from the same project.
+    void matchesEarlierRendering()
+    {
+        const QString fixtures = sourceDir() + "/batch/tests/fixtures/";
+        const QString out = path("reference.pdf");
+        const BatchRun run = runBatch({"-o", out, fixtures + "reference-labels.orvo"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(!runTool("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", out, path("reference")}).isNull());
+        const QImage now = QImage(path("reference.png")).convertToFormat(QImage::Format_Grayscale8);
+        const QImage before = QImage(fixtures + "reference-labels-300dpi.png").convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY(!before.isNull());
+        QCOMPARE(now.size(), before.size());
+
+        // An edge of the earlier rendering: dark and light meet within one pixel.
+        auto nearEdge = [&](int x, int y) {
+            int darkest = 255, lightest = 0;
+            for (int v = std::max(y - 1, 0); v <= std::min(y + 1, before.height() - 1); ++v) {
+                for (int u = std::max(x - 1, 0); u <= std::min(x + 1, before.width() - 1); ++u) {
+                    const int g = before.constScanLine(v)[u];
+                    darkest = std::min(darkest, g);
+                    lightest = std::max(lightest, g);
+                }
+            }
+            return darkest < 128 && lightest >= 128;
+        };
+        qint64 differing = 0, flipped = 0, away = 0;
+        for (int y = 0; y < now.height(); ++y) {
+            for (int x = 0; x < now.width(); ++x) {
+                const int a = now.constScanLine(y)[x];
+                const int b = before.constScanLine(y)[x];
+                if (a == b)
+                    continue;
+                ++differing;
+                flipped += std::abs(a - b) > 127;
+                away += !nearEdge(x, y);
+            }
+        }
+        const qint64 pixels = qint64(now.width()) * now.height();
+        qInfo("%lld of %lld pixels differ (%.2f %%), %lld by more than half", differing, pixels,
+              100.0 * double(differing) / double(pixels), flipped);
+        QCOMPARE(away, 0);
+        QVERIFY(flipped * 1000 < pixels);
+
+        // Every barcode still reads and the text is all there.
+        const QStringList codes = QString::fromUtf8(runTool("zbarimg", {"-q", path("reference.png")})).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(codes.size(), 4);
+        QVERIFY(codes.contains("EAN-13:4006381333931") && codes.contains("EAN-13:5901234123457"));
+        QVERIFY(codes.contains("CODE-39:DR-1800") && codes.contains("CODE-39:HX-0755"));
+        const QStringList matrices = QString::fromUtf8(runTool("dmtxread", {"-n", "-N2", path("reference.png")})).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(QSet<QString>(matrices.begin(), matrices.end()), QSet<QString>({"DR-1800", "HX-0755"}));
+        const QString text = pdfText(out);
+        for (const char *word : {"Cordless drill 18 V", "Hammer drill with a", "Lot L-0042", "Lot L-0007", "long name"})
+            QVERIFY2(text.contains(word), word);
     }
 
     void consoleNames()

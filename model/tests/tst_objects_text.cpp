@@ -1,6 +1,7 @@
 #include "model/ModelTextObject.h"
 #include "model/Variables.h"
 #include "merge/Record.h"
+#include "tests/support/PaintRecorder.h"
 #include "tests/support/TestMain.h"
 
 #include <QFontMetricsF>
@@ -254,6 +255,62 @@ private slots:
         QCOMPARE(render(*field, false, record), expected);
         // The editor shows the text as written.
         QVERIFY(render(*field, true, record) != expected);
+
+        // Shrunk and unshrunk values in turn keep their own sizes.
+        std::unique_ptr<ModelTextObject> shrinking(makeText("${a}", 60, 20, 10, Qt::AlignTop, true));
+        merge::Record longer;
+        longer.insert("a", "A much longer line of text");
+        merge::Record shorter;
+        shorter.insert("a", "Hi");
+        const QImage shrunk = render(*shrinking, false, longer);
+        const QImage plain = render(*shrinking, false, shorter);
+        QCOMPARE(render(*shrinking, false, longer), shrunk);
+        QCOMPARE(render(*shrinking, false, shorter), plain);
+        const std::unique_ptr<ModelTextObject> hi(makeText("Hi", 60, 20));
+        QCOMPARE(plain, render(*hi, false));
+    }
+
+    // Printed text is clipped to its box only when its ink would leave it.
+    void printClipsOnlyOverflowingText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<int>("wrap");
+        QTest::addColumn<bool>("clipped");
+        QTest::newRow("fits") << "Short" << 100.0 << 30.0 << int(QTextOption::WordWrap) << false;
+        QTest::newRow("two lines fit") << "Short\nlines" << 100.0 << 40.0 << int(QTextOption::WordWrap) << false;
+        QTest::newRow("too wide") << "A line far too wide for its box" << 60.0 << 30.0
+                                  << int(QTextOption::NoWrap) << true;
+        QTest::newRow("too many lines") << "Words that wrap onto lines below the box" << 60.0 << 16.0
+                                        << int(QTextOption::WordWrap) << true;
+        QTest::newRow("descender at the edge") << "gjpqy" << 100.0 << 14.0 << int(QTextOption::WordWrap) << true;
+    }
+
+    void printClipsOnlyOverflowingText()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, w);
+        QFETCH(double, h);
+        QFETCH(int, wrap);
+        QFETCH(bool, clipped);
+        std::unique_ptr<ModelTextObject> object(makeText(text, w, h));
+        object->setTextWrapMode(QTextOption::WrapMode(wrap));
+        Variables variables;
+        orvo::test::PaintRecorder device;
+        {
+            QPainter painter(&device);
+            object->draw(&painter, false, merge::Record(), variables);
+            object->draw(&painter, false, merge::Record(), variables);
+        }
+        QCOMPARE(device.engine().clips, clipped ? 2 : 0);
+        QVERIFY(!device.engine().texts.isEmpty());
+
+        // Nothing is drawn outside the box either way.
+        const QImage image = render(*object, false, {}, 200, 80);
+        const QRect ink = inkBounds(image);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(QRect(0, 0, int(w), int(h)).contains(ink));
     }
 
     void shadow()

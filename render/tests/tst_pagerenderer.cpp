@@ -1,14 +1,18 @@
+#include "barcode/Backends.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "merge/Record.h"
 #include "model/FrameRect.h"
 #include "model/Layout.h"
 #include "model/Model.h"
+#include "model/ModelBarcodeObject.h"
+#include "model/ModelBoxObject.h"
 #include "model/ModelObject.h"
 #include "model/ModelTextObject.h"
 #include "model/Template.h"
 #include "model/Variables.h"
 #include "render/PageRenderer.h"
+#include "tests/support/PaintRecorder.h"
 #include "tests/support/TestMain.h"
 
 #include <QImage>
@@ -60,11 +64,12 @@ private:
     QList<DrawEntry> *mLog;
 };
 
-Template sheetTemplate(bool withLayout = true, double pageW = 595.276, double pageH = 841.89)
+Template sheetTemplate(bool withLayout = true, double pageW = 595.276, double pageH = 841.89,
+                       double round = 0)
 {
     Template tmplate("Test", withLayout ? "S10" : "S0", "Sheet", "A4", pt(pageW), pt(pageH),
                      Distance());
-    FrameRect frame(pt(LW), pt(LH), pt(0), pt(0), pt(0), "0");
+    FrameRect frame(pt(LW), pt(LH), pt(round), pt(0), pt(0), "0");
     if (withLayout)
         frame.addLayout(Layout(2, 5, pt(X0), pt(Y0), pt(DX), pt(DY)));
     tmplate.addFrame(frame);
@@ -368,6 +373,93 @@ private slots:
         QCOMPARE(t.map(QPointF(0, 0)), topLeft);
         QCOMPARE(t.map(QPointF(w, 0)), topRight);
         QCOMPARE(t.map(QPointF(0, h)), bottomLeft);
+    }
+
+    // A label is clipped to its shape only when some content can reach
+    // outside it: after the document's turn and mirror, with shadows, and for
+    // barcodes as drawn for each record.
+    void labelClip_data()
+    {
+        QTest::addColumn<double>("round");
+        QTest::addColumn<bool>("rotate");
+        QTest::addColumn<bool>("mirror");
+        QTest::addColumn<QRectF>("box");
+        QTest::addColumn<double>("shadow");
+        QTest::addColumn<bool>("clipped");
+        // Labels are 50 x 30 (turned: 30 x 50); boxes have 1 pt lines.
+        const QRectF inside(5, 5, 20, 10);
+        QTest::newRow("inside") << 0.0 << false << false << inside << 0.0 << false;
+        QTest::newRow("over the right edge") << 0.0 << false << false << QRectF(40, 5, 20, 10) << 0.0 << true;
+        QTest::newRow("line on the edge") << 0.0 << false << false << QRectF(0, 0, 50, 30) << 0.0 << true;
+        QTest::newRow("shadow over the edge") << 0.0 << false << false << inside << 30.0 << true;
+        QTest::newRow("round, clear of the corners") << 8.0 << false << false << QRectF(12, 8, 20, 10) << 0.0 << false;
+        QTest::newRow("round, in a corner") << 8.0 << false << false << QRectF(1, 1, 20, 10) << 0.0 << true;
+        QTest::newRow("mirrored, inside") << 0.0 << false << true << inside << 0.0 << false;
+        QTest::newRow("mirrored, over the edge") << 0.0 << false << true << QRectF(40, 5, 20, 10) << 0.0 << true;
+        QTest::newRow("turned, inside") << 0.0 << true << false << QRectF(5, 5, 20, 40) << 0.0 << false;
+        QTest::newRow("turned, over the edge") << 0.0 << true << false << QRectF(5, 5, 40, 20) << 0.0 << true;
+    }
+
+    void labelClip()
+    {
+        QFETCH(double, round);
+        QFETCH(bool, rotate);
+        QFETCH(bool, mirror);
+        QFETCH(QRectF, box);
+        QFETCH(double, shadow);
+        QFETCH(bool, clipped);
+        Model model;
+        model.setTmplate(sheetTemplate(true, 595.276, 841.89, round));
+        model.setRotate(rotate);
+        model.addObject(new ModelBoxObject(pt(box.x()), pt(box.y()), pt(box.width()), pt(box.height()),
+                                           false, pt(1), ColorNode(QColor(Qt::black)),
+                                           ColorNode(QColor(Qt::gray)), QTransform(), shadow > 0,
+                                           pt(shadow), pt(shadow)));
+        PageRenderer renderer(&model);
+        renderer.setNCopies(3);
+        renderer.setPrintReverse(mirror);
+        orvo::test::PaintRecorder device;
+        {
+            QPainter painter(&device);
+            renderer.printPage(&painter, 0);
+        }
+        QCOMPARE(device.engine().clips, clipped ? 3 : 0);
+    }
+
+    // A barcode's text can reach past its bars: the clip follows the drawn
+    // barcode of each record.
+    void labelClipForBarcodes()
+    {
+        barcode::Backends::init();
+        Model model;
+        Template tmplate("Test", "W3", "Wide", "A4", pt(595.276), pt(841.89), Distance());
+        FrameRect frame(pt(300), pt(100), pt(0), pt(0), pt(0), "0");
+        frame.addLayout(Layout(1, 3, pt(10), pt(10), pt(0), pt(110)));
+        tmplate.addFrame(frame);
+        model.setTmplate(tmplate);
+        const barcode::Style &code39 = barcode::Backends::style(QString(), "code39");
+        model.addObject(new ModelBarcodeObject(pt(2), pt(2), pt(40), pt(20), false, code39, true,
+                                               false, "${name}", ColorNode(QColor(Qt::black))));
+        QTemporaryDir dir;
+        QFile csv(dir.filePath("codes.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("name\nA\nA LONGER CODE 39 THAT RUNS PAST THE LABEL\nB\n");
+        csv.close();
+        merge::Merge *merge = merge::Factory::createMerge("Text/Comma/Line1Keys");
+        model.setMerge(merge);
+        merge->setSource(csv.fileName());
+        PageRenderer renderer(&model);
+        renderer.setNCopies(1);
+        renderer.setAreGroupsContiguous(true);
+
+        orvo::test::PaintRecorder device;
+        {
+            QPainter painter(&device);
+            renderer.printPage(&painter, 0);
+        }
+        // The long code grows past the 300 pt label; the short ones fit.
+        QCOMPARE(device.engine().clips, 1);
+        QCOMPARE(device.engine().rectCalls, 3);
     }
 
     // Crop marks 2.25 pt off the labels, 18 pt long, cut at the page edges,

@@ -4,10 +4,12 @@
 #include "barcode/plexbar/Matrix.h"
 #include "barcode/plexbar/QtRenderer.h"
 #include "barcode/plexbar/tests/RecordingRenderer.h"
+#include "tests/support/PaintRecorder.h"
 #include "tests/support/TestMain.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
 
 #include <memory>
 
@@ -270,6 +272,76 @@ private slots:
         QCOMPARE(QColor(image.pixel(160, 30)), QColor(Qt::red));
         QCOMPARE(QColor(image.pixel(25, 30)), QColor(Qt::white));
         QCOMPARE(QColor(image.pixel(15, 55)), QColor(Qt::white));
+    }
+
+    void qtRendererFills_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("texts");
+        QTest::newRow("ean-13") << "ean-13" << "400638133393" << 3;
+        QTest::newRow("code39") << "code39" << "DR-1800" << 1;
+        QTest::newRow("datamatrix") << "datamatrix" << "SKU-000011 Location B-0-10" << 0;
+        QTest::newRow("onecode") << "onecode" << "01234567094987654321" << 0;
+    }
+
+    // Bars and modules are filled in one call with the painter's pen colour,
+    // touching modules joined into larger rectangles that cover exactly the
+    // same ground; the pen and brush come back as they were.
+    void qtRendererFills()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, data);
+        QFETCH(int, texts);
+        std::unique_ptr<Barcode> barcode(Factory::createBarcode(type.toStdString()));
+        barcode->setShowText(texts > 0).build(data.toStdString(), 0, 0);
+        QVERIFY(barcode->isDataValid());
+        size_t filled = 0;
+        for (const auto &call : record(*barcode).calls)
+            filled += (call.kind == "line" || call.kind == "box") && call.a > 0 && call.b > 0;
+
+        orvo::test::PaintRecorder device;
+        {
+            QPainter painter(&device);
+            painter.setPen(QPen(Qt::red));
+            painter.setBrush(Qt::green);
+            QtRenderer renderer(&painter);
+            barcode->render(renderer);
+            QCOMPARE(painter.pen(), QPen(Qt::red));
+            QCOMPARE(painter.brush(), QBrush(Qt::green));
+        }
+        const auto &engine = device.engine();
+        QCOMPARE(engine.rectCalls, 1);
+        QCOMPARE(engine.paths + engine.lines + engine.polygons, 0);
+        QCOMPARE(int(engine.texts.size()), texts);
+        QVERIFY(!engine.rects.empty() && engine.rects.size() <= filled);
+        if (type == "datamatrix")
+            QVERIFY(engine.rects.size() < filled / 2);
+
+        // Pixel for pixel the fill of every primitive on its own.
+        const double scale = 3.3;
+        const QSize size(qCeil(barcode->width() * scale) + 1, qCeil(barcode->height() * scale) + 1);
+        QImage joined(size, QImage::Format_RGB32);
+        QImage single(size, QImage::Format_RGB32);
+        joined.fill(Qt::white);
+        single.fill(Qt::white);
+        barcode->setShowText(false).build(data.toStdString(), 0, 0);
+        {
+            QPainter painter(&joined);
+            painter.scale(scale, scale);
+            painter.setPen(Qt::black);
+            QtRenderer renderer(&painter);
+            barcode->render(renderer);
+        }
+        {
+            QPainter painter(&single);
+            painter.scale(scale, scale);
+            for (const auto &call : record(*barcode).calls) {
+                if (call.kind == "line" || call.kind == "box")
+                    painter.fillRect(QRectF(call.x, call.y, call.a, call.b), Qt::black);
+            }
+        }
+        QCOMPARE(joined, single);
     }
 
     void qtRendererText_data()
