@@ -66,45 +66,68 @@ QVariant numberValue(const QJsonObject &record, const char *key)
     return QVariant(inventoryNumber(record.value(QLatin1String(key))));
 }
 
+// The error texts of one run. A locked database ends the run at the first
+// statement that waited out the driver's busy timeout: every further statement
+// would wait as long again, once per file.
+struct SyncErrors
+{
+    QStringList texts;
+    bool locked = false;
+
+    void add(const QSqlError &error)
+    {
+        texts << error.text();
+        const int code = error.nativeErrorCode().toInt() & 0xff;
+        if (code == 5 || code == 6) // SQLITE_BUSY, SQLITE_LOCKED
+            locked = true;
+    }
+};
+
 // One INSERT statement prepared once and run per file.
 class Insert
 {
 public:
-    Insert(const QSqlDatabase &db, const char *sql, QStringList &errors)
+    Insert(const QSqlDatabase &db, const char *sql, SyncErrors &errors)
         : mQuery(db), mErrors(errors)
     {
+        if (mErrors.locked)
+            return;
         mPrepared = mQuery.prepare(QString::fromLatin1(sql));
         if (!mPrepared)
-            mPrepareError = mQuery.lastError().text();
+            mPrepareError = mQuery.lastError();
     }
 
     void run(const QVariantList &values)
     {
+        if (mErrors.locked)
+            return;
         if (!mPrepared) {
-            mErrors << mPrepareError;
+            mErrors.add(mPrepareError);
             return;
         }
         for (int i = 0; i < values.size(); ++i)
             mQuery.bindValue(i, values.at(i));
         if (!mQuery.exec())
-            mErrors << mQuery.lastError().text();
+            mErrors.add(mQuery.lastError());
     }
 
 private:
     QSqlQuery mQuery;
-    QStringList &mErrors;
+    SyncErrors &mErrors;
     bool mPrepared = false;
-    QString mPrepareError;
+    QSqlError mPrepareError;
 };
 
-void runStatement(const QSqlDatabase &db, const char *sql, QStringList &errors)
+void runStatement(const QSqlDatabase &db, const char *sql, SyncErrors &errors)
 {
+    if (errors.locked)
+        return;
     QSqlQuery query(db);
     if (!query.exec(QString::fromLatin1(sql)))
-        errors << query.lastError().text();
+        errors.add(query.lastError());
 }
 
-void fillTables(const QSqlDatabase &db, const QString &inventoryFolder, QStringList &errors)
+void fillTables(const QSqlDatabase &db, const QString &inventoryFolder, SyncErrors &errors)
 {
     const QDir folder(inventoryFolder);
     QHash<QString, QJsonObject> mediaById;
@@ -180,21 +203,25 @@ void fillTables(const QSqlDatabase &db, const QString &inventoryFolder, QStringL
     }
 }
 
-void synchronize(QSqlDatabase &db, const QString &inventoryFolder, QStringList &errors)
+void synchronize(QSqlDatabase &db, const QString &inventoryFolder, SyncErrors &errors)
 {
     for (const char *sql : kCreateStatements)
         runStatement(db, sql, errors);
+    if (errors.locked)
+        return;
     // Emptying and refilling are one transaction: readers never see empty
     // tables, and a failed commit leaves the previous rows.
     if (!db.transaction()) {
-        errors << db.lastError().text();
+        errors.add(db.lastError());
         return;
     }
     for (const char *sql : kDeleteStatements)
         runStatement(db, sql, errors);
     fillTables(db, inventoryFolder, errors);
-    if (!db.commit()) {
-        errors << db.lastError().text();
+    if (errors.locked) {
+        db.rollback();
+    } else if (!db.commit()) {
+        errors.add(db.lastError());
         db.rollback();
     }
 }
@@ -211,22 +238,22 @@ QStringList syncInventoryDatabase(const QString &inventoryFolder)
     if (!prepareInventoryFolders(QFileInfo(inventoryFolder).path()))
         return {inventoryTr("Could not prepare inventory folders before SQLite sync.")};
 
-    QStringList errors;
+    SyncErrors errors;
     const QString connection = QStringLiteral("orvo_inventory_sync_")
         + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(inventoryDatabasePath(inventoryFolder));
         if (!db.open()) {
-            errors << inventoryTr("Could not open inventory SQLite database: %1")
-                          .arg(db.lastError().text());
+            errors.texts << inventoryTr("Could not open inventory SQLite database: %1")
+                                .arg(db.lastError().text());
         } else {
             synchronize(db, inventoryFolder, errors);
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(connection);
-    return errors;
+    return errors.texts;
 }
 
 } // namespace vestra
