@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,6 +16,15 @@
 namespace orvo::fuzz {
 
 inline void quietMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// For targets that draw nothing: an application object kept until the
+// process ends (destroying it among the static objects at exit tears the
+// toolkit down in the wrong order) and no log output.
+inline void initCoreFuzzer(int *argc, char ***argv)
+{
+    new QCoreApplication(*argc, *argv);
+    qInstallMessageHandler(quietMessages);
+}
 
 inline void initGuiFuzzer(int *argc, char ***argv)
 {

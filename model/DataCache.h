@@ -24,6 +24,14 @@ public:
     void addImage(const QString &name, const QImage &image) { mImageMap.insert(name, image); }
     QStringList imageNames() const { return mImageMap.keys(); }
 
+    // PNG bytes stored as they are under a name, in place of encoding its
+    // image again (and also where the bytes gave no image).
+    bool hasPng(const QString &name) const { return mPngMap.contains(name); }
+    QByteArray getPng(const QString &name) const { return mPngMap.value(name); }
+    void addPng(const QString &name, const QByteArray &png) { mPngMap.insert(name, png); }
+    // Names written as PNG files: those of images and of stored PNG bytes.
+    QStringList pngNames() const;
+
     bool hasSvg(const QString &name) const { return mSvgMap.contains(name); }
     QByteArray getSvg(const QString &name) const { return mSvgMap.value(name); }
     void addSvg(const QString &name, const QByteArray &svg) { mSvgMap.insert(name, svg); }
@@ -31,6 +39,7 @@ public:
 
 private:
     QMap<QString, QImage> mImageMap;
+    QMap<QString, QByteArray> mPngMap;
     QMap<QString, QByteArray> mSvgMap;
 };
 

@@ -49,14 +49,26 @@ void decode(const QString &path, const QByteArray &bytes, QImage &image, QByteAr
             svg = bytes;
         return;
     }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, suffix.toLatin1());
-    image = reader.read();
+    image = ImageFileCache::decodeRaster(bytes, suffix.toLatin1());
 }
 
 } // namespace
+
+QImage ImageFileCache::decodeRaster(const QByteArray &bytes, const QByteArray &format)
+{
+    static const bool limitRaised = [] {
+        const int limit = QImageReader::allocationLimit();
+        if (limit != 0 && limit < MAX_DECODED_MEGABYTES)
+            QImageReader::setAllocationLimit(MAX_DECODED_MEGABYTES);
+        return true;
+    }();
+    Q_UNUSED(limitRaised);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    return reader.read();
+}
 
 bool ImageFileCache::read(const QString &path, QImage &image, QByteArray &svg)
 {

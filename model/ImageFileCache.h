@@ -18,11 +18,18 @@ public:
     // Entries kept, and the pixel and SVG bytes they may hold together.
     static constexpr int MAX_ENTRIES = 16;
     static constexpr qint64 MAX_CACHE_BYTES = 256 * 1024 * 1024;
+    // Largest decoded picture, in megabytes: 600 dpi artwork of a large
+    // label needs more than the toolkit's default of 128.
+    static constexpr int MAX_DECODED_MEGABYTES = 1024;
 
     // Reads an absolute path: an SVG document (suffix "svg", any case) into
     // svg when it is valid, any other file as a raster image. True when
     // something was read.
     static bool read(const QString &path, QImage &image, QByteArray &svg);
+
+    // Decodes raster bytes, with the reader's allocation limit raised to
+    // MAX_DECODED_MEGABYTES; an empty format lets the reader choose.
+    static QImage decodeRaster(const QByteArray &bytes, const QByteArray &format);
 
     // Drops every entry.
     static void clear();

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <utility>
+
 namespace vestra::model {
 
 int Model::untitledCount = 0;
@@ -51,16 +53,60 @@ void Model::deleteAllObjects()
         delete object;
 }
 
+Model::ChangeBatch::ChangeBatch(Model *model) : mModel(model)
+{
+    ++mModel->mBatchDepth;
+}
+
+Model::ChangeBatch::~ChangeBatch()
+{
+    mModel->endBatch();
+}
+
+void Model::endBatch()
+{
+    if (--mBatchDepth > 0)
+        return;
+    // A slot may edit again: its notifications go out on their own.
+    const unsigned pending = std::exchange(mPending, 0u);
+    if (pending & PendingModified)
+        emit modifiedChanged();
+    if (pending & PendingChanged)
+        emit changed();
+    if (pending & PendingSelection)
+        emit selectionChanged();
+    if (pending & PendingSize)
+        emit sizeChanged();
+}
+
+void Model::notify(unsigned kinds)
+{
+    if (kinds & (PendingChanged | PendingSelection))
+        ++mRevision;
+    if (mBatchDepth > 0) {
+        mPending |= kinds;
+        return;
+    }
+    if (kinds & PendingModified)
+        emit modifiedChanged();
+    if (kinds & PendingChanged)
+        emit changed();
+    if (kinds & PendingSelection)
+        emit selectionChanged();
+    if (kinds & PendingSize)
+        emit sizeChanged();
+}
+
 void Model::setModified()
 {
     mModified = true;
-    emit modifiedChanged();
+    notify(PendingModified);
 }
 
 void Model::clearModified()
 {
     mModified = false;
-    emit modifiedChanged();
+    notify(PendingModified);
 }
 
 void Model::setFileName(const QString &fileName)
@@ -103,8 +149,7 @@ void Model::setTmplate(const Template &tmplate)
 {
     mTmplate = tmplate;
     setModified();
-    emit changed();
-    emit sizeChanged();
+    notify(PendingChanged | PendingSize);
     Settings::addToRecentTemplateList(mTmplate.name());
 }
 
@@ -113,8 +158,7 @@ void Model::setRotate(bool rotate)
     if (mRotate != rotate) {
         mRotate = rotate;
         setModified();
-        emit changed();
-        emit sizeChanged();
+        notify(PendingChanged | PendingSize);
     }
 }
 
@@ -138,8 +182,7 @@ void Model::setH(Distance h)
 {
     if (mTmplate.setH(h)) {
         setModified();
-        emit changed();
-        emit sizeChanged();
+        notify(PendingChanged | PendingSize);
     }
 }
 
@@ -154,7 +197,7 @@ void Model::setPrepressZones(Distance bleed, Distance margin, Distance safety)
     mPrepressMargin = margin;
     mPrepressSafety = safety;
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::adoptObject(ModelObject *object)
@@ -169,7 +212,7 @@ void Model::addObject(ModelObject *object)
 {
     adoptObject(object);
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::deleteObject(ModelObject *object)
@@ -179,7 +222,7 @@ void Model::deleteObject(ModelObject *object)
     pruneUnusedGroupNames(mObjectList, mGroupDisplayNames);
     disconnect(object, nullptr, this, nullptr);
     setModified();
-    emit changed();
+    notify(PendingChanged);
     delete object;
 }
 
@@ -225,7 +268,7 @@ void Model::setGroupDisplayName(int groupId, const QString &name)
         return;
     mGroupDisplayNames.insert(groupId, trimmed);
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::clearGroupDisplayName(int groupId)
@@ -234,7 +277,7 @@ void Model::clearGroupDisplayName(int groupId)
         return;
     mGroupDisplayNames.remove(groupId);
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::pruneUnusedGroupNames(const QList<ModelObject *> &objects, QHash<int, QString> &names)
@@ -262,7 +305,7 @@ void Model::setMerge(merge::Merge *merge)
     connect(merge, &merge::Merge::sourceChanged, this, &Model::onMergeSourceChanged);
     connect(merge, &merge::Merge::selectionChanged, this, &Model::onMergeSelectionChanged);
     setModified();
-    emit changed();
+    notify(PendingChanged);
     emit mergeChanged();
     emit mergeSourceChanged();
 }
@@ -307,6 +350,7 @@ void Model::restore(const Model *savedModel)
     mVariables.copy(savedModel->mVariables);
     mMerge = savedModel->mMerge;
 
+    ++mRevision;
     emit changed();
     emit selectionChanged();
     emit modifiedChanged();
@@ -328,6 +372,7 @@ void Model::restoreContent(const Model *saved)
     for (const ModelObject *object : saved->mObjectList)
         adoptObject(object->clone());
 
+    ++mRevision;
     emit changed();
     emit selectionChanged();
     setModified();
@@ -339,34 +384,35 @@ void Model::restoreContent(const Model *saved)
 void Model::selectObject(ModelObject *object)
 {
     object->select();
-    emit selectionChanged();
+    notify(PendingSelection);
 }
 
 void Model::unselectObject(ModelObject *object)
 {
     object->unselect();
-    emit selectionChanged();
+    notify(PendingSelection);
 }
 
 void Model::selectAll()
 {
     for (ModelObject *object : std::as_const(mObjectList))
         object->select(object->isVisible());
-    emit selectionChanged();
+    notify(PendingSelection);
 }
 
 void Model::unselectAll()
 {
     for (ModelObject *object : std::as_const(mObjectList))
         object->unselect();
-    emit selectionChanged();
+    notify(PendingSelection);
 }
 
 void Model::selectObjects(const QList<ModelObject *> &objects)
 {
+    const QSet<ModelObject *> chosen(objects.cbegin(), objects.cend());
     for (ModelObject *object : std::as_const(mObjectList))
-        object->select(objects.contains(object));
-    emit selectionChanged();
+        object->select(chosen.contains(object));
+    notify(PendingSelection);
 }
 
 void Model::selectRegion(const Region &region)
@@ -383,7 +429,7 @@ void Model::selectRegion(const Region &region)
             && extent.y2().pt() <= bottom)
             object->select();
     }
-    emit selectionChanged();
+    notify(PendingSelection);
 }
 
 void Model::selectCurrentGroup()
@@ -394,7 +440,7 @@ void Model::selectCurrentGroup()
     const int groupId = first->groupId();
     for (ModelObject *object : std::as_const(mObjectList))
         object->select(object->groupId() == groupId);
-    emit selectionChanged();
+    notify(PendingSelection);
 }
 
 QList<ModelObject *> Model::getSelection() const
@@ -463,32 +509,32 @@ ORVO_CAN_SELECTION(canSelectionLineWidth, canLineWidth)
 void Model::onObjectChanged()
 {
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::onObjectMoved()
 {
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::onVariablesChanged()
 {
     setModified();
-    emit changed();
+    notify(PendingChanged);
     emit variablesChanged();
 }
 
 void Model::onMergeSourceChanged()
 {
     setModified();
-    emit changed();
+    notify(PendingChanged);
     emit mergeSourceChanged();
 }
 
 void Model::onMergeSelectionChanged()
 {
-    emit changed();
+    notify(PendingChanged);
     emit mergeSelectionChanged();
 }
 

@@ -38,6 +38,27 @@ public:
     Model();
     ~Model() override;
 
+    // Holds the document's change notifications back while it lives; when
+    // the outermost batch ends, each kind that was raised is sent once
+    // (modifiedChanged, changed, selectionChanged, sizeChanged, in this
+    // order). Every editing operation of the document runs in one, so that
+    // one edit of many objects tells the views once.
+    class ChangeBatch
+    {
+    public:
+        explicit ChangeBatch(Model *model);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch &) = delete;
+        ChangeBatch &operator=(const ChangeBatch &) = delete;
+
+    private:
+        Model *mModel;
+    };
+
+    // Grows with every change of the content or of the selection, so that a
+    // view can tell whether it is still up to date.
+    quint64 revision() const { return mRevision; }
+
     bool isModified() const { return mModified; }
     void setModified();
     void clearModified();
@@ -182,6 +203,14 @@ private slots:
     void onMergeSelectionChanged();
 
 private:
+    enum Pending : unsigned {
+        PendingModified = 1,
+        PendingChanged = 2,
+        PendingSelection = 4,
+        PendingSize = 8
+    };
+    void notify(unsigned kinds);
+    void endBatch();
     void adoptObject(ModelObject *object);
     void deleteAllObjects();
     static void pruneUnusedGroupNames(const QList<ModelObject *> &objects,
@@ -195,6 +224,10 @@ private:
     void distributeSelectionGaps(bool horizontal);
 
     static int untitledCount;
+
+    int mBatchDepth = 0;
+    unsigned mPending = 0;
+    quint64 mRevision = 0;
 
     int mUntitledInstance = 0;
     bool mModified = true;

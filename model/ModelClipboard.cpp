@@ -51,6 +51,7 @@ void Model::copySelection()
 
 void Model::cutSelection()
 {
+    ChangeBatch batch(this);
     copySelection();
     deleteSelection();
 }
@@ -80,6 +81,7 @@ void Model::paste(const Point &point)
 
 void Model::pasteAsNativeObjects(const QMimeData *data, const Point &point)
 {
+    ChangeBatch batch(this);
     const QList<ModelObject *> objects =
         XmlLabelParser::deserializeObjects(data->data(MIME_TYPE), this);
     unselectAll();
@@ -92,6 +94,7 @@ void Model::pasteAsNativeObjects(const QMimeData *data, const Point &point)
 
 void Model::pasteAsUrls(const QMimeData *data, const Point &point)
 {
+    ChangeBatch batch(this);
     Distance x = point.x();
     Distance y = point.y();
     unselectAll();
@@ -130,6 +133,7 @@ void Model::pasteAsUrls(const QMimeData *data, const Point &point)
 
 void Model::pasteAsImage(const QMimeData *data, const Point &point)
 {
+    ChangeBatch batch(this);
     auto *object = new ModelImageObject();
     object->setImage(qvariant_cast<QImage>(data->imageData()));
     object->setSize(object->naturalSize());
@@ -141,6 +145,7 @@ void Model::pasteAsImage(const QMimeData *data, const Point &point)
 
 void Model::pasteAsText(const QMimeData *data, const Point &point)
 {
+    ChangeBatch batch(this);
     auto *object = new ModelTextObject();
     object->setText(data->text());
     object->setSize(object->naturalSize());

@@ -6,6 +6,8 @@
 
 #include "model/ModelObject.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,10 +48,11 @@ double vCenter(const Region &r)
 #define ORVO_SET_SELECTION(Name, Setter, Type)                    \
     void Model::Name(Type value)                                  \
     {                                                             \
+        ChangeBatch batch(this);                                  \
         for (ModelObject *object : getSelection())                \
             object->Setter(value);                                \
         setModified();                                            \
-        emit changed();                                           \
+        notify(PendingChanged);                                           \
     }
 
 ORVO_SET_SELECTION(setSelectionFontFamily, setFontFamily, const QString &)
@@ -70,18 +73,20 @@ ORVO_SET_SELECTION(setSelectionFillColorNode, setFillColorNode, const ColorNode 
 
 void Model::moveSelection(Distance dx, Distance dy)
 {
+    ChangeBatch batch(this);
     for (ModelObject *object : getSelection())
         object->setPositionRelative(dx, dy);
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::rotateSelection(double thetaDegs)
 {
+    ChangeBatch batch(this);
     for (ModelObject *object : getSelection())
         object->rotate(thetaDegs);
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::rotateSelectionLeft()
@@ -96,18 +101,20 @@ void Model::rotateSelectionRight()
 
 void Model::flipSelectionHoriz()
 {
+    ChangeBatch batch(this);
     for (ModelObject *object : getSelection())
         object->flipHoriz();
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::flipSelectionVert()
 {
+    ChangeBatch batch(this);
     for (ModelObject *object : getSelection())
         object->flipVert();
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 // Alignment. The reference starts from the first selected extent, so labels
@@ -115,6 +122,7 @@ void Model::flipSelectionVert()
 
 void Model::alignSelectionEdge(Edge edge)
 {
+    ChangeBatch batch(this);
     const QList<ModelObject *> selection = getSelection();
     if (selection.size() < 2)
         return;
@@ -149,11 +157,12 @@ void Model::alignSelectionEdge(Edge edge)
             object->setPositionRelative(Distance(), Distance::pt(delta));
     }
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::alignSelectionCenter(bool horizontal)
 {
+    ChangeBatch batch(this);
     const QList<ModelObject *> selection = getSelection();
     if (selection.size() < 2)
         return;
@@ -182,7 +191,7 @@ void Model::alignSelectionCenter(bool horizontal)
             object->setPositionRelative(Distance(), Distance::pt(delta));
     }
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::alignSelectionLeft()
@@ -219,28 +228,31 @@ void Model::alignSelectionVCenter()
 
 void Model::centerSelectionHoriz()
 {
+    ChangeBatch batch(this);
     const double xLabelCenter = w().pt() / 2;
     for (ModelObject *object : getSelection()) {
         const double dx = xLabelCenter - hCenter(object->getExtent());
         object->setPositionRelative(Distance::pt(dx), Distance());
     }
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::centerSelectionVert()
 {
+    ChangeBatch batch(this);
     const double yLabelCenter = h().pt() / 2;
     for (ModelObject *object : getSelection()) {
         const double dy = yLabelCenter - vCenter(object->getExtent());
         object->setPositionRelative(Distance(), Distance::pt(dy));
     }
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::centerSelection()
 {
+    ChangeBatch batch(this);
     const double xLabelCenter = w().pt() / 2;
     const double yLabelCenter = h().pt() / 2;
     for (ModelObject *object : getSelection()) {
@@ -249,13 +261,14 @@ void Model::centerSelection()
                                     Distance::pt(yLabelCenter - vCenter(extent)));
     }
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 // Distribution
 
 void Model::distributeSelectionCenters(bool horizontal)
 {
+    ChangeBatch batch(this);
     QList<SelectionExtent> list = selectionExtents(getSelection());
     const int n = int(list.size());
     if (n < 3)
@@ -277,11 +290,12 @@ void Model::distributeSelectionCenters(bool horizontal)
             list[i].object->setPositionRelative(Distance(), Distance::pt(delta));
     }
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::distributeSelectionGaps(bool horizontal)
 {
+    ChangeBatch batch(this);
     QList<SelectionExtent> list = selectionExtents(getSelection());
     const int n = int(list.size());
     if (n < 3)
@@ -308,7 +322,7 @@ void Model::distributeSelectionGaps(bool horizontal)
         position += high(list[i].extent) - low(list[i].extent) + gap;
     }
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::distributeSelectionHoriz()
@@ -335,6 +349,7 @@ void Model::distributeSelectionVertGaps()
 
 void Model::raiseSelection()
 {
+    ChangeBatch batch(this);
     const int n = int(mObjectList.size());
     if (n < 2)
         return;
@@ -347,12 +362,13 @@ void Model::raiseSelection()
     }
     if (moved) {
         setModified();
-        emit changed();
+        notify(PendingChanged);
     }
 }
 
 void Model::lowerSelection()
 {
+    ChangeBatch batch(this);
     const int n = int(mObjectList.size());
     if (n < 2)
         return;
@@ -365,62 +381,73 @@ void Model::lowerSelection()
     }
     if (moved) {
         setModified();
-        emit changed();
+        notify(PendingChanged);
     }
 }
 
 void Model::raiseSelectionToTop()
 {
-    const QList<ModelObject *> selection = getSelection();
-    for (ModelObject *object : selection)
-        mObjectList.removeOne(object);
-    mObjectList.append(selection);
+    ChangeBatch batch(this);
+    QList<ModelObject *> order;
+    QList<ModelObject *> selection;
+    order.reserve(mObjectList.size());
+    for (ModelObject *object : std::as_const(mObjectList))
+        (object->isSelected() ? selection : order).append(object);
+    order.append(selection);
+    mObjectList = order;
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::lowerSelectionToBottom()
 {
-    const QList<ModelObject *> selection = getSelection();
-    for (ModelObject *object : selection)
-        mObjectList.removeOne(object);
-    for (ModelObject *object : selection)
-        mObjectList.prepend(object);
+    ChangeBatch batch(this);
+    // The last selected object ends lowest.
+    QList<ModelObject *> order;
+    order.reserve(mObjectList.size());
+    for (auto it = mObjectList.crbegin(); it != mObjectList.crend(); ++it) {
+        if ((*it)->isSelected())
+            order.append(*it);
+    }
+    for (ModelObject *object : std::as_const(mObjectList)) {
+        if (!object->isSelected())
+            order.append(object);
+    }
+    mObjectList = order;
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::reorderObjects(const QList<int> &ids)
 {
+    ChangeBatch batch(this);
     if (ids.size() != mObjectList.size())
         return;
 
+    QHash<int, ModelObject *> byId;
+    byId.reserve(mObjectList.size());
+    for (ModelObject *object : std::as_const(mObjectList))
+        byId.insert(object->id(), object);
     QList<ModelObject *> order;
     order.reserve(ids.size());
     for (int id : ids) {
-        for (ModelObject *object : std::as_const(mObjectList)) {
-            if (object->id() == id) {
-                order.append(object);
-                break;
-            }
-        }
+        // take(): an id named twice finds nothing the second time.
+        if (ModelObject *object = byId.take(id))
+            order.append(object);
     }
 
     if (order.size() != mObjectList.size() || order == mObjectList)
         return;
-    for (ModelObject *object : std::as_const(mObjectList)) {
-        if (order.count(object) != 1)
-            return;
-    }
     mObjectList = order;
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 // Groups, duplication, deletion
 
 void Model::groupSelection()
 {
+    ChangeBatch batch(this);
     const QList<ModelObject *> selection = getSelection();
     if (selection.size() < 2)
         return;
@@ -434,11 +461,12 @@ void Model::groupSelection()
         object->setGroupId(newId);
     pruneUnusedGroupNames(mObjectList, mGroupDisplayNames);
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::ungroupSelection()
 {
+    ChangeBatch batch(this);
     const QList<ModelObject *> selection = getSelection();
     if (selection.isEmpty())
         return;
@@ -446,11 +474,12 @@ void Model::ungroupSelection()
         object->setGroupId(0);
     pruneUnusedGroupNames(mObjectList, mGroupDisplayNames);
     setModified();
-    emit changed();
+    notify(PendingChanged);
 }
 
 void Model::duplicateSelection()
 {
+    ChangeBatch batch(this);
     QList<ModelObject *> copies;
     for (const ModelObject *object : getSelection()) {
         ModelObject *copy = object->clone();
@@ -463,11 +492,22 @@ void Model::duplicateSelection()
 
 void Model::deleteSelection()
 {
-    for (ModelObject *object : getSelection())
-        deleteObject(object);
+    ChangeBatch batch(this);
+    QList<ModelObject *> kept;
+    QList<ModelObject *> gone;
+    kept.reserve(mObjectList.size());
+    for (ModelObject *object : std::as_const(mObjectList))
+        (object->isSelected() ? gone : kept).append(object);
+    if (!gone.isEmpty()) {
+        mObjectList = kept;
+        pruneUnusedGroupNames(mObjectList, mGroupDisplayNames);
+        for (ModelObject *object : std::as_const(gone)) {
+            disconnect(object, nullptr, this, nullptr);
+            delete object;
+        }
+    }
     setModified();
-    emit changed();
-    emit selectionChanged();
+    notify(PendingChanged | PendingSelection);
 }
 
 } // namespace vestra::model

@@ -87,7 +87,7 @@ ModelImageObject::ModelImageObject(Distance x0, Distance y0, Distance w, Distanc
 
 ModelImageObject::ModelImageObject(const ModelImageObject *object)
     : ModelObject(object), mFilenameNode(object->mFilenameNode), mImage(object->mImage),
-      mSvg(object->mSvg)
+      mSvg(object->mSvg), mEmbeddedPng(object->mEmbeddedPng)
 {
 }
 
@@ -123,6 +123,7 @@ void ModelImageObject::setImage(const QImage &value)
     if (value.isNull())
         return;
     mSvg.clear();
+    mEmbeddedPng.clear();
     mImage = value;
     const quint16 checksum =
         qChecksum(QByteArrayView(reinterpret_cast<const char *>(mImage.constBits()),
@@ -136,6 +137,7 @@ void ModelImageObject::setImage(const QString &name, const QImage &value)
     if (value.isNull())
         return;
     mSvg.clear();
+    mEmbeddedPng.clear();
     mImage = value;
     mFilenameNode = TextNode(false, name);
     emit changed();
@@ -147,6 +149,7 @@ void ModelImageObject::setSvg(const QString &name, const QByteArray &value)
         return;
     mImage = QImage();
     mSvg.clear();
+    mEmbeddedPng.clear();
     if (QSvgRenderer(value).isValid())
         mSvg = value;
     mFilenameNode = TextNode(false, name);
@@ -157,6 +160,7 @@ void ModelImageObject::loadImage()
 {
     mImage = QImage();
     mSvg.clear();
+    mEmbeddedPng.clear();
     if (mFilenameNode.isField())
         return;
     if (!readImageFile(mFilenameNode.data(), mImage, mSvg))

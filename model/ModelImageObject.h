@@ -42,6 +42,17 @@ public:
     const QByteArray &svg() const override { return mSvg; }
     void setSvg(const QString &name, const QByteArray &value) override;
 
+    // The PNG bytes an embedded picture was read from. The writer stores
+    // them back unchanged, also when they could not be decoded; any change
+    // of the picture drops them.
+    const QByteArray &embeddedPng() const { return mEmbeddedPng; }
+    void keepEmbeddedPng(const QByteArray &png) { mEmbeddedPng = png; }
+    // Embedded bytes are kept that gave no picture.
+    bool hasUndecodedImage() const
+    {
+        return mImage.isNull() && mSvg.isEmpty() && !mEmbeddedPng.isEmpty();
+    }
+
     void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
                     const Variables &variables) const override;
     void drawObject(QPainter *painter, bool inEditor, const merge::Record &record,
@@ -68,6 +79,7 @@ private:
     TextNode mFilenameNode;
     QImage mImage;
     QByteArray mSvg;
+    QByteArray mEmbeddedPng;
 
     // Last shadow made and last picture drawn, premultiplied for the
     // painter; reused while the picture (and colour) stay the same.

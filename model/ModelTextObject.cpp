@@ -211,13 +211,13 @@ void ModelTextObject::update()
     const QRectF bounds = layoutParagraphs(text, font, w().pt() - 2 * margin, mLayouts);
     placeVertically(font, bounds, mLayouts);
 
+    // The union of the line boxes: with the winding rule a point inside any
+    // box is inside the path, without merging the boxes line by line.
     mHoverPath = QPainterPath();
+    mHoverPath.setFillRule(Qt::WindingFill);
     for (const auto &layout : mLayouts) {
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            QPainterPath rect;
-            rect.addRect(layout->lineAt(i).naturalTextRect());
-            mHoverPath = mHoverPath.united(rect);
-        }
+        for (int i = 0; i < layout->lineCount(); ++i)
+            mHoverPath.addRect(layout->lineAt(i).naturalTextRect());
     }
 }
 

@@ -375,8 +375,9 @@ void XmlLabelCreator::createDataNode(QDomElement &parent, const Model *model,
 {
     QDomElement node = appendElement(parent, QStringLiteral("Data"));
     const DataCache cache(objects);
-    for (const QString &name : cache.imageNames())
-        createPngFileNode(node, relativeName(model, dir, name), cache.getImage(name));
+    for (const QString &name : cache.pngNames())
+        createPngFileNode(node, relativeName(model, dir, name), cache.getImage(name),
+                          cache.getPng(name));
     for (const QString &name : cache.svgNames())
         createSvgFileNode(node, relativeName(model, dir, name), cache.getSvg(name));
 }
@@ -384,14 +385,22 @@ void XmlLabelCreator::createDataNode(QDomElement &parent, const Model *model,
 void XmlLabelCreator::createPngFileNode(QDomElement &parent, const QString &name,
                                         const QImage &image)
 {
+    createPngFileNode(parent, name, image, QByteArray());
+}
+
+void XmlLabelCreator::createPngFileNode(QDomElement &parent, const QString &name,
+                                        const QImage &image, const QByteArray &png)
+{
     QDomElement node = appendElement(parent, QStringLiteral("File"));
     XmlUtil::setStringAttr(node, QStringLiteral("name"), name);
     XmlUtil::setStringAttr(node, QStringLiteral("mimetype"), QStringLiteral("image/png"));
     XmlUtil::setStringAttr(node, QStringLiteral("encoding"), QStringLiteral("base64"));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    QByteArray bytes = png;
+    if (bytes.isEmpty()) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
     node.appendChild(
         parent.ownerDocument().createTextNode(QString::fromLatin1(bytes.toBase64())));
 }

@@ -65,6 +65,9 @@ public:
     static void createDataNode(QDomElement &parent, const Model *model,
                                const QList<ModelObject *> &objects, const QDir &dir);
     static void createPngFileNode(QDomElement &parent, const QString &name, const QImage &image);
+    // Stores the PNG bytes as they are; the image is encoded only without them.
+    static void createPngFileNode(QDomElement &parent, const QString &name, const QImage &image,
+                                  const QByteArray &png);
     static void createSvgFileNode(QDomElement &parent, const QString &name,
                                   const QByteArray &svg);
 

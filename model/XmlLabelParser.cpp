@@ -4,6 +4,7 @@
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "model/DataCache.h"
+#include "model/ImageFileCache.h"
 #include "model/FileUtil.h"
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
@@ -344,9 +345,11 @@ ModelObject *XmlLabelParser::parseObjectImageNode(const QDomElement &node, const
     } else {
         const QString key = QDir::cleanPath(folderOf(model).absoluteFilePath(src));
         if (data.hasImage(key)) {
-            object = new ModelImageObject(x, y, w, h, lock, src, data.getImage(key), matrix,
-                                          shadow.state, shadow.x, shadow.y, shadow.opacity,
-                                          shadow.color);
+            auto *image = new ModelImageObject(x, y, w, h, lock, src, data.getImage(key), matrix,
+                                               shadow.state, shadow.x, shadow.y, shadow.opacity,
+                                               shadow.color);
+            image->keepEmbeddedPng(data.getPng(key));
+            object = image;
         } else if (data.hasSvg(key)) {
             object = new ModelImageObject(x, y, w, h, lock, src, data.getSvg(key), matrix,
                                           shadow.state, shadow.x, shadow.y, shadow.opacity,
@@ -517,7 +520,10 @@ void XmlLabelParser::parseFileNode(const QDomElement &node, const Model *model, 
             return;
         }
         const QByteArray bytes = QByteArray::fromBase64(node.text().toUtf8());
-        data.addImage(key, QImage::fromData(bytes, "PNG"));
+        data.addImage(key, ImageFileCache::decodeRaster(bytes, "PNG"));
+        // Kept for the writer, also when they gave no image.
+        if (!bytes.isEmpty())
+            data.addPng(key, bytes);
     } else if (mimetype == QLatin1String("image/svg+xml")) {
         data.addSvg(key, node.text().toUtf8());
     }

@@ -12,6 +12,8 @@
 #include "model/PainterState.h"
 #include "model/Variables.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -644,6 +646,18 @@ bool PageRenderer::print(QPrinter *printer) const
         printPage(&painter, i);
     }
     return painter.end() && ok;
+}
+
+QString pageFilePath(const QString &outputPath, int iPage, int nPages)
+{
+    if (nPages < 2)
+        return outputPath;
+    const QFileInfo info(outputPath);
+    const QString suffix = info.suffix().isEmpty() ? QStringLiteral("tiff") : info.suffix();
+    return QStringLiteral("%1_%2.%3")
+        .arg(QDir(info.path()).filePath(info.completeBaseName()))
+        .arg(iPage + 1, 4, 10, QLatin1Char('0'))
+        .arg(suffix);
 }
 
 } // namespace vestra::model

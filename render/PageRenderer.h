@@ -122,4 +122,10 @@ private:
     mutable std::unique_ptr<LabelClip> mLabelClip;
 };
 
+// The file of page iPage (0-based) of nPages when each page of a raster
+// export goes to a file of its own: the output path itself below two pages,
+// else "<folder>/<complete base name>_0001.<suffix>" and so on ("tiff" when
+// the path has no suffix).
+QString pageFilePath(const QString &outputPath, int iPage, int nPages);
+
 } // namespace vestra::model

@@ -80,6 +80,9 @@ ColorManagementDialog::ColorManagementDialog(QWidget *parent, const QMap<QString
     mManagement->setObjectName(QStringLiteral("managementCheck"));
     mSource->setObjectName(QStringLiteral("sourceIccEdit"));
     mDestination->setObjectName(QStringLiteral("destinationIccEdit"));
+    // The captions sit outside the path rows, so the fields carry their names.
+    mSource->setAccessibleName(frontendTr("Source ICC"));
+    mDestination->setAccessibleName(frontendTr("Destination ICC"));
     mSourceBrowse->setObjectName(QStringLiteral("sourceIccBrowseButton"));
     mDestinationBrowse->setObjectName(QStringLiteral("destinationIccBrowseButton"));
     mIntent->setObjectName(QStringLiteral("renderingIntentCombo"));

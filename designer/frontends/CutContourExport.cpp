@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -48,7 +49,8 @@ QVariantMap preset(const char *hint, double units, double feed, double safe, dou
 
 } // namespace
 
-CutContourOptionsDialog::CutContourOptionsDialog(QWidget *parent, const QString &selectedFilter)
+CutContourOptionsDialog::CutContourOptionsDialog(QWidget *parent, const QString &selectedFilter,
+                                                 const QString &outputPath)
     : QDialog(parent)
 {
     setWindowTitle(frontendTr("Cut Contour Export Options"));
@@ -60,7 +62,10 @@ CutContourOptionsDialog::CutContourOptionsDialog(QWidget *parent, const QString 
     mFormat->addItem(frontendTr("G-code CNC / laser"), QStringLiteral("GCODE"));
     mFormat->addItem(frontendTr("SVG cutline"), QStringLiteral("SVG"));
     mFormat->addItem(frontendTr("Cut JSON"), QStringLiteral("CUTJSON"));
-    mFormat->setCurrentIndex(qMax(0, mFormat->findData(cutFormatForFilter(selectedFilter))));
+    QString initialFormat = cutFormatForPath(outputPath);
+    if (initialFormat.isEmpty())
+        initialFormat = cutFormatForFilter(selectedFilter);
+    mFormat->setCurrentIndex(qMax(0, mFormat->findData(initialFormat)));
 
     mPreset = new QComboBox;
     mPreset->addItem(frontendTr("Generic HPGL plotter"), preset("generic-hpgl", 40, 1200, 5, -0.2));
@@ -163,6 +168,20 @@ QString cutFormatForFilter(const QString &selectedFilter)
     return QString();
 }
 
+QString cutFormatForPath(const QString &outputPath)
+{
+    const QString suffix = QFileInfo(outputPath).suffix().toLower();
+    if (suffix == QLatin1String("plt") || suffix == QLatin1String("hpgl"))
+        return QStringLiteral("HPGL");
+    if (suffix == QLatin1String("gcode") || suffix == QLatin1String("nc"))
+        return QStringLiteral("GCODE");
+    if (suffix == QLatin1String("svg"))
+        return QStringLiteral("SVG");
+    if (suffix == QLatin1String("json"))
+        return QStringLiteral("CUTJSON");
+    return QString();
+}
+
 QString defaultCutContourPath(const QString &shortName, const QString &dirPath)
 {
     return defaultExportPath(shortName.isEmpty() ? QString() : shortName + QStringLiteral("-cut-contour"), dirPath,
@@ -199,7 +218,7 @@ void runCutContourExport(QWidget *window, model::Model *document)
     if (outputPath.isEmpty())
         return;
 
-    CutContourOptionsDialog dialog(window, selectedFilter);
+    CutContourOptionsDialog dialog(window, selectedFilter, outputPath);
     if (prompter().exec(&dialog) != QDialog::Accepted)
         return;
 

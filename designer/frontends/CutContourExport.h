@@ -25,7 +25,10 @@ class CutContourOptionsDialog : public QDialog
 
 public:
     // `selectedFilter` is the file type the save dialog reported.
-    CutContourOptionsDialog(QWidget *parent, const QString &selectedFilter);
+    // The format starts at the typed file name's known extension, else at
+    // the chosen file type.
+    CutContourOptionsDialog(QWidget *parent, const QString &selectedFilter,
+                            const QString &outputPath = QString());
 
     // The format name of the current entry (empty: from the file suffix).
     QString formatName() const;
@@ -68,6 +71,9 @@ private:
 
 // The format entry a save-dialog file type starts the dialog at.
 QString cutFormatForFilter(const QString &selectedFilter);
+// The format of a known extension (.plt, .hpgl, .gcode, .nc, .svg, .json, any
+// letter case); empty for any other.
+QString cutFormatForPath(const QString &outputPath);
 
 // The proposed output file of a document.
 QString defaultCutContourPath(const QString &shortName, const QString &dirPath);

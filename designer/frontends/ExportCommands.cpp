@@ -6,6 +6,7 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
+#include "render/PageRenderer.h"
 #include "shell/PluginCommandFrame.h"
 #include "shell/Prompter.h"
 #include "shell/UsersRoles.h"
@@ -162,6 +163,24 @@ orvo::plugins::ExportSettings buildExportSettings(const ExportCommand &command, 
     return settings;
 }
 
+QString exportSuccessText(const ExportCommand &command, const QString &outputPath, int pageCount)
+{
+    if (command.kind == ExportKind::Raster && pageCount > 1)
+        return frontendTr("Exported %1 files, the first %2")
+            .arg(pageCount)
+            .arg(model::pageFilePath(outputPath, 0, pageCount));
+    return frontendTr(command.successText).arg(outputPath);
+}
+
+int rasterExportPageCount(const model::Model &document)
+{
+    // As the raster export lays it out: one copy from the first position.
+    model::PageRenderer renderer(&document);
+    renderer.setNCopies(1);
+    renderer.setStartItem(0);
+    return renderer.nPages();
+}
+
 QString exportFailureText(const QStringList &loggedLines, const QString &fixedText)
 {
     return loggedLines.isEmpty() ? fixedText : loggedLines.join(QLatin1Char('\n'));
@@ -239,7 +258,8 @@ void runExportCommand(QWidget *window, model::Model *document, ExportCommandId i
         const orvo::plugins::ExportSettings settings = buildExportSettings(
             command, outputPath, dpi, prompted, frame->nLabels(), templatePageSizeMm(*document), colorMap);
         if (plugin->exportDocument(*document, settings, outputPath)) {
-            showStatus(window, frontendTr(command.successText).arg(outputPath));
+            const int pages = command.kind == ExportKind::Raster ? rasterExportPageCount(*document) : 1;
+            showStatus(window, exportSuccessText(command, outputPath, pages));
         } else {
             prompter().critical(window, title, exportFailureText(logger.mMessages, frontendTr(command.failureText)));
         }

@@ -83,6 +83,12 @@ orvo::plugins::ExportSettings buildExportSettings(const ExportCommand &command, 
                                                   int labelCount, const QSizeF &pageSizeMm,
                                                   const QMap<QString, QVariant> &colorMap);
 
+// A successful export's status text. A raster export of several pages
+// writes a file per page: the text names the first and the count.
+QString exportSuccessText(const ExportCommand &command, const QString &outputPath, int pageCount);
+// Pages of the document's raster export (one copy from the first position).
+int rasterExportPageCount(const model::Model &document);
+
 // A failed export's box text: every logged line, else the command's own text.
 QString exportFailureText(const QStringList &loggedLines, const QString &fixedText);
 

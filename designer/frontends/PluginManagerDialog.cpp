@@ -2,10 +2,13 @@
 
 #include "frontends/ToolLogView.h"
 #include "plugins-api/AtomicFiles.h"
+#include "shell/ColumnFit.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 #include "shell/UsersRoles.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -93,7 +96,7 @@ PluginManagerDialog::PluginManagerDialog(QWidget *parent, const QStringList &sea
     , mSearchPathsOverride(searchPaths)
 {
     setWindowTitle(tr("Plugin Manager"));
-    resize(1000, 580);
+    resizeWithinScreen(this, QSize(1000, 580));
 
     auto *top = new QHBoxLayout;
     auto *install = new QPushButton(tr("Install Plugin…"), this);
@@ -114,9 +117,12 @@ PluginManagerDialog::PluginManagerDialog(QWidget *parent, const QStringList &sea
     mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mTable->setAlternatingRowColors(true);
+    mTable->installEventFilter(this);
+    mTable->viewport()->installEventFilter(this);
 
     mLogView = new ToolLogView(this);
     mLogView->setReadOnly(true);
+    mLogView->setAccessibleName(tr("Log"));
     mLogView->setMinimumHeight(100);
     mLogView->setMaximumHeight(130);
 
@@ -294,7 +300,7 @@ void PluginManagerDialog::refresh()
         for (const PluginInfo &entry : std::as_const(found))
             addPluginRow(entry, folder);
     }
-    mTable->resizeColumnsToContents();
+    fitColumnsToView(mTable);
     mTable->horizontalHeader()->setStretchLastSection(true);
 }
 
@@ -331,6 +337,8 @@ void PluginManagerDialog::addPluginRow(const PluginInfo &entry, const QString &f
     const bool disabled = entry.state == PluginManager::Disabled;
     auto *button = new QToolButton(mTable);
     button->setText(tr("Actions ▾"));
+    button->setAccessibleName(
+        tr("Actions for %1").arg(entry.manifest.name.isEmpty() ? entry.manifest.id : entry.manifest.name));
     button->setPopupMode(QToolButton::InstantPopup);
     button->setProperty("pluginId", entry.manifest.id);
     button->setProperty("pluginPath", path);
@@ -362,6 +370,27 @@ void PluginManagerDialog::addPluginRow(const PluginInfo &entry, const QString &f
 
     if (!entry.error.isEmpty())
         log(entry.manifest.id.isEmpty() ? entry.error : entry.manifest.id + QStringLiteral(": ") + entry.error);
+}
+
+bool PluginManagerDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ContextMenu || (watched != mTable && watched != mTable->viewport()))
+        return QDialog::eventFilter(watched, event);
+    auto *request = static_cast<QContextMenuEvent *>(event);
+    int row = mTable->currentRow();
+    QPoint where;
+    if (request->reason() == QContextMenuEvent::Mouse) {
+        const QPoint pos = mTable->viewport()->mapFromGlobal(request->globalPos());
+        row = mTable->rowAt(pos.y());
+        where = request->globalPos();
+    } else {
+        const QRect cell = mTable->visualRect(mTable->model()->index(row, 8));
+        where = mTable->viewport()->mapToGlobal(cell.bottomLeft());
+    }
+    auto *button = qobject_cast<QToolButton *>(mTable->cellWidget(row, 8));
+    if (button && button->menu())
+        button->menu()->popup(where);
+    return true;
 }
 
 void PluginManagerDialog::toggleFromButton(QToolButton *button)

@@ -106,6 +106,10 @@ private:
     void refreshKeeping(const QString &line);
     void toggleFromButton(QToolButton *button);
     void deletePlugin(const QString &path, const PluginInfo &entry);
+    // The table's context menu is the actions menu of the row under the mouse,
+    // or of the current row from the keyboard: the row's actions for the
+    // keyboard and assistive tools, which do not reach buttons inside cells.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QTableWidget *mTable = nullptr;
     ToolLogView *mLogView = nullptr;

@@ -76,6 +76,7 @@ PrinterCalibrationDialog::PrinterCalibrationDialog(ICalibrationPlugin *plugin, Q
 
     mResultView = new QTextEdit(this);
     mResultView->setReadOnly(true);
+    mResultView->setAccessibleName(tr("Calibration result"));
     mResultView->setMinimumHeight(130);
     layout->addWidget(mResultView);
 

@@ -6,6 +6,7 @@
 #include "render/SeparationRenderer.h"
 #include "render/WhiteInkMaskRenderer.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -38,7 +39,7 @@ SeparationPreviewDialog::SeparationPreviewDialog(model::Model *document, QWidget
 {
     setObjectName(QStringLiteral("separationPreviewDialog"));
     setWindowTitle(tr("Separations Preview"));
-    resize(1040, 740);
+    resizeWithinScreen(this, QSize(1040, 740));
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
     mLayerList = new QListWidget(this);

@@ -1,7 +1,9 @@
 #include "frontends/ValidationReportDialog.h"
 
 #include "frontends/FrontendText.h"
+#include "shell/ColumnFit.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -177,7 +179,7 @@ void showValidationReportDialog(QWidget *mainWindow, const QString &title,
     QDialog dialog(mainWindow);
     dialog.setObjectName(QStringLiteral("validationReportDialog"));
     dialog.setWindowTitle(title);
-    dialog.resize(presentation.width, presentation.height);
+    resizeWithinScreen(&dialog, QSize(presentation.width, presentation.height));
     auto *layout = new QVBoxLayout(&dialog);
 
     const QString summary = validationSummaryText(report, presentation.noIssueText);
@@ -212,7 +214,7 @@ void showValidationReportDialog(QWidget *mainWindow, const QString &title,
             table->setItem(row, column, item);
         }
     }
-    table->resizeColumnsToContents();
+    fitColumnsToView(table);
     table->horizontalHeader()->setStretchLastSection(true);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);

@@ -6,11 +6,13 @@
 #include "model/Model.h"
 #include "model/XmlLabelCreator.h"
 #include "plugins-api/PluginRecords.h"
+#include "shell/ColumnFit.h"
 #include "shell/File.h"
 #include "shell/MainWindow.h"
 #include "shell/Opener.h"
 #include "shell/PluginCommandFrame.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -118,11 +120,12 @@ LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
     : QDialog(mainWindow), mMainWindow(mainWindow), mCatalogPath(catalogPath), mCatalog(catalog)
 {
     setWindowTitle(dialogTitle());
-    resize(1040, 680);
+    resizeWithinScreen(this, QSize(1040, 680));
 
     auto *layout = new QVBoxLayout(this);
     mSearch = new QLineEdit(this);
     mSearch->setPlaceholderText(libraryTr("Search templates, assets, industries, features..."));
+    mSearch->setAccessibleName(libraryTr("Search library"));
     layout->addWidget(mSearch);
 
     auto *area = new QHBoxLayout();
@@ -139,6 +142,7 @@ LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
     panel->addWidget(mSummary, 0);
     mDetails = new QPlainTextEdit(this);
     mDetails->setReadOnly(true);
+    mDetails->setAccessibleName(libraryTr("Details"));
     panel->addWidget(mDetails, 1);
     area->addLayout(panel, 3);
     layout->addLayout(area, 1);
@@ -209,8 +213,7 @@ LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
     reloadLocalReusableObjects();
 
     mTree->expandAll();
-    mTree->resizeColumnToContents(0);
-    mTree->resizeColumnToContents(1);
+    fitColumnsToView(mTree);
 
     connect(mSearch, &QLineEdit::textChanged, this, [this] { applyLibraryFilter(); });
     connect(mTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *row) {
@@ -563,7 +566,8 @@ void LibraryDialog::exportAsset()
         : assetInfo.fileName();
     const QString chosen = prompter().saveFileName(
         this, title, QDir::home().filePath(suggestedName),
-        libraryTr("Reusable object assets (*.labelasset);;All files (*)"), nullptr);
+        libraryTr("Reusable object assets (*.labelasset);;All files (*)"), nullptr,
+        QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return;
     const QFileInfo chosenInfo(chosen);

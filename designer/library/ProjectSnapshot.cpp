@@ -7,6 +7,7 @@
 #include "model/Template.h"
 #include "model/Version.h"
 #include "model/WhiteInkSettings.h"
+#include "model/XmlLabelParser.h"
 #include "plugins-api/AtomicFiles.h"
 #include "render/SeparationRenderer.h"
 #include "render/SpotColor.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 namespace vestra::library {
@@ -265,11 +267,21 @@ HistoryEntryResult writeHistoryEntry(const QString &folder, const QJsonObject &r
     entryName = freeHistoryFileName(folder, entryName, QStringLiteral(".json"));
 
     QJsonObject entry = record;
-    entry.insert(QStringLiteral("historyArchivedDocumentCopied"), false);
-    entry.insert(QStringLiteral("historyDocumentWasModifiedAtArchive"), document->isModified());
     const QString projectFile = document->fileName();
     const QFileInfo projectInfo(projectFile);
-    if (!projectFile.isEmpty() && projectInfo.exists() && projectInfo.isFile()) {
+    const bool fileExists = !projectFile.isEmpty() && projectInfo.exists() && projectInfo.isFile();
+    // With unsaved changes the copy holds the file as last saved: the entry
+    // describes that file, not the edits that are not in it.
+    if (document->isModified() && fileExists) {
+        const std::unique_ptr<model::Model> saved(model::XmlLabelParser::readFile(projectFile));
+        if (saved) {
+            saved->setFileName(projectFile);
+            entry = buildProjectVersionSnapshot(saved.get());
+        }
+    }
+    entry.insert(QStringLiteral("historyArchivedDocumentCopied"), false);
+    entry.insert(QStringLiteral("historyDocumentWasModifiedAtArchive"), document->isModified());
+    if (fileExists) {
         const QString copyName = archivedCopyFileName(folder, entryName, projectFile);
         const QString copyPath = dir.filePath(copyName);
         if (QFile::copy(projectFile, copyPath)) {
@@ -384,8 +396,13 @@ QString snapshotValueText(const QJsonValue &value)
     switch (value.type()) {
     case QJsonValue::String:
         return value.toString();
-    case QJsonValue::Double:
-        return QString::number(value.toDouble(), 'f', 3);
+    case QJsonValue::Double: {
+        // Counts read as counts; lengths keep three decimals.
+        const double number = value.toDouble();
+        if (std::isfinite(number) && number == std::trunc(number) && std::abs(number) < 1e15)
+            return QString::number(qint64(number));
+        return QString::number(number, 'f', 3);
+    }
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Object:

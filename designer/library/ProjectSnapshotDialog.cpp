@@ -7,6 +7,7 @@
 #include "shell/MainWindow.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -78,7 +79,7 @@ ProjectSnapshotDialog::ProjectSnapshotDialog(MainWindow *mainWindow)
     : QDialog(mainWindow), mMainWindow(mainWindow)
 {
     setWindowTitle(snapshotTr(kSnapshotTitle));
-    resize(900, 680);
+    resizeWithinScreen(this, QSize(900, 680));
     auto *layout = new QVBoxLayout(this);
     mSummary = new QLabel(this);
     mSummary->setWordWrap(true);
@@ -86,6 +87,7 @@ ProjectSnapshotDialog::ProjectSnapshotDialog(MainWindow *mainWindow)
     layout->addWidget(mSummary);
     mView = new QPlainTextEdit(this);
     mView->setReadOnly(true);
+    mView->setAccessibleName(snapshotTr("Project version snapshot"));
     layout->addWidget(mView, 1);
     auto *row = new QHBoxLayout;
     connect(addButton(this, row, mButtons, QT_TRANSLATE_NOOP("ProjectVersionSnapshot", "Refresh")),
@@ -264,7 +266,7 @@ SnapshotHistoryDialog::SnapshotHistoryDialog(ProjectSnapshotDialog *snapshotDial
     : QDialog(snapshotDialog), mSnapshotDialog(snapshotDialog), mFolder(folder)
 {
     setWindowTitle(snapshotTr(kHistoryTitle));
-    resize(980, 620);
+    resizeWithinScreen(this, QSize(980, 620));
     auto *layout = new QVBoxLayout(this);
     mFolderLabel = new QLabel(this);
     mFolderLabel->setWordWrap(true);
@@ -367,7 +369,8 @@ void SnapshotHistoryDialog::restoreCopy()
     const QString proposed = QDir(QDir::homePath()).filePath(restoredCopyFileName(entry, archived));
     const QString target = prompter().saveFileName(
         this, snapshotTr(kRestoreTitle), proposed,
-        snapshotTr("Label documents (*.vestra *.xml);;All files (*)"), nullptr);
+        snapshotTr("Label documents (*.orvo *.vestra *.xml);;All files (*)"), nullptr,
+        QFileDialog::DontConfirmOverwrite);
     if (target.isEmpty())
         return;
     const QFileInfo targetInfo(target);
@@ -410,10 +413,11 @@ SnapshotComparisonDialog::SnapshotComparisonDialog(const QString &report,
     : QDialog(parent)
 {
     setWindowTitle(snapshotTr("Project Snapshot Comparison"));
-    resize(820, 560);
+    resizeWithinScreen(this, QSize(820, 560));
     auto *layout = new QVBoxLayout(this);
     mView = new QPlainTextEdit(this);
     mView->setReadOnly(true);
+    mView->setAccessibleName(snapshotTr("Comparison report"));
     mView->setPlainText(report);
     layout->addWidget(mView, 1);
     auto *row = new QHBoxLayout;

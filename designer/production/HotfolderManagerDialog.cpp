@@ -5,6 +5,7 @@
 #include "production/ProductionWorkspace.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,7 +48,7 @@ HotfolderManagerDialog::HotfolderManagerDialog(QWidget *parent, const FolderProb
 {
     setWindowTitle(managerTitle());
     setObjectName(QStringLiteral("HotfolderManagerDialog"));
-    resize(1080, 620);
+    resizeWithinScreen(this, QSize(1080, 620));
 
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
@@ -119,6 +120,8 @@ QLineEdit *HotfolderManagerDialog::addPathRow(QFormLayout *form, const QString &
     rowLayout->addWidget(edit, 1);
     rowLayout->addWidget(browse);
     rowLayout->addWidget(open);
+    // The caption sits outside the row, so the field carries its name itself.
+    edit->setAccessibleName(label);
     auto *caption = new QLabel(label);
     caption->setBuddy(edit);
     form->addRow(caption, row);

@@ -31,12 +31,7 @@ const char *const kCreateStatements[] = {
     "created_at TEXT, source_file TEXT)",
 };
 
-const char *const kDeleteStatements[] = {
-    "DELETE FROM media",
-    "DELETE FROM rolls",
-    "DELETE FROM movements",
-    "DELETE FROM alerts",
-};
+const char *const kTables[] = {"media", "rolls", "movements", "alerts"};
 
 const char kInsertMedia[] =
     "INSERT OR REPLACE INTO media(media_id, name, width_mm, material, supplier, unit_cost, "
@@ -97,18 +92,21 @@ public:
             mPrepareError = mQuery.lastError();
     }
 
-    void run(const QVariantList &values)
+    bool run(const QVariantList &values)
     {
         if (mErrors.locked)
-            return;
+            return false;
         if (!mPrepared) {
             mErrors.add(mPrepareError);
-            return;
+            return false;
         }
         for (int i = 0; i < values.size(); ++i)
             mQuery.bindValue(i, values.at(i));
-        if (!mQuery.exec())
+        if (!mQuery.exec()) {
             mErrors.add(mQuery.lastError());
+            return false;
+        }
+        return true;
     }
 
 private:
@@ -127,83 +125,144 @@ void runStatement(const QSqlDatabase &db, const char *sql, SyncErrors &errors)
         errors.add(query.lastError());
 }
 
-void fillTables(const QSqlDatabase &db, const QString &inventoryFolder, SyncErrors &errors)
+// One file of a kind, read before the database is touched.
+struct RecordFile
+{
+    QFileInfo file;
+    QJsonObject record;
+    QString queue; // movements only
+};
+
+struct InventoryFiles
+{
+    QList<RecordFile> media;
+    QList<RecordFile> rolls;
+    QList<RecordFile> movements;
+    QList<RecordFile> alerts;
+    // Unreadable files by table: absolute paths, whose rows are kept.
+    QHash<QString, QStringList> kept;
+};
+
+InventoryFiles readInventoryFiles(const QString &inventoryFolder, InventorySyncReport &report)
 {
     const QDir folder(inventoryFolder);
+    InventoryFiles files;
+    const auto read = [&](const QString &subfolder, InventoryKind kind, const char *table,
+                          const QString &queue, QList<RecordFile> &into) {
+        for (const QFileInfo &file : listInventoryFiles(folder.filePath(subfolder), false)) {
+            RecordFile entry{file, QJsonObject(), queue};
+            if (readInventoryRecord(file.filePath(), kind, &entry.record)) {
+                into << entry;
+            } else {
+                files.kept[QLatin1String(table)] << file.absoluteFilePath();
+                report.skipped << folder.relativeFilePath(file.absoluteFilePath());
+            }
+        }
+    };
+    read(QStringLiteral("media"), InventoryKind::Media, "media", QString(), files.media);
+    read(QStringLiteral("rolls"), InventoryKind::Roll, "rolls", QString(), files.rolls);
+    for (const InventoryQueue &queue : inventoryQueues())
+        read(queue.folder, InventoryKind::Movement, "movements", queue.key, files.movements);
+    read(QStringLiteral("alerts"), InventoryKind::Alert, "alerts", QString(), files.alerts);
+    return files;
+}
+
+// Empties a table but for the rows of its unreadable files.
+void emptyTable(const QSqlDatabase &db, const QString &table, const QStringList &kept, SyncErrors &errors)
+{
+    if (errors.locked)
+        return;
+    QSqlQuery query(db);
+    if (kept.isEmpty()) {
+        if (!query.exec(QStringLiteral("DELETE FROM ") + table))
+            errors.add(query.lastError());
+        return;
+    }
+    QStringList marks;
+    for (int i = 0; i < kept.size(); ++i)
+        marks << QStringLiteral("?");
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE source_file IS NULL OR source_file NOT IN (%2)")
+                      .arg(table, marks.join(QStringLiteral(", "))));
+    for (int i = 0; i < kept.size(); ++i)
+        query.bindValue(i, kept.at(i));
+    if (!query.exec())
+        errors.add(query.lastError());
+}
+
+void fillTables(const QSqlDatabase &db, const InventoryFiles &files, SyncErrors &errors, int &synced)
+{
     QHash<QString, QJsonObject> mediaById;
     QHash<QString, QJsonObject> rollsById;
 
     {
         Insert insert(db, kInsertMedia, errors);
-        for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("media")), false)) {
-            const QJsonObject media = readInventoryJson(file.filePath());
-            const QString id = inventoryRecordId(media, QStringLiteral("mediaId"), file);
+        for (const RecordFile &entry : files.media) {
+            const QJsonObject &media = entry.record;
+            const QString id = inventoryRecordId(media, QStringLiteral("mediaId"), entry.file);
             mediaById.insert(id, media);
-            insert.run({id, textValue(media, "name"), numberValue(media, "widthMm"),
-                        textValue(media, "material"), textValue(media, "supplier"),
-                        numberValue(media, "unitCost"), textValue(media, "updatedAt"),
-                        file.absoluteFilePath()});
+            synced += insert.run({id, textValue(media, "name"), numberValue(media, "widthMm"),
+                                  textValue(media, "material"), textValue(media, "supplier"),
+                                  numberValue(media, "unitCost"), textValue(media, "updatedAt"),
+                                  entry.file.absoluteFilePath()});
         }
     }
     {
         Insert insert(db, kInsertRoll, errors);
-        for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("rolls")), false)) {
-            const QJsonObject roll = readInventoryJson(file.filePath());
-            const QString id = inventoryRecordId(roll, QStringLiteral("rollId"), file);
+        for (const RecordFile &entry : files.rolls) {
+            const QJsonObject &roll = entry.record;
+            const QString id = inventoryRecordId(roll, QStringLiteral("rollId"), entry.file);
             rollsById.insert(id, roll);
             const double remaining = inventoryNumber(roll.value(QLatin1String("remainingMm")));
             const double threshold = inventoryNumber(roll.value(QLatin1String("reorderThresholdMm")));
-            insert.run({id, textValue(roll, "mediaId"), numberValue(roll, "initialLengthMm"),
-                        remaining, threshold,
-                        threshold >= remaining ? QStringLiteral("reorder") : QStringLiteral("ok"),
-                        textValue(roll, "updatedAt"), file.absoluteFilePath()});
+            synced += insert.run({id, textValue(roll, "mediaId"), numberValue(roll, "initialLengthMm"),
+                                  remaining, threshold,
+                                  threshold >= remaining ? QStringLiteral("reorder") : QStringLiteral("ok"),
+                                  textValue(roll, "updatedAt"), entry.file.absoluteFilePath()});
         }
     }
     {
         Insert insert(db, kInsertMovement, errors);
-        for (const InventoryQueue &queue : inventoryQueues()) {
-            for (const QFileInfo &file : listInventoryFiles(folder.filePath(queue.folder), false)) {
-                const QJsonObject movement = readInventoryJson(file.filePath());
-                const QJsonValue stored = movement.value(QLatin1String("consumedLengthMm"));
-                const double consumed =
-                    stored.isDouble() ? stored.toDouble() : computeConsumedLength(movement);
-                const QJsonObject roll =
-                    rollsById.value(inventoryText(movement.value(QLatin1String("rollId"))));
-                const QJsonObject media =
-                    mediaById.value(inventoryText(roll.value(QLatin1String("mediaId"))));
-                const double unitCost = inventoryNumber(media.value(QLatin1String("unitCost")));
-                const double cost = unitCost > 0 ? unitCost * (consumed / 1000.0) : 0.0;
-                const QJsonValue statusValue = movement.value(QLatin1String("status"));
-                const QString status = statusValue.isString() ? statusValue.toString()
-                    : queue.key == QLatin1String("done")      ? QStringLiteral("applied")
-                                                              : queue.key;
-                insert.run({inventoryRecordId(movement, QStringLiteral("movementId"), file),
-                            queue.key, textValue(movement, "rollId"),
-                            inventoryQuantity(movement.value(QLatin1String("quantity"))),
-                            numberValue(movement, "labelLengthMm"), numberValue(movement, "gapMm"),
-                            numberValue(movement, "setupWasteMm"),
-                            numberValue(movement, "calibrationWasteMm"), consumed,
-                            numberValue(movement, "remainingBeforeMm"),
-                            numberValue(movement, "remainingAfterMm"), cost, status,
-                            textValue(movement, "createdAt"), textValue(movement, "appliedAt"),
-                            file.absoluteFilePath()});
-            }
+        for (const RecordFile &entry : files.movements) {
+            const QJsonObject &movement = entry.record;
+            const QJsonValue stored = movement.value(QLatin1String("consumedLengthMm"));
+            const double consumed =
+                stored.isDouble() ? stored.toDouble() : computeConsumedLength(movement);
+            const QJsonObject roll =
+                rollsById.value(inventoryText(movement.value(QLatin1String("rollId"))));
+            const QJsonObject media =
+                mediaById.value(inventoryText(roll.value(QLatin1String("mediaId"))));
+            const double unitCost = inventoryNumber(media.value(QLatin1String("unitCost")));
+            const double cost = unitCost > 0 ? unitCost * (consumed / 1000.0) : 0.0;
+            const QJsonValue statusValue = movement.value(QLatin1String("status"));
+            const QString status = statusValue.isString() ? statusValue.toString()
+                : entry.queue == QLatin1String("done")    ? QStringLiteral("applied")
+                                                          : entry.queue;
+            synced += insert.run({inventoryRecordId(movement, QStringLiteral("movementId"), entry.file),
+                                  entry.queue, textValue(movement, "rollId"),
+                                  inventoryQuantity(movement.value(QLatin1String("quantity"))),
+                                  numberValue(movement, "labelLengthMm"), numberValue(movement, "gapMm"),
+                                  numberValue(movement, "setupWasteMm"),
+                                  numberValue(movement, "calibrationWasteMm"), consumed,
+                                  numberValue(movement, "remainingBeforeMm"),
+                                  numberValue(movement, "remainingAfterMm"), cost, status,
+                                  textValue(movement, "createdAt"), textValue(movement, "appliedAt"),
+                                  entry.file.absoluteFilePath()});
         }
     }
     {
         Insert insert(db, kInsertAlert, errors);
-        for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("alerts")), false)) {
-            const QJsonObject alert = readInventoryJson(file.filePath());
-            insert.run({inventoryRecordId(alert, QStringLiteral("alertId"), file),
-                        textValue(alert, "rollId"), textValue(alert, "movementId"),
-                        numberValue(alert, "remainingMm"), numberValue(alert, "reorderThresholdMm"),
-                        textValue(alert, "message"), textValue(alert, "createdAt"),
-                        file.absoluteFilePath()});
+        for (const RecordFile &entry : files.alerts) {
+            const QJsonObject &alert = entry.record;
+            synced += insert.run({inventoryRecordId(alert, QStringLiteral("alertId"), entry.file),
+                                  textValue(alert, "rollId"), textValue(alert, "movementId"),
+                                  numberValue(alert, "remainingMm"), numberValue(alert, "reorderThresholdMm"),
+                                  textValue(alert, "message"), textValue(alert, "createdAt"),
+                                  entry.file.absoluteFilePath()});
         }
     }
 }
 
-void synchronize(QSqlDatabase &db, const QString &inventoryFolder, SyncErrors &errors)
+void synchronize(QSqlDatabase &db, const InventoryFiles &files, SyncErrors &errors, int &synced)
 {
     for (const char *sql : kCreateStatements)
         runStatement(db, sql, errors);
@@ -215,14 +274,14 @@ void synchronize(QSqlDatabase &db, const QString &inventoryFolder, SyncErrors &e
         errors.add(db.lastError());
         return;
     }
-    for (const char *sql : kDeleteStatements)
-        runStatement(db, sql, errors);
-    fillTables(db, inventoryFolder, errors);
-    if (errors.locked) {
+    for (const char *table : kTables)
+        emptyTable(db, QLatin1String(table), files.kept.value(QLatin1String(table)), errors);
+    fillTables(db, files, errors, synced);
+    if (errors.locked || !db.commit()) {
+        if (!errors.locked)
+            errors.add(db.lastError());
         db.rollback();
-    } else if (!db.commit()) {
-        errors.add(db.lastError());
-        db.rollback();
+        synced = 0;
     }
 }
 
@@ -233,24 +292,37 @@ QString inventoryDatabasePath(const QString &inventoryFolder)
     return QDir(inventoryFolder).filePath(QStringLiteral("inventory.sqlite"));
 }
 
-QStringList syncInventoryDatabase(const QString &inventoryFolder)
+QStringList syncInventoryDatabase(const QString &inventoryFolder, InventorySyncReport *report)
 {
+    InventorySyncReport ignored;
+    InventorySyncReport &counts = report ? *report : ignored;
+    counts = InventorySyncReport();
     if (!prepareInventoryFolders(QFileInfo(inventoryFolder).path()))
         return {inventoryTr("Could not prepare inventory folders before SQLite sync.")};
 
+    const InventoryFiles files = readInventoryFiles(inventoryFolder, counts);
     SyncErrors errors;
     const QString connection = QStringLiteral("orvo_inventory_sync_")
         + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(inventoryDatabasePath(inventoryFolder));
-        if (!db.open()) {
-            errors.texts << inventoryTr("Could not open inventory SQLite database: %1")
-                                .arg(db.lastError().text());
-        } else {
-            synchronize(db, inventoryFolder, errors);
-            db.close();
+        // The driver opens any file; the first read tells whether it is a
+        // database.
+        bool opened = db.open();
+        QString openError = opened ? QString() : db.lastError().text();
+        if (opened) {
+            QSqlQuery probe(db);
+            opened = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+            if (!opened)
+                openError = probe.lastError().text();
         }
+        if (!opened) {
+            errors.texts << inventoryTr("Could not open inventory SQLite database: %1").arg(openError);
+        } else {
+            synchronize(db, files, errors, counts.synced);
+        }
+        db.close();
     }
     QSqlDatabase::removeDatabase(connection);
     return errors.texts;

@@ -47,17 +47,64 @@ bool prepareInventoryFolders(const QString &workspace)
     return true;
 }
 
-QJsonObject readInventoryJson(const QString &path)
+namespace {
+
+// The file's top-level JSON object; false when there is none.
+bool readJsonObject(const QString &path, QJsonObject *object)
 {
     // A FIFO or device at a record's name is never waited on.
     QByteArray data;
     if (!orvo::files::readRegularFile(path, kMaxInventoryFileBytes, data))
-        return {};
+        return false;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return {};
-    return document.object();
+        return false;
+    *object = document.object();
+    return true;
+}
+
+} // namespace
+
+QJsonObject readInventoryJson(const QString &path)
+{
+    QJsonObject object;
+    readJsonObject(path, &object);
+    return object;
+}
+
+bool readInventoryRecord(const QString &path, InventoryKind kind, QJsonObject *record)
+{
+    static const char *const mediaKeys[] = {"widthMm", "unitCost"};
+    static const char *const rollKeys[] = {"initialLengthMm", "remainingMm", "reorderThresholdMm",
+                                           "lastConsumedMm"};
+    static const char *const movementKeys[] = {
+        "labelLengthMm",     "gapMm",            "setupWasteMm",     "calibrationWasteMm",
+        "consumedLengthMm",  "remainingBeforeMm", "remainingAfterMm", "reorderThresholdMm"};
+    static const char *const alertKeys[] = {"remainingMm", "reorderThresholdMm"};
+
+    *record = QJsonObject();
+    QJsonObject object;
+    if (!readJsonObject(path, &object))
+        return false;
+    const auto numbers = [&object](const auto &keys) {
+        for (const char *key : keys) {
+            const QJsonValue value = object.value(QLatin1String(key));
+            if (!value.isUndefined() && !value.isDouble())
+                return false;
+        }
+        return true;
+    };
+    bool readable = false;
+    switch (kind) {
+    case InventoryKind::Media: readable = numbers(mediaKeys); break;
+    case InventoryKind::Roll: readable = numbers(rollKeys); break;
+    case InventoryKind::Movement: readable = numbers(movementKeys); break;
+    case InventoryKind::Alert: readable = numbers(alertKeys); break;
+    }
+    if (readable)
+        *record = object;
+    return readable;
 }
 
 bool writeInventoryJson(const QString &path, const QJsonObject &object)

@@ -36,6 +36,15 @@ bool prepareInventoryFolders(const QString &workspace);
 // bounded size, cannot be read or holds no JSON object.
 QJsonObject readInventoryJson(const QString &path);
 
+// The record kinds, each with its length and cost keys.
+enum class InventoryKind { Media, Roll, Movement, Alert };
+
+// Reads a record for listing and mirroring. False, with an empty record, when
+// the file is unreadable: not a regular file of bounded size, no JSON object,
+// or a length or cost key of its kind holding something other than a number.
+// Such a file is shown as unreadable, never as zero lengths.
+bool readInventoryRecord(const QString &path, InventoryKind kind, QJsonObject *record);
+
 // Writes the object indented through a temporary file renamed into place;
 // false when anything of that failed (nothing half-written is left).
 bool writeInventoryJson(const QString &path, const QJsonObject &object);

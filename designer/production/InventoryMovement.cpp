@@ -60,8 +60,9 @@ MovementApplication applyInventoryMovement(const QString &inventoryFolder,
     const QDir inventory(inventoryFolder);
     const QString rollPath = inventory.filePath(QStringLiteral("rolls/") + rollId + QStringLiteral(".json"));
     QJsonObject roll;
-    if (isSingleName(rollId))
-        roll = readInventoryJson(rollPath);
+    if (isSingleName(rollId) && !readInventoryRecord(rollPath, InventoryKind::Roll, &roll)
+        && QFileInfo::exists(rollPath))
+        return refusal(InventoryNotice::Warning, "The roll stock file of this movement cannot be read.");
     if (roll.isEmpty())
         return refusal(InventoryNotice::Warning, "The roll stock file was not found for this movement.");
 

@@ -41,12 +41,24 @@ InventoryView buildInventoryView(const QString &workspace)
     const QString inventoryFolder = inventoryDir(workspace);
     const QDir folder(inventoryFolder);
     InventoryView view;
+    // An unreadable file keeps its row, with its name and no values.
+    const auto read = [&](const QFileInfo &file, InventoryKind kind, QJsonObject *record) {
+        if (readInventoryRecord(file.filePath(), kind, record))
+            return true;
+        view.unreadable << folder.relativeFilePath(file.absoluteFilePath());
+        return false;
+    };
     view.diagnostics << QStringLiteral("workspace=%1").arg(workspace.trimmed());
 
     view.media.headers = translated(
         {"Media ID", "Name", "Width mm", "Material", "Supplier", "Unit cost"});
     for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("media")), false)) {
-        const QJsonObject media = readInventoryJson(file.filePath());
+        QJsonObject media;
+        if (!read(file, InventoryKind::Media, &media)) {
+            view.media.rows << QStringList{file.completeBaseName(), inventoryTr("Unreadable file"),
+                                           QString(), QString(), QString(), QString()};
+            continue;
+        }
         view.media.rows << QStringList{inventoryRecordId(media, QStringLiteral("mediaId"), file),
                                        text(media, "name"), fixed(number(media, "widthMm"), 2),
                                        text(media, "material"), text(media, "supplier"),
@@ -56,7 +68,12 @@ InventoryView buildInventoryView(const QString &workspace)
     view.rolls.headers = translated(
         {"Roll ID", "Media ID", "Remaining mm", "Initial mm", "Threshold mm", "Status"});
     for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("rolls")), false)) {
-        const QJsonObject roll = readInventoryJson(file.filePath());
+        QJsonObject roll;
+        if (!read(file, InventoryKind::Roll, &roll)) {
+            view.rolls.rows << QStringList{file.completeBaseName(), QString(), QString(), QString(),
+                                           QString(), inventoryTr("Unreadable")};
+            continue;
+        }
         const double remaining = number(roll, "remainingMm");
         const double threshold = number(roll, "reorderThresholdMm");
         const bool low = remaining <= threshold;
@@ -76,7 +93,14 @@ InventoryView buildInventoryView(const QString &workspace)
     for (int q = 0; q < queues.size(); ++q) {
         const QString label = inventoryTr(queueLabels[q]);
         for (const QFileInfo &file : listInventoryFiles(folder.filePath(queues.at(q).folder), true)) {
-            const QJsonObject movement = readInventoryJson(file.filePath());
+            QJsonObject movement;
+            if (!read(file, InventoryKind::Movement, &movement)) {
+                view.movements.rows << QStringList{label, file.completeBaseName(), QString(), QString(),
+                                                   QString(), QString(), file.fileName()};
+                view.movements.paths << file.absoluteFilePath();
+                view.movements.queues << label;
+                continue;
+            }
             view.movements.rows << QStringList{
                 label, inventoryRecordId(movement, QStringLiteral("movementId"), file),
                 text(movement, "rollId"),
@@ -90,7 +114,12 @@ InventoryView buildInventoryView(const QString &workspace)
 
     view.alerts.headers = translated({"Alert", "Roll ID", "Message", "File"});
     for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("alerts")), true)) {
-        const QJsonObject alert = readInventoryJson(file.filePath());
+        QJsonObject alert;
+        if (!read(file, InventoryKind::Alert, &alert)) {
+            view.alerts.rows << QStringList{file.completeBaseName(), QString(),
+                                            inventoryTr("Unreadable file"), file.fileName()};
+            continue;
+        }
         view.alerts.rows << QStringList{inventoryRecordId(alert, QStringLiteral("alertId"), file),
                                         text(alert, "rollId"), text(alert, "message"),
                                         file.fileName()};
@@ -113,6 +142,9 @@ InventoryView buildInventoryView(const QString &workspace)
                       .arg(movements)
                       .arg(alerts)
                       .arg(view.lowStock);
+    if (!view.unreadable.isEmpty())
+        view.status += QLatin1Char(' ')
+            + inventoryTr("Unreadable: %1.").arg(view.unreadable.join(QStringLiteral(", ")));
     return view;
 }
 

@@ -25,6 +25,8 @@ struct InventoryView
     InventoryTable movements;
     InventoryTable alerts;
     int lowStock = 0;
+    // Files that could not be read, relative to the inventory folder.
+    QStringList unreadable;
     QStringList diagnostics;
     QString status;
 };

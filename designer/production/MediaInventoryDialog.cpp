@@ -7,6 +7,7 @@
 #include "production/ProductionWorkspace.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 #include "shell/ServerWorkspace.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ MediaInventoryDialog::MediaInventoryDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("mediaInventoryDialog"));
     setWindowTitle(inventoryTr("Media Inventory"));
-    resize(1180, 720);
+    resizeWithinScreen(this, QSize(1180, 720));
     auto *layout = new QVBoxLayout(this);
 
     auto button = [this](QBoxLayout *row, const char *text, const QString &name, auto slot) {
@@ -327,15 +328,25 @@ void MediaInventoryDialog::applySelectedMovement()
 void MediaInventoryDialog::syncSqlite()
 {
     const QString title = inventoryTr("Sync SQLite");
-    const QStringList errors = syncInventoryDatabase(inventoryFolder());
+    InventorySyncReport counts;
+    const QStringList errors = syncInventoryDatabase(inventoryFolder(), &counts);
     if (!errors.isEmpty()) {
         prompter().critical(this, title,
                             inventoryTr("Inventory database sync failed:\n%1").arg(errors.join(QLatin1Char('\n'))));
-    } else {
+    } else if (counts.skipped.isEmpty()) {
         report(inventoryTr("Inventory SQLite database synchronized."));
         prompter().information(this, title,
                                inventoryTr("Inventory database synchronized:\n%1")
                                    .arg(inventoryDatabasePath(inventoryFolder())));
+    } else {
+        // Unreadable files keep their earlier rows.
+        report(inventoryTr("Inventory SQLite database synchronized."));
+        prompter().warning(this, title,
+                           inventoryTr("Inventory database synchronized:\n%1\n%2 synced, %3 skipped:\n%4")
+                               .arg(inventoryDatabasePath(inventoryFolder()))
+                               .arg(counts.synced)
+                               .arg(counts.skipped.size())
+                               .arg(counts.skipped.join(QLatin1Char('\n'))));
     }
     refreshInventoryView();
 }

@@ -2,12 +2,12 @@
 
 #include "production/ProductionData.h"
 
-#include <QHBoxLayout>
+#include <QLayout>
 #include <QPushButton>
 
 namespace vestra {
 
-QPushButton *addNamedButton(QHBoxLayout *row, const char *text, QList<QPushButton *> &buttons)
+QPushButton *addNamedButton(QLayout *row, const char *text, QList<QPushButton *> &buttons)
 {
     auto *pushButton = new QPushButton(productionTr(text));
     pushButton->setObjectName(QString::fromLatin1(text));

@@ -5,7 +5,7 @@
 
 #include <QList>
 
-class QHBoxLayout;
+class QLayout;
 class QPushButton;
 class QString;
 
@@ -13,7 +13,7 @@ namespace vestra {
 
 // Adds a button showing the translated `text` to `row` and to `buttons`.
 // Buttons do not take Return as their default.
-QPushButton *addNamedButton(QHBoxLayout *row, const char *text, QList<QPushButton *> &buttons);
+QPushButton *addNamedButton(QLayout *row, const char *text, QList<QPushButton *> &buttons);
 
 // The button of `buttons` named `objectName`, or null.
 QPushButton *namedButton(const QList<QPushButton *> &buttons, const QString &objectName);

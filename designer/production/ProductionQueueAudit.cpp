@@ -389,11 +389,17 @@ QString productionJobDetailsText(const QString &path)
 
 // ---- Log view
 
+QString productionLogTime(const QVariantMap &entry)
+{
+    const QString timestamp = text(entry, "timestamp");
+    return timestamp.isEmpty() ? text(entry, "createdAt") : timestamp;
+}
+
 QString productionLogSearchText(const QVariantMap &entry)
 {
-    static const char *const keys[] = {"timestamp", "eventType", "jobId",      "action",
+    static const char *const keys[] = {"eventType", "jobId",      "action",
                                        "status",    "sourcePath", "targetPath", "reason"};
-    QStringList values;
+    QStringList values{productionLogTime(entry)};
     for (const char *key : keys)
         values << text(entry, key);
     return values.join(QLatin1Char('\n'));
@@ -429,7 +435,7 @@ QList<int> productionLogRowsShown(const QVariantList &logs, const QString &searc
 QStringList productionLogCells(const QVariantMap &entry)
 {
     const QString target = text(entry, "targetPath");
-    return {text(entry, "timestamp"), text(entry, "eventType"), text(entry, "jobId"),
+    return {productionLogTime(entry), text(entry, "eventType"), text(entry, "jobId"),
             text(entry, "action"),    text(entry, "status"),    target.isEmpty() ? text(entry, "sourcePath") : target};
 }
 

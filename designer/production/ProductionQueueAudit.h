@@ -137,6 +137,9 @@ QString productionJobDetailsText(const QString &path);
 
 // ---- Log view
 
+// An entry's time: "timestamp" of the operator lines, else the "createdAt"
+// that the server's own lines carry.
+QString productionLogTime(const QVariantMap &entry);
 QString productionLogSearchText(const QVariantMap &entry);
 // The "Selected job only" test against the selected path and the row's "Job" text.
 bool productionLogEntryConcernsJob(const QVariantMap &entry, const QString &selectedPath, const QString &jobId);

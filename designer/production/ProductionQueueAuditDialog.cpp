@@ -3,9 +3,11 @@
 #include "plugins-api/PluginManager.h"
 #include "production/ProductionQueueAudit.h"
 #include "production/ProductionWorkspace.h"
+#include "shell/ColumnFit.h"
 #include "shell/Opener.h"
 #include "shell/PluginCommandFrame.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 #include "shell/ServerWorkspace.h"
 
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -50,6 +53,14 @@ QLabel *heading(const char *text, QWidget *buddy)
     auto *label = new QLabel(queueAuditTr(text), buddy->parentWidget());
     label->setBuddy(buddy);
     return label;
+}
+
+// Keeps `rows` rows of the table visible when space is short.
+void showRows(QTableWidget *table, int rows)
+{
+    const int frame = 2 * table->frameWidth();
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height()
+                            + rows * table->verticalHeader()->defaultSectionSize() + frame);
 }
 
 void setRow(QTableWidget *table, int row, const QStringList &cells)
@@ -89,14 +100,24 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(const QString &workspace,
 {
     setObjectName(QStringLiteral("productionQueueAuditDialog"));
     setWindowTitle(queueAuditTr("Production Queue Audit"));
-    resize(1180, 760);
-    auto *layout = new QVBoxLayout(this);
-
+    resizeWithinScreen(this, QSize(1180, 760));
+    // The sections scroll together when the screen is too low for all of
+    // them at a useful height; the summary and Close stay in view.
+    auto *outer = new QVBoxLayout(this);
     mSummary = new QLabel(this);
     mSummary->setObjectName(QStringLiteral("summaryLabel"));
     mSummary->setWordWrap(true);
     mSummary->setTextFormat(Qt::PlainText);
-    layout->addWidget(mSummary, 0);
+    outer->addWidget(mSummary, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("auditScrollArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget(scroll);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
 
     mQueues = makeTable("queuesTable", queueTableHeaders());
     layout->addWidget(heading("Queues", mQueues), 0);
@@ -109,9 +130,11 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(const QString &workspace,
     mJobSearch = new QLineEdit(this);
     mJobSearch->setObjectName(QStringLiteral("jobSearch"));
     mJobSearch->setPlaceholderText(queueAuditTr("Search jobs, files, paths..."));
+    mJobSearch->setAccessibleName(queueAuditTr("Search jobs"));
     mQueueFilter = new QComboBox(this);
     mQueueFilter->setObjectName(QStringLiteral("queueFilter"));
     mQueueFilter->addItem(queueAuditTr("All queues"), QString());
+    mQueueFilter->setAccessibleName(queueAuditTr("Queue filter"));
     jobFilterRow->addWidget(mJobSearch, 2);
     jobFilterRow->addWidget(mQueueFilter, 1);
     layout->addLayout(jobFilterRow, 0);
@@ -149,6 +172,7 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(const QString &workspace,
     mLogSearch = new QLineEdit(this);
     mLogSearch->setObjectName(QStringLiteral("logSearch"));
     mLogSearch->setPlaceholderText(queueAuditTr("Search logs, jobs, paths..."));
+    mLogSearch->setAccessibleName(queueAuditTr("Search logs"));
     mSelectedOnly = new QCheckBox(queueAuditTr("Selected job only"), this);
     mSelectedOnly->setObjectName(QStringLiteral("selectedJobOnly"));
     logFilterRow->addWidget(mLogSearch, 2);
@@ -168,7 +192,15 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(const QString &workspace,
     layout->addWidget(mPrinters, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    layout->addWidget(buttons, 0);
+    outer->addWidget(buttons, 0);
+
+    // Enough rows of each table to work with before the dialog scrolls.
+    showRows(mQueues, 3);
+    showRows(mJobs, 8);
+    showRows(mStale, 3);
+    showRows(mLogs, 4);
+    showRows(mPrinters, 3);
+    mDetails->setMinimumHeight(4 * mDetails->fontMetrics().lineSpacing() + 12);
 
     connect(mJobSearch, &QLineEdit::textChanged, this, [this] { filterOperatorJobs(); });
     connect(mQueueFilter, &QComboBox::currentIndexChanged, this, [this] { filterOperatorJobs(); });
@@ -250,8 +282,8 @@ void ProductionQueueAuditDialog::fillProductionQueueAudit(const orvo::plugins::A
         mJobs->clearSelection();
     }
     mJobs->setUpdatesEnabled(true);
-    mQueues->resizeColumnsToContents();
-    mJobs->resizeColumnsToContents();
+    fitColumnsToView(mQueues);
+    fitColumnsToView(mJobs);
 
     filterOperatorJobs();
 
@@ -260,7 +292,7 @@ void ProductionQueueAuditDialog::fillProductionQueueAudit(const orvo::plugins::A
         const StaleJobRow &stale = rows.stale.at(r);
         setRow(mStale, r, {stale.queue, stale.file, stale.age, stale.path});
     }
-    mStale->resizeColumnsToContents();
+    fitColumnsToView(mStale);
 
     mRecentLogs = rows.recentLogs;
     refreshRecentProductionLogs();

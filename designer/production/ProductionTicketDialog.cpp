@@ -9,9 +9,11 @@
 #include "model/Model.h"
 #include "plugins-api/PluginInterfaces.h"
 #include "plugins-api/PluginManager.h"
+#include "shell/FlowLayout.h"
 #include "shell/Opener.h"
 #include "shell/PluginCommandFrame.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 #include "shell/UsersRoles.h"
 
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -73,7 +76,7 @@ ProductionTicketDialog::ProductionTicketDialog(QWidget *mainWindow, model::Model
       mModels(std::move(models))
 {
     setWindowTitle(productionTr("Production Job Ticket"));
-    resize(900, 680);
+    resizeWithinScreen(this, QSize(900, 680));
     buildForm();
     buildButtons();
     refreshMediaProfileList();
@@ -83,7 +86,17 @@ ProductionTicketDialog::ProductionTicketDialog(QWidget *mainWindow, model::Model
 
 void ProductionTicketDialog::buildForm()
 {
-    auto *layout = new QVBoxLayout(this);
+    // The form and the preview scroll; the buttons below stay in view.
+    auto *outer = new QVBoxLayout(this);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("ticketScrollArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
     auto *intro = new QLabel(
         productionTr("Prepare a portable production ticket for short personalized color runs under 5000 labels."));
     intro->setWordWrap(true);
@@ -118,11 +131,14 @@ void ProductionTicketDialog::buildForm()
     notBeforeEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
     notBeforeEdit->setCalendarPopup(true);
     notBeforeEdit->setEnabled(false);
+    notBeforeEdit->setAccessibleName(productionTr("Not before"));
     form->addRow(productionTr("Not before"), rowWidget({{scheduleCheck, 0}, {notBeforeEdit, 0}}, true));
 
     mediaBox = new QComboBox;
     customMediaEdit = new QLineEdit;
     customMediaEdit->setPlaceholderText(productionTr("Custom media/profile, e.g. gloss PP 76x51, die-cut roll"));
+    mediaBox->setAccessibleName(productionTr("Media"));
+    customMediaEdit->setAccessibleName(productionTr("Custom media"));
     form->addRow(productionTr("Media"), rowWidget({{mediaBox, 1}, {customMediaEdit, 1}}));
 
     okiMediaStatus = new QLabel;
@@ -136,10 +152,11 @@ void ProductionTicketDialog::buildForm()
     feedSourceBox->setToolTip(productionTr("Paper source for sheet-fed printers such as OKI C651/C844."));
     pageFormatBox = new QComboBox;
     pageFormatBox->setToolTip(productionTr("Sheet format for sheet-fed printers such as OKI C651/C844."));
-    sheetFeedField = rowWidget({{new QLabel(productionTr("Source")), 0},
-                                {feedSourceBox, 1},
-                                {new QLabel(productionTr("Format")), 0},
-                                {pageFormatBox, 1}});
+    auto *sourceLabel = new QLabel(productionTr("Source"));
+    sourceLabel->setBuddy(feedSourceBox);
+    auto *formatLabel = new QLabel(productionTr("Format"));
+    formatLabel->setBuddy(pageFormatBox);
+    sheetFeedField = rowWidget({{sourceLabel, 0}, {feedSourceBox, 1}, {formatLabel, 0}, {pageFormatBox, 1}});
     form->addRow(productionTr("Sheet feed"), sheetFeedField);
 
     printerProfileLabel = new QLabel(productionTr("No printer profile loaded."));
@@ -158,12 +175,14 @@ void ProductionTicketDialog::buildForm()
     requireProofCheck->setChecked(true);
     proofEdit = new QLineEdit;
     proofEdit->setPlaceholderText(productionTr("Approved proof JSON from Tools > Proof Approval"));
+    proofEdit->setAccessibleName(productionTr("Proof approval"));
     proofBrowseButton = new QPushButton(productionTr("Browse..."));
     form->addRow(productionTr("Proof approval"),
                  rowWidget({{requireProofCheck, 0}, {proofEdit, 1}, {proofBrowseButton, 0}}));
 
     dataFileEdit = new QLineEdit;
     dataFileEdit->setPlaceholderText(productionTr("CSV / Excel / JSON data file used for this run"));
+    dataFileEdit->setAccessibleName(productionTr("Data file"));
     dataBrowseButton = new QPushButton(productionTr("Browse..."));
     form->addRow(productionTr("Data file"), rowWidget({{dataFileEdit, 1}, {dataBrowseButton, 0}}));
 
@@ -183,11 +202,12 @@ void ProductionTicketDialog::buildForm()
         box->setRange(1, 500000);
         box->setValue(1);
     }
-    form->addRow(productionTr("Records"), rowWidget({{new QLabel(productionTr("First")), 0},
-                                                     {firstRecordBox, 0},
-                                                     {new QLabel(productionTr("Last")), 0},
-                                                     {lastRecordBox, 0}},
-                                                    true));
+    auto *firstLabel = new QLabel(productionTr("First"));
+    firstLabel->setBuddy(firstRecordBox);
+    auto *lastLabel = new QLabel(productionTr("Last"));
+    lastLabel->setBuddy(lastRecordBox);
+    form->addRow(productionTr("Records"),
+                 rowWidget({{firstLabel, 0}, {firstRecordBox, 0}, {lastLabel, 0}, {lastRecordBox, 0}}, true));
 
     runEstimateLabel = new QLabel(productionTr("Estimated labels: 500 / 5000. Short-run target OK."));
     runEstimateLabel->setWordWrap(true);
@@ -205,6 +225,7 @@ void ProductionTicketDialog::buildForm()
 
     ticketPreview = new QPlainTextEdit;
     ticketPreview->setReadOnly(true);
+    ticketPreview->setAccessibleName(productionTr("Ticket preview"));
     ticketPreview->setMinimumHeight(260);
     layout->addWidget(ticketPreview, 1);
 
@@ -242,14 +263,21 @@ void ProductionTicketDialog::buildForm()
 
 void ProductionTicketDialog::buildButtons()
 {
+    // The buttons wrap into as many rows as the width needs; Close keeps the
+    // bottom right corner.
     auto *row = new QHBoxLayout;
+    auto *flowHolder = new QWidget;
+    flowHolder->setObjectName(QStringLiteral("ticketButtons"));
+    auto *flow = new FlowLayout(flowHolder);
+    flow->setContentsMargins(0, 0, 0, 0);
     for (const char *text :
          {"Copy JSON", "Copy Data Sample", "Copy Readiness", "Save Readiness...", "Copy Preflight",
           "Save Preflight...", "Copy Version Snapshot", "Save Version Snapshot...", "Save JSON...",
           "Save Package...", "Queue Ticket", "Queue Render Job", "Separations Preview...", "Hotfolder Manager..."})
-        addNamedButton(row, text, mButtons);
-    row->addStretch(1);
+        addNamedButton(flow, text, mButtons);
+    row->addWidget(flowHolder, 1);
     QPushButton *close = addNamedButton(row, "Close", mButtons);
+    row->setAlignment(close, Qt::AlignBottom);
     static_cast<QVBoxLayout *>(layout())->addLayout(row);
 
     connect(button(QStringLiteral("Copy JSON")), &QPushButton::clicked, this,

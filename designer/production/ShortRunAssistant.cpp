@@ -6,6 +6,7 @@
 #include "production/ProductionWorkspace.h"
 #include "shell/MainWindow.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,7 +90,7 @@ ShortRunAssistantDialog::ShortRunAssistantDialog(QWidget *parent, ShortRunServic
 {
     setWindowTitle(assistantTitle());
     setObjectName(QStringLiteral("ShortRunAssistantDialog"));
-    resize(860, 620);
+    resizeWithinScreen(this, QSize(860, 620));
 
     auto *layout = new QVBoxLayout(this);
     auto *intro = new QLabel(productionTr("Prepare a short personalized color run under 5000 labels: choose a "
@@ -112,6 +113,7 @@ ShortRunAssistantDialog::ShortRunAssistantDialog(QWidget *parent, ShortRunServic
     dataLayout->setContentsMargins(0, 0, 0, 0);
     dataFileEdit = new QLineEdit;
     dataFileEdit->setObjectName(QStringLiteral("dataFile"));
+    dataFileEdit->setAccessibleName(productionTr("Data file"));
     dataFileEdit->setPlaceholderText(productionTr("CSV or Excel file for personalized data"));
     auto *browse = new QPushButton(productionTr("Browse..."));
     browse->setObjectName(QStringLiteral("Browse..."));
@@ -135,6 +137,7 @@ ShortRunAssistantDialog::ShortRunAssistantDialog(QWidget *parent, ShortRunServic
 
     checklist = new QPlainTextEdit;
     checklist->setObjectName(QStringLiteral("checklist"));
+    checklist->setAccessibleName(productionTr("Checklist"));
     checklist->setReadOnly(true);
     checklist->setMinimumHeight(220);
     layout->addWidget(checklist, 1);

@@ -14,6 +14,7 @@
 #include "plugins-api/Gs1.h"
 #include "shell/MainWindow.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -118,10 +119,17 @@ BarcodeCheck checkBarcode(const barcode::Style &style, const QString &dataText, 
     static const QRegularExpression gs1Start(QStringLiteral("^\\[[0-9]{2,4}\\]"));
     const QString key = barcodeCheckKey(style);
     orvo::plugins::BarcodeValidationResult result;
-    if (gs1Start.match(data).hasMatch() || key.contains(QLatin1String("GS1")))
+    const bool gs1Symbology = key.contains(QLatin1String("GS1"));
+    if (gs1Start.match(data).hasMatch() || gs1Symbology) {
         orvo::plugins::validateGs1ApplicationIdentifiers(data, result);
-    else
+        // Only a GS1 symbology marks the data with FNC1; any other prints
+        // the brackets as text, which a GS1 scanner reads as no AI at all.
+        if (!gs1Symbology)
+            result.warnings << tr("This symbology encodes the data as plain text, not as a GS1 "
+                                  "symbol.");
+    } else {
         result = barcodeValueCheck(key, data);
+    }
 
     if (!result.errors.isEmpty()) {
         check.status = tr("Invalid: %1").arg(result.errors.join(QLatin1Char(' ')));
@@ -172,7 +180,7 @@ BarcodeAssistantDialog::BarcodeAssistantDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("barcodeAssistantDialog"));
     setWindowTitle(tr("Barcode Assistant"));
-    resize(760, 560);
+    resizeWithinScreen(this, QSize(760, 560));
 
     mPreset = new QComboBox(this);
     mPreset->setObjectName(QStringLiteral("presetCombo"));
@@ -261,6 +269,12 @@ BarcodeAssistantDialog::BarcodeAssistantDialog(QWidget *parent)
     refreshStyle();
     mDescription->setText(mPresets.at(0).description);
     runLiveCheck();
+
+    // Tall enough for every row at its preferred height, the whole preview
+    // image among them, as far as the screen allows (measured with the
+    // style's sizes, so polished first).
+    ensurePolished();
+    resizeWithinScreen(this, QSize(width(), std::max(height(), sizeHint().height())));
 }
 
 barcode::Style BarcodeAssistantDialog::currentStyle() const

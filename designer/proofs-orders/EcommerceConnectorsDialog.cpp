@@ -4,6 +4,7 @@
 #include "proofs-orders/RecordTable.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 #include "shell/ServerWorkspace.h"
 #include "shell/UsersRoles.h"
 
@@ -174,7 +175,7 @@ EcommerceConnectorsDialog::EcommerceConnectorsDialog(QWidget *mainWindow)
 {
     setObjectName(QStringLiteral("ecommerceConnectorsDialog"));
     setWindowTitle(tr("E-commerce Connectors"));
-    resize(1180, 680);
+    resizeWithinScreen(this, QSize(1180, 680));
 
     mWorkspace = new QLineEdit(defaultServerWorkspace(), this);
     mWorkspace->setObjectName(QStringLiteral("workspaceEdit"));
@@ -223,6 +224,7 @@ EcommerceConnectorsDialog::EcommerceConnectorsDialog(QWidget *mainWindow)
 
     mDetail = new QPlainTextEdit(this);
     mDetail->setObjectName(QStringLiteral("detailPane"));
+    mDetail->setAccessibleName(tr("Order details"));
     mDetail->setReadOnly(true);
     mDetail->setMaximumHeight(180);
 
@@ -451,6 +453,11 @@ void EcommerceConnectorsDialog::applySkuMapping()
     }
     const orders::ApplyResult result = workspace().applySkuMapping(mRows.at(index));
     switch (result.status) {
+    case orders::ApplyResult::Invalid:
+        prompter().warning(this, tr("Apply SKU Mapping"),
+                           tr("Order has validation errors:\n%1")
+                               .arg(result.messages.join(QLatin1Char('\n'))));
+        return;
     case orders::ApplyResult::NoMapping:
         prompter().warning(this, tr("Apply SKU Mapping"),
                            tr("No SKU mapping was found for %1.").arg(result.sku));
@@ -475,6 +482,12 @@ void EcommerceConnectorsDialog::routeSelectedOrder(const QString &routeKey)
     const orders::EcommerceWorkspace ws = workspace();
     ws.prepareEcommerceWorkspace();
     switch (ws.routeOrder(mRows.at(index), routeKey)) {
+    case orders::RouteResult::Invalid:
+        prompter().warning(this, tr("E-commerce Connectors"),
+                           tr("Order has validation errors:\n%1")
+                               .arg(orders::validateEcommerceOrder(mRows.at(index).record)
+                                        .join(QLatin1Char('\n'))));
+        return;
     case orders::RouteResult::TargetExists:
         prompter().warning(this, tr("E-commerce Connectors"), tr("Target file already exists."));
         return;

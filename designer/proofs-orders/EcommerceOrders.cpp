@@ -313,6 +313,11 @@ ApplyResult EcommerceWorkspace::applySkuMapping(const OrderRow &row) const
     ApplyResult result;
     QJsonObject record = row.record;
     result.sku = orderText(record, QStringLiteral("sku")).trimmed();
+    result.messages = validateEcommerceOrder(record);
+    if (!result.messages.isEmpty()) {
+        result.status = ApplyResult::Invalid;
+        return result;
+    }
     const QString mappingName = skuMappingFileName(result.sku);
     const QJsonObject mapping = readEcommerceFile(mappingPath(result.sku));
     if (mapping.isEmpty()) {
@@ -352,6 +357,8 @@ ApplyResult EcommerceWorkspace::applySkuMapping(const OrderRow &row) const
 
 RouteResult EcommerceWorkspace::routeOrder(const OrderRow &row, const QString &routeKey) const
 {
+    if (!validateEcommerceOrder(row.record).isEmpty())
+        return RouteResult::Invalid;
     const QString target = QDir(ecommerceDirectory())
                                .filePath(routeKey + QLatin1Char('/')
                                          + QFileInfo(row.filePath).fileName());

@@ -103,11 +103,14 @@ struct OrderListing
 };
 
 enum class NewOrderResult { Written, Taken, WriteFailed };
-enum class RouteResult { Routed, TargetExists, Failed };
+// Invalid: the order fails validation and is not moved.
+enum class RouteResult { Routed, Invalid, TargetExists, Failed };
 
 struct ApplyResult
 {
-    enum Status { Applied, NoMapping, WriteFailed } status = NoMapping;
+    // Invalid: the order fails validation (messages) and nothing changes.
+    enum Status { Applied, Invalid, NoMapping, WriteFailed } status = NoMapping;
+    QStringList messages;
     QString sku;        // trimmed
     QString mappedPath; // absolute
     QString route;

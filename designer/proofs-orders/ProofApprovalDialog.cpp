@@ -1,10 +1,11 @@
 #include "proofs-orders/ProofApprovalDialog.h"
 
 #include "proofs-orders/RecordTable.h"
-#include "shell/ServerWorkspace.h"
-#include "shell/UsersRoles.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
+#include "shell/ServerWorkspace.h"
+#include "shell/UsersRoles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -135,7 +136,7 @@ ProofApprovalDialog::ProofApprovalDialog(QWidget *mainWindow)
 {
     setObjectName(QStringLiteral("proofApprovalDialog"));
     setWindowTitle(tr("Proof Approval"));
-    resize(1180, 680);
+    resizeWithinScreen(this, QSize(1180, 680));
 
     mWorkspace = new QLineEdit(defaultServerWorkspace(), this);
     mWorkspace->setObjectName(QStringLiteral("workspaceEdit"));
@@ -186,6 +187,7 @@ ProofApprovalDialog::ProofApprovalDialog(QWidget *mainWindow)
 
     mDetail = new QPlainTextEdit(this);
     mDetail->setObjectName(QStringLiteral("detailPane"));
+    mDetail->setAccessibleName(tr("Proof details"));
     mDetail->setReadOnly(true);
     mDetail->setMaximumHeight(180);
 
@@ -244,6 +246,13 @@ void ProofApprovalDialog::showStatus(const QString &text)
 
 void ProofApprovalDialog::refreshProofs()
 {
+    // The selected proof stays selected: found by its file, else by its id
+    // (a status move changes the file).
+    const int previous = selectedIndex();
+    const QString keptPath = previous >= 0 ? mRows.at(previous).filePath : QString();
+    const QTableWidgetItem *keptIdItem = previous >= 0 ? mTable->item(previous, 1) : nullptr;
+    const QString keptId = keptIdItem ? keptIdItem->text() : QString();
+
     const proofs::ProofWorkspace ws = workspace();
     ws.prepareProofWorkspace();
     proofs::ProofListing listing = ws.listProofs();
@@ -273,6 +282,18 @@ void ProofApprovalDialog::refreshProofs()
     mSummary->setText(tr("%1 proof file(s). Select a proof to inspect, send, approve or reject it.")
                           .arg(mRows.size()));
     mDetail->clear();
+
+    int keep = -1;
+    for (int i = 0; i < mRows.size() && keep < 0 && !keptPath.isEmpty(); ++i) {
+        if (mRows.at(i).filePath == keptPath)
+            keep = i;
+    }
+    for (int i = 0; i < mRows.size() && keep < 0 && !keptId.isEmpty(); ++i) {
+        if (mTable->item(i, 1) && mTable->item(i, 1)->text() == keptId)
+            keep = i;
+    }
+    if (keep >= 0)
+        mTable->setCurrentCell(keep, 0);
 }
 
 void ProofApprovalDialog::showSelectedDetail()

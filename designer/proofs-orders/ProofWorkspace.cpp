@@ -463,8 +463,11 @@ ProofLinkResult ProofWorkspace::generateApprovalLink(const ProofRow &row) const
     result.pagePath = pagePath;
     const QByteArray page = buildProofApprovalPage(record, pageAssetUrl(record), token).toUtf8();
     QDir().mkpath(QFileInfo(pagePath).absolutePath());
-    // A link planted at the page's name is replaced, never written through.
-    if (orvo::files::writeFileThroughTemporary(pagePath, page, true) != orvo::files::WriteResult::Ok) {
+    // The page stays inside the workspace: a portal folder linked elsewhere
+    // is refused, and a link planted at the page's name is replaced, never
+    // written through.
+    if (!containsPath(QFileInfo(pagePath).absolutePath())
+        || orvo::files::writeFileThroughTemporary(pagePath, page, true) != orvo::files::WriteResult::Ok) {
         result.status = ProofLinkResult::PageFailed;
         return result;
     }

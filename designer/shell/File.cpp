@@ -3,6 +3,7 @@
 #include "model/FileUtil.h"
 #include "model/Frame.h"
 #include "model/Model.h"
+#include "model/ModelImageObject.h"
 #include "model/Settings.h"
 #include "model/Template.h"
 #include "model/XmlLabelCreator.h"
@@ -18,6 +19,22 @@
 namespace vestra {
 
 QString File::mCwd = QStringLiteral(".");
+
+namespace {
+
+// File names of the embedded images whose bytes gave no picture.
+QStringList undecodedImageNames(const model::Model &document)
+{
+    QStringList names;
+    for (const model::ModelObject *object : document.objectList()) {
+        const auto *image = qobject_cast<const model::ModelImageObject *>(object);
+        if (image && image->hasUndecodedImage() && !names.contains(image->filenameNode().data()))
+            names << image->filenameNode().data();
+    }
+    return names;
+}
+
+} // namespace
 
 QMessageBox::StandardButton runMessageBox(QWidget *parent, QMessageBox::Icon icon,
                                           const QString &title, const QString &text,
@@ -131,9 +148,24 @@ void File::open(const QString &fileName, MainWindow *window)
                       QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    placeDocument(window, document);
+    MainWindow *shown = placeDocument(window, document);
     model::Settings::addToRecentFileList(document->fileName());
     mCwd = QFileInfo(fileName).absolutePath();
+    reportUndecodedImages(shown);
+}
+
+void File::reportUndecodedImages(MainWindow *window)
+{
+    if (!window || !window->model())
+        return;
+    const QStringList undecoded = undecodedImageNames(*window->model());
+    if (undecoded.isEmpty())
+        return;
+    runMessageBox(window, QMessageBox::Warning, tr("Open Project"),
+                  tr("These embedded images could not be shown:\n%1")
+                      .arg(undecoded.join(QLatin1Char('\n'))),
+                  Qt::PlainText, tr("They are kept unchanged and saved with the project."),
+                  QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool File::write(MainWindow *window, const QString &fileName)
@@ -175,7 +207,8 @@ bool File::saveAs(MainWindow *window)
             startPath = document->fileName();
 
         const QString chosen = prompter().saveFileName(
-            window, tr("Quillmark - Save Project As"), startPath, projectFilter(), nullptr);
+            window, tr("Quillmark - Save Project As"), startPath, projectFilter(), nullptr,
+            QFileDialog::DontConfirmOverwrite);
         if (chosen.isEmpty())
             return false;
         const QString fileName = saveAsName(chosen);

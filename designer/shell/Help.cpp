@@ -4,6 +4,7 @@
 #include "shell/HelpForms.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,10 +53,11 @@ ManualDialog::ManualDialog(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("ManualDialog"));
     setWindowTitle(tr("User Manual — Quillmark"));
     setMinimumSize(900, 650);
-    resize(1000, 720);
+    resizeWithinScreen(this, QSize(1000, 720));
 
     mBrowser = new QTextBrowser(this);
     mBrowser->setObjectName(QStringLiteral("manualBrowser"));
+    mBrowser->setAccessibleName(tr("User manual"));
     mBrowser->setSource(QUrl(manualResourcePath()));
     connect(mBrowser, &QTextBrowser::anchorClicked, this, &ManualDialog::onAnchorClicked);
 

@@ -1,4 +1,5 @@
 #include "shell/HelpForms.h"
+#include "shell/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -86,7 +87,7 @@ void Ui_ReportBugDialog::setupUi(QDialog *ReportBugDialog)
 {
     if (ReportBugDialog->objectName().isEmpty())
         ReportBugDialog->setObjectName("ReportBugDialog");
-    ReportBugDialog->resize(586, 730);
+    vestra::resizeWithinScreen(ReportBugDialog, QSize(586, 730));
     ReportBugDialog->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     ReportBugDialog->setMinimumSize(QSize(575, 675));
 
@@ -183,4 +184,5 @@ void Ui_ReportBugDialog::retranslateUi(QDialog *ReportBugDialog)
     copyButton->setText(QCoreApplication::translate("ReportBugDialog", "Copy"));
     copyButton->setShortcut(QKeySequence(QCoreApplication::translate("ReportBugDialog", "Ctrl+C")));
     p3Label->setText(QCoreApplication::translate("ReportBugDialog", "pp3"));
+    infoText->setAccessibleName(QCoreApplication::translate("ReportBugDialog", "System information"));
 }

@@ -24,7 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QLoggingCategory>
 #include <QScrollArea>
 #include <QShortcut>
@@ -130,25 +130,18 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     // 13. Connections.
     for (QToolButton *b : {mEditButton, mPropertiesButton, mMergeButton, mVariablesButton, mPrintButton})
         connect(b, SIGNAL(toggled(bool)), this, SLOT(changePage(bool)));
-    connect(mObjectList, SIGNAL(itemSelectionChanged()), this, SLOT(onObjectListSelectionChanged()));
-    connect(mObjectList, SIGNAL(itemClicked(QListWidgetItem *)), this,
-            SLOT(onObjectListItemClicked(QListWidgetItem *)));
-    connect(mObjectList, SIGNAL(itemDoubleClicked(QListWidgetItem *)), this,
-            SLOT(onObjectListItemDoubleClicked(QListWidgetItem *)));
+    wireObjectList(); // the list's own signals and its first rows
     connect(mObjectListFilterEdit, SIGNAL(textChanged(QString)), this, SLOT(onObjectListFilterChanged()));
     connect(mObjectListWhiteOnlyCheck, SIGNAL(toggled(bool)), this, SLOT(onObjectListFilterChanged()));
     connect(mObjectListHiddenOnlyCheck, SIGNAL(toggled(bool)), this, SLOT(onObjectListFilterChanged()));
     connect(mObjectList, SIGNAL(customContextMenuRequested(QPoint)), this,
             SLOT(onObjectListContextMenuRequested(QPoint)));
-    connect(mObjectList->model(), SIGNAL(rowsMoved(QModelIndex, int, int, QModelIndex, int)), this,
-            SLOT(onObjectListRowsMoved()));
     auto *toggleVisibility = new QShortcut(QKeySequence(Qt::Key_V), mObjectList);
     toggleVisibility->setContext(Qt::WidgetShortcut);
     connect(toggleVisibility, SIGNAL(activated()), this, SLOT(onObjectListToggleVisibility()));
     auto *toggleLock = new QShortcut(QKeySequence(Qt::Key_L), mObjectList);
     toggleLock->setContext(Qt::WidgetShortcut);
     connect(toggleLock, SIGNAL(activated()), this, SLOT(onObjectListToggleLock()));
-    installObjectListHeaderEvents();
     connect(mLabelEditor, SIGNAL(zoomChanged()), this, SLOT(onZoomChanged()));
     connect(model::Settings::instance(), SIGNAL(changed()), this, SLOT(onSettingsChanged()));
     connect(QApplication::clipboard(), SIGNAL(dataChanged()), this, SLOT(clipboardChanged()));
@@ -285,13 +278,13 @@ void MainWindow::onModifiedChanged()
 void MainWindow::onSelectionChanged()
 {
     if (!mUpdatingObjectList)
-        refreshObjectList();
+        refreshObjectListIfStale();
     manageActions();
 }
 
 void MainWindow::onUndoRedoChanged()
 {
-    refreshObjectList();
+    refreshObjectListIfStale();
     manageActions();
 }
 
@@ -302,7 +295,7 @@ void MainWindow::onNameChanged()
 
 void MainWindow::onLabelChanged()
 {
-    refreshObjectList();
+    refreshObjectListIfStale();
 }
 
 void MainWindow::onContextMenuActivate(vestra::model::Point point)

@@ -17,9 +17,9 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
 class QMenu;
+class QModelIndex;
 class QScrollArea;
 class QStackedWidget;
 class QTimer;
@@ -38,6 +38,7 @@ class ModelObject;
 class LabelEditor;
 class MergeView;
 class ObjectEditor;
+class ObjectListModel;
 class PrintView;
 class PropertiesView;
 class RulerWidget;
@@ -246,8 +247,8 @@ private slots:
     void onContextMenuActivate(vestra::model::Point point);
 
     void onObjectListSelectionChanged();
-    void onObjectListItemClicked(QListWidgetItem *item);
-    void onObjectListItemDoubleClicked(QListWidgetItem *item);
+    void onObjectListItemClicked(const QModelIndex &index);
+    void onObjectListItemDoubleClicked(const QModelIndex &index);
     void onObjectListFilterChanged();
     void onObjectListContextMenuRequested(const QPoint &pos);
     void onObjectListRowsMoved();
@@ -292,12 +293,13 @@ private:
     void setSelectedObjectsVisible(bool visible);
     void setSelectedObjectsLocked(bool locked);
     // Object list helpers. (MainWindowObjectList.cpp)
-    void installObjectListHeaderEvents();
+    void wireObjectList();
+    void refreshObjectListIfStale();
     int currentObjectListHeaderGroupId() const;
     QSet<int> shownObjectIds() const;
     QList<model::ModelObject *> shownObjects() const;
     QList<model::ModelObject *> selectedRowObjects() const;
-    QList<model::ModelObject *> objectListTargetObjects(QListWidgetItem *item) const;
+    QList<model::ModelObject *> objectListTargetObjects(const QModelIndex &index) const;
     void applyObjectListSelection(const QList<model::ModelObject *> &objects);
     void selectObjectListGroup(int groupId);
     void toggleObjectListVisibility(const QList<model::ModelObject *> &targets);
@@ -339,7 +341,8 @@ private:
     QLineEdit *mObjectListFilterEdit = nullptr;
     QCheckBox *mObjectListWhiteOnlyCheck = nullptr;
     QCheckBox *mObjectListHiddenOnlyCheck = nullptr;
-    QListWidget *mObjectList = nullptr;
+    QListView *mObjectList = nullptr;
+    ObjectListModel *mObjectListModel = nullptr;
     QLabel *mObjectListSummaryLabel = nullptr;
     QToolButton *mObjectListClearFiltersButton = nullptr;
     QToolButton *mObjectListSelectShownButton = nullptr;
@@ -362,6 +365,9 @@ private:
     QString mAutoSaveId;
     QString mAutoSavePath;
     bool mUpdatingObjectList = false;
+    // The document and its revision the object list was last built from.
+    const model::Model *mObjectListDocument = nullptr;
+    quint64 mObjectListRevision = 0;
     QSet<int> mCollapsedObjectListGroups;
     FocusModeMemory mFocusModeMemory;
     bool mHasContextMenuPosition = false;

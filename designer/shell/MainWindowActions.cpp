@@ -19,7 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -762,7 +762,7 @@ QWidget *MainWindow::createEditorPage()
     mObjectListSummaryLabel->setStyleSheet(QStringLiteral("color: #6b747d; padding: 0 6px 4px 6px;"));
     column->addWidget(mObjectListSummaryLabel);
 
-    mObjectList = new QListWidget();
+    mObjectList = new QListView();
     mObjectList->setObjectName(QStringLiteral("objectList"));
     mObjectList->setMaximumHeight(190);
     mObjectList->setAlternatingRowColors(true);

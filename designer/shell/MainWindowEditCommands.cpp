@@ -300,44 +300,56 @@ void MainWindow::objectsShowSelection()
 void MainWindow::objectsHideUnselected()
 {
     DESIGN_COMMAND(tr("Hide Unselected"), true);
-    for (model::ModelObject *object : mModel->objectList()) {
-        if (!object->isSelected() && object->isVisible())
-            object->setVisible(false);
+    {
+        model::Model::ChangeBatch batch(mModel);
+        for (model::ModelObject *object : mModel->objectList()) {
+            if (!object->isSelected() && object->isVisible())
+                object->setVisible(false);
+        }
     }
-    refreshObjectList();
+    refreshObjectListIfStale();
     manageActions();
 }
 
 void MainWindow::objectsShowAllObjects()
 {
     DESIGN_COMMAND(tr("Show All Objects"), false);
-    for (model::ModelObject *object : mModel->objectList()) {
-        if (!object->isVisible())
-            object->setVisible(true);
+    {
+        model::Model::ChangeBatch batch(mModel);
+        for (model::ModelObject *object : mModel->objectList()) {
+            if (!object->isVisible())
+                object->setVisible(true);
+        }
     }
-    refreshObjectList();
+    refreshObjectListIfStale();
     manageActions();
 }
 
 void MainWindow::objectsLockUnselected()
 {
     DESIGN_COMMAND(tr("Lock Unselected"), true);
-    for (model::ModelObject *object : mModel->objectList()) {
-        if (!object->isSelected() && !object->isLocked())
-            object->setLocked(true);
+    {
+        model::Model::ChangeBatch batch(mModel);
+        for (model::ModelObject *object : mModel->objectList()) {
+            if (!object->isSelected() && !object->isLocked())
+                object->setLocked(true);
+        }
     }
-    refreshObjectList();
+    refreshObjectListIfStale();
     manageActions();
 }
 
 void MainWindow::objectsUnlockAllObjects()
 {
     DESIGN_COMMAND(tr("Unlock All Objects"), false);
-    for (model::ModelObject *object : mModel->objectList()) {
-        if (object->isLocked())
-            object->setLocked(false);
+    {
+        model::Model::ChangeBatch batch(mModel);
+        for (model::ModelObject *object : mModel->objectList()) {
+            if (object->isLocked())
+                object->setLocked(false);
+        }
     }
-    refreshObjectList();
+    refreshObjectListIfStale();
     manageActions();
 }
 
@@ -345,7 +357,7 @@ void MainWindow::objectsGroupSelection()
 {
     DESIGN_COMMAND(tr("Group Selection"), false);
     mModel->groupSelection();
-    refreshObjectList();
+    refreshObjectListIfStale();
     manageActions();
 }
 
@@ -353,7 +365,7 @@ void MainWindow::objectsUngroupSelection()
 {
     DESIGN_COMMAND(tr("Ungroup Selection"), false);
     mModel->ungroupSelection();
-    refreshObjectList();
+    refreshObjectListIfStale();
     manageActions();
 }
 
@@ -362,7 +374,7 @@ void MainWindow::objectsSelectCurrentGroup()
     if (!mModel)
         return;
     mModel->selectCurrentGroup();
-    refreshObjectList();
+    refreshObjectListIfStale();
     manageActions();
 }
 
@@ -487,9 +499,12 @@ void MainWindow::setSelectedObjectsVisible(bool visible)
 {
     if (!mModel)
         return;
-    for (model::ModelObject *object : mModel->getSelection())
-        object->setVisible(visible);
-    refreshObjectList();
+    {
+        model::Model::ChangeBatch batch(mModel);
+        for (model::ModelObject *object : mModel->getSelection())
+            object->setVisible(visible);
+    }
+    refreshObjectListIfStale();
     manageActions();
 }
 
@@ -497,9 +512,12 @@ void MainWindow::setSelectedObjectsLocked(bool locked)
 {
     if (!mModel)
         return;
-    for (model::ModelObject *object : mModel->getSelection())
-        object->setLocked(locked);
-    refreshObjectList();
+    {
+        model::Model::ChangeBatch batch(mModel);
+        for (model::ModelObject *object : mModel->getSelection())
+            object->setLocked(locked);
+    }
+    refreshObjectListIfStale();
     manageActions();
 }
 

@@ -7,56 +7,28 @@
 #include "model/Settings.h"
 #include "shell/MainWindow.h"
 #include "shell/ObjectListEntries.h"
+#include "shell/ObjectListModel.h"
 #include "shell/Prompter.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTextDocument>
 #include <QToolButton>
 
 namespace vestra {
 
-namespace {
-
-constexpr int kObjectIdRole = Qt::UserRole;          // 256
-constexpr int kGroupHeaderRole = Qt::UserRole + 1;   // 257
-constexpr int kGroupIdRole = Qt::UserRole + 2;       // 258
-
-// Tooltips show group names as typed: a text the tooltip would take for
-// markup is handed over escaped.
-QString plainToolTip(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style='white-space:pre'>")
-           + text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
-           + QStringLiteral("</p>");
-}
-
-bool isGroupHeader(const QListWidgetItem *item)
-{
-    return item && item->data(kGroupHeaderRole).toInt() == 1;
-}
-
-int headerGroupId(const QListWidgetItem *item)
-{
-    return item ? item->data(kGroupIdRole).toInt() : 0;
-}
-
-} // namespace
 
 // Header rows are neither enabled nor selectable, so the view would drop
 // their clicks and double-clicks; this hands them to the window.
 class ObjectListHeaderEvents : public QObject
 {
 public:
-    ObjectListHeaderEvents(QListWidget *list, MainWindow *window)
-        : QObject(list), mList(list), mWindow(window)
+    ObjectListHeaderEvents(QListView *list, ObjectListModel *rows, MainWindow *window)
+        : QObject(list), mList(list), mRows(rows), mWindow(window)
     {
         list->viewport()->installEventFilter(this);
     }
@@ -70,62 +42,76 @@ protected:
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
-        QListWidgetItem *item = mList->itemAt(mouse->position().toPoint());
+        const QModelIndex index = mList->indexAt(mouse->position().toPoint());
+        const bool header = mRows->isGroupHeader(index);
         // Double-clicks on object rows come here too: the press before them
         // may rebuild the rows, and the view would then drop the double-click.
-        if (type == QEvent::MouseButtonDblClick && item && !isGroupHeader(item)) {
+        if (type == QEvent::MouseButtonDblClick && index.isValid() && !header) {
             QMetaObject::invokeMethod(mWindow, "onObjectListItemDoubleClicked",
-                                      Q_ARG(QListWidgetItem *, item));
+                                      Q_ARG(QModelIndex, index));
             return true;
         }
-        if (!isGroupHeader(item))
+        if (!header)
             return false;
         if (type == QEvent::MouseButtonRelease)
-            QMetaObject::invokeMethod(mWindow, "onObjectListItemClicked", Q_ARG(QListWidgetItem *, item));
+            QMetaObject::invokeMethod(mWindow, "onObjectListItemClicked", Q_ARG(QModelIndex, index));
         else
             QMetaObject::invokeMethod(mWindow, "onObjectListItemDoubleClicked",
-                                      Q_ARG(QListWidgetItem *, item));
+                                      Q_ARG(QModelIndex, index));
         return true;
     }
 
 private:
-    QListWidget *mList;
+    QListView *mList;
+    ObjectListModel *mRows;
     MainWindow *mWindow;
 };
 
-void MainWindow::installObjectListHeaderEvents()
+void MainWindow::wireObjectList()
 {
-    if (mObjectList)
-        new ObjectListHeaderEvents(mObjectList, this);
+    if (!mObjectList)
+        return;
+    mObjectListModel = new ObjectListModel(mObjectList);
+    mObjectList->setModel(mObjectListModel);
+    connect(mObjectList->selectionModel(), SIGNAL(selectionChanged(QItemSelection, QItemSelection)),
+            this, SLOT(onObjectListSelectionChanged()));
+    connect(mObjectList, SIGNAL(clicked(QModelIndex)), this, SLOT(onObjectListItemClicked(QModelIndex)));
+    connect(mObjectList, SIGNAL(doubleClicked(QModelIndex)), this,
+            SLOT(onObjectListItemDoubleClicked(QModelIndex)));
+    connect(mObjectListModel, SIGNAL(rowsMoved(QModelIndex, int, int, QModelIndex, int)), this,
+            SLOT(onObjectListRowsMoved()));
+    new ObjectListHeaderEvents(mObjectList, mObjectListModel, this);
     refreshObjectList(); // the "No label open" row
 }
 
 int MainWindow::currentObjectListHeaderGroupId() const
 {
-    if (!mObjectList)
+    if (!mObjectList || !mObjectListModel)
         return 0;
-    QListWidgetItem *item = mObjectList->currentItem();
-    return isGroupHeader(item) ? headerGroupId(item) : 0;
+    return mObjectListModel->headerGroupId(mObjectList->currentIndex());
+}
+
+void MainWindow::refreshObjectListIfStale()
+{
+    // The document says what changed once per edit, in several signals; the
+    // list is built again only when the document moved on since the last build.
+    if (mModel && mModel == mObjectListDocument && mModel->revision() == mObjectListRevision)
+        return;
+    refreshObjectList();
 }
 
 void MainWindow::refreshObjectList()
 {
-    if (!mObjectList)
+    if (!mObjectList || !mObjectListModel)
         return;
     const bool wasUpdating = mUpdatingObjectList;
     mUpdatingObjectList = true;
 
     // The current row survives the rebuild when its object or header does.
-    int currentObjectId = -1;
-    int currentHeaderGroup = -1;
-    if (QListWidgetItem *current = mObjectList->currentItem()) {
-        if (isGroupHeader(current))
-            currentHeaderGroup = headerGroupId(current);
-        else if (current->data(kObjectIdRole).isValid())
-            currentObjectId = current->data(kObjectIdRole).toInt();
-    }
-
-    mObjectList->clear();
+    const QModelIndex current = mObjectList->currentIndex();
+    const bool currentIsHeader = mObjectListModel->isGroupHeader(current);
+    const int currentHeaderGroup = currentIsHeader ? mObjectListModel->headerGroupId(current) : -1;
+    const int currentObjectId = mObjectListModel->objectId(current);
 
     ObjectListFilter filter;
     if (mObjectListFilterEdit)
@@ -134,66 +120,22 @@ void MainWindow::refreshObjectList()
         filter.whiteOnly = mObjectListWhiteOnlyCheck->isChecked();
     if (mObjectListHiddenOnlyCheck)
         filter.hiddenOnly = mObjectListHiddenOnlyCheck->isChecked();
-    const ObjectListPlan plan =
-        planObjectList(mModel, filter, mCollapsedObjectListGroups, model::Settings::units());
+    const model::Units units = model::Settings::units();
+    const ObjectListPlan plan = planObjectList(mModel, filter, mCollapsedObjectListGroups, units);
+    mObjectListModel->setPlan(mModel, plan, units);
+    mObjectListDocument = mModel;
+    mObjectListRevision = mModel ? mModel->revision() : 0;
 
-    QList<QListWidgetItem *> reselect;
-    QListWidgetItem *restoreCurrent = nullptr;
-    for (const ObjectListRow &row : plan.rows) {
-        auto *item = new QListWidgetItem();
-        item->setText(row.text);
-        item->setToolTip(plainToolTip(row.toolTip));
-        switch (row.kind) {
-        case ObjectListRow::Object: {
-            item->setData(kObjectIdRole, row.objectId);
-            item->setIcon(objectListIcon(row.object));
-            item->setSizeHint(QSize(0, 44));
-            if (row.groupId > 0)
-                item->setBackground(objectListGroupColor(row.groupId).lighter(192));
-            if (!row.object->isVisible())
-                item->setForeground(QColor(QStringLiteral("#9aa3ab")));
-            else if (row.object->isLocked())
-                item->setForeground(QColor(QStringLiteral("#6b747d")));
-            if (row.selected)
-                reselect << item;
-            if (row.objectId == currentObjectId)
-                restoreCurrent = item;
-            mObjectList->addItem(item);
-            break;
-        }
-        case ObjectListRow::Header:
-            item->setFlags(Qt::NoItemFlags);
-            item->setData(kGroupHeaderRole, 1);
-            item->setSizeHint(QSize(0, 28));
-            if (row.groupId <= 0) {
-                item->setForeground(QColor(QStringLiteral("#5f6b76")));
-                item->setBackground(QColor(QStringLiteral("#eef3f8")));
-            } else {
-                const QColor color = objectListGroupColor(row.groupId);
-                item->setForeground(color.darker(170));
-                item->setBackground(color.lighter(185));
-            }
-            mObjectList->addItem(item);
-            if (row.groupId > 0)
-                item->setData(kGroupIdRole, row.groupId);
-            if (row.groupId == currentHeaderGroup)
-                restoreCurrent = item;
-            break;
-        case ObjectListRow::Placeholder:
-            item->setFlags(Qt::NoItemFlags);
-            item->setSizeHint(QSize(0, 44));
-            mObjectList->addItem(item);
-            break;
-        }
-    }
+    // The rows of the selected objects, selected in one call.
+    QItemSelectionModel *selection = mObjectList->selectionModel();
+    selection->select(mObjectListModel->selectionOf(), QItemSelectionModel::ClearAndSelect);
+    const QModelIndex restore = currentIsHeader ? mObjectListModel->indexOfHeader(currentHeaderGroup)
+                                : currentObjectId >= 0 ? mObjectListModel->indexOfObject(currentObjectId)
+                                                       : QModelIndex();
+    if (restore.isValid())
+        selection->setCurrentIndex(restore, QItemSelectionModel::NoUpdate);
 
     const bool document = plan.document;
-    mObjectList->clearSelection();
-    for (QListWidgetItem *item : reselect)
-        item->setSelected(true);
-    if (restoreCurrent)
-        mObjectList->setCurrentItem(restoreCurrent, QItemSelectionModel::NoUpdate);
-
     mObjectList->setEnabled(plan.listEnabled);
     mObjectList->setDragDropMode(document && !plan.reorderLocked ? QAbstractItemView::InternalMove
                                                                  : QAbstractItemView::NoDragDrop);
@@ -256,24 +198,19 @@ void MainWindow::onObjectListClearFilters()
 
 QSet<int> MainWindow::shownObjectIds() const
 {
-    QSet<int> ids;
-    if (!mObjectList)
-        return ids;
-    for (int i = 0; i < mObjectList->count(); ++i) {
-        const QVariant id = mObjectList->item(i)->data(kObjectIdRole);
-        if (id.isValid())
-            ids.insert(id.toInt());
-    }
-    return ids;
+    if (!mObjectListModel)
+        return {};
+    const QList<int> ids = mObjectListModel->shownObjectIds();
+    return QSet<int>(ids.cbegin(), ids.cend());
 }
 
 QList<model::ModelObject *> MainWindow::selectedRowObjects() const
 {
     QSet<int> ids;
-    for (QListWidgetItem *item : mObjectList->selectedItems()) {
-        const QVariant id = item->data(kObjectIdRole);
-        if (id.isValid())
-            ids.insert(id.toInt());
+    for (const QModelIndex &index : mObjectList->selectionModel()->selectedIndexes()) {
+        const int id = mObjectListModel->objectId(index);
+        if (id >= 0)
+            ids.insert(id);
     }
     return expandGroupedObjects(mModel, modelObjectsForIds(mModel, ids));
 }
@@ -307,49 +244,47 @@ void MainWindow::selectObjectListGroup(int groupId)
     for (const model::ModelObject *o : objects)
         ids.insert(o->id());
     mUpdatingObjectList = true;
-    mObjectList->clearSelection();
-    for (int i = 0; i < mObjectList->count(); ++i) {
-        QListWidgetItem *item = mObjectList->item(i);
-        if (isGroupHeader(item) && headerGroupId(item) == groupId)
-            mObjectList->setCurrentItem(item, QItemSelectionModel::NoUpdate);
-        else if (item->data(kObjectIdRole).isValid() && ids.contains(item->data(kObjectIdRole).toInt()))
-            item->setSelected(true);
-    }
+    QItemSelectionModel *selection = mObjectList->selectionModel();
+    selection->select(mObjectListModel->selectionOf(&ids), QItemSelectionModel::ClearAndSelect);
+    const QModelIndex header = mObjectListModel->indexOfHeader(groupId);
+    if (header.isValid())
+        selection->setCurrentIndex(header, QItemSelectionModel::NoUpdate);
     mUpdatingObjectList = false;
     mModel->selectObjects(objects);
-    refreshObjectList(); // keeps the header current
+    refreshObjectListIfStale();
 }
 
-QList<model::ModelObject *> MainWindow::objectListTargetObjects(QListWidgetItem *item) const
+QList<model::ModelObject *> MainWindow::objectListTargetObjects(const QModelIndex &index) const
 {
     if (!mModel || !mObjectList)
         return {};
-    if (item && !item->isSelected()) {
-        if (isGroupHeader(item))
-            return objectListGroupObjects(mModel, headerGroupId(item));
-        const QVariant id = item->data(kObjectIdRole);
-        if (!id.isValid())
+    const QItemSelectionModel *selection = mObjectList->selectionModel();
+    if (index.isValid() && !selection->isSelected(index)) {
+        if (mObjectListModel->isGroupHeader(index))
+            return objectListGroupObjects(mModel, mObjectListModel->headerGroupId(index));
+        const int id = mObjectListModel->objectId(index);
+        if (id < 0)
             return {};
-        return expandGroupedObjects(mModel, modelObjectsForIds(mModel, {id.toInt()}));
+        return expandGroupedObjects(mModel, modelObjectsForIds(mModel, {id}));
     }
     const QList<model::ModelObject *> selected = selectedRowObjects();
-    if (item || !selected.isEmpty())
+    if (index.isValid() || !selected.isEmpty())
         return selected;
-    QListWidgetItem *current = mObjectList->currentItem();
-    if (!current)
+    const QModelIndex current = mObjectList->currentIndex();
+    if (!current.isValid())
         return {};
-    if (isGroupHeader(current))
-        return objectListGroupObjects(mModel, headerGroupId(current));
-    const QVariant id = current->data(kObjectIdRole);
-    if (!id.isValid())
+    if (mObjectListModel->isGroupHeader(current))
+        return objectListGroupObjects(mModel, mObjectListModel->headerGroupId(current));
+    const int id = mObjectListModel->objectId(current);
+    if (id < 0)
         return {};
-    return expandGroupedObjects(mModel, modelObjectsForIds(mModel, {id.toInt()}));
+    return expandGroupedObjects(mModel, modelObjectsForIds(mModel, {id}));
 }
 
-void MainWindow::onObjectListItemClicked(QListWidgetItem *item)
+void MainWindow::onObjectListItemClicked(const QModelIndex &index)
 {
-    if (isGroupHeader(item))
-        selectObjectListGroup(headerGroupId(item));
+    if (mObjectListModel && mObjectListModel->isGroupHeader(index))
+        selectObjectListGroup(mObjectListModel->headerGroupId(index));
 }
 
 void MainWindow::toggleObjectListVisibility(const QList<model::ModelObject *> &targets)
@@ -364,32 +299,32 @@ void MainWindow::toggleObjectListVisibility(const QList<model::ModelObject *> &t
     setSelectedObjectsVisible(!anyVisible);
 }
 
-void MainWindow::onObjectListItemDoubleClicked(QListWidgetItem *item)
+void MainWindow::onObjectListItemDoubleClicked(const QModelIndex &index)
 {
-    if (!item)
+    if (!index.isValid() || !mObjectListModel)
         return;
-    if (isGroupHeader(item)) {
-        const int groupId = headerGroupId(item);
+    if (mObjectListModel->isGroupHeader(index)) {
+        const int groupId = mObjectListModel->headerGroupId(index);
         if (groupId < 1)
             return;
         if (!mCollapsedObjectListGroups.remove(groupId))
             mCollapsedObjectListGroups.insert(groupId);
-        mObjectList->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+        mObjectList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         refreshObjectList();
         selectObjectListGroup(groupId);
         return;
     }
-    toggleObjectListVisibility(objectListTargetObjects(item));
+    toggleObjectListVisibility(objectListTargetObjects(index));
 }
 
 void MainWindow::onObjectListToggleVisibility()
 {
-    toggleObjectListVisibility(objectListTargetObjects(nullptr));
+    toggleObjectListVisibility(objectListTargetObjects(QModelIndex()));
 }
 
 void MainWindow::onObjectListToggleLock()
 {
-    const QList<model::ModelObject *> targets = objectListTargetObjects(nullptr);
+    const QList<model::ModelObject *> targets = objectListTargetObjects(QModelIndex());
     if (!mUndoRedoModel || targets.isEmpty())
         return;
     bool allLocked = true;
@@ -402,7 +337,7 @@ void MainWindow::onObjectListToggleLock()
 
 QList<model::ModelObject *> MainWindow::shownObjects() const
 {
-    if (!mModel || !mObjectList || mObjectList->count() == 0)
+    if (!mModel || !mObjectListModel || mObjectListModel->rowCount() == 0)
         return {};
     return expandGroupedObjects(mModel, modelObjectsForIds(mModel, shownObjectIds()));
 }
@@ -416,9 +351,10 @@ void MainWindow::onObjectListSelectShown()
 
 void MainWindow::onObjectListDeselectShown()
 {
-    const QList<model::ModelObject *> shown = shownObjects();
-    if (shown.isEmpty())
+    const QList<model::ModelObject *> shownList = shownObjects();
+    if (shownList.isEmpty())
         return;
+    const QSet<model::ModelObject *> shown(shownList.cbegin(), shownList.cend());
     QList<model::ModelObject *> keep;
     for (model::ModelObject *o : mModel->objectList())
         if (o->isSelected() && !shown.contains(o))
@@ -428,9 +364,10 @@ void MainWindow::onObjectListDeselectShown()
 
 void MainWindow::onObjectListInvertShownSelection()
 {
-    const QList<model::ModelObject *> shown = shownObjects();
-    if (shown.isEmpty())
+    const QList<model::ModelObject *> shownList = shownObjects();
+    if (shownList.isEmpty())
         return;
+    const QSet<model::ModelObject *> shown(shownList.cbegin(), shownList.cend());
     QList<model::ModelObject *> next;
     for (model::ModelObject *o : mModel->objectList())
         if (shown.contains(o) != o->isSelected())
@@ -490,7 +427,7 @@ void MainWindow::onObjectListRenameCurrentGroup()
         mModel->clearGroupDisplayName(groupId);
     else
         mModel->setGroupDisplayName(groupId, name);
-    refreshObjectList();
+    refreshObjectListIfStale();
 }
 
 void MainWindow::onObjectListResetCurrentGroupName()
@@ -499,7 +436,7 @@ void MainWindow::onObjectListResetCurrentGroupName()
     if (groupId < 1 || !mModel || mModel->groupDisplayName(groupId).trimmed().isEmpty())
         return;
     mModel->clearGroupDisplayName(groupId);
-    refreshObjectList();
+    refreshObjectListIfStale();
 }
 
 void MainWindow::onObjectListContextMenuRequested(const QPoint &pos)
@@ -507,15 +444,16 @@ void MainWindow::onObjectListContextMenuRequested(const QPoint &pos)
     if (!mModel || !mObjectList)
         return;
     mHasContextMenuPosition = false;
-    QListWidgetItem *item = mObjectList->itemAt(pos);
+    const QModelIndex index = mObjectList->indexAt(pos);
     const QPoint global = mObjectList->viewport()->mapToGlobal(pos);
+    QItemSelectionModel *selection = mObjectList->selectionModel();
 
-    if (isGroupHeader(item)) {
-        const int groupId = headerGroupId(item);
+    if (mObjectListModel->isGroupHeader(index)) {
+        const int groupId = mObjectListModel->headerGroupId(index);
         if (groupId > 0)
             selectObjectListGroup(groupId);
         else
-            mObjectList->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+            selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         bool anyVisible = false, anyHidden = false, anyLocked = false, anyUnlocked = false;
         for (const model::ModelObject *o : objectListGroupObjects(mModel, groupId)) {
             anyVisible = anyVisible || o->isVisible();
@@ -539,24 +477,19 @@ void MainWindow::onObjectListContextMenuRequested(const QPoint &pos)
         return;
     }
 
-    if (item && !item->isSelected() && item->data(kObjectIdRole).isValid()) {
-        const QList<model::ModelObject *> objects = expandGroupedObjects(
-            mModel, modelObjectsForIds(mModel, {item->data(kObjectIdRole).toInt()}));
+    const int rowObjectId = mObjectListModel->objectId(index);
+    if (rowObjectId >= 0 && !selection->isSelected(index)) {
+        const QList<model::ModelObject *> objects =
+            expandGroupedObjects(mModel, modelObjectsForIds(mModel, {rowObjectId}));
         QSet<int> ids;
         for (const model::ModelObject *o : objects)
             ids.insert(o->id());
         mUpdatingObjectList = true;
-        mObjectList->clearSelection();
-        for (int i = 0; i < mObjectList->count(); ++i) {
-            QListWidgetItem *row = mObjectList->item(i);
-            const QVariant id = row->data(kObjectIdRole);
-            if (id.isValid() && ids.contains(id.toInt()))
-                row->setSelected(true);
-        }
-        mObjectList->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+        selection->select(mObjectListModel->selectionOf(&ids), QItemSelectionModel::ClearAndSelect);
+        selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         mUpdatingObjectList = false;
         mModel->selectObjects(objects);
-        refreshObjectList();
+        refreshObjectListIfStale();
     }
 
     if (QAction *paste = action(QStringLiteral("contextPaste")))
@@ -575,9 +508,7 @@ void MainWindow::onObjectListRowsMoved()
         refreshObjectList();
         return;
     }
-    QList<QVariant> rowIds;
-    for (int i = 0; i < mObjectList->count(); ++i)
-        rowIds << mObjectList->item(i)->data(kObjectIdRole);
+    const QList<QVariant> rowIds = mObjectListModel->rowIds();
     const QList<int> ids = objectListReorderIds(rowIds, mModel->objectList().size());
     if (ids.isEmpty()) {
         refreshObjectList();

@@ -227,12 +227,15 @@ ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilt
     struct Shown
     {
         model::ModelObject *object;
+        int index;
         QString label;
         QString toolTip;
     };
     QList<Shown> shown;
     const QList<model::ModelObject *> &objects = document->objectList();
+    const QString filterText = filter.text.trimmed();
     plan.objectCount = objects.size();
+    shown.reserve(objects.size());
     for (int i = 0; i < objects.size(); ++i) {
         model::ModelObject *object = objects.at(i);
         if (!object->isVisible())
@@ -243,8 +246,10 @@ ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilt
             ++plan.exclusionCount;
         if (object->isSelected())
             ++plan.selectedCount;
-        Shown s{object, objectListLabel(document, object, i, units),
-                objectListToolTip(document, object, i, units)};
+        // The tooltip is only written here when the filter text needs it.
+        Shown s{object, i, objectListLabel(document, object, i, units), QString()};
+        if (!filterText.isEmpty())
+            s.toolTip = objectListToolTip(document, object, i, units);
         if (objectListFilterAccepts(filter, object, s.label, s.toolTip))
             shown << s;
     }
@@ -255,6 +260,7 @@ ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilt
         row.text = indent ? QStringLiteral("  ") + s.label : s.label;
         row.toolTip = s.toolTip;
         row.object = s.object;
+        row.index = s.index;
         row.objectId = s.object->id();
         row.groupId = s.object->groupId();
         row.selected = s.object->isSelected();
@@ -399,14 +405,33 @@ QList<model::ModelObject *> expandGroupedObjects(const model::Model *document,
     QList<model::ModelObject *> out;
     if (!document)
         return out;
-    QSet<int> seen;
+    // The members of every group, gathered once.
+    QHash<int, QList<model::ModelObject *>> groups;
     for (model::ModelObject *object : objects) {
-        for (model::ModelObject *member : groupedObjectsFor(document, object)) {
-            if (seen.contains(member->id()))
-                continue;
+        if (object->groupId() > 0)
+            groups.insert(object->groupId(), {});
+    }
+    if (!groups.isEmpty()) {
+        for (model::ModelObject *object : document->objectList()) {
+            auto it = groups.find(object->groupId());
+            if (it != groups.end())
+                it->append(object);
+        }
+    }
+    QSet<int> seen;
+    const auto take = [&](model::ModelObject *member) {
+        if (!seen.contains(member->id())) {
             seen.insert(member->id());
             out << member;
         }
+    };
+    for (model::ModelObject *object : objects) {
+        if (object->groupId() < 1) {
+            take(object);
+            continue;
+        }
+        for (model::ModelObject *member : groups.value(object->groupId()))
+            take(member);
     }
     return out;
 }

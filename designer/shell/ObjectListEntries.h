@@ -58,8 +58,11 @@ struct ObjectListRow
     enum Kind { Object, Header, Placeholder };
     Kind kind = Placeholder;
     QString text;
+    // Object rows leave it empty unless the filter read it; the list writes
+    // it when it is first shown.
     QString toolTip;
     model::ModelObject *object = nullptr; // object rows
+    int index = 0;                        // object rows: place in the document
     int objectId = 0;                     // object rows
     int groupId = 0;                      // object rows and headers
     bool selected = false;                // object rows

@@ -96,6 +96,7 @@ void Ui_PreferencesDialog::setupUi(QDialog *PreferencesDialog)
     horizontalLayout->addWidget(label_3);
     gridSpacingSpin = new QDoubleSpinBox(tab_2);
     gridSpacingSpin->setObjectName("gridSpacingSpin");
+    label_3->setBuddy(gridSpacingSpin);
     horizontalLayout->addWidget(gridSpacingSpin);
     gridSpacingResetButton = new QPushButton(tab_2);
     gridSpacingResetButton->setObjectName("gridSpacingResetButton");
@@ -112,6 +113,7 @@ void Ui_PreferencesDialog::setupUi(QDialog *PreferencesDialog)
     horizontalLayout_3->addWidget(label_4);
     gridSubdivisionSpin = new QSpinBox(tab_2);
     gridSubdivisionSpin->setObjectName("gridSubdivisionSpin");
+    label_4->setBuddy(gridSubdivisionSpin);
     horizontalLayout_3->addWidget(gridSubdivisionSpin);
     gridSubdivisionResetButton = new QPushButton(tab_2);
     gridSubdivisionResetButton->setObjectName("gridSubdivisionResetButton");

@@ -1,14 +1,45 @@
 #include "shell/Prompter.h"
 
+#include "shell/ScreenFit.h"
+
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLayout>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace vestra {
 
 namespace {
 Prompter *installedPrompter = nullptr;
+}
+
+void fitInputDialogToValue(QInputDialog *dialog)
+{
+    auto *field = dialog->findChild<QLineEdit *>();
+    if (!field || dialog->textEchoMode() != QLineEdit::Normal)
+        return;
+    // What the field's frame, padding and text margins take from its width,
+    // as its style draws it.
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = QRect(0, 0, 1000, field->sizeHint().height());
+    option.lineWidth = field->hasFrame()
+                           ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                           : 0;
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    const QMargins textMargins = field->textMargins();
+    const QFontMetrics metrics = field->fontMetrics();
+    // Room for the text and the cursor after it, within the screen.
+    const int wanted = metrics.horizontalAdvance(dialog->textValue()) + option.rect.width() - contents.width()
+                       + textMargins.left() + textMargins.right() + metrics.averageCharWidth();
+    const QMargins margins = dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
+    const int room = windowClientArea(dialog).width() - margins.left() - margins.right();
+    field->setMinimumWidth(std::max(field->minimumSizeHint().width(), std::min(wanted, room)));
 }
 
 Prompter::~Prompter() = default;
@@ -86,9 +117,9 @@ QStringList WidgetPrompter::openFileNames(QWidget *parent, const QString &captio
 
 QString WidgetPrompter::saveFileName(QWidget *parent, const QString &caption,
                                      const QString &dir, const QString &filter,
-                                     QString *selectedFilter)
+                                     QString *selectedFilter, QFileDialog::Options options)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter, options);
 }
 
 QString WidgetPrompter::existingDirectory(QWidget *parent, const QString &caption,
@@ -103,7 +134,16 @@ QString WidgetPrompter::existingDirectory(QWidget *parent, const QString &captio
 QString WidgetPrompter::text(QWidget *parent, const QString &title, const QString &label,
                              QLineEdit::EchoMode mode, const QString &value, bool *ok)
 {
-    return QInputDialog::getText(parent, title, label, mode, value, ok);
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextEchoMode(mode);
+    dialog.setTextValue(value);
+    fitInputDialogToValue(&dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (ok)
+        *ok = accepted;
+    return accepted ? dialog.textValue() : QString();
 }
 
 QString WidgetPrompter::item(QWidget *parent, const QString &title, const QString &label,

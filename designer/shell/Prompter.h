@@ -6,12 +6,14 @@
 // test ever waits on a real modal loop.
 
 #include <QColor>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
 class QDialog;
+class QInputDialog;
 class QWidget;
 
 namespace vestra {
@@ -28,14 +30,18 @@ public:
                                                 QMessageBox::StandardButton defaultButton,
                                                 const QString &detailedText) = 0;
 
-    // File and folder choosers; an empty result means cancelled.
+    // File and folder choosers; an empty result means cancelled. A caller that
+    // asks its own question before replacing an existing file passes
+    // QFileDialog::DontConfirmOverwrite to the save chooser, so the user is
+    // asked once.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter, QString *selectedFilter) = 0;
     virtual QStringList openFileNames(QWidget *parent, const QString &caption,
                                       const QString &dir, const QString &filter,
                                       QString *selectedFilter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                 const QString &filter, QString *selectedFilter) = 0;
+                                 const QString &filter, QString *selectedFilter,
+                                 QFileDialog::Options options = {}) = 0;
     virtual QString existingDirectory(QWidget *parent, const QString &caption,
                                       const QString &dir) = 0;
 
@@ -75,6 +81,10 @@ public:
     static void setInstance(Prompter *prompter);
 };
 
+// Widens a text input dialog so that its field shows the whole proposed value
+// (up to the screen's width).
+void fitInputDialogToValue(QInputDialog *dialog);
+
 // Shorthand for Prompter::instance().
 inline Prompter &prompter() { return *Prompter::instance(); }
 
@@ -92,7 +102,8 @@ public:
     QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
                               const QString &filter, QString *selectedFilter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                         const QString &filter, QString *selectedFilter) override;
+                         const QString &filter, QString *selectedFilter,
+                         QFileDialog::Options options) override;
     QString existingDirectory(QWidget *parent, const QString &caption,
                               const QString &dir) override;
     QString text(QWidget *parent, const QString &title, const QString &label,

@@ -1,6 +1,7 @@
 #include "shell/RecordingPrompter.h"
 
 #include <QDialog>
+#include <QFileInfo>
 
 namespace vestra {
 
@@ -80,16 +81,23 @@ QStringList RecordingPrompter::openFileNames(QWidget *, const QString &caption,
 }
 
 QString RecordingPrompter::saveFileName(QWidget *, const QString &caption, const QString &dir,
-                                        const QString &filter, QString *selectedFilter)
+                                        const QString &filter, QString *selectedFilter,
+                                        QFileDialog::Options options)
 {
-    calls.append({QStringLiteral("saveFileName"), QMessageBox::NoIcon, caption, QString(), dir,
-                  filter, {}, {}, {}, {}});
+    PromptCall call{QStringLiteral("saveFileName"), QMessageBox::NoIcon, caption, QString(), dir,
+                    filter, {}, {}, {}, {}};
+    call.options = options;
     if (!mSelectedFilters.isEmpty()) {
         const QString chosen = mSelectedFilters.dequeue();
         if (selectedFilter)
             *selectedFilter = chosen;
     }
-    return nextPaths().value(0);
+    const QString path = nextPaths().value(0);
+    const QFileInfo answer(path);
+    call.chooserAskedOverwrite = !path.isEmpty() && (answer.exists() || answer.isSymLink())
+                                 && !options.testFlag(QFileDialog::DontConfirmOverwrite);
+    calls.append(call);
+    return path;
 }
 
 QString RecordingPrompter::existingDirectory(QWidget *, const QString &caption,

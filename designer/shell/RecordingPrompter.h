@@ -36,6 +36,11 @@ struct PromptCall
     int decimals = 0;
     // Message boxes: the default button.
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Save choosers: the options passed, and whether the real chooser would
+    // have asked its own replace question (the answer exists and the caller
+    // did not switch that question off).
+    QFileDialog::Options options;
+    bool chooserAskedOverwrite = false;
 };
 
 class RecordingPrompter : public Prompter
@@ -71,7 +76,8 @@ public:
     QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
                               const QString &filter, QString *selectedFilter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                         const QString &filter, QString *selectedFilter) override;
+                         const QString &filter, QString *selectedFilter,
+                         QFileDialog::Options options) override;
     QString existingDirectory(QWidget *parent, const QString &caption,
                               const QString &dir) override;
     QString text(QWidget *parent, const QString &title, const QString &label,

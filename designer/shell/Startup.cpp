@@ -8,6 +8,7 @@
 #include "model/Settings.h"
 #include "model/Version.h"
 #include "model/XmlLabelParser.h"
+#include "shell/File.h"
 #include "shell/MainWindow.h"
 #include "shell/ModernStyle.h"
 
@@ -101,6 +102,7 @@ QList<MainWindow *> openStartupWindows(const QStringList &files)
         window->setModel(document);
         window->show();
         Settings::addToRecentFileList(document->fileName());
+        File::reportUndecodedImages(window);
         windows << window;
     }
     if (windows.isEmpty()) {

@@ -1,7 +1,9 @@
 #include "shell/UsersRolesDialog.h"
 
+#include "shell/ColumnFit.h"
 #include "shell/Opener.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 #include "shell/UsersRoles.h"
 
 #include "plugins-api/AtomicFiles.h"
@@ -477,7 +479,7 @@ UsersRolesDialog::UsersRolesDialog(const QJsonObject &store, QWidget *parent)
 {
     setObjectName(QStringLiteral("UsersRolesDialog"));
     setWindowTitle(QCoreApplication::translate("vestra::MainWindow", "Users & Roles"));
-    resize(1120, 760);
+    resizeWithinScreen(this, QSize(1120, 760));
 
     auto *layout = new QVBoxLayout(this);
 
@@ -534,6 +536,7 @@ UsersRolesDialog::UsersRolesDialog(const QJsonObject &store, QWidget *parent)
     mFilter = new QLineEdit(this);
     mFilter->setObjectName(QStringLiteral("auditFilter"));
     mFilter->setPlaceholderText(QCoreApplication::translate("vestra::MainWindow", "Filter audit by operator, action or details"));
+    mFilter->setAccessibleName(QCoreApplication::translate("vestra::MainWindow", "Filter audit"));
     connect(mFilter, &QLineEdit::returnPressed, this, &UsersRolesDialog::refreshUsersRolesAudit);
     filterRow->addWidget(mFilter, 1);
     buttonRow = filterRow;
@@ -575,6 +578,7 @@ void UsersRolesDialog::refreshUsersRolesTable()
         for (int c = 0; c < cells.size(); ++c)
             mProfiles->setItem(r, c, new QTableWidgetItem(cells.at(c)));
     }
+    fitColumnsToView(mProfiles);
     mSummary->setText(usersRolesSummary(mStore, mStorePath));
     QSettings settings;
     settings.setValue(QStringLiteral("UsersRoles/activeOperator"), active);
@@ -592,6 +596,7 @@ void UsersRolesDialog::refreshUsersRolesAudit()
         mAudit->setItem(r, 2, new QTableWidgetItem(row.action));
         mAudit->setItem(r, 3, new QTableWidgetItem(row.details));
     }
+    fitColumnsToView(mAudit);
 }
 
 int UsersRolesDialog::selectedRow() const

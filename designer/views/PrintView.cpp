@@ -277,7 +277,8 @@ void PrintView::onPrintButtonClicked()
     if (!printerInfo().isKnown(destination)) {
         const QString title = tr("Print to file (PDF)");
         const QString path = prompter().saveFileName(this, title, defaultPdf(),
-                                                     tr("PDF files (*.pdf);;All files (*)"), nullptr);
+                                                     tr("PDF files (*.pdf);;All files (*)"), nullptr,
+                                                     QFileDialog::DontConfirmOverwrite);
         if (path.isEmpty())
             return;
         if (QFileInfo::exists(path)) {

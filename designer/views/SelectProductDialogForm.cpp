@@ -1,5 +1,6 @@
 #include "views/SelectProductDialogForm.h"
 
+#include "shell/ScreenFit.h"
 #include "views/SimplePreview.h"
 #include "views/TemplatePicker.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -23,7 +25,7 @@ void Ui_SelectProductDialog::setupUi(QDialog *SelectProductDialog)
 {
     if (SelectProductDialog->objectName().isEmpty())
         SelectProductDialog->setObjectName("SelectProductDialog");
-    SelectProductDialog->resize(1078, 796);
+    vestra::resizeWithinScreen(SelectProductDialog, QSize(1078, 796));
     SelectProductDialog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     SelectProductDialog->setSizeGripEnabled(true);
 
@@ -109,12 +111,21 @@ void Ui_SelectProductDialog::setupUi(QDialog *SelectProductDialog)
         categoriesLayout->setContentsMargins(20, m.top(), m.right(), m.bottom());
     }
     gridLayout->addLayout(categoriesLayout, 0, 0, 1, 1);
-    verticalLayout_4->addWidget(categoriesCheckContainer);
+    // A long category list scrolls instead of making the dialog taller than the screen.
+    categoriesScrollArea = new QScrollArea(groupBox_3);
+    categoriesScrollArea->setObjectName("categoriesScrollArea");
+    categoriesScrollArea->setFrameShape(QFrame::NoFrame);
+    categoriesScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    categoriesScrollArea->setWidgetResizable(true);
+    categoriesScrollArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    categoriesScrollArea->setWidget(categoriesCheckContainer);
+    verticalLayout_4->addWidget(categoriesScrollArea);
     verticalLayout_2->addWidget(groupBox_3);
     gridLayout_2->addLayout(verticalLayout_2, 1, 0, 1, 1);
 
     verticalSpacer = new QSpacerItem(20, 3, QSizePolicy::Minimum, QSizePolicy::Expanding);
     gridLayout_2->addItem(verticalSpacer, 2, 0, 1, 1);
+    gridLayout_2->setRowStretch(1, 1);
     modeNotebook->addTab(search, QString());
 
     recent = new QWidget();
@@ -240,6 +251,7 @@ void Ui_SelectProductDialog::retranslateUi(QDialog *SelectProductDialog)
     SelectProductDialog->setWindowTitle(QCoreApplication::translate(c, "Quillmark - Select Product"));
     label_2->setText(QCoreApplication::translate(c, "Search entire product database."));
     searchEntry->setPlaceholderText(QCoreApplication::translate(c, "Search"));
+    searchEntry->setAccessibleName(QCoreApplication::translate(c, "Search"));
     groupBox->setTitle(QCoreApplication::translate(c, "Filter by paper size"));
     pageSizeIsoCheck->setText(QCoreApplication::translate(c, "ISO sizes"));
     pageSizeUsCheck->setText(QCoreApplication::translate(c, "US sizes"));

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpacerItem;
 class QTabWidget;
 class QVBoxLayout;
@@ -48,6 +49,7 @@ public:
     QVBoxLayout *verticalLayout_4;
     QRadioButton *allCategoriesRadio;
     QRadioButton *selectedCategoriesRadio;
+    QScrollArea *categoriesScrollArea;
     QWidget *categoriesCheckContainer;
     QGridLayout *gridLayout;
     QVBoxLayout *categoriesLayout;

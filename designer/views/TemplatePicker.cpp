@@ -18,6 +18,9 @@ namespace vestra {
 namespace {
 
 constexpr int kIconSize = 80;
+constexpr int kGridWidth = 160;
+constexpr int kGridHeight = 140;
+constexpr int kGridMargin = 8;
 
 // Draws an item's display text as rich text.
 class HtmlDelegate : public QStyledItemDelegate
@@ -64,6 +67,19 @@ public:
     }
 };
 
+// The plain item drawing, in cells of one size: the name wraps within the
+// cell's width instead of being cut at the thumbnail's.
+class GridCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return {kGridWidth - kGridMargin, kGridHeight - kGridMargin};
+    }
+};
+
 // Templates with the same sheet, frame shape and layouts draw the same
 // thumbnail.
 QString thumbnailKey(const model::Template &t)
@@ -102,6 +118,9 @@ TemplatePickerItem::TemplatePickerItem(const model::Template &tmplate, QListView
     : mTmplate(tmplate)
 {
     setIcon(icon);
+    // The whole name and description, for names that the grid cuts.
+    setToolTip(tmplate.description().isEmpty() ? tmplate.name()
+                                                : tmplate.name() + QLatin1Char('\n') + tmplate.description());
     setMode(mode);
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 }
@@ -174,9 +193,12 @@ void TemplatePicker::setMode(QListView::ViewMode viewMode)
     if (viewMode == QListView::ListMode) {
         setItemDelegate(new HtmlDelegate(this));
         setSpacing(8);
+        setGridSize(QSize());
     } else if (viewMode == QListView::IconMode) {
-        setItemDelegate(new QStyledItemDelegate(this));
+        setItemDelegate(new GridCellDelegate(this));
         setSpacing(24);
+        // Cells wide enough for a vendor and part number on two lines.
+        setGridSize(QSize(kGridWidth, kGridHeight));
     } else {
         qWarning() << "TemplatePicker: unknown mode!";
         old = nullptr;

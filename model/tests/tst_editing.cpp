@@ -496,9 +496,8 @@ private slots:
         SignalLog log(&model);
         model.deleteSelection();
         QCOMPARE(order(model), QString("B"));
-        QCOMPARE(log.names,
-                 QStringList({"modifiedChanged", "changed", "modifiedChanged", "changed",
-                              "modifiedChanged", "changed", "selectionChanged"}));
+        // Two objects deleted, the views told once.
+        QCOMPARE(log.names, QStringList({"modifiedChanged", "changed", "selectionChanged"}));
 
         model.unselectAll();
         model.clearModified();
@@ -532,6 +531,28 @@ private slots:
         QCOMPARE(a->lineWidth().pt(), 3.0);
         QCOMPARE(b->lineWidth().pt(), 0.0);
         QCOMPARE(a->fillColorNode().color(), QColor(Qt::red));
+
+        // Every selected object moves, the views are told once.
+        model.selectAll();
+        {
+            SignalLog log(&model);
+            model.moveSelection(Distance::pt(1), Distance::pt(1));
+            QCOMPARE(log.names, QStringList({"modifiedChanged", "changed"}));
+            log.names.clear();
+            model.setSelectionLineWidth(Distance::pt(2));
+            QCOMPARE(log.names, QStringList({"modifiedChanged", "changed"}));
+
+            // Batches nest: only the outermost one sends, each kind once.
+            log.names.clear();
+            {
+                Model::ChangeBatch batch(&model);
+                model.moveSelection(Distance::pt(1), Distance::pt(0));
+                model.unselectAll();
+                a->setVisible(false);
+                QVERIFY(log.names.isEmpty());
+            }
+            QCOMPARE(log.names, QStringList({"modifiedChanged", "changed", "selectionChanged"}));
+        }
 
         // Nothing selected still marks the document modified.
         model.unselectAll();

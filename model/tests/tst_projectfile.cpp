@@ -166,6 +166,17 @@ QDomDocument parse(const QByteArray &bytes)
     return doc;
 }
 
+// The Data section's File contents by name.
+QMap<QString, QString> embeddedFiles(const QString &path)
+{
+    QMap<QString, QString> files;
+    const QDomElement data = parse(readBytes(path)).documentElement().firstChildElement("Data");
+    for (QDomElement file = data.firstChildElement("File"); !file.isNull();
+         file = file.nextSiblingElement("File"))
+        files.insert(file.attribute("name"), file.text());
+    return files;
+}
+
 bool sameLength(Distance a, Distance b)
 {
     return std::abs(a.pt() - b.pt()) <= 1e-5 * std::max(1.0, std::abs(a.pt()));
@@ -554,6 +565,66 @@ private slots:
         QCOMPARE(undecodable->filenameNode().data(), QString("gone.png"));
         // Neither src nor src_field: empty name, no warning.
         QVERIFY(back->objectList().at(2)->filenameNode().data().isEmpty());
+    }
+
+    void artworkSurvivesOpenEditSave()
+    {
+        // 600 dpi artwork of 7100 x 4800 pixels decodes to more than the
+        // reader's default allocation limit; a simple pattern keeps it small.
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        QImage art(7100, 4800, QImage::Format_RGB32);
+        for (int y = 0; y < art.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(art.scanLine(y));
+            for (int x = 0; x < art.width(); ++x)
+                line[x] = (x / 400 + y / 400) % 2 ? qRgb(200, 30, 30) : qRgb(255, 255, 255);
+        }
+        const QString first = dir.absoluteFilePath("art.orvo");
+        {
+            Model source;
+            source.setFileName(first);
+            source.setTmplate(rectTemplate());
+            source.addObject(new ModelImageObject(pt(0), pt(0), pt(71), pt(48), false, "art.png", art));
+            source.addObject(new ModelImageObject(pt(0), pt(0), pt(8), pt(6), false, "broken.png",
+                                                  testImage(Qt::red)));
+            QVERIFY(XmlLabelCreator::writeFile(&source, first));
+        }
+        // Bytes that give no picture at all are kept as well.
+        QDomDocument doc = parse(readBytes(first));
+        for (QDomElement file = doc.documentElement().firstChildElement("Data").firstChildElement("File");
+             !file.isNull(); file = file.nextSiblingElement("File")) {
+            if (file.attribute("name") == "broken.png")
+                file.replaceChild(doc.createTextNode("bm90IGEgcG5n"), file.firstChild());
+        }
+        writeBytes(first, doc.toByteArray(2));
+        const QMap<QString, QString> before = embeddedFiles(first);
+        QCOMPARE(before.keys(), QStringList({"art.png", "broken.png"}));
+
+        std::unique_ptr<Model> opened(XmlLabelParser::readFile(first));
+        QVERIFY(opened);
+        const auto *artwork = qobject_cast<ModelImageObject *>(opened->objectList().at(0));
+        QCOMPARE(artwork->image().size(), QSize(7100, 4800));
+        QVERIFY(!artwork->hasUndecodedImage());
+        const auto *broken = qobject_cast<ModelImageObject *>(opened->objectList().at(1));
+        QVERIFY(broken->image().isNull());
+        QVERIFY(broken->hasUndecodedImage());
+
+        opened->objectList().at(0)->setPosition(pt(3), pt(4));
+        const QString second = dir.absoluteFilePath("edited.orvo");
+        QVERIFY(XmlLabelCreator::writeFile(opened.get(), second));
+        const QMap<QString, QString> after = embeddedFiles(second);
+        QCOMPARE(after.keys(), before.keys());
+        QVERIFY2(after.value("art.png") == before.value("art.png"), "artwork bytes changed");
+        QCOMPARE(after.value("broken.png"), before.value("broken.png"));
+
+        // A new picture drops the kept bytes.
+        std::unique_ptr<Model> again(XmlLabelParser::readFile(second));
+        QVERIFY(again);
+        again->objectList().at(1)->setImage("broken.png", testImage(Qt::blue));
+        QVERIFY(XmlLabelCreator::writeFile(again.get(), first));
+        QImage replaced;
+        QVERIFY(replaced.loadFromData(QByteArray::fromBase64(embeddedFiles(first).value("broken.png").toLatin1()), "PNG"));
+        QCOMPARE(replaced.pixelColor(0, 0), QColor(Qt::blue));
     }
 
     void pngWithWrongEncoding()

@@ -18,6 +18,9 @@ namespace {
 // about 1.1 GiB).
 constexpr double MaxPageBytes = 2.0 * 1024 * 1024 * 1024;
 
+// The PNG writer's scale of 0 to 100; 70 is deflate level 6.
+constexpr int PngCompression = 70;
+
 } // namespace
 
 QStringList TiffExportPlugin::supportedFormats() const
@@ -27,22 +30,20 @@ QStringList TiffExportPlugin::supportedFormats() const
 
 QString TiffExportPlugin::pageOutputPath(const QString &outputPath, int iPage, int nPages) const
 {
-    if (nPages < 2)
-        return outputPath;
-    const QFileInfo info(outputPath);
-    const QString suffix = info.suffix().isEmpty() ? QStringLiteral("tiff") : info.suffix();
-    return QStringLiteral("%1_%2.%3")
-        .arg(QDir(info.path()).filePath(info.completeBaseName()))
-        .arg(iPage + 1, 4, 10, QLatin1Char('0'))
-        .arg(suffix);
+    return vestra::model::pageFilePath(outputPath, iPage, nPages);
 }
 
 bool TiffExportPlugin::writePage(const QImage &image, const QString &path, const QString &format) const
 {
     QImageWriter writer(path, format.toLatin1());
-    writer.setQuality(100);
-    if (format == QLatin1String("TIFF"))
+    if (format == QLatin1String("TIFF")) {
+        writer.setQuality(100);
         writer.setCompression(1);
+    } else {
+        // PNG is lossless at any level; a quality of 100 would store it
+        // uncompressed (34 MB for an A4 page at 300 dpi).
+        writer.setCompression(PngCompression);
+    }
     if (writer.write(image))
         return true;
 

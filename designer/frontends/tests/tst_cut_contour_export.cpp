@@ -162,6 +162,8 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::newRow("hpgl") << "cut.plt" << "HPGL plotter (*.plt *.hpgl)";
         QTest::newRow("svg by suffix") << "cut.svg" << "All files (*)";
+        // The typed extension decides over the file type left chosen.
+        QTest::newRow("svg typed under hpgl") << "cut.svg" << "HPGL plotter (*.plt *.hpgl)";
     }
 
     void realPlugin()

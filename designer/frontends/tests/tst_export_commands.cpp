@@ -3,6 +3,8 @@
 
 #include "frontends/ExportCommands.h"
 #include "frontends/tests/FrontendTestUtil.h"
+#include "merge/Factory.h"
+#include "merge/Merge.h"
 #include "model/Settings.h"
 #include "plugins-api/PluginManager.h"
 #include "shell/MainWindow.h"
@@ -513,6 +515,27 @@ private slots:
             QVERIFY2(!tiffs.isEmpty(), qPrintable(QDir(out.path()).entryList().join(' ')));
             const QString info = run("tiffinfo", {out.filePath(tiffs.first())});
             QVERIFY2(info.contains(QRegularExpression("Resolution: 300, 300")), qPrintable(info));
+        }
+        {
+            // Eight records, each starting a sheet of its own: a file per page.
+            QFile csv(out.filePath("records.csv"));
+            QVERIFY(csv.open(QIODevice::WriteOnly));
+            csv.write("name\n1\n2\n3\n4\n5\n6\n7\n8\n");
+            csv.close();
+            merge::Merge *source = merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+            QVERIFY(source);
+            w.window.model()->setMerge(source);
+            source->setSource(csv.fileName());
+            RecordingPrompter prompter;
+            prompter.answerPath(out.filePath("merged.png"));
+            prompter.answerText("203");
+            prompter.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
+            w.window.fileExportTiff();
+            QCOMPARE(w.window.statusBar()->currentMessage(),
+                     "Exported 8 files, the first " + out.filePath("merged_0001.png"));
+            QCOMPARE(QDir(out.path()).entryList({"merged*"}, QDir::Files),
+                     QStringList({"merged_0001.png", "merged_0002.png", "merged_0003.png", "merged_0004.png",
+                                  "merged_0005.png", "merged_0006.png", "merged_0007.png", "merged_0008.png"}));
         }
     }
 };

@@ -9,7 +9,10 @@
 #include "shell/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -223,6 +226,48 @@ private slots:
         QCOMPARE(opener.urls[0], QUrl::fromLocalFile(fixtures.filePath(QStringLiteral("rip_external"))));
         QCOMPARE(opener.urls[1], QUrl::fromLocalFile(fixtures.filePath(QStringLiteral("rip_external/plugin.json"))));
         dialog.grab().save(QStringLiteral("plugin-manager.png"));
+    }
+
+    // At the initial size every column begins inside the table, so the
+    // Actions buttons show; each carries its plugin's name, and the row's
+    // actions also open as the table's context menu, from the keyboard too.
+    void actionsReachableAtInitialSize()
+    {
+        QTemporaryDir root;
+        const QString folder =
+            root.filePath(QStringLiteral("a-deep-folder/with-a-long-name/where-plugins-are-kept/for-this-workstation"));
+        for (const char *name : {"rip_external", "printer_oki", "calibration_oki"})
+            copyPlugin(QString::fromLatin1(name), folder);
+        PluginManagerDialog dialog(nullptr, {folder});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTableWidget *table = dialog.table();
+        QCOMPARE(table->rowCount(), 3);
+        const int actionsLeft = table->horizontalHeader()->sectionViewportPosition(8);
+        QVERIFY2(actionsLeft >= 0 && actionsLeft + 40 < table->viewport()->width(),
+                 qPrintable(QString::number(actionsLeft)));
+        for (int row = 0; row < 3; ++row) {
+            auto *button = qobject_cast<QToolButton *>(table->cellWidget(row, 8));
+            QVERIFY(button->isVisible());
+            QCOMPARE(button->accessibleName(), QStringLiteral("Actions for ") + table->item(row, 1)->text());
+        }
+
+        const int oki = rowOf(dialog, QStringLiteral("OKI Printer Profiles"));
+        auto *okiMenu = qobject_cast<QToolButton *>(table->cellWidget(oki, 8))->menu();
+        table->setFocus();
+        table->setCurrentCell(oki, 1);
+        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(1, 1), table->mapToGlobal(QPoint(1, 1)));
+        QCoreApplication::sendEvent(table, &fromKeyboard);
+        QTRY_COMPARE(QApplication::activePopupWidget(), okiMenu);
+        okiMenu->close();
+
+        const int rip = rowOf(dialog, QStringLiteral("External RIP Bridge"));
+        const QPoint onRip = table->visualRect(table->model()->index(rip, 2)).center();
+        QContextMenuEvent fromMouse(QContextMenuEvent::Mouse, onRip, table->viewport()->mapToGlobal(onRip));
+        QCoreApplication::sendEvent(table->viewport(), &fromMouse);
+        QTRY_COMPARE(QApplication::activePopupWidget(),
+                     qobject_cast<QToolButton *>(table->cellWidget(rip, 8))->menu());
+        QApplication::activePopupWidget()->close();
     }
 
     void dependentInLaterFolderBlocksOnUse()

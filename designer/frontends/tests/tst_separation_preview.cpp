@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 
 using namespace vestra;
 using namespace vestra::test;
@@ -140,7 +141,8 @@ private slots:
             ran = dialog != nullptr;
             [&] {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Separations Preview"));
-                QCOMPARE(dialog->size(), QSize(1040, 740));
+                // The initial size, clamped to the screen.
+                QCOMPARE(dialog->size(), QSize(1040, 740).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
                 QListWidget *list = dialog->layerList();
                 QCOMPARE(list->count(), 3);
                 QCOMPARE(list->item(0)->text(), QStringLiteral("White"));

@@ -13,10 +13,13 @@
 #include <QDialog>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QToolTip>
+#include <QScreen>
 
 using namespace vestra;
 using namespace vestra::test;
@@ -261,7 +264,7 @@ private slots:
             [&] {
                 QCOMPARE(dialog->objectName(), QStringLiteral("validationReportDialog"));
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Barcode Validation"));
-                QCOMPARE(dialog->size(), QSize(920, 520));
+                QCOMPARE(dialog->size(), QSize(920, 520).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
                 auto *table = dialog->findChild<QTableWidget *>();
                 QVERIFY(table);
                 QCOMPARE(table->columnCount(), 6);
@@ -403,6 +406,42 @@ private slots:
         });
         showValidationReportDialog(&w.window, "Prepress Validation", report,
                                    validationPresentation(ValidationCommandId::Prepress));
+        QVERIFY(ran);
+    }
+
+    // Long messages do not push the Details column out of the table at the
+    // dialog's initial size; the cut message shows whole as a tool tip.
+    void detailsColumnInView()
+    {
+        const QString longMessage = QStringLiteral(
+            "The human readable text under the barcode does not match the encoded data because the "
+            "check digit was recalculated after the value was merged from the data source record.");
+        ValidationReport report;
+        report.issues << issue(1, "barcode-hri-mismatch", longMessage, 4,
+                               {{"symbology", "EAN-13"}, {"expected", "4006381333931"}});
+        Window w;
+        RecordingPrompter prompter;
+        bool ran = false;
+        prompter.answerDialog([&](QDialog *dialog) {
+            ran = true;
+            [&] {
+                dialog->show();
+                QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                auto *table = dialog->findChild<QTableWidget *>();
+                QCOMPARE(table->horizontalHeaderItem(5)->text(), QStringLiteral("Details"));
+                const int left = table->horizontalHeader()->sectionViewportPosition(5);
+                QVERIFY2(left >= 0 && left + 60 < table->viewport()->width(), qPrintable(QString::number(left)));
+                QVERIFY(table->columnWidth(4) < table->fontMetrics().horizontalAdvance(longMessage));
+                const QPoint cell = table->visualRect(table->model()->index(0, 4)).center();
+                QHelpEvent help(QEvent::ToolTip, cell, table->viewport()->mapToGlobal(cell));
+                QCoreApplication::sendEvent(table->viewport(), &help);
+                QTRY_COMPARE(QToolTip::text(), longMessage);
+                QToolTip::hideText();
+            }();
+            return int(QDialog::Rejected);
+        });
+        showValidationReportDialog(&w.window, "Barcode Validation", report,
+                                   validationPresentation(ValidationCommandId::Barcode));
         QVERIFY(ran);
     }
 };

@@ -18,12 +18,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -211,7 +213,7 @@ private slots:
                 return 0;
             [&] {
                 QCOMPARE(d->windowTitle(), QStringLiteral("Template & Asset Library"));
-                QCOMPARE(d->size(), QSize(1040, 680));
+                QCOMPARE(d->size(), QSize(1040, 680).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
                 QCOMPARE(d->tree()->topLevelItemCount(), 3);
                 QCOMPARE(d->tree()->topLevelItem(0)->childCount(), 0);
                 QCOMPARE(d->tree()->headerItem()->text(2), QStringLiteral("Industry"));
@@ -524,6 +526,8 @@ private slots:
         click(d.get(), "Export Asset...");
         QCOMPARE(readFile(exported), QByteArray("old"));
         QCOMPARE(messages().last(), "Export Reusable Object|Replace the existing file?\n" + exported);
+        // One question: the chooser's own is switched off.
+        QVERIFY(!mPrompter->callsOf("saveFileName").last().chooserAskedOverwrite);
         mPrompter->answerPath(exported);
         mPrompter->answerButton(QMessageBox::Yes);
         click(d.get(), "Export Asset...");
@@ -713,9 +717,15 @@ private slots:
         d.show();
         select(&d, QStringLiteral("Food front label 60 x 40 mm"));
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QCOMPARE(d.size(), QSize(1040, 680));
+        QCOMPARE(d.size(), QSize(1040, 680).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()).expandedTo(d.minimumSizeHint()));
         for (QPushButton *b : d.buttons())
             QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+        // The tree's type and industry columns show whole; long names share the rest.
+        QTreeWidget *tree = d.tree();
+        const QFontMetrics metrics = tree->fontMetrics();
+        QVERIFY(tree->columnWidth(1) > metrics.horizontalAdvance(QStringLiteral("Template pack")));
+        QVERIFY(tree->columnWidth(2) >= metrics.horizontalAdvance(QStringLiteral("Food & beverage")));
+        QVERIFY(tree->header()->sectionViewportPosition(2) + tree->columnWidth(2) <= tree->viewport()->width());
         const QString png = QStringLiteral(ORVO_BINARY_DIR "/library-dialog.png");
         QVERIFY(d.grab().save(png));
     }

@@ -447,8 +447,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("string") << QJsonValue("abc") << "abc";
         QTest::newRow("empty") << QJsonValue("") << "";
-        QTest::newRow("fifty") << QJsonValue(50) << "50.000";
+        QTest::newRow("fifty") << QJsonValue(50) << "50";
+        QTest::newRow("fifty as double") << QJsonValue(50.0) << "50";
+        QTest::newRow("negative") << QJsonValue(-4) << "-4";
         QTest::newRow("eighth") << QJsonValue(0.125) << "0.125";
+        QTest::newRow("mm") << QJsonValue(25.400000000011996) << "25.400";
         QTest::newRow("true") << QJsonValue(true) << "true";
         QTest::newRow("null") << QJsonValue(QJsonValue::Null) << "-";
         QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << "-";
@@ -495,7 +498,7 @@ private slots:
         report = projectSnapshotComparisonReport(reference, current, "r");
         QCOMPARE(report.split('\n').mid(4),
                  QStringList({"- Document modified: true -> false", "- Document SHA-256: abc -> -",
-                              "- Label width mm: - -> 50.000", "- Groups: 12.000 -> 0.000"}));
+                              "- Label width mm: - -> 50", "- Groups: 12 -> 0"}));
     }
 
     void comparisonObjects()
@@ -522,7 +525,7 @@ private slots:
         QString report = projectSnapshotComparisonReport(reference, buildProjectVersionSnapshot(doc.get()), "r");
         QStringList lines = report.split('\n');
         QCOMPARE(lines.mid(lines.size() - 2), QStringList({"- Added objects: 3", "- Changed objects: 2"}));
-        QVERIFY(lines.contains("- Total objects: 2.000 -> 3.000"));
+        QVERIFY(lines.contains("- Total objects: 2 -> 3"));
         report = projectSnapshotComparisonReport(buildProjectVersionSnapshot(doc.get()), reference, "r");
         QVERIFY(report.contains("- Removed objects: 3\n- Changed objects: 2"));
 

@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(saves.size(), 1);
         QCOMPARE(saves[0].title, "Restore Project Snapshot Copy");
         QCOMPARE(saves[0].detail, QDir::home().filePath("shelf.main-restored.orvo"));
-        QCOMPARE(saves[0].filter, "Label documents (*.vestra *.xml);;All files (*)");
+        QCOMPARE(saves[0].filter, "Label documents (*.orvo *.vestra *.xml);;All files (*)");
     }
 
     void restoreTargets_data()
@@ -260,6 +260,8 @@ private slots:
             });
             click(d, "History Browser...");
             QCOMPARE(messages(), QStringList{message.arg(path)});
+            // One question: the chooser's own is switched off.
+            QVERIFY(!mPrompter->callsOf("saveFileName").last().chooserAskedOverwrite);
             QCOMPARE(readFile(copy), before);
             if (target != "archive")
                 QCOMPARE(readFile(path), restored ? before : (existing ? QByteArray("old") : QByteArray()));
@@ -403,9 +405,10 @@ private slots:
         QCOMPARE(json.size(), entries);
         if (entries) {
             const QString entry = QDir(history()).filePath(json[0]);
-            const ToolRun jq = runTool("jq", {"-c", "[.documentWasModified, .historyDocumentWasModifiedAtArchive, has(\"documentOriginalSha256\"), .historyArchivedDocumentCopied, .historyArchiveWarning]", entry});
-            QCOMPARE(jq.out.trimmed(), saved ? QByteArray("[true,true,false,true,null]")
-                                             : QByteArray("[true,true,false,false,\"Save the label document before creating a restorable history entry.\"]"));
+            // With a file, the entry describes the archived copy: the file as last saved.
+            const ToolRun jq = runTool("jq", {"-c", "[.documentWasModified, .historyDocumentWasModifiedAtArchive, has(\"documentOriginalSha256\"), .historyArchivedDocumentCopied, .historyArchiveWarning, .counts.totalObjects, .documentOriginalSha256 == .historyArchivedDocumentSha256]", entry});
+            QCOMPARE(jq.out.trimmed(), saved ? QByteArray("[false,true,true,true,null,1,true]")
+                                             : QByteArray("[true,true,false,false,\"Save the label document before creating a restorable history entry.\",1,true]"));
             QCOMPARE(historyFiles().size(), saved ? 2 : 1);
         }
     }

@@ -9,6 +9,7 @@
 #include "shell/ServerWorkspace.h"
 #include "tests/support/TestMain.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -124,6 +125,24 @@ private slots:
         fields.workspacePath = " ";
         QCOMPARE(hotfolderRows(fields).at(4).path, QString("automation/processing"));
         QCOMPARE(hotfolderRows(fields).at(0).path, QString());
+    }
+
+    // Each path field tells screen readers which folder it holds.
+    void pathFieldsAreNamed()
+    {
+        HotfolderManagerDialog dialog;
+        const QList<std::pair<const char *, QString>> fields{
+            {"workspace", "Workspace"},
+            {"automationIncoming", "Automation incoming"},
+            {"automationRetry", "Automation retry"},
+            {"automationReprint", "Automation reprint"},
+            {"printSpoolIncoming", "Print-spool incoming"},
+            {"ripHotfolder", "RIP hotfolder"}};
+        for (const auto &[name, caption] : fields) {
+            auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(name));
+            QVERIFY2(edit, name);
+            QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name), caption);
+        }
     }
 
     void statusOfEachKindOfRow()

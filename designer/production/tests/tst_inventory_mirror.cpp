@@ -82,13 +82,59 @@ private slots:
         QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
         const QString db = inventoryDatabasePath(ws.inventory());
         QCOMPARE(sqlite(db, "select roll_id,status,media_id is null,remaining_mm from rolls order by roll_id"),
-                 QString("broken|reorder|1|0.0\nhalf|ok|0|5000.5\nlow|reorder|0|5000.0"));
+                 QString("half|ok|0|5000.5\nlow|reorder|0|5000.0"));
         QCOMPARE(sqlite(db, "select movement_id,queue,status,consumed_mm,estimated_cost,"
                             "remaining_after_mm,applied_at is null from movements order by movement_id"),
                  QString("d1|done|applied|999.0|0.0|0.0|1\n"
                          "e1|error|error|5500.0|0.0|0.0|1\n"
                          "in1|incoming|incoming|5500.0|0.0|0.0|1\n"
                          "x.movement|done|applied|0.0|0.0|0.0|1"));
+    }
+
+    void unreadableFilesKeepTheirRows()
+    {
+        Workspace ws;
+        writeJson(ws.file("media/m1.json"), media("m1", 0.5));
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        writeJson(ws.file("rolls/r2.json"), roll("r2", "m1", 40000, 5000));
+        QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
+        const QString db = inventoryDatabasePath(ws.inventory());
+        const QString before = sqlite(db, "select * from rolls order by roll_id");
+
+        // A file that does not parse, and a length given as text.
+        writeText(ws.file("rolls/r1.json"), "{ \"rollId\": \"r1\", ");
+        QJsonObject text = roll("r2", "m1", 0, 5000);
+        text.insert("remainingMm", "40000");
+        writeJson(ws.file("rolls/r2.json"), text);
+        writeJson(ws.file("rolls/r3.json"), roll("r3", "m1", 300, 5));
+        InventorySyncReport report;
+        QCOMPARE(syncInventoryDatabase(ws.inventory(), &report), QStringList());
+        QCOMPARE(report.synced, 2);
+        QCOMPARE(report.skipped, (QStringList{"rolls/r1.json", "rolls/r2.json"}));
+        QCOMPARE(sqlite(db, "select * from rolls where roll_id in ('r1','r2') order by roll_id"), before);
+        QCOMPARE(sqlite(db, "select roll_id,remaining_mm from rolls where roll_id='r3'"), QString("r3|300.0"));
+
+        // Mended, it is mirrored again; gone, its row goes.
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 20000, 5000));
+        QFile::remove(ws.file("rolls/r2.json"));
+        QCOMPARE(syncInventoryDatabase(ws.inventory(), &report), QStringList());
+        QCOMPARE(report.skipped, QStringList());
+        QCOMPARE(sqlite(db, "select roll_id,remaining_mm from rolls order by roll_id"),
+                 QString("r1|20000.0\nr3|300.0"));
+    }
+
+    void notADatabaseIsOneError()
+    {
+        Workspace ws;
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 100, 5));
+        const QString db = inventoryDatabasePath(ws.inventory());
+        writeText(db, QByteArray(4096, 'x'));
+        const QStringList errors = syncInventoryDatabase(ws.inventory());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.at(0).startsWith("Could not open inventory SQLite database: "), qPrintable(errors.at(0)));
+        QFile file(db);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(4096, 'x'));
     }
 
     void rerunMirrorsOnlyWhatIsThere()

@@ -124,6 +124,9 @@ private slots:
         QTest::newRow("roll with backslash") << movement("mv1", "..\\x") << "The roll stock file was not found for this movement." << warning;
         QTest::newRow("unknown roll") << movement("mv1", "r9") << "The roll stock file was not found for this movement." << warning;
         QTest::newRow("empty roll object") << movement("mv1", "empty") << "The roll stock file was not found for this movement." << warning;
+        // Its length given as text would have been booked as 0 mm.
+        QTest::newRow("roll length as text") << movement("mv1", "text") << "The roll stock file of this movement cannot be read." << warning;
+        QTest::newRow("roll not json") << movement("mv1", "broken") << "The roll stock file of this movement cannot be read." << warning;
         const QString invalid = "The movement has an invalid quantity or length.";
         const QList<QPair<const char *, QJsonValue>> bad{
             {"quantity", 0}, {"quantity", 2.5}, {"quantity", "100"}, {"labelLengthMm", 0},
@@ -144,6 +147,10 @@ private slots:
         Workspace ws;
         writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
         writeText(ws.file("rolls/empty.json"), "{}");
+        QJsonObject text = roll("text", "m1", 0, 5000);
+        text.insert("remainingMm", "50000");
+        writeJson(ws.file("rolls/text.json"), text);
+        writeText(ws.file("rolls/broken.json"), "{ not json");
         writeJson(ws.dir.path() + "/ws/inventory/x.json", roll("x", "m1", 50000, 5000));
         writeJson(ws.file("movements/incoming/mv1.movement.json"), movement);
         const QString before = allFiles(ws.dir.path());

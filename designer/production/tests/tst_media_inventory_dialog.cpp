@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
+#include <QScreen>
 
 using namespace vestra;
 using namespace inventorytest;
@@ -140,7 +141,7 @@ private slots:
 
         QCOMPARE(permissionAsks, QStringList{"manage-inventory|Media Inventory"});
         QCOMPARE(field, workspace);
-        QCOMPARE(size, QSize(1180, 720));
+        QCOMPARE(size, QSize(1180, 720).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
         QCOMPARE(prompter.callsOf("exec").size(), 1);
         QCOMPARE(prompter.callsOf("exec").at(0).text, QString("Media Inventory"));
         QCOMPARE(status, QString("0 media / 0 rolls / 0 stock movement files / 0 alerts / 0 low-stock roll(s)."));
@@ -190,12 +191,14 @@ private slots:
             setModified(ws.file(f.path), base.addSecs(-f.age));
         }
         Tool tool(ws.root());
-        QCOMPARE(tool.status(), QString("2 media / 3 rolls / 6 stock movement files / 1 alerts / 2 low-stock roll(s)."));
-        QCOMPARE(tool.row("mediaTable", 0), (QStringList{"foil-60", "", "0.00", "", "", "0.0000"}));
+        // Files that do not parse are named, never read as zero lengths.
+        QCOMPARE(tool.status(), QString("2 media / 3 rolls / 6 stock movement files / 1 alerts / 1 low-stock roll(s). "
+                                        "Unreadable: media/foil-60.json, rolls/c-broken.json."));
+        QCOMPARE(tool.row("mediaTable", 0), (QStringList{"foil-60", "Unreadable file", "", "", "", ""}));
         QCOMPARE(tool.row("mediaTable", 1), (QStringList{"m1", "Gloss", "100.00", "PP", "ACME", "0.5000"}));
         QCOMPARE(tool.row("rollTable", 0), (QStringList{"a-low", "m1", "5000.0", "50000.0", "5000.0", "Reorder"}));
         QCOMPARE(tool.row("rollTable", 1), (QStringList{"b-ok", "m1", "5000.1", "50000.0", "5000.0", "OK"}));
-        QCOMPARE(tool.row("rollTable", 2), (QStringList{"c-broken", "", "0.0", "0.0", "0.0", "Reorder"}));
+        QCOMPARE(tool.row("rollTable", 2), (QStringList{"c-broken", "", "", "", "", "Unreadable"}));
         // Grouped Incoming, Done, Error; newest first, equal times by name.
         QCOMPARE(tool.column("movementTable", 1),
                  (QStringList{"i-new", "x.movement", "i-old", "d-new", "d-old", "e1"}));
@@ -211,7 +214,7 @@ private slots:
         QCOMPARE(file.data(Qt::UserRole + 1).toString(), QString("Error"));
         QCOMPARE(tool.row("alertTable", 0), (QStringList{"alert-1", "a-low", "Low", "alert-1.json"}));
         QCOMPARE(tool.dialog.diagnostics().at(2), QString("rolls=3"));
-        QCOMPARE(tool.dialog.diagnostics().at(5), QString("lowStock=2"));
+        QCOMPARE(tool.dialog.diagnostics().at(5), QString("lowStock=1"));
 
         QTableView *view = tool.table("rollTable");
         QCOMPARE(view->selectionBehavior(), QAbstractItemView::SelectRows);
@@ -219,6 +222,7 @@ private slots:
         QVERIFY(view->verticalHeader()->isHidden());
         QVERIFY(view->horizontalHeader()->stretchLastSection());
         QVERIFY(prompter.calls.isEmpty());
+        QVERIFY(tool.dialog.grab().save(QStringLiteral(ORVO_BINARY_DIR) + "/media-inventory-unreadable.png"));
     }
 
     void addMediaWritesAValidatedProfile()
@@ -469,6 +473,15 @@ private slots:
         QVERIFY(lastMessage(prompter).text.startsWith("Inventory database sync failed:\n"));
         QCOMPARE(lastMessage(prompter).icon, QMessageBox::Critical);
         QCOMPARE(lastMessage(prompter).text.count('\n'), 1);
+
+        // An unreadable file is skipped and named.
+        QCOMPARE(sqlite(db, "drop table alerts"), QString());
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 100, 5));
+        writeText(ws.file("rolls/r2.json"), "{ not json");
+        tool.click("syncButton");
+        QCOMPARE(lastMessage(prompter).text,
+                 "Inventory database synchronized:\n" + db + "\n2 synced, 1 skipped:\nrolls/r2.json");
+        QCOMPARE(lastMessage(prompter).icon, QMessageBox::Warning);
     }
 };
 

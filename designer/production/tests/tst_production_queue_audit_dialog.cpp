@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QJsonDocument>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 
 using namespace vestra;
 
@@ -232,7 +234,7 @@ void TestProductionQueueAuditDialog::emptyFolderBecomesWorkspace()
         Dialog d(qobject_cast<ProductionQueueAuditDialog *>(dialog));
         QVERIFY(d.d);
         QCOMPARE(dialog->windowTitle(), kTitle);
-        QCOMPARE(dialog->size(), QSize(1180, 760));
+        QCOMPARE(dialog->size(), QSize(1180, 760).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
         d.d->show();
         QCOMPARE(d.summary(), "Workspace: " + dir.path()
                                   + "\nQueued: 0 | Waiting scheduled: 0 | Processing: 0 | Errors: 0 | "
@@ -253,6 +255,12 @@ void TestProductionQueueAuditDialog::emptyFolderBecomesWorkspace()
         QVERIFY(d.jobs()->horizontalHeader()->stretchLastSection());
         QCOMPARE(d.edit("jobSearch")->placeholderText(), QStringLiteral("Search jobs, files, paths..."));
         QCOMPARE(d.edit("logSearch")->placeholderText(), QStringLiteral("Search logs, jobs, paths..."));
+        // At the initial size the jobs table shows eight rows at the least;
+        // what does not fit scrolls, and Close stays in view.
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(d.jobs()->viewport()->height() >= 8 * d.jobs()->verticalHeader()->defaultSectionSize());
+        auto *close = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
+        QVERIFY(dialog->rect().contains(QRect(close->mapTo(dialog, QPoint()), close->size())));
         dialog->grab().save(QStringLiteral(ORVO_BINARY_DIR "/production-queue-audit-empty.png"));
         }();
         return int(QDialog::Rejected);
@@ -349,7 +357,7 @@ void TestProductionQueueAuditDialog::logViewAndButtons()
     writeFile(held, "{\"jobId\":\"job-j\"}");
     writeFile(ws + "/automation/done/K.json", "{}");
     const QByteArray log =
-        "{\"eventType\":\"job.claimed\",\"jobId\":\"job-j\",\"createdAt\":\"T0\",\"sourcePath\":\"/elsewhere\"}\n"
+        "{\"eventType\":\"job.claimed\",\"jobId\":\"job-j\",\"createdAt\":\"2025-05-01T08:00:00.000Z\",\"sourcePath\":\"/elsewhere\"}\n"
         "{\"action\":\"pause\",\"eventType\":\"quill.operator.pause\",\"sourcePath\":\"/w/in/J.json\",\"targetPath\":\""
         + held.toUtf8()
         + "\",\"timestamp\":\"T1\"}\n"
@@ -386,6 +394,11 @@ void TestProductionQueueAuditDialog::logViewAndButtons()
     QCOMPARE(d.column("logsTable", 1), (QStringList{"job.claimed", "quill.operator.pause", "note", "other"}));
     QCOMPARE(d.column("logsTable", 5), (QStringList{"/elsewhere", held, "", ""}));
     QCOMPARE(d.column("logsTable", 4), (QStringList{"", "", "ok", ""}));
+    // The server's lines carry their time as "createdAt", found by the search too.
+    QCOMPARE(d.column("logsTable", 0), (QStringList{"2025-05-01T08:00:00.000Z", "T1", "", ""}));
+    QTest::keyClicks(d.edit("logSearch"), "08:00:00");
+    QCOMPARE(d.column("logsTable", 1), QStringList{"job.claimed"});
+    d.edit("logSearch")->clear();
 
     // Selected job only: nothing without a selection, then this job's lines.
     d.selectedOnly()->setChecked(true);

@@ -10,6 +10,7 @@
 #include "model/FrameRect.h"
 #include "model/Model.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -23,10 +24,14 @@
 #include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "tests/support/TestMain.h"
 
@@ -156,6 +161,47 @@ private slots:
         QVERIFY(prompter.calls.isEmpty());
     }
 
+    // The dialog fits the screen: its fifteen buttons wrap into rows inside
+    // it, the form scrolls instead of widening it, and the path fields carry
+    // their names for screen readers.
+    void fitsTheScreen()
+    {
+        RecordingPrompter prompter;
+        auto session = open(prompter);
+        ProductionTicketDialog *d = session->dialog.get();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        const QRect screen = d->screen()->availableGeometry();
+        QVERIFY(d->width() <= screen.width() && d->height() <= screen.height());
+
+        const QStringList names{"Copy JSON", "Copy Data Sample", "Copy Readiness", "Save Readiness...",
+                                "Copy Preflight", "Save Preflight...", "Copy Version Snapshot",
+                                "Save Version Snapshot...", "Save JSON...", "Save Package...", "Queue Ticket",
+                                "Queue Render Job", "Separations Preview...", "Hotfolder Manager...", "Close"};
+        QSet<int> rows;
+        for (const QString &name : names) {
+            auto *button = d->findChild<QPushButton *>(name);
+            QVERIFY2(button && button->isVisible(), qPrintable(name));
+            QCOMPARE(button->text(), name);
+            QVERIFY2(d->rect().contains(QRect(button->mapTo(d, QPoint()), button->size())), qPrintable(name));
+            rows.insert(button->mapTo(d, QPoint()).y());
+        }
+        QVERIFY(rows.size() > 1);
+
+        auto *scroll = d->findChild<QScrollArea *>("ticketScrollArea");
+        QVERIFY(scroll);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        for (QPushButton *browse : {d->proofBrowseButton, d->dataBrowseButton}) {
+            scroll->ensureWidgetVisible(browse);
+            const QRect inView(browse->mapTo(scroll->viewport(), QPoint()), browse->size());
+            QVERIFY(scroll->viewport()->rect().contains(inView));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(d->proofEdit)->text(QAccessible::Name),
+                 QString("Proof approval"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(d->dataFileEdit)->text(QAccessible::Name),
+                 QString("Data file"));
+    }
+
     void otherWithoutPlugins()
     {
         QTemporaryDir empty;
@@ -203,6 +249,13 @@ private slots:
         d->dataFileEdit->setText(writeCsv("header.csv", 0));
         QVERIFY(!d->firstRecordBox->isEnabled() && !d->lastRecordBox->isEnabled());
         QCOMPARE(d->dataSampleEdit->toPlainText(), QString("Header: name | code"));
+        // A FIFO under a data file's name is named and never opened (that would wait for ever).
+        const QString fifo = mDir.filePath("pipe.csv");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        d->dataFileEdit->setText(fifo);
+        QCOMPARE(d->dataStatusLabel->text(),
+                 QString("Data file '%1' is not a regular file and was not inspected.").arg(fifo));
+        QVERIFY(!d->firstRecordBox->isEnabled() && !d->lastRecordBox->isEnabled());
         d->dataFileEdit->setText(mDir.filePath("missing.csv"));
         QCOMPARE(d->dataStatusLabel->text(), QString("Data file not found. The path will still be stored in the job."));
         QCOMPARE(d->runEstimateLabel->text(), QString("Estimated labels: 500 / 5000. Short-run target OK."));

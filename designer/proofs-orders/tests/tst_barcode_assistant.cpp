@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -35,7 +36,8 @@ using namespace prooftest;
 namespace {
 
 const QString kGs1 = QStringLiteral("[01]09501101530003[17]270630[10]LOT123");
-const QString kGs1Hri = QStringLiteral("(01)09501101530003(17)270630(10)LOT123");
+const QString kPlainTextGs1 =
+    QStringLiteral("This symbology encodes the data as plain text, not as a GS1 symbol.");
 
 barcode::Style builtIn(const QString &id)
 {
@@ -155,8 +157,9 @@ private slots:
         QTest::newRow("code39") << "code39" << "1234567890" << "Valid." << green << "" << true;
         QTest::newRow("blank") << "code39" << "  \n " << "Enter barcode data." << amber << "-" << false;
         QTest::newRow("code39 rejects brackets") << "code39" << kGs1 << invalidData << red << "-" << false;
-        QTest::newRow("datamatrix gs1") << "datamatrix" << " " + kGs1 + "\n" << "Valid - HRI: " + kGs1Hri
-                                        << green << "Machine-readable value: " + kGs1 << true;
+        // Without FNC1 the symbol holds the brackets as text: no GS1 symbol.
+        QTest::newRow("datamatrix gs1") << "datamatrix" << " " + kGs1 + "\n"
+                                        << "Valid with warning: " + kPlainTextGs1 << amber << "-" << true;
         QTest::newRow("ean-13 completed") << "ean-13" << "123456789012" << "Valid - HRI: 1234567890128"
                                           << green << "Machine-readable value: 1234567890128" << true;
         QTest::newRow("ean-13 with blanks") << "ean-13" << "123456 789012"
@@ -166,7 +169,8 @@ private slots:
         QTest::newRow("upc-a completed") << "upc-a" << "12345678901" << "Valid - HRI: 123456789012"
                                          << green << "Machine-readable value: 123456789012" << true;
         QTest::newRow("gs1 warning") << "datamatrix" << "[99]ABC"
-                                     << "Valid with warning: GS1 AI 99 is not in the built-in validation table."
+                                     << "Valid with warning: GS1 AI 99 is not in the built-in validation table. "
+                                        + kPlainTextGs1
                                      << amber << "-" << true;
         QTest::newRow("gs1 errors joined") << "datamatrix" << "[01]123[17]991399"
                                            << "Invalid: GS1 AI 01 must contain 14 characters. "
@@ -316,17 +320,17 @@ private slots:
             pickSymbology(d, "datamatrix");
             QVERIFY(!child<QCheckBox>(d, "showTextCheck")->isChecked()); // no text
             QVERIFY(!child<QCheckBox>(d, "showTextCheck")->isEnabled());
-            data->setPlainText(kGs1);
-            QCOMPARE(status->text(), "Valid - HRI: " + kGs1Hri);
-            QCOMPARE(status->toolTip(), "Machine-readable value: " + kGs1);
-
+            QCOMPARE(status->text(), QString("Valid."));
+            QCOMPARE(status->toolTip(), QString());
             data->setPlainText("[10]<b>x");
             QCOMPARE(status->textFormat(), Qt::PlainText);
-            QCOMPARE(status->text(), QString("Valid - HRI: (10)<b>x"));
-            QVERIFY(status->toolTip().contains("[10]&lt;b&gt;x"));
-            // States that are not green leave the tooltip alone.
-            data->clear();
-            QVERIFY(status->toolTip().contains("[10]&lt;b&gt;x"));
+            QCOMPARE(status->text(), "Valid with warning: " + kPlainTextGs1);
+            // Back on EAN-13 the tooltip is set; states that are not green leave it alone.
+            pickSymbology(d, "ean-13");
+            data->setPlainText("123456789012");
+            data->setPlainText("[01]09501101530003");
+            QCOMPARE(status->text(), QString("Invalid data for this barcode type."));
+            QCOMPARE(status->toolTip(), QString("Machine-readable value: 1234567890128"));
         });
     }
 
@@ -390,6 +394,21 @@ private slots:
         QVERIFY(!matrix.isEmpty());
         const ToolRun dmtx = runTool("dmtxread", {"-N", "1", matrix});
         QCOMPARE(dmtx.out.trimmed(), kGs1);
+    }
+
+    // The dialog opens tall enough for the whole 520 x 220 preview image.
+    void previewShowsWhole()
+    {
+        newLabel(60, 40);
+        runAssistant(QDialog::Rejected, [](BarcodeAssistantDialog *d) {
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            auto *preview = child<QLabel>(d, "previewLabel");
+            QCOMPARE(preview->pixmap().size(), QSize(kBarcodePreviewWidth, kBarcodePreviewHeight));
+            QVERIFY2(preview->contentsRect().height() >= kBarcodePreviewHeight,
+                     qPrintable(QString::number(preview->contentsRect().height())));
+            QVERIFY(preview->contentsRect().width() >= kBarcodePreviewWidth);
+            QVERIFY(d->screen()->availableGeometry().contains(d->frameGeometry()));
+        });
     }
 
     void screenshot()

@@ -279,8 +279,14 @@ private slots:
                                     << "No SKU mapping was found for MUG 11/oz." << warn;
         QTest::newRow("mapped write") << "mappedWrite" << "Apply SKU Mapping"
                                       << "Could not write mapped order." << crit;
+        QTest::newRow("apply invalid") << "applyInvalid" << "Apply SKU Mapping"
+                                       << "Order has validation errors:\nquantity must be greater than zero"
+                                       << warn;
         QTest::newRow("route unselected") << "routeNone" << "E-commerce Connectors"
                                           << "Select an order first." << info;
+        QTest::newRow("route invalid") << "routeInvalid" << "E-commerce Connectors"
+                                       << "Order has validation errors:\nquantity must be greater than zero"
+                                       << warn;
         QTest::newRow("route taken") << "routeTaken" << "E-commerce Connectors"
                                      << "Target file already exists." << warn;
         QTest::newRow("route gone") << "routeGone" << "E-commerce Connectors"
@@ -338,6 +344,16 @@ private slots:
             lock("mapped");
             select(d.get(), "Incoming", "1001.order.json");
             buttonName = "applyMappingButton";
+        } else if (scenario == "applyInvalid" || scenario == "routeInvalid") {
+            // Shown red in the table: neither mapped nor routed.
+            QJsonObject invalid = readEcommerceFile(ec("incoming/1001.order.json"));
+            invalid["quantity"] = 2.5;
+            QVERIFY(writeJson(ec("incoming/1001.order.json"), invalid));
+            QVERIFY(writeJson(ec("mappings/MUG-11-oz.mapping.json"),
+                              QJsonObject{{"templateId", "t"}, {"defaultRoute", "production-ready"}}));
+            d->refreshOrders();
+            select(d.get(), "Incoming", "1001.order.json");
+            buttonName = scenario == "applyInvalid" ? "applyMappingButton" : "routeProductionButton";
         } else if (scenario == "routeNone") {
             buttonName = "routeProofButton";
         } else if (scenario == "routeTaken") {

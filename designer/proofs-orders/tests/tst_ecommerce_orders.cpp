@@ -338,18 +338,28 @@ private slots:
         EcommerceWorkspace w(ws());
         QVERIFY(w.prepareEcommerceWorkspace());
         QJsonObject order = validOrder("9");
-        order.insert("sku", " ");
+        order.insert("sku", " S9 ");
         QVERIFY(writeEcommerceJson(ec("incoming/9.order.json"), order));
         const QByteArray before = readBytes(ec("incoming/9.order.json"));
         ApplyResult r = w.applySkuMapping(rowFor("incoming", "9.order.json"));
         QCOMPARE(r.status, ApplyResult::NoMapping);
-        QCOMPARE(r.sku, QString());
+        QCOMPARE(r.sku, QString("S9"));
         // An empty object is no mapping.
-        QVERIFY(writeBytes(ec("mappings/sku.mapping.json"), "{}"));
+        QVERIFY(writeBytes(ec("mappings/S9.mapping.json"), "{}"));
         QCOMPARE(w.applySkuMapping(rowFor("incoming", "9.order.json")).status, ApplyResult::NoMapping);
 
-        // A mapping for "sku" serves orders without a SKU.
+        // An order that fails validation is refused, whatever mapping there is.
+        QJsonObject blank = validOrder("10");
+        blank.insert("sku", " ");
+        QVERIFY(writeEcommerceJson(ec("incoming/10.order.json"), blank));
         QVERIFY(writeJson(ec("mappings/sku.mapping.json"), QJsonObject{{"templateId", "x"}}));
+        r = w.applySkuMapping(rowFor("incoming", "10.order.json"));
+        QCOMPARE(r.status, ApplyResult::Invalid);
+        QCOMPARE(r.messages, QStringList{"sku is required"});
+        QVERIFY(QFile::exists(ec("incoming/10.order.json")));
+        QVERIFY(!QFile::exists(ec("mapped/10.order.json")));
+
+        QVERIFY(writeJson(ec("mappings/S9.mapping.json"), QJsonObject{{"templateId", "x"}}));
         QVERIFY(QDir(ec("mapped")).removeRecursively());
         QVERIFY(writeBytes(ec("mapped"), "a file where the folder should be"));
         QCOMPARE(w.applySkuMapping(rowFor("incoming", "9.order.json")).status, ApplyResult::WriteFailed);
@@ -370,7 +380,17 @@ private slots:
         QCOMPARE(w.routeOrder(rowFor("proof-required", "5.order.json"), "production-ready"),
                  RouteResult::TargetExists);
         QCOMPARE(readBytes(ec("production-ready/5.order.json")), QByteArray("other"));
-        QCOMPARE(w.routeOrder(rowFor("incoming", "gone.order.json"), "archive"), RouteResult::Failed);
+        QVERIFY(writeEcommerceJson(ec("incoming/6.order.json"), validOrder("6")));
+        const OrderRow gone = rowFor("incoming", "6.order.json");
+        QVERIFY(QFile::remove(ec("incoming/6.order.json")));
+        QCOMPARE(w.routeOrder(gone, "archive"), RouteResult::Failed);
+        // An order that fails validation stays where it is.
+        QJsonObject invalid = validOrder("8");
+        invalid.insert("quantity", 2.5);
+        QVERIFY(writeEcommerceJson(ec("incoming/8.order.json"), invalid));
+        QCOMPARE(w.routeOrder(rowFor("incoming", "8.order.json"), "production-ready"), RouteResult::Invalid);
+        QVERIFY(QFile::exists(ec("incoming/8.order.json")));
+        QVERIFY(!QFile::exists(ec("production-ready/8.order.json")));
     }
 };
 

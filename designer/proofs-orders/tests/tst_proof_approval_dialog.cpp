@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 
 #include <memory>
 
@@ -171,7 +172,7 @@ private slots:
         toolsProofApproval(mWindow.get());
         QCOMPARE(p.callsOf("exec").size(), 1);
         QCOMPARE(p.callsOf("exec").at(0).text, QString("Proof Approval"));
-        QCOMPARE(size, QSize(1180, 680));
+        QCOMPARE(size, QSize(1180, 680).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
         QCOMPARE(lines, (QStringList{"workspace=" + defaultWs, "draft=0", "sent=0", "approved=0",
                                      "rejected=0", "expired=0"}));
         QCOMPARE(status, QString("Proof diagnostic copied."));
@@ -292,7 +293,14 @@ private slots:
                  QString("Validation errors:\nformat must be ORVO_PROOF_APPROVAL\nproofId is required\n"
                          "customerEmail is required\nassetPath is required\n{\n}"));
         QCOMPARE(table(dialog.get())->item(rowOf(dialog.get(), "u.proof.json"), 1)->text(), QString("u.proof"));
+        // A refresh keeps the selected proof and its details.
+        const QString shown = detail->toPlainText();
         click(dialog.get(), "refreshButton");
+        QCOMPARE(table(dialog.get())->currentRow(), rowOf(dialog.get(), "u.proof.json"));
+        QCOMPARE(detail->toPlainText(), shown);
+        QVERIFY(QFile::remove(proofs("sent/u.proof.json")));
+        click(dialog.get(), "refreshButton");
+        QCOMPARE(table(dialog.get())->currentRow(), -1);
         QVERIFY(detail->toPlainText().isEmpty());
     }
 
@@ -526,6 +534,11 @@ private slots:
         select(dialog.get(), "P 9.proof.json");
         click(dialog.get(), "generateLinkButton");
         QCOMPARE(p.calls.size(), 0);
+        // The refresh keeps the proof selected: Approve acts on it at once.
+        QCOMPARE(table(dialog.get())->currentRow(), rowOf(dialog.get(), "P 9.proof.json"));
+        click(dialog.get(), "approveButton");
+        QCOMPARE(p.calls.size(), 0);
+        QCOMPARE(jq(proofs("approved/P 9.proof.json"), ".status"), QString("approved"));
         const QString record = proofs("approved/P 9.proof.json");
         QCOMPARE(QApplication::clipboard()->text(), jq(record, ".approvalUrl"));
         QCOMPARE(QApplication::clipboard()->text(), QUrl::fromLocalFile(proofs("portal/P-9.html")).toString(QUrl::FullyEncoded));

@@ -3,15 +3,18 @@
 
 #include "ShellFileTestUtil.h"
 #include "model/Db.h"
+#include "model/ModelImageObject.h"
 #include "model/Settings.h"
 #include "model/XmlLabelCreator.h"
 #include "shell/File.h"
 #include "shell/MainWindow.h"
 #include "shell/RecordingPrompter.h"
+#include "shell/Startup.h"
 #include "tests/support/TestMain.h"
 #include "views/SelectProductDialog.h"
 #include "views/TemplatePicker.h"
 
+#include <QDomDocument>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -222,6 +225,57 @@ private slots:
         QCOMPARE(prompter.calls.size(), 1);
     }
 
+    void undecodableImagesAreNamedOnce()
+    {
+        // Two objects share one embedded image that does not decode, a third
+        // has its own; the picture data is bytes that are no PNG.
+        std::unique_ptr<model::Model> doc(new model::Model());
+        doc->setTmplate(labelTemplate(60, 40));
+        for (const char *name : {"logo.png", "logo.png", "seal.png"}) {
+            QImage red(4, 4, QImage::Format_RGB32);
+            red.fill(Qt::red);
+            doc->addObject(new model::ModelImageObject(model::Distance::pt(0), model::Distance::pt(0),
+                                                       model::Distance::pt(4), model::Distance::pt(4), false,
+                                                       QString::fromLatin1(name), red));
+        }
+        const QString file = path(QStringLiteral("art.orvo"));
+        doc->setFileName(file);
+        QVERIFY(model::XmlLabelCreator::writeFile(doc.get(), file));
+        QFile f(file);
+        QVERIFY(f.open(QFile::ReadOnly));
+        QDomDocument xml;
+        QVERIFY(bool(xml.setContent(f.readAll())));
+        f.close();
+        const QDomNodeList files = xml.elementsByTagName(QStringLiteral("File"));
+        QCOMPARE(files.size(), 2);
+        for (int i = 0; i < files.size(); ++i)
+            files.at(i).replaceChild(xml.createTextNode(QStringLiteral("bm90IGEgcG5n")), files.at(i).firstChild());
+        QVERIFY(f.open(QFile::WriteOnly | QFile::Truncate));
+        f.write(xml.toByteArray(2));
+        f.close();
+
+        RecordingPrompter prompter;
+        QList<Box> boxes;
+        prompter.answerDialog(answerBox(&boxes, QMessageBox::Ok));
+        MainWindow w;
+        File::open(file, &w);
+        QVERIFY(!w.isEmpty());
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Open Project"));
+        QCOMPARE(boxes[0].text, QStringLiteral("These embedded images could not be shown:\nlogo.png\nseal.png"));
+        QCOMPARE(boxes[0].informative, QStringLiteral("They are kept unchanged and saved with the project."));
+        QCOMPARE(boxes[0].parent, &w);
+
+        // Opened at start-up, the same message over the new window.
+        prompter.answerDialog(answerBox(&boxes, QMessageBox::Ok));
+        const QList<MainWindow *> started = openStartupWindows({file});
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[1].text, boxes[0].text);
+        QCOMPARE(boxes[1].parent, started.first());
+        qDeleteAll(started);
+    }
+
     void recentListKeepsFiveNewestFirst()
     {
         QStringList files;
@@ -297,6 +351,8 @@ private slots:
         QCOMPARE(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(boxes[0].defaultButton, QMessageBox::No);
         QCOMPARE(boxes[0].parent, &w);
+        // One question: the chooser's own is switched off.
+        QVERIFY(!prompter.callsOf("saveFileName").first().chooserAskedOverwrite);
         QCOMPARE(xmlRoot(existing), QStringLiteral("Vestra-document"));
 
         // No and then cancel: false, file untouched.

@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QtTest/QtTest>
+#include <QScreen>
 
 using namespace vestra;
 
@@ -135,7 +136,7 @@ private slots:
         ManualDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("User Manual — Quillmark"));
         QCOMPARE(dialog.minimumSize(), QSize(900, 650));
-        QCOMPARE(dialog.size(), QSize(1000, 720));
+        QCOMPARE(dialog.size(), QSize(1000, 720).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()).expandedTo(dialog.minimumSize()));
         QTextBrowser *browser = dialog.browser();
         browser->setSource(QUrl("qrc:/manual/manual/manual_en.html"));
         dialog.show();

@@ -169,6 +169,19 @@ class TestHostileFiles : public QObject
             const proofs::ProofLinkResult result = w.generateApprovalLink(row);
             QVERIFY2(result.status == proofs::ProofLinkResult::Generated, qPrintable(result.messages.join('\n')));
         };
+        mRows["proofs: portal folder linked outside"] = [this](Planted &p, QString &) {
+            proofs::ProofWorkspace w(ws());
+            w.prepareProofWorkspace();
+            const QString record = w.proofsDirectory() + "/approved/P1.proof.json";
+            writeBytes(record, json(proofRecord()));
+            const QString outside = QFileInfo(victim()).path();
+            QDir().mkpath(outside);
+            QDir(w.proofsDirectory() + "/portal").removeRecursively();
+            makeLink(outside, w.proofsDirectory() + "/portal");
+            const proofs::ProofRow row{"Approved", "approved", record, proofs::readProofFile(record)};
+            QCOMPARE(w.generateApprovalLink(row).status, proofs::ProofLinkResult::PageFailed);
+            p.target = outside + "/P1.html"; // must not come into being
+        };
         mRows["orders: mapped record linked outside"] = [this](Planted &p, QString &) {
             orders::EcommerceWorkspace w(ws());
             w.prepareEcommerceWorkspace();

@@ -5,7 +5,11 @@
 #include "canvas/UndoRedoModel.h"
 #include "model/FrameRect.h"
 #include "model/Model.h"
+#include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
+#include "model/ModelEllipseObject.h"
+#include "model/ModelImageObject.h"
+#include "model/ModelLineObject.h"
 #include "model/ModelTextObject.h"
 #include "model/Settings.h"
 #include "model/Template.h"
@@ -14,10 +18,13 @@
 #include "tests/support/TestMain.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
@@ -55,7 +62,7 @@ model::Model *makeDocument(const QList<int> &groups)
 struct Panel
 {
     explicit Panel(MainWindow &w)
-        : list(w.findChild<QListWidget *>("objectList")),
+        : list(w.findChild<QListView *>("objectList")),
           filter(w.findChild<QLineEdit *>("objectListFilterEdit")),
           whiteOnly(w.findChild<QCheckBox *>("objectListWhiteOnlyCheck")),
           hiddenOnly(w.findChild<QCheckBox *>("objectListHiddenOnlyCheck")),
@@ -66,28 +73,79 @@ struct Panel
           invertShown(w.findChild<QToolButton *>("objectListInvertShownButton"))
     {
     }
-    QListWidget *list;
+    QListView *list;
     QLineEdit *filter;
     QCheckBox *whiteOnly;
     QCheckBox *hiddenOnly;
     QLabel *summary;
     QToolButton *clear, *selectShown, *deselectShown, *invertShown;
 
+    int count() const { return list->model()->rowCount(); }
+    QModelIndex row(int i) const { return list->model()->index(i, 0); }
+    QString text(const QModelIndex &index) const { return index.data().toString(); }
     QStringList rows() const
     {
         QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text().section('\n', 0, 0);
+        for (int i = 0; i < count(); ++i)
+            out << text(row(i)).section('\n', 0, 0);
         return out;
     }
-    QListWidgetItem *rowStartingWith(const QString &prefix) const
+    QModelIndex rowStartingWith(const QString &prefix) const
     {
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->text().trimmed().startsWith(prefix))
-                return list->item(i);
-        return nullptr;
+        for (int i = 0; i < count(); ++i)
+            if (text(row(i)).trimmed().startsWith(prefix))
+                return row(i);
+        return QModelIndex();
     }
-    QPoint centre(QListWidgetItem *item) const { return list->visualItemRect(item).center(); }
+    int selectedRows() const { return int(list->selectionModel()->selectedRows().size()); }
+    QPoint centre(const QModelIndex &index) const { return list->visualRect(index).center(); }
+};
+
+// A label of n objects of six kinds mixed, in a grid; none selected.
+model::Model *makeBigDocument(int n)
+{
+    auto *doc = makeDocument({});
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    for (int i = 0; i < n; ++i) {
+        model::ModelObject *o = nullptr;
+        switch (i % 6) {
+        case 0: o = new model::ModelBoxObject(); break;
+        case 1: o = new model::ModelEllipseObject(); break;
+        case 2: o = new model::ModelLineObject(); break;
+        case 3: {
+            auto *image = new model::ModelImageObject();
+            image->setImage(QStringLiteral("picture.png"), picture);
+            o = image;
+            break;
+        }
+        case 4:
+            o = new model::ModelTextObject();
+            o->setText(QStringLiteral("Item %1").arg(i));
+            break;
+        default:
+            o = new model::ModelBarcodeObject();
+            o->setBcData(QString::number(100000 + i));
+            break;
+        }
+        o->setPosition(pt(5 * (i % 70)), pt(2 * (i / 70)));
+        o->setSize(pt(12), pt(6));
+        doc->addObject(o);
+    }
+    doc->clearModified();
+    return doc;
+}
+
+// Counts the object list's rebuilds: each one ends in exactly one reset or
+// one change of every row of the list's item model.
+struct RebuildCounter
+{
+    explicit RebuildCounter(QAbstractItemModel *rows)
+    {
+        QObject::connect(rows, &QAbstractItemModel::modelReset, [this] { ++count; });
+        QObject::connect(rows, &QAbstractItemModel::dataChanged, [this] { ++count; });
+    }
+    int count = 0;
 };
 
 QList<int> selectedIndexes(model::Model *doc)
@@ -141,7 +199,7 @@ private slots:
         QCOMPARE(p.rows(), QStringList{"No objects in this label"});
         QVERIFY(p.filter->isEnabled());
         QCOMPARE(p.list->toolTip(), QStringLiteral("No objects in this label"));
-        QCOMPARE(p.list->item(0)->flags(), Qt::NoItemFlags);
+        QCOMPARE(p.list->model()->flags(p.row(0)), Qt::NoItemFlags);
     }
 
     void rowsRolesAndButtons()
@@ -149,12 +207,12 @@ private slots:
         MainWindow w;
         Panel p(w);
         w.setModel(makeDocument({0, 0, 0}));
-        QCOMPARE(p.list->count(), 3);
+        QCOMPARE(p.count(), 3);
         QCOMPARE(p.list->dragDropMode(), QAbstractItemView::InternalMove);
-        const QListWidgetItem *first = p.list->item(0);
-        QCOMPARE(first->data(256).toInt(), w.model()->objectList().at(0)->id());
-        QVERIFY(!first->data(257).isValid());
-        QCOMPARE(first->sizeHint(), QSize(0, 44));
+        const QModelIndex first = p.row(0);
+        QCOMPARE(first.data(256).toInt(), w.model()->objectList().at(0)->id());
+        QVERIFY(!first.data(257).isValid());
+        QCOMPARE(first.data(Qt::SizeHintRole).toSize(), QSize(0, 44));
         QVERIFY(p.selectShown->isEnabled());
         QVERIFY(!p.deselectShown->isEnabled());
         QCOMPARE(p.deselectShown->toolTip(), QStringLiteral("No shown objects are selected"));
@@ -169,13 +227,13 @@ private slots:
         QCOMPARE(p.rows().at(3), QString(kExpanded) + " Group 4");
         QVERIFY(p.rows().at(1).startsWith("  1. Box"));
         QVERIFY(p.rows().at(2).startsWith("  3. Box"));
-        const QListWidgetItem *header = p.list->item(3);
-        QCOMPARE(header->flags(), Qt::NoItemFlags);
-        QCOMPARE(header->data(257).toInt(), 1);
-        QCOMPARE(header->data(258).toInt(), 4);
-        QVERIFY(!p.list->item(0)->data(258).isValid());
-        QCOMPARE(header->sizeHint(), QSize(0, 28));
-        QCOMPARE(p.list->item(2)->foreground().color(), QColor("#9aa3ab"));
+        const QModelIndex header = p.row(3);
+        QCOMPARE(p.list->model()->flags(header), Qt::NoItemFlags);
+        QCOMPARE(header.data(257).toInt(), 1);
+        QCOMPARE(header.data(258).toInt(), 4);
+        QVERIFY(!p.row(0).data(258).isValid());
+        QCOMPARE(header.data(Qt::SizeHintRole).toSize(), QSize(0, 28));
+        QCOMPARE(p.row(2).data(Qt::ForegroundRole).value<QBrush>().color(), QColor("#9aa3ab"));
         QCOMPARE(p.list->dragDropMode(), QAbstractItemView::NoDragDrop);
         QVERIFY(p.summary->text().endsWith(" / reorder locked while grouped"));
         QCOMPARE(p.summary->toolTip(), p.summary->text());
@@ -188,23 +246,23 @@ private slots:
         w.setModel(makeDocument({3, 3, 0, 3}));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QListWidgetItem *row = p.rowStartingWith("2. Text");
-        QVERIFY(row);
+        const QModelIndex row = p.rowStartingWith("2. Text");
+        QVERIFY(row.isValid());
         QTest::mouseClick(p.list->viewport(), Qt::LeftButton, {}, p.centre(row));
         QCOMPARE(selectedIndexes(w.model()), (QList<int>{0, 1, 3}));
-        QCOMPARE(p.list->selectedItems().size(), 3);
+        QCOMPARE(p.selectedRows(), 3);
         QVERIFY(!p.deselectShown->toolTip().isEmpty());
 
         // The document's selection flows back into the list.
         w.model()->unselectAll();
-        QCOMPARE(p.list->selectedItems().size(), 0);
+        QCOMPARE(p.selectedRows(), 0);
 
         // A click on a header selects its group and keeps it current.
-        QListWidgetItem *header = p.rowStartingWith(QString(kExpanded));
+        const QModelIndex header = p.rowStartingWith(QString(kExpanded));
         QTest::mouseClick(p.list->viewport(), Qt::LeftButton, {}, p.centre(header));
         QCOMPARE(selectedIndexes(w.model()), (QList<int>{0, 1, 3}));
-        QVERIFY(p.list->currentItem());
-        QCOMPARE(p.list->currentItem()->data(258).toInt(), 3);
+        QVERIFY(p.list->currentIndex().isValid());
+        QCOMPARE(p.list->currentIndex().data(258).toInt(), 3);
         QVERIFY(!w.undoRedoModel()->canUndo());
     }
 
@@ -215,19 +273,19 @@ private slots:
         w.setModel(makeDocument({2, 2, 0}));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QListWidgetItem *header = p.rowStartingWith(QString(kExpanded));
+        QModelIndex header = p.rowStartingWith(QString(kExpanded));
         QTest::mouseDClick(p.list->viewport(), Qt::LeftButton, {}, p.centre(header));
         QCOMPARE(p.rows().first(), QString(kCollapsed) + " Group 2");
         QCOMPARE(p.rows().size(), 3); // header, Ungrouped, its row
-        QCOMPARE(p.list->currentItem()->data(258).toInt(), 2);
+        QCOMPARE(p.list->currentIndex().data(258).toInt(), 2);
 
         w.model()->unselectAll();
         header = p.rowStartingWith(QString(kCollapsed));
         QTest::mouseDClick(p.list->viewport(), Qt::LeftButton, {}, p.centre(header));
         QCOMPARE(p.rows().first(), QString(kExpanded) + " Group 2");
         QCOMPARE(selectedIndexes(w.model()), (QList<int>{0, 1}));
-        QVERIFY(p.list->currentItem());
-        QCOMPARE(p.list->currentItem()->data(258).toInt(), 2);
+        QVERIFY(p.list->currentIndex().isValid());
+        QCOMPARE(p.list->currentIndex().data(258).toInt(), 2);
 
         w.model()->unselectAll();
         const QStringList before = p.rows();
@@ -255,7 +313,7 @@ private slots:
         w.model()->objectList().at(1)->setVisible(false);
         emit w.model()->changed();
         QCOMPARE(p.rows().size(), 3); // header of group 1 and its two rows
-        QTest::mouseDClick(p.list->viewport(), Qt::LeftButton, {}, p.centre(p.list->item(0)));
+        QTest::mouseDClick(p.list->viewport(), Qt::LeftButton, {}, p.centre(p.row(0)));
         QCOMPARE(p.rows(), (QStringList{QString(kCollapsed) + " Group 1",
                                         "No objects match the current filters"}));
         QVERIFY(p.list->isEnabled());
@@ -273,7 +331,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         p.list->setFocus();
         QTRY_VERIFY(p.list->hasFocus());
-        p.list->setCurrentItem(nullptr);
+        p.list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         QTest::keyClick(p.list, Qt::Key_V);
         QVERIFY(!w.undoRedoModel()->canUndo());
 
@@ -349,7 +407,7 @@ private slots:
         QVERIFY(p.summary->text().contains(" / no filter matches"));
         QTest::mouseClick(p.clear, Qt::LeftButton);
         QVERIFY(p.filter->text().isEmpty() && !p.whiteOnly->isChecked());
-        QCOMPARE(p.list->count(), 6);
+        QCOMPARE(p.count(), 6);
         QVERIFY(!w.undoRedoModel()->canUndo());
     }
 
@@ -364,7 +422,7 @@ private slots:
         p.filter->setText("1. Box"); // group member 2 filtered out
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QListWidgetItem *header = p.rowStartingWith(QString(kExpanded));
+        const QModelIndex header = p.rowStartingWith(QString(kExpanded));
         QTest::mouseClick(p.list->viewport(), Qt::LeftButton, {}, p.centre(header));
         w.action("onObjectListHideCurrentGroup")->trigger();
         QVERIFY(!w.model()->objectList().at(0)->isVisible());
@@ -377,7 +435,7 @@ private slots:
         QVERIFY(w.model()->objectList().at(1)->isLocked());
 
         // Rename: blanks remove the stored name, no checkpoint.
-        QCOMPARE(p.list->currentItem()->data(258).toInt(), 5);
+        QCOMPARE(p.list->currentIndex().data(258).toInt(), 5);
         prompter.answerText("   ");
         w.action("onObjectListRenameCurrentGroup")->trigger();
         const auto calls = prompter.callsOf("text");
@@ -390,10 +448,10 @@ private slots:
         prompter.answerText("  Lid  ");
         w.onObjectListRenameCurrentGroup();
         QCOMPARE(w.model()->groupDisplayName(5), QStringLiteral("Lid"));
-        QVERIFY(p.rowStartingWith(QString(kExpanded))->text().endsWith("Lid (G5)"));
+        QVERIFY(p.text(p.rowStartingWith(QString(kExpanded))).endsWith("Lid (G5)"));
         w.onObjectListResetCurrentGroupName();
         QVERIFY(w.model()->groupDisplayName(5).isEmpty());
-        QCOMPARE(p.rowStartingWith(QString(kExpanded))->text(), QString(kExpanded) + " Group 5");
+        QCOMPARE(p.text(p.rowStartingWith(QString(kExpanded))), QString(kExpanded) + " Group 5");
     }
 
     void contextMenus()
@@ -414,9 +472,9 @@ private slots:
         emit w.findChild<LabelEditor *>()->contextMenuActivate(model::Point(pt(72), pt(0)));
         closeMenus(w);
 
-        QListWidgetItem *header = p.rowStartingWith(QString(kExpanded));
+        const QModelIndex header = p.rowStartingWith(QString(kExpanded));
         QMetaObject::invokeMethod(&w, "onObjectListContextMenuRequested",
-                                  Q_ARG(QPoint, p.list->visualItemRect(header).center()));
+                                  Q_ARG(QPoint, p.centre(header)));
         QVERIFY(w.groupContextMenu()->isVisible());
         QVERIFY(w.action("onObjectListShowCurrentGroup")->isEnabled());
         QVERIFY(w.action("onObjectListUnlockCurrentGroup")->isEnabled());
@@ -430,9 +488,9 @@ private slots:
         QVERIFY(w.findChild<LabelEditor *>()->verticalGuides().isEmpty());
 
         // The Ungrouped header: the five group entries off, rename a no-op.
-        QListWidgetItem *ungrouped = p.rowStartingWith("Ungrouped");
+        const QModelIndex ungrouped = p.rowStartingWith("Ungrouped");
         QMetaObject::invokeMethod(&w, "onObjectListContextMenuRequested",
-                                  Q_ARG(QPoint, p.list->visualItemRect(ungrouped).center()));
+                                  Q_ARG(QPoint, p.centre(ungrouped)));
         QVERIFY(w.groupContextMenu()->isVisible());
         for (const char *id : {"onObjectListHideCurrentGroup", "onObjectListShowCurrentGroup",
                                "onObjectListLockCurrentGroup", "onObjectListUnlockCurrentGroup",
@@ -445,16 +503,16 @@ private slots:
 
         // An unselected row of a grouped object: its group, selection menu.
         w.model()->unselectAll();
-        QListWidgetItem *row = p.rowStartingWith("3. Box");
+        const QModelIndex row = p.rowStartingWith("3. Box");
         QMetaObject::invokeMethod(&w, "onObjectListContextMenuRequested",
-                                  Q_ARG(QPoint, p.list->visualItemRect(row).center()));
+                                  Q_ARG(QPoint, p.centre(row)));
         QCOMPARE(selectedIndexes(w.model()), (QList<int>{1, 2}));
         QVERIFY(w.selectionContextMenu()->isVisible());
         closeMenus(w);
 
         // Empty space with nothing selected: the paste-only menu.
         p.filter->setText("1. Box");
-        QCOMPARE(p.list->count(), 1);
+        QCOMPARE(p.count(), 1);
         w.model()->unselectAll();
         QMetaObject::invokeMethod(&w, "onObjectListContextMenuRequested",
                                   Q_ARG(QPoint, QPoint(5, p.list->viewport()->height() - 2)));
@@ -483,13 +541,115 @@ private slots:
                                    QString::number(abc[2]->id())}));
         QVERIFY(!w.undoRedoModel()->canUndo());
 
-        // A row without an id: the document stays, the list is rebuilt.
-        p.list->insertItem(0, QStringLiteral("stray"));
+        // Rows that do not name every object (a filtered list): the
+        // document stays, the list is rebuilt.
+        p.filter->setText("Box");
+        QCOMPARE(p.count(), 2);
         QVERIFY(p.list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 2));
-        QCOMPARE(p.list->count(), 3);
-        QVERIFY(!p.rows().contains("stray"));
+        QVERIFY(p.rows().at(0).startsWith("1. Box"));
         QVERIFY(!w.undoRedoModel()->canUndo());
         QCOMPARE(w.model()->objectList(), abc);
+    }
+
+    // A big label on the real canvas: select all and one arrow-key nudge
+    // move every object by one step, list every row selected and record
+    // one undo step.
+    void bigLabelNudge()
+    {
+        MainWindow w;
+        Panel p(w);
+        w.setModel(makeBigDocument(2000));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *canvas = w.findChild<LabelEditor *>();
+        QList<QPointF> before;
+        for (const model::ModelObject *o : w.model()->objectList())
+            before << QPointF(o->x0().pt(), o->y0().pt());
+
+        w.action("editSelectAll")->trigger();
+        canvas->setFocus();
+        QTest::keyClick(canvas, Qt::Key_Right);
+
+        const double step = canvas->stepSize().pt();
+        QVERIFY(step > 0);
+        const QList<model::ModelObject *> &objects = w.model()->objectList();
+        QCOMPARE(objects.size(), 2000);
+        for (int i = 0; i < objects.size(); ++i) {
+            QCOMPARE(objects.at(i)->x0().pt(), before.at(i).x() + step);
+            QCOMPARE(objects.at(i)->y0().pt(), before.at(i).y());
+        }
+        QCOMPARE(p.count(), 2000);
+        QCOMPARE(p.selectedRows(), 2000);
+        QVERIFY(p.summary->text().startsWith("2000 shown / 2000 objects / 2000 selected"));
+        QCOMPARE(w.undoRedoModel()->undoDescription(), QStringLiteral("Move"));
+        w.undoRedoModel()->undo();
+        QVERIFY(!w.undoRedoModel()->canUndo());
+        QCOMPARE(w.model()->objectList().first()->x0().pt(), before.first().x());
+    }
+
+    // Every user action rebuilds the object list once, however many
+    // objects it changes.
+    void oneRebuildPerAction()
+    {
+        MainWindow w;
+        Panel p(w);
+        w.setModel(makeBigDocument(60));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *canvas = w.findChild<LabelEditor *>();
+        canvas->setFocus();
+        model::Model *doc = w.model();
+        RebuildCounter rebuilds(p.list->model());
+        const auto pixelOf = [canvas](const model::ModelObject *o) {
+            const QPointF c = o->getExtent().rect().center();
+            return QPointF((c.x() + canvas->x0().pt()) * canvas->scale(),
+                           (c.y() + canvas->y0().pt()) * canvas->scale())
+                .toPoint();
+        };
+        const auto motion = [canvas](const QPoint &at) {
+            QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(canvas, &move);
+        };
+        QPoint dragAt;
+
+        const struct
+        {
+            const char *name;
+            std::function<void()> act;
+            int objects; // afterwards
+            int rebuilds = 1;
+        } actions[] = {
+            {"select all", [&] { w.action("editSelectAll")->trigger(); }, 60},
+            {"nudge", [&] { QTest::keyClick(canvas, Qt::Key_Down); }, 60},
+            {"align left", [&] { w.action("objectsAlignLeft")->trigger(); }, 60},
+            {"copy", [&] { w.action("editCopy")->trigger(); }, 60, 0},
+            {"paste", [&] { w.action("editPaste")->trigger(); }, 120},
+            {"undo", [&] { w.action("editUndo")->trigger(); }, 60},
+            {"redo", [&] { w.action("editRedo")->trigger(); }, 120},
+            {"delete", [&] { QTest::keyClick(canvas, Qt::Key_Delete); }, 60}, // the pasted ones
+            {"undo of the delete", [&] { w.action("editUndo")->trigger(); }, 120},
+            {"press on an object",
+             [&] {
+                 doc->unselectAll();
+                 rebuilds.count = 0;
+                 dragAt = pixelOf(doc->objectList().last());
+                 QTest::mousePress(canvas, Qt::LeftButton, {}, dragAt);
+             },
+             120},
+            {"drag step", [&] { motion(dragAt += QPoint(30, 0)); }, 120},
+            {"another drag step", [&] { motion(dragAt += QPoint(30, 0)); }, 120},
+        };
+        for (const auto &a : actions) {
+            rebuilds.count = 0;
+            a.act();
+            QCoreApplication::processEvents();
+            QVERIFY2(rebuilds.count == a.rebuilds,
+                     qPrintable(QStringLiteral("%1: %2 rebuilds").arg(a.name).arg(rebuilds.count)));
+            QCOMPARE(doc->objectList().size(), a.objects);
+        }
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, dragAt);
+        QCOMPARE(w.undoRedoModel()->undoDescription(), QStringLiteral("Move"));
     }
 
     void screenshot()

@@ -5,6 +5,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QDialog>
+#include <QTemporaryDir>
 
 using namespace vestra;
 
@@ -56,6 +57,35 @@ private slots:
         QCOMPARE(dialog.objectName(), QString("seen"));
         QCOMPARE(p.callsOf("message").at(0).icon, QMessageBox::Warning);
         QCOMPARE(p.pendingAnswers(), 0);
+    }
+
+    // The recorded save chooser tells where the real one would have asked its
+    // own replace question, so a caller that also asks is caught asking twice.
+    void saveChooserRecordsItsOwnOverwriteQuestion()
+    {
+        QTemporaryDir dir;
+        const QString existing = dir.filePath("old.orvo");
+        QFile file(existing);
+        QVERIFY(file.open(QFile::WriteOnly));
+        file.close();
+        const QString fresh = dir.filePath("new.orvo");
+
+        RecordingPrompter p;
+        p.answerPath(existing);
+        p.answerPath(existing);
+        p.answerPath(fresh);
+        p.answerPath(QString());
+        prompter().saveFileName(nullptr, "Save", "", "", nullptr);
+        prompter().saveFileName(nullptr, "Save", "", "", nullptr, QFileDialog::DontConfirmOverwrite);
+        prompter().saveFileName(nullptr, "Save", "", "", nullptr);
+        prompter().saveFileName(nullptr, "Save", "", "", nullptr);
+        const QList<PromptCall> calls = p.callsOf("saveFileName");
+        QCOMPARE(calls.size(), 4);
+        QVERIFY(calls[0].chooserAskedOverwrite);
+        QVERIFY(!calls[1].chooserAskedOverwrite);
+        QCOMPARE(calls[1].options, QFileDialog::Options(QFileDialog::DontConfirmOverwrite));
+        QVERIFY(!calls[2].chooserAskedOverwrite);
+        QVERIFY(!calls[3].chooserAskedOverwrite);
     }
 
     void recordingOpenerRecordsAndUninstalls()

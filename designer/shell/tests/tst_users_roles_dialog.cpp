@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -484,6 +485,34 @@ private slots:
         const QList<UsersRolesAuditRow> few = usersRolesAuditRows(usersRolesAuditPath(), "t29", 3);
         QCOMPARE(few.size(), 3);
         QCOMPARE(few.at(0).timestamp, QStringLiteral("t299"));
+    }
+
+    // At the initial size the audit's time stamps, operators and actions
+    // show whole; the details take the rest.
+    void auditColumnsShowWhole()
+    {
+        QByteArray log;
+        for (const char *action : {"users-store-initialized", "users-active-operator-changed", "users-profiles-imported"}) {
+            const QJsonObject record{{"timestamp", QStringLiteral("2026-12-17T12:40:10.350Z")},
+                                     {"activeOperator", "production-supervisor"},
+                                     {"action", action},
+                                     {"details", QJsonObject{{"destination", QString(200, QLatin1Char('x'))}}}};
+            log += QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n';
+        }
+        QVERIFY(writeBytes(usersRolesAuditPath(), log));
+        writeStore("alice", {profile("alice", "admin")});
+        Harness h;
+        h.open();
+        h.dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.dialog.get()));
+        QTableWidget *audit = h.dialog->auditTable();
+        QCOMPARE(audit->rowCount(), 3);
+        const QFontMetrics metrics = audit->fontMetrics();
+        for (int column = 0; column < 3; ++column)
+            for (int row = 0; row < 3; ++row)
+                QVERIFY2(audit->columnWidth(column) > metrics.horizontalAdvance(audit->item(row, column)->text()),
+                         qPrintable(audit->item(row, column)->text()));
+        QVERIFY(audit->horizontalHeader()->sectionViewportPosition(3) < audit->viewport()->width() - 60);
     }
 
     void copyAndSaveOfAnEmptyTable()

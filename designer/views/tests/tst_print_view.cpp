@@ -486,6 +486,8 @@ private slots:
         QCOMPARE(QFileInfo(pdf).size(), 10);
         QCOMPARE(texts, (QStringList{QStringLiteral("Print to file (PDF)"), pdf + QStringLiteral(" already exists."),
                                      QStringLiteral("Do you want to overwrite it?")}));
+        // One question: the chooser's own is switched off.
+        QVERIFY(!prompter.callsOf(QStringLiteral("saveFileName")).last().chooserAskedOverwrite);
         prompter.answerPath(pdf);
         prompter.answerDialog(answerBox(QMessageBox::Yes));
         QTest::mouseClick(page.printButton, Qt::LeftButton);

@@ -218,6 +218,32 @@ private slots:
         QCOMPARE(picker.selectedTemplate().part(), QStringLiteral("X-300"));
     }
 
+    // In the grid a long vendor name and a part number each get a whole
+    // line, so that products of one vendor can be told apart; the tool tip
+    // names the product and its description.
+    void gridCellsHoldVendorAndPart()
+    {
+        TemplatePicker picker;
+        picker.resize(600, 400);
+        picker.setTemplates({product("Avery Zweckform", "L7160-100", "Address labels", "A4", {}),
+                             product("Avery Zweckform", "J8160", "Inkjet address labels", "A4", {})});
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        const QFontMetrics metrics = picker.fontMetrics();
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex index = picker.model()->index(row, 0);
+            const QRect cell = picker.visualRect(index);
+            QVERIFY2(cell.width() > metrics.horizontalAdvance(QStringLiteral("Avery Zweckform")),
+                     qPrintable(QString::number(cell.width())));
+            QVERIFY(cell.width() > metrics.horizontalAdvance(QStringLiteral("L7160-100")));
+            QVERIFY(cell.height() >= 80 + 2 * metrics.lineSpacing());
+        }
+        QCOMPARE(picker.model()->index(1, 0).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Avery Zweckform J8160\nInkjet address labels"));
+        picker.setMode(QListView::ListMode);
+        QVERIFY(!picker.gridSize().isValid());
+    }
+
     void storedMode_data()
     {
         QTest::addColumn<QString>("stored");

@@ -142,6 +142,24 @@ private slots:
         QCOMPARE(image.pixelColor(366, 171), QColor(0, 0, 128));
     }
 
+    void pngIsCompressed()
+    {
+        // An A4 page at 300 dpi: 34 MB as raw pixels.
+        auto document = makeDocument(595.276, 841.89);
+        const QString png = mDir.filePath("a4.png");
+        const QString tif = mDir.filePath("a4.tif");
+        QVERIFY(exportTo(*document, png, "PNG", 300));
+        QVERIFY(exportTo(*document, tif, "TIFF", 300));
+        QVERIFY2(QFileInfo(png).size() < 1024 * 1024, qPrintable(QString::number(QFileInfo(png).size())));
+        const ToolRun check = runTool("pngcheck", {png});
+        QVERIFY2(check.exitCode == 0, check.out.constData());
+        // Lossless: the same pixels as the TIFF of the page.
+        const QImage fromPng = QImage(png).convertToFormat(QImage::Format_ARGB32);
+        const QImage fromTiff = QImage(tif).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(fromPng.size(), QSize(2480, 3508));
+        QVERIFY(fromPng == fromTiff);
+    }
+
     void pageNames_data()
     {
         QTest::addColumn<QString>("name");

@@ -1,0 +1,30 @@
+#pragma once
+
+// Table columns that all show at the table's width. Each column takes the
+// width of its contents; when they do not all fit, the widest are narrowed to
+// an equal share of the room the narrower ones leave, so that every column
+// begins on screen. A cell cut short shows its whole text as a tool tip.
+
+#include <QList>
+
+class QAbstractItemView;
+class QTableView;
+class QTreeView;
+
+namespace vestra {
+
+// The widths for columns wanting `wanted` within `available` pixels: all as
+// wanted when they fit, else the widest capped at one share, never below
+// `minimum` (which may then overflow).
+QList<int> shareColumnWidths(const QList<int> &wanted, int available, int minimum);
+
+// Sizes the columns of `view` to their contents and fits them into its
+// visible width, now and whenever that width changes.
+void fitColumnsToView(QTableView *view);
+void fitColumnsToView(QTreeView *view);
+
+// Shows the whole text of a cell cut short by its column as the cell's tool
+// tip (cells with a tool tip of their own keep it).
+void showCutTextAsToolTip(QAbstractItemView *view);
+
+} // namespace vestra
