@@ -173,7 +173,9 @@ function(orvo_test_moc name)
   # slots depend on them), include folders and the compiler's own macros.
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_moc")
   set(defines "$<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>")
-  set(includes "$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>>")
+  # Not its own output folder: moc would list the .moc it is writing among
+  # the files it read.
+  set(includes "$<FILTER:$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>>,EXCLUDE,/${name}_moc$>")
   file(GENERATE OUTPUT "${dir}/parameters" CONTENT
     "$<$<BOOL:${defines}>:-D$<JOIN:${defines},\n-D>\n>$<$<BOOL:${includes}>:-I$<JOIN:${includes},\n-I>\n>\
 --include\n${ORVO_MOC_PREDEFS}\n--output-dep-file\n--dep-file-path\n${dir}/${name}.moc.d\n\
