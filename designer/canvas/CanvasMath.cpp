@@ -1,6 +1,7 @@
 #include "canvas/CanvasMath.h"
 
 #include "model/ModelObject.h"
+#include "shell/ScreenFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -253,6 +254,18 @@ void normalizeGuideList(QList<Distance> &guides, Distance limit)
             g = limit;
     }
     std::sort(guides.begin(), guides.end());
+}
+
+QRect popupGeometry(const QRect &anchor, const QSize &size, const QRect &area)
+{
+    QRect popup(QPoint(anchor.left(), anchor.bottom() + 1), size.boundedTo(area.size()));
+    if (popup.bottom() > area.bottom()) {
+        const int roomBelow = area.bottom() - anchor.bottom();
+        const int roomAbove = anchor.top() - area.top();
+        if (popup.height() <= roomAbove || roomAbove > roomBelow)
+            popup.moveBottom(anchor.top() - 1);
+    }
+    return fitRectInto(popup, area);
 }
 
 } // namespace vestra::canvas

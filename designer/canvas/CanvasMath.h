@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace vestra {
@@ -129,6 +130,13 @@ int guideIndexAt(const QList<model::Distance> &guides, model::Distance x,
                  model::Distance tolerance);
 // Clamps every guide into [0, limit] and sorts them.
 void normalizeGuideList(QList<model::Distance> &guides, model::Distance limit);
+
+// Where a popup of `size` opens under a button at `anchor` (both in screen
+// coordinates) on a screen whose free area is `area`: below the button's
+// left edge when it fits there, else above the button, else where there is
+// more room; moved left rather than past the right edge; never larger than
+// the area or outside it.
+QRect popupGeometry(const QRect &anchor, const QSize &size, const QRect &area);
 
 } // namespace canvas
 } // namespace vestra

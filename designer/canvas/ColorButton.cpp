@@ -1,7 +1,11 @@
 #include "canvas/ColorButton.h"
 
+#include "canvas/CanvasMath.h"
 #include "canvas/ColorPaletteDialog.h"
 #include "canvas/PlainToolTip.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace vestra {
 
@@ -81,7 +85,15 @@ void ColorButton::onButtonToggled(bool checked)
 {
     if (!checked || !mDialog)
         return;
-    mDialog->move(mapToGlobal(QPoint(0, height())));
+    // Below the button where the palette fits on the screen, else above it.
+    mDialog->ensurePolished();
+    const QSize size = mDialog->isVisible() ? mDialog->size() : mDialog->sizeHint();
+    const QRect anchor(mapToGlobal(QPoint(0, 0)), this->size());
+    const QScreen *screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen)
+        screen = this->screen();
+    const QRect place = canvas::popupGeometry(anchor, size, screen->availableGeometry());
+    mDialog->setGeometry(place);
     mDialog->show();
 }
 

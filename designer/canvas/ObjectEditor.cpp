@@ -807,6 +807,9 @@ void ObjectEditor::createWhiteInkPage()
 {
     whiteInkPage = new QWidget(mUi->notebook);
     whiteInkPage->setObjectName(QStringLiteral("whiteInkPage"));
+    // Outside the notebook's pages until an object is selected; a shown
+    // child would lie over the empty notebook.
+    whiteInkPage->hide();
     auto *pageLayout = new QVBoxLayout(whiteInkPage);
     auto *group = new QGroupBox(tr("White ink"), whiteInkPage);
     group->setObjectName(QStringLiteral("whiteInkGroup"));

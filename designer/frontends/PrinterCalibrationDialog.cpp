@@ -46,6 +46,9 @@ PrinterCalibrationDialog::PrinterCalibrationDialog(ICalibrationPlugin *plugin, Q
     setWindowTitle(tr("Printer Calibration"));
     setMinimumWidth(520);
     auto *layout = new QVBoxLayout(this);
+    // The row of seven buttons is wider than 520 pixels; an explicit minimum
+    // alone would let the window squeeze their texts.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     auto *setup = new QGroupBox(tr("Setup"), this);
     auto *setupForm = new QFormLayout(setup);

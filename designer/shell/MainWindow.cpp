@@ -8,7 +8,10 @@
 #include "model/Settings.h"
 #include "shell/DataSourcePluginHost.h"
 #include "shell/Prompter.h"
+#include "shell/ScreenFit.h"
 #include "shell/StartupView.h"
+#include "shell/UsersRoles.h"
+#include "shell/WheelGuard.h"
 #include "views/ProductServices.h"
 #include "views/MergeView.h"
 #include "views/PrintView.h"
@@ -98,7 +101,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
          "printButton"},
     };
     for (int i = 0; i < 6; ++i) {
-        mPages->addWidget(pages[i]);
+        // The document pages other than the editor scroll when the window is
+        // smaller than they would like.
+        mPages->addWidget(i >= 2 ? scrolledPage(pages[i]) : pages[i]);
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(buttons[i].name));
         button->setIcon(buttons[i].icon);
@@ -144,6 +149,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(toggleLock, SIGNAL(activated()), this, SLOT(onObjectListToggleLock()));
     connect(mLabelEditor, SIGNAL(zoomChanged()), this, SLOT(onZoomChanged()));
     connect(model::Settings::instance(), SIGNAL(changed()), this, SLOT(onSettingsChanged()));
+    // A new active operator brings other rights.
+    connect(UsersRolesNotifier::instance(), &UsersRolesNotifier::changed, this,
+            &MainWindow::manageActions);
     connect(QApplication::clipboard(), SIGNAL(dataChanged()), this, SLOT(clipboardChanged()));
 
     // 14. Autosave.
@@ -156,12 +164,90 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     QTimer::singleShot(750, Qt::PreciseTimer, this, &MainWindow::promptRecoveryCopiesIfAvailable);
 }
 
+namespace {
+
+// Holds a page in a scroll area without passing on the page's
+// height-for-width: the scroll area then gives the page the viewport's
+// height, at least the page's minimum, rather than the height its wrapped
+// texts would like, and scrolls only below that minimum.
+class ScrolledPageHolder : public QWidget
+{
+public:
+    ScrolledPageHolder(QWidget *page, QScrollArea *area) : mPage(page), mArea(area)
+    {
+        page->setParent(this);
+        page->show();
+    }
+    QSize sizeHint() const override { return mPage->sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        return mPage->minimumSizeHint().expandedTo(mPage->minimumSize());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { mPage->setGeometry(rect()); }
+    bool event(QEvent *event) override
+    {
+        // The page's layout changed: its minimum may have too.
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            QCoreApplication::postEvent(mArea, new QEvent(QEvent::LayoutRequest));
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    QWidget *mPage;
+    QScrollArea *mArea;
+};
+
+} // namespace
+
+QWidget *MainWindow::scrolledPage(QWidget *page)
+{
+    auto *area = new QScrollArea();
+    area->setObjectName(page->objectName() + QStringLiteral("ScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(new ScrolledPageHolder(page, area));
+    guardFieldsFromTheWheel(area);
+    return area;
+}
+
 MainWindow::~MainWindow()
 {
     delete mUndoRedoModel;
     mUndoRedoModel = nullptr;
     delete mModel;
     mModel = nullptr;
+}
+
+void MainWindow::setVisible(bool visible)
+{
+    // The toolkit opens a window at two thirds of the screen at most, which
+    // leaves a laptop screen half used. Every page grows with the window:
+    // unless a size was given, take the screen, up to a size that serves a
+    // large monitor too.
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Resized))
+        resizeWithinScreen(this, QSize(1600, 1000));
+    QMainWindow::setVisible(visible);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    keepWithinScreen(this);
+    // The window manager's frame is known once the window is mapped.
+    QTimer::singleShot(0, this, [this] { keepWithinScreen(this); });
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    const bool done = QMainWindow::event(event);
+    // A layout that asks for more room may have grown the window.
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        keepWithinScreen(this);
+    return done;
 }
 
 void MainWindow::setModel(model::Model *newModel)

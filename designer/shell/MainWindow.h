@@ -85,6 +85,8 @@ public:
     QMenu *emptySelectionContextMenu() const { return mEmptySelectionContextMenu; }
     QList<QAction *> recentFileActions() const { return mRecentFileActions; }
 
+    void setVisible(bool visible) override;
+
 public slots:
     void fileShowEditorPage();
     void fileShowPropertiesPage();
@@ -233,6 +235,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void changePage(bool checked);
@@ -279,6 +283,7 @@ private:
     QWidget *createMergePage();
     QWidget *createVariablesPage();
     QWidget *createPrintPage();
+    static QWidget *scrolledPage(QWidget *page);
     void manageActions();
     void setTitle();
     void readSettings();
@@ -336,6 +341,7 @@ private:
     RulerWidget *mHorizontalRuler = nullptr;
     RulerWidget *mVerticalRuler = nullptr;
     ObjectEditor *mObjectEditor = nullptr;
+    QScrollArea *mObjectEditorScrollArea = nullptr;
     QWidget *mObjectToolsPanel = nullptr;
     QToolButton *mObjectToolsToggleButton = nullptr;
     QLineEdit *mObjectListFilterEdit = nullptr;

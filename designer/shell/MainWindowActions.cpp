@@ -9,7 +9,9 @@
 #include "model/Settings.h"
 #include "shell/ActionEnabling.h"
 #include "shell/MainWindow.h"
+#include "shell/ObjectListEntries.h"
 #include "shell/UsersRoles.h"
+#include "shell/WheelGuard.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +32,8 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace vestra {
 
 namespace {
@@ -49,7 +53,7 @@ struct ActionSpec
     const char *text;
     const char *icon;
     QKeySequence::StandardKey standardKey;
-    const char *keys;
+    const char *keys; // added to the standard key's sequences
     const char *statusTip;
     bool checkable = false;
     const char *slot = nullptr;
@@ -122,7 +126,9 @@ const ActionSpec kActions[] = {
      WTR("Paste the clipboard")},
     {"editDuplicate", WTR("D&uplicate"), "edit-copy", kNoKey, "Ctrl+D",
      WTR("Duplicate the selected objects")},
-    {"editDelete", WTR("&Delete"), "edit-delete", QKeySequence::Delete, nullptr,
+    // The Delete key only: the platform's Delete sequence also holds Ctrl+D
+    // on X11 desktops, which Duplicate uses.
+    {"editDelete", WTR("&Delete"), "edit-delete", kNoKey, "Del",
      WTR("Delete the selected objects")},
     {"editSelectAll", WTR("Select &All"), "edit-select-all", QKeySequence::SelectAll, nullptr,
      WTR("Select all objects")},
@@ -159,7 +165,8 @@ const ActionSpec kActions[] = {
      WTR("Show or hide the object list and object properties panel"), true},
     {"viewCanvasFocusMode", WTR("Canvas Focus Mode"), nullptr, kNoKey, "F9",
      WTR("Maximize the label canvas by hiding editor chrome"), true},
-    {"viewZoomIn", WTR("Zoom &In"), "vestra-zoom-in", QKeySequence::ZoomIn, nullptr,
+    // Ctrl+= as well: Ctrl++ needs Shift on most keyboards.
+    {"viewZoomIn", WTR("Zoom &In"), "vestra-zoom-in", QKeySequence::ZoomIn, "Ctrl+=",
      WTR("Increase magnification")},
     {"viewZoomOut", WTR("Zoom &Out"), "vestra-zoom-out", QKeySequence::ZoomOut, nullptr,
      WTR("Decrease magnification")},
@@ -353,10 +360,12 @@ void MainWindow::createActions()
         a->setObjectName(id);
         if (spec.icon)
             a->setIcon(QIcon::fromTheme(QLatin1String(spec.icon)));
+        QList<QKeySequence> keys;
         if (spec.standardKey != kNoKey)
-            a->setShortcuts(spec.standardKey);
-        else if (spec.keys)
-            a->setShortcut(QKeySequence(QLatin1String(spec.keys)));
+            keys = QKeySequence::keyBindings(spec.standardKey);
+        if (spec.keys && !keys.contains(QKeySequence(QLatin1String(spec.keys))))
+            keys << QKeySequence(QLatin1String(spec.keys));
+        a->setShortcuts(keys);
         a->setStatusTip(trWindow(spec.statusTip));
         a->setCheckable(spec.checkable);
         const QByteArray slot = QByteArray(spec.slot ? spec.slot : spec.id);
@@ -557,6 +566,11 @@ void MainWindow::createToolBars()
     }
     mEditorToolBar->addWidget(mZoomInfoLabel);
     mEditorToolBar->addSeparator();
+
+    // Compact buttons, so that the editor toolbar fits beside the object
+    // tools on a laptop screen.
+    for (QToolBar *bar : {mFileToolBar, mEditorToolBar})
+        bar->setStyleSheet(QStringLiteral("QToolButton { padding: 3px; }"));
 }
 
 void MainWindow::manageActions()
@@ -648,7 +662,10 @@ QWidget *MainWindow::createEditorPage()
         mVerticalRuler->setLabelOriginPixels(mLabelEditor->labelY0Pixels());
     });
 
-    // 3. Canvas column.
+    // 3. Canvas column, never narrower than the editor toolbar: an
+    // overflowing toolbar would hide the zoom controls.
+    mEditorToolBar->ensurePolished();
+    mEditorToolBar->setMinimumWidth(mEditorToolBar->sizeHint().width());
     auto *canvasColumn = new QVBoxLayout();
     canvasColumn->setContentsMargins(0, 0, 0, 0);
     canvasColumn->addWidget(mEditorToolBar);
@@ -764,7 +781,10 @@ QWidget *MainWindow::createEditorPage()
 
     mObjectList = new QListView();
     mObjectList->setObjectName(QStringLiteral("objectList"));
-    mObjectList->setMaximumHeight(190);
+    // At least five object rows, whatever else the column holds.
+    const int fiveRows = 5 * kObjectListRowHeight + 2 * mObjectList->frameWidth();
+    mObjectList->setMinimumHeight(fiveRows);
+    mObjectList->setMaximumHeight(std::max(190, fiveRows));
     mObjectList->setAlternatingRowColors(true);
     mObjectList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     mObjectList->setDragDropMode(QAbstractItemView::InternalMove);
@@ -775,8 +795,21 @@ QWidget *MainWindow::createEditorPage()
     mObjectList->setEnabled(false);
     column->addWidget(mObjectList);
 
+    // The object editor scrolls inside the panel: its pages differ in height
+    // from kind to kind, and neither the window nor the canvas may follow.
     mObjectEditor = new ObjectEditor();
-    column->addWidget(mObjectEditor);
+    mObjectEditorScrollArea = new QScrollArea();
+    mObjectEditorScrollArea->setObjectName(QStringLiteral("objectEditorScrollArea"));
+    mObjectEditorScrollArea->setFrameShape(QFrame::NoFrame);
+    mObjectEditorScrollArea->setWidgetResizable(true);
+    mObjectEditorScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mObjectEditorScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mObjectEditorScrollArea->setWidget(mObjectEditor);
+    guardFieldsFromTheWheel(mObjectEditorScrollArea);
+    mObjectEditorScrollArea->setFixedWidth(mObjectEditor->minimumWidth()
+                                           + mObjectEditorScrollArea->verticalScrollBar()->sizeHint().width());
+    mObjectEditorScrollArea->setMinimumHeight(120);
+    column->addWidget(mObjectEditorScrollArea, 1);
 
     // 6. Panel and its toggle.
     mObjectToolsPanel = new QWidget(page);
@@ -790,6 +823,8 @@ QWidget *MainWindow::createEditorPage()
     mObjectToolsToggleButton->setToolTip(tr("Hide object tools"));
     mObjectToolsToggleButton->setAutoRaise(true);
     mObjectToolsToggleButton->setFixedWidth(24);
+    // The application's button padding would leave no room for the arrow.
+    mObjectToolsToggleButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0; }"));
     mObjectToolsToggleButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     connect(mObjectToolsToggleButton, SIGNAL(clicked()), this, SLOT(onObjectToolsPanelToggled()));
 

@@ -70,6 +70,42 @@ QString ModernStyle::styleSheet()
         {"QStatusBar", {"background: #ffffff", "border-top: 1px solid #d6dde5"}},
         {"QFrame#startupPanel",
          {"background: #ffffff", "border: 1px solid #d6dde5", "border-radius: 8px"}},
+
+        // Date and time fields are spin boxes too: the same box as the others.
+        {"QDateTimeEdit",
+         {"background: #ffffff", "border: 1px solid #cfd8e3", "border-radius: 6px",
+          "padding: 4px 6px"}},
+        {"QDateTimeEdit:focus", {"border-color: #2563eb"}},
+        // The first rule gives every widget one text colour; disabled controls
+        // get their own, so that they do not look like enabled ones.
+        {"QWidget:disabled", {"color: #7a8694"}},
+        {"QToolButton:disabled, QPushButton:disabled, QCommandLinkButton:disabled",
+         {"background: #f3f5f7", "border-color: #dde3ea"}},
+        {"QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled,"
+         "QAbstractSpinBox:disabled",
+         {"background: #eef1f4", "border-color: #dde3ea"}},
+        {"QMenu::item:disabled, QMenuBar::item:disabled", {"color: #7a8694"}},
+        // A styled spin box or combo box draws no arrows of its own.
+        {"QAbstractSpinBox::up-button",
+         {"subcontrol-origin: border", "subcontrol-position: top right", "width: 18px",
+          "border-left: 1px solid #cfd8e3"}},
+        {"QAbstractSpinBox::down-button",
+         {"subcontrol-origin: border", "subcontrol-position: bottom right", "width: 18px",
+          "border-left: 1px solid #cfd8e3"}},
+        {"QAbstractSpinBox::up-button:hover, QAbstractSpinBox::down-button:hover",
+         {"background: #edf4ff"}},
+        {"QComboBox::drop-down, QDateTimeEdit::drop-down",
+         {"subcontrol-origin: padding", "subcontrol-position: top right",
+          "border-left: 1px solid #cfd8e3"}},
+        {"QAbstractSpinBox::up-arrow",
+         {"image: url(:/images/arrow-up.png)", "width: 8px", "height: 5px"}},
+        {"QAbstractSpinBox::down-arrow, QComboBox::down-arrow, QDateTimeEdit::down-arrow",
+         {"image: url(:/images/arrow-down.png)", "width: 8px", "height: 5px"}},
+        {"QAbstractSpinBox::up-arrow:disabled, QAbstractSpinBox::up-arrow:off",
+         {"image: url(:/images/arrow-up-disabled.png)"}},
+        {"QAbstractSpinBox::down-arrow:disabled, QAbstractSpinBox::down-arrow:off,"
+         "QComboBox::down-arrow:disabled, QDateTimeEdit::down-arrow:disabled",
+         {"image: url(:/images/arrow-down-disabled.png)"}},
     };
 
     QString sheet;

@@ -19,6 +19,9 @@ class Model;
 class ModelObject;
 } // namespace model
 
+// Height of an object row of the object list, in pixels.
+constexpr int kObjectListRowHeight = 44;
+
 bool objectContributesWhiteInk(const model::ModelObject *object);
 bool objectUsesWhiteInk(const model::ModelObject *object);
 

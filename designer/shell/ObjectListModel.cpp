@@ -150,7 +150,7 @@ QVariant ObjectListModel::data(const QModelIndex &index, int role) const
             return objectListIcon(row.object);
         return QVariant();
     case Qt::SizeHintRole:
-        return QSize(0, row.kind == ObjectListRow::Header ? 28 : 44);
+        return QSize(0, row.kind == ObjectListRow::Header ? 28 : kObjectListRowHeight);
     case Qt::BackgroundRole:
         if (row.kind == ObjectListRow::Object) {
             if (row.groupId > 0)

@@ -36,7 +36,7 @@ void fitInputDialogToValue(QInputDialog *dialog)
     const QFontMetrics metrics = field->fontMetrics();
     // Room for the text and the cursor after it, within the screen.
     const int wanted = metrics.horizontalAdvance(dialog->textValue()) + option.rect.width() - contents.width()
-                       + textMargins.left() + textMargins.right() + metrics.averageCharWidth();
+                       + textMargins.left() + textMargins.right() + 2 * metrics.averageCharWidth();
     const QMargins margins = dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
     const int room = windowClientArea(dialog).width() - margins.left() - margins.right();
     field->setMinimumWidth(std::max(field->minimumSizeHint().width(), std::min(wanted, room)));

@@ -38,6 +38,12 @@ void warnOnce(const QString &text)
 
 } // namespace
 
+UsersRolesNotifier *UsersRolesNotifier::instance()
+{
+    static UsersRolesNotifier notifier;
+    return &notifier;
+}
+
 QString usersRolesDirectoryPath()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))

@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,19 @@ QJsonObject initialUsersRolesRoot();
 // Creates the folder and, when "users.json" does not exist, the initial store
 // with one administrator (named after $USER, else "operator").
 void ensureUsersRolesStore();
+
+// Tells every window that the operators store or the active operator may have
+// changed, so that each brings its action states in line.
+class UsersRolesNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    static UsersRolesNotifier *instance();
+
+signals:
+    void changed();
+};
 
 // Whether the active operator holds the permission; no message, no record.
 bool activeOperatorHasPermission(const QString &permission);

@@ -582,6 +582,7 @@ void UsersRolesDialog::refreshUsersRolesTable()
     mSummary->setText(usersRolesSummary(mStore, mStorePath));
     QSettings settings;
     settings.setValue(QStringLiteral("UsersRoles/activeOperator"), active);
+    emit UsersRolesNotifier::instance()->changed();
 }
 
 void UsersRolesDialog::refreshUsersRolesAudit()

@@ -146,7 +146,8 @@ MergeView::MergeView(QWidget *parent) : QWidget(parent)
     recordsTableView->horizontalHeader()->setHighlightSections(false);
 
     recordPreviewLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    recordPreviewLabel->setMinimumSize(260, 180);
+    // Low enough that the fields list keeps its rows on a laptop screen.
+    recordPreviewLabel->setMinimumSize(260, 120);
     recordPreviewLabel->setText(tr("No record preview available."));
     recordPreviewSummaryLabel->setText(tr("Load a merge source to preview a record."));
     // Values come from data files: never read them as markup.
@@ -155,6 +156,9 @@ MergeView::MergeView(QWidget *parent) : QWidget(parent)
 
     createFieldsPanel();
 
+    // Narrow buttons: the application's padding would leave their arrows no room.
+    for (QPushButton *b : {prevRecordButton, nextRecordButton})
+        b->setStyleSheet(QStringLiteral("QPushButton { padding-left: 2px; padding-right: 2px; }"));
     connect(prevRecordButton, &QPushButton::clicked, this, &MergeView::onPrevRecordButtonClicked);
     connect(nextRecordButton, &QPushButton::clicked, this, &MergeView::onNextRecordButtonClicked);
 }
@@ -315,6 +319,12 @@ void MergeView::refreshRecordsTable()
     delete oldModel;
 
     recordsTableView->resizeColumnsToContents();
+    // One long value must not push the other columns out of sight.
+    QHeaderView *columns = recordsTableView->horizontalHeader();
+    const int widest = columns->fontMetrics().averageCharWidth() * 28;
+    for (int i = 0; i < columns->count(); ++i)
+        if (columns->sectionSize(i) > widest)
+            columns->resizeSection(i, widest);
 
     QItemSelectionModel *selection = recordsTableView->selectionModel();
     if (selection)

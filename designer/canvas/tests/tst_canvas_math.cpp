@@ -1,5 +1,6 @@
 // Window-free canvas arithmetic: the zoom ladder and fit, the scroll shift
-// of zooming about a pixel, the nudge step, the snap searches and guides.
+// of zooming about a pixel, the nudge step, the snap searches and guides,
+// the placement of popups.
 
 #include "canvas/CanvasMath.h"
 #include "canvas/tests/CanvasTestUtil.h"
@@ -231,6 +232,45 @@ private slots:
         QCOMPARE(guideIndexAt(g, pt(13), pt(6)), 2);
         QCOMPARE(guideIndexAt(g, pt(150), pt(6)), -1);
         QCOMPARE(guideIndexAt({}, pt(0), pt(6)), -1);
+    }
+
+    void popupPlacement_data()
+    {
+        QTest::addColumn<QRect>("anchor");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("popup");
+        const QRect laptop(0, 0, 1366, 768);
+        QTest::newRow("below") << QRect(100, 100, 85, 34) << QSize(200, 300) << laptop
+                               << QRect(100, 134, 200, 300);
+        QTest::newRow("above when below is short") << QRect(100, 600, 85, 34) << QSize(200, 300)
+                                                   << laptop << QRect(100, 300, 200, 300);
+        QTest::newRow("left of the right edge") << QRect(1300, 100, 60, 30) << QSize(200, 300)
+                                                << laptop << QRect(1166, 130, 200, 300);
+        QTest::newRow("more room below, pushed up") << QRect(100, 300, 85, 34) << QSize(200, 500)
+                                                    << laptop << QRect(100, 268, 200, 500);
+        QTest::newRow("more room above, pushed down") << QRect(100, 500, 85, 34) << QSize(200, 600)
+                                                      << laptop << QRect(100, 0, 200, 600);
+        QTest::newRow("taller than the screen") << QRect(100, 100, 85, 34) << QSize(200, 900)
+                                                << laptop << QRect(100, 0, 200, 768);
+        QTest::newRow("second screen with a panel")
+            << QRect(1370, 700, 85, 34) << QSize(200, 300) << QRect(1366, 28, 1920, 1052)
+            << QRect(1370, 734, 200, 300);
+        QTest::newRow("left of a second screen")
+            << QRect(1300, 40, 85, 34) << QSize(200, 300) << QRect(1366, 0, 1920, 1080)
+            << QRect(1366, 74, 200, 300);
+    }
+
+    // The colour palette opens where it fits on the screen of its button.
+    void popupPlacement()
+    {
+        QFETCH(QRect, anchor);
+        QFETCH(QSize, size);
+        QFETCH(QRect, area);
+        QFETCH(QRect, popup);
+        const QRect placed = popupGeometry(anchor, size, area);
+        QCOMPARE(placed, popup);
+        QVERIFY(area.contains(placed));
     }
 };
 

@@ -285,6 +285,29 @@ private slots:
                  QString("No object selected\nSelect one object to edit its properties."));
     }
 
+    // Outside the notebook the white-ink page must not lie over the empty
+    // panel, neither before any selection nor after one.
+    void noPageShowsWithoutASelection()
+    {
+        Fixture f;
+        auto *box = f.add<model::ModelBoxObject>();
+        f.editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.editor));
+        const auto shownPages = [&f] {
+            QStringList shown;
+            for (QWidget *page : f.editor.ui().notebook->findChildren<QWidget *>(
+                     QRegularExpression("Page$"), Qt::FindChildrenRecursively))
+                if (page->isVisible())
+                    shown << page->objectName();
+            return shown;
+        };
+        QCOMPARE(shownPages(), QStringList());
+        f.select(box);
+        QVERIFY(!shownPages().isEmpty());
+        f.model.unselectAll();
+        QCOMPARE(shownPages(), QStringList());
+    }
+
     void lineLengthAndAngle_data()
     {
         QTest::addColumn<int>("unit");

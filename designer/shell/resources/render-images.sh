@@ -29,6 +29,10 @@ rm -rf images && mkdir -p images
 render icons-src/orvo-quillmark.svg images/quillmark-logo.png 256
 render icons-src/orvo-quillmark.svg images/quillmark-logo-48.png 48
 render images-src/checkerboard.svg images/checkerboard.png 24
+# The style sheet's spin box and combo box arrows, at their own size.
+for src in images-src/arrow-*.svg; do
+  rsvg-convert --format png --output "images/$(basename "$src" .svg).png" "$src"
+done
 
 cursors=../../canvas/cursors
 rm -rf "$cursors/32x32" && mkdir -p "$cursors/32x32"
@@ -63,4 +67,4 @@ done
   echo '</qresource>'
   echo '</RCC>'
 } > "$cursors/../cursors.qrc"
-echo "rendered $(ls icons-src/*.svg | wc -l) icons at ${sizes[*]} px, 3 images, $(ls "$cursors"/src/*.svg | wc -l) cursors"
+echo "rendered $(ls icons-src/*.svg | wc -l) icons at ${sizes[*]} px, $(ls images/*.png | wc -l) images, $(ls "$cursors"/src/*.svg | wc -l) cursors"

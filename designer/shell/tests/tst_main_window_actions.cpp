@@ -2,6 +2,7 @@
 // object tools panel, focus mode, zoom display and rulers; window settings.
 
 #include "canvas/LabelEditor.h"
+#include "canvas/ObjectEditor.h"
 #include "canvas/RulerWidget.h"
 #include "canvas/UndoRedoModel.h"
 #include "model/FrameRect.h"
@@ -10,12 +11,15 @@
 #include "model/Settings.h"
 #include "model/Template.h"
 #include "shell/MainWindow.h"
+#include "shell/RecordingPrompter.h"
 #include "shell/UsersRoles.h"
+#include "shell/UsersRolesDialog.h"
 #include "tests/support/MessageCatcher.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -30,7 +34,9 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QTableWidget>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -166,6 +172,10 @@ private slots:
             checkable += a->isCheckable();
         QCOMPARE(checkable, 12);
         QCOMPARE(w.action("editDuplicate")->shortcut(), QKeySequence("Ctrl+D"));
+        // Not the platform's Delete sequence, which holds Ctrl+D on X11.
+        QCOMPARE(w.action("editDelete")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_Delete)});
+        QCOMPARE(w.action("viewZoomIn")->shortcuts(),
+                 QKeySequence::keyBindings(QKeySequence::ZoomIn) + QList<QKeySequence>{QKeySequence("Ctrl+=")});
         QCOMPARE(w.action("viewCanvasFocusMode")->shortcut(), QKeySequence(Qt::Key_F9));
         QCOMPARE(w.action("editSelectAll")->shortcuts(), QKeySequence::keyBindings(QKeySequence::SelectAll));
         QVERIFY(w.action("contextCut")->shortcut().isEmpty());
@@ -483,6 +493,40 @@ private slots:
         QVERIFY(w.action("fileExportPdf")->isEnabled());
     }
 
+    // "Set Active Operator" in Users and Roles: every window takes the new
+    // operator's rights at once, with nothing else happening in between.
+    void settingTheActiveOperatorRefreshesEveryWindow()
+    {
+        MainWindow first;
+        MainWindow second;
+        first.setModel(makeDocument(1));
+        second.setModel(makeDocument(1));
+        QVERIFY(first.action("objectsCreateText")->isEnabled());
+        QVERIFY(second.action("objectsCreateText")->isEnabled());
+
+        RecordingPrompter prompter;
+        prompter.answerDialog([](QDialog *d) {
+            auto *dialog = qobject_cast<UsersRolesDialog *>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            // Rows follow the store's profiles.
+            const QJsonArray users = dialog->store().value("users").toArray();
+            for (int r = 0; r < users.size(); ++r)
+                if (users.at(r).toObject().value("name").toString() == "checker")
+                    dialog->profilesTable()->selectRow(r);
+            dialog->setActiveOperator();
+            return int(QDialog::Rejected);
+        });
+        first.action("toolsUsersRoles")->trigger();
+        QCOMPARE(prompter.pendingAnswers(), 0);
+        QCOMPARE(activeOperatorName(), QStringLiteral("checker"));
+        for (MainWindow *w : {&first, &second}) {
+            QVERIFY(!w->action("objectsCreateText")->isEnabled());
+            QVERIFY(!w->action("toolsUsersRoles")->isEnabled());
+            QVERIFY(w->action("fileExportPdf")->isEnabled());
+        }
+    }
+
     void undoTextFollowsTheCheckpoint()
     {
         MainWindow w;
@@ -501,7 +545,7 @@ private slots:
     {
         MainWindow w;
         for (const char *name : {"/tmp/a/one.orvo", "/tmp/b/two.label.orvo", "/tmp/three.orvo"})
-            model::Settings::addToRecentFileList(QString::fromUtf8(name));
+            model::Settings::addToRecentFileList(name);
         const QStringList list = model::Settings::recentFileList();
         QCOMPARE(list.size(), 3);
         QVERIFY(w.actionMenu("menuOpenRecent")->isEnabled());
@@ -645,6 +689,39 @@ private slots:
         select(w.model(), {0});
         QVERIFY(clear->isEnabled());
         QCOMPARE(clear->toolTip(), QStringLiteral("Clear object selection"));
+    }
+
+    // The object editor scrolls in its panel: the wheel over a field that
+    // has no focus scrolls the panel and leaves the field's value alone.
+    void wheelOverTheObjectEditorScrolls()
+    {
+        MainWindow w;
+        auto *doc = makeDocument(1);
+        w.setModel(doc);
+        w.resize(1000, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        select(doc, {0});
+        auto *area = w.findChild<QScrollArea *>("objectEditorScrollArea");
+        QVERIFY(area);
+        QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+        QDoubleSpinBox *spin = w.findChild<ObjectEditor *>()->ui().lineWidthSpin;
+        QVERIFY(spin->isVisible());
+        const double width = spin->value();
+        const auto turn = [spin] {
+            QWheelEvent wheel(QPointF(5, 5), spin->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(spin, &wheel);
+        };
+        turn();
+        QCOMPARE(spin->value(), width);
+        QVERIFY(area->verticalScrollBar()->value() > 0);
+        QCOMPARE(spin->focusPolicy(), Qt::StrongFocus);
+
+        spin->setFocus();
+        QTRY_VERIFY(spin->hasFocus());
+        turn();
+        QVERIFY(spin->value() < width);
     }
 
     void zoomDisplayAndRulers()

@@ -1,12 +1,25 @@
-// Application style: Fusion, the palette and the one-line style sheet; tab sizing.
+// Application style: Fusion, the palette and the one-line style sheet (with
+// disabled controls and arrows drawn as such); tab sizing.
 
+#include "ScreenChecks.h"
 #include "shell/ModernStyle.h"
 #include "shell/NotebookUtil.h"
 #include "tests/support/TestMain.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -77,13 +90,144 @@ private slots:
         qApp->setStyleSheet(QString()); // the sheet wraps the style in its own
         QCOMPARE(qApp->style()->name(), QStringLiteral("fusion"));
         qApp->setStyleSheet(sheet);
-        QCOMPARE(sheet, expectedSheet());
-        QCOMPARE(sheet.size(), 2575);
+        // The rules of the enabled look come first, unchanged; the disabled
+        // state and the arrows follow.
+        QCOMPARE(expectedSheet().size(), 2575);
+        QCOMPARE(sheet.left(2575), expectedSheet());
+        QVERIFY(sheet.size() > 2575);
         QVERIFY(!sheet.contains('\n'));
         QVERIFY(sheet.contains("QComboBox:focus,QSpinBox:focus"));
         QVERIFY(sheet.startsWith("QMainWindow, QDialog, QWidget {  background: #f3f5f7;  color: #17202a;}"));
-        QVERIFY(sheet.endsWith("QFrame#startupPanel {  background: #ffffff;  border: 1px solid #d6dde5;"
-                               "  border-radius: 8px;}"));
+        QVERIFY(sheet.left(2575).endsWith("QFrame#startupPanel {  background: #ffffff;  border: 1px solid #d6dde5;"
+                                          "  border-radius: 8px;}"));
+    }
+
+    void disabledControlsLookDisabled_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"QPushButton", "QToolButton", "QCheckBox", "QRadioButton", "QLabel",
+                                 "QLineEdit", "QSpinBox", "QComboBox", "QGroupBox"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+
+    // The first rule sets one text colour for every widget; a disabled
+    // control must still be drawn in another.
+    void disabledControlsLookDisabled()
+    {
+        QFETCH(QString, kind);
+        QWidget page;
+        auto *layout = new QVBoxLayout(&page);
+        const auto make = [&]() -> QWidget * {
+            const QString text = QStringLiteral("Wide Text 123");
+            if (kind == "QPushButton")
+                return new QPushButton(text);
+            if (kind == "QToolButton") {
+                auto *b = new QToolButton();
+                b->setText(text);
+                return b;
+            }
+            if (kind == "QCheckBox")
+                return new QCheckBox(text);
+            if (kind == "QRadioButton")
+                return new QRadioButton(text);
+            if (kind == "QLabel")
+                return new QLabel(text);
+            if (kind == "QLineEdit")
+                return new QLineEdit(text);
+            if (kind == "QSpinBox") {
+                auto *spin = new QSpinBox();
+                spin->setRange(0, 999999);
+                spin->setValue(888888);
+                return spin;
+            }
+            if (kind == "QComboBox") {
+                auto *combo = new QComboBox();
+                combo->addItem(text);
+                return combo;
+            }
+            auto *group = new QGroupBox(text);
+            group->setMinimumHeight(40);
+            return group;
+        };
+        QWidget *on = make();
+        QWidget *off = make();
+        off->setEnabled(false);
+        on->setFocusPolicy(Qt::NoFocus); // no text cursor in the picture
+        layout->addWidget(on);
+        layout->addWidget(off);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // The text sits left of any arrow and, in a group box, in its title.
+        const auto ink = [](QWidget *w) {
+            const QImage image = w->grab().toImage();
+            const int h = qobject_cast<QGroupBox *>(w) ? 18 : image.height() - 6;
+            return orvo::test::inkColor(image, QRect(4, 3, image.width() - 40, h));
+        };
+        const QColor enabledInk = ink(on);
+        const QColor disabledInk = ink(off);
+        QVERIFY2(orvo::test::colorDistance(enabledInk, disabledInk) >= 60,
+                 qPrintable(enabledInk.name() + " / " + disabledInk.name()));
+        QCOMPARE(enabledInk.name(), QStringLiteral("#17202a"));
+    }
+
+    void disabledMenuItemLooksDisabled()
+    {
+        QMenu menu;
+        QAction *on = menu.addAction(QStringLiteral("Wide Text 123"));
+        QAction *off = menu.addAction(QStringLiteral("Wide Text 123"));
+        off->setEnabled(false);
+        menu.popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QImage image = menu.grab().toImage();
+        const QColor enabledInk = orvo::test::inkColor(image, menu.actionGeometry(on));
+        const QColor disabledInk = orvo::test::inkColor(image, menu.actionGeometry(off));
+        QVERIFY2(orvo::test::colorDistance(enabledInk, disabledInk) >= 60,
+                 qPrintable(enabledInk.name() + " / " + disabledInk.name()));
+        menu.close();
+    }
+
+    void spinAndComboBoxesDrawArrows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("enabled");
+        for (const char *kind : {"QSpinBox", "QDoubleSpinBox", "QComboBox", "editable QComboBox",
+                                 "QDateTimeEdit", "calendar QDateTimeEdit"}) {
+            QTest::addRow("%s enabled", kind) << QString::fromLatin1(kind) << true;
+            QTest::addRow("%s disabled", kind) << QString::fromLatin1(kind) << false;
+        }
+    }
+
+    void spinAndComboBoxesDrawArrows()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, enabled);
+        QWidget page;
+        auto *layout = new QVBoxLayout(&page);
+        QWidget *control = nullptr;
+        if (kind == "QSpinBox") {
+            auto *spin = new QSpinBox();
+            spin->setRange(0, 100);
+            spin->setValue(50);
+            control = spin;
+        } else if (kind == "QDoubleSpinBox") {
+            control = new QDoubleSpinBox();
+        } else if (kind.endsWith("QDateTimeEdit")) {
+            auto *date = new QDateTimeEdit(QDateTime(QDate(2026, 5, 14), QTime(9, 30)));
+            date->setCalendarPopup(kind.startsWith("calendar"));
+            control = date;
+        } else {
+            auto *combo = new QComboBox();
+            combo->setEditable(kind.startsWith("editable"));
+            combo->addItems({QStringLiteral("Alpha"), QStringLiteral("Beta")});
+            control = combo;
+        }
+        control->setMinimumWidth(160);
+        control->setEnabled(enabled);
+        layout->addWidget(control);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QStringList problems = orvo::test::controlsWithoutArrows(&page);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     void palette_data()

@@ -1,0 +1,601 @@
+// The designer on a real X server: this program starts itself again under
+// xvfb-run on a 1366 x 768 screen (platform xcb), where the main window is
+// shown on the sample project on every page with every kind of object
+// selected, the dialogs of the menus are opened, and the key sequences of the
+// actions are pressed. The key sequence rows run once more under the GNOME and
+// the KDE key schemes. Screenshots land in the build folder.
+
+#include "ScreenChecks.h"
+#include "barcode/Backends.h"
+#include "canvas/ColorButton.h"
+#include "canvas/ColorPaletteDialog.h"
+#include "canvas/FieldButton.h"
+#include "canvas/LabelEditor.h"
+#include "canvas/ObjectEditor.h"
+#include "merge/Factory.h"
+#include "model/Db.h"
+#include "model/Model.h"
+#include "model/ModelEllipseObject.h"
+#include "model/ModelImageObject.h"
+#include "model/Settings.h"
+#include "model/XmlLabelParser.h"
+#include "shell/MainWindow.h"
+#include "shell/ModernStyle.h"
+#include "shell/ObjectListEntries.h"
+#include "shell/RecordingPrompter.h"
+#include "shell/UsersRoles.h"
+#include "shell/UsersRolesDialog.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest/QtTest>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+using namespace vestra;
+using namespace orvo::test;
+
+namespace {
+
+const char *const kChildMarker = "ORVO_REAL_DISPLAY_CHILD";
+const QSize kLargestMinimum(1280, 720);
+
+QString screenshotPath(const QString &name)
+{
+    return QStringLiteral(ORVO_BINARY_DIR "/designer-%1.png").arg(name);
+}
+
+// Saves the widget's picture and has pngcheck read it back.
+bool saveScreenshot(QWidget *widget, const QString &name, QString *why)
+{
+    const QString path = screenshotPath(name);
+    QFile::remove(path);
+    if (!widget->grab().save(path, "PNG")) {
+        *why = path + QStringLiteral(" not written");
+        return false;
+    }
+    QProcess check;
+    check.start(QStringLiteral("pngcheck"), {path});
+    if (!check.waitForFinished(10000) || check.exitCode() != 0) {
+        *why = QString::fromLocal8Bit(check.readAll()) + check.errorString();
+        return false;
+    }
+    return true;
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QTest::qWait(50);
+}
+
+model::ModelObject *firstObjectOfKind(model::Model *document, const QString &kind)
+{
+    for (model::ModelObject *object : document->objectList()) {
+        const QString name = QString::fromLatin1(object->metaObject()->className()).toLower();
+        if (name.endsWith(kind + QStringLiteral("object")))
+            return object;
+    }
+    return nullptr;
+}
+
+QString joined(const QStringList &problems)
+{
+    return problems.join(QLatin1Char('\n'));
+}
+
+// The sample project with one object of each kind: it has no ellipse and no
+// image of its own.
+model::Model *sampleWithEveryKind()
+{
+    model::Model *doc = model::XmlLabelParser::readFile(
+        QStringLiteral(ORVO_SOURCE_DIR "/batch/sample/sample-labels.orvo"));
+    if (!doc)
+        return nullptr;
+    using model::Distance;
+    doc->addObject(new model::ModelEllipseObject(
+        Distance::mm(60), Distance::mm(30), Distance::mm(8), Distance::mm(8), false,
+        Distance::pt(1), model::ColorNode(QColor(Qt::black)), model::ColorNode(QColor(Qt::yellow))));
+    QImage image(48, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    doc->addObject(new model::ModelImageObject(Distance::mm(80), Distance::mm(5), Distance::mm(10),
+                                               Distance::mm(10), false, QStringLiteral("logo.png"),
+                                               image));
+    doc->unselectAll();
+    doc->clearModified();
+    return doc;
+}
+
+} // namespace
+
+// Runs on the X server.
+class RealDisplay : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> mWindow;
+    QSize mShownSize;
+    double mLabelX0 = -1;
+    double mLabelY0 = -1;
+
+    MainWindow *window() { return mWindow.get(); }
+
+    void showPage(const QString &page)
+    {
+        if (page == "edit")
+            window()->fileShowEditorPage();
+        else if (page == "properties")
+            window()->fileShowPropertiesPage();
+        else if (page == "merge")
+            window()->fileShowMergePage();
+        else if (page == "variables")
+            window()->fileShowVariablesPage();
+        else if (page == "print")
+            window()->fileShowPrintPage();
+        settle();
+    }
+
+    LabelEditor *canvas() { return window()->findChild<LabelEditor *>(); }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+        model::Db::init();
+        merge::Factory::init();
+        barcode::Backends::init();
+        model::Model *doc = sampleWithEveryKind();
+        QVERIFY(doc);
+        mWindow = std::make_unique<MainWindow>();
+        window()->setModel(doc);
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        settle();
+        mShownSize = window()->size();
+    }
+
+    void cleanupTestCase() { mWindow.reset(); }
+
+    void mainWindowPages_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("kind");
+        for (const char *page : {"edit", "properties", "merge", "variables", "print"})
+            for (const char *kind : {"none", "text", "box", "line", "ellipse", "image", "barcode"})
+                QTest::addRow("%s/%s", page, kind) << QString::fromLatin1(page) << QString::fromLatin1(kind);
+    }
+
+    // The window fits the screen on every page whatever is selected, never
+    // grows itself, and shows every control and its status bar.
+    void mainWindowPages()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, kind);
+        model::Model *doc = window()->model();
+        doc->unselectAll();
+        if (kind != "none") {
+            model::ModelObject *object = firstObjectOfKind(doc, kind);
+            QVERIFY2(object, qPrintable(kind));
+            doc->selectObject(object);
+        }
+        showPage(page);
+
+        const QSize minimum = window()->minimumSize().expandedTo(window()->minimumSizeHint());
+        QVERIFY2(minimum.width() <= kLargestMinimum.width() && minimum.height() <= kLargestMinimum.height(),
+                 qPrintable(QStringLiteral("minimum %1x%2").arg(minimum.width()).arg(minimum.height())));
+        QCOMPARE(window()->size(), mShownSize);
+        const QStringList problems = screenProblems(window());
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+
+        QStatusBar *status = window()->statusBar();
+        status->showMessage(QStringLiteral("Barcode inserted"));
+        settle();
+        QVERIFY(status->isVisible());
+        const QRect statusOnScreen(status->mapToGlobal(QPoint(0, 0)), status->size());
+        QVERIFY(window()->screen()->availableGeometry().contains(statusOnScreen));
+        status->clearMessage();
+
+        for (QToolBar *bar : window()->findChildren<QToolBar *>()) {
+            const auto *overflow = bar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
+            QVERIFY2(!overflow || !overflow->isVisible(), qPrintable(bar->objectName() + " overflows"));
+        }
+
+        if (page == "edit") {
+            // The object list keeps five rows; the object editor scrolls
+            // inside the panel instead of moving the label.
+            const auto *list = window()->findChild<QWidget *>(QStringLiteral("objectList"));
+            QVERIFY(list);
+            QVERIFY2(list->height() >= 5 * kObjectListRowHeight, qPrintable(QString::number(list->height())));
+            auto *editor = window()->findChild<ObjectEditor *>();
+            QVERIFY(editor && scrollAreaOfViewport(editor->parentWidget()));
+            if (mLabelX0 < 0) {
+                mLabelX0 = canvas()->labelX0Pixels();
+                mLabelY0 = canvas()->labelY0Pixels();
+            }
+            QCOMPARE(canvas()->labelX0Pixels(), mLabelX0);
+            QCOMPARE(canvas()->labelY0Pixels(), mLabelY0);
+        }
+
+        if (kind == "text") {
+            QString why;
+            QVERIFY2(saveScreenshot(window(), page + QStringLiteral("-page"), &why), qPrintable(why));
+        }
+    }
+
+    // Starting the first object makes the object editor show its pages; the
+    // label must stay where it is under the pointer while the drag goes on.
+    void creationDragKeepsTheLabelStill()
+    {
+        showPage("edit");
+        model::Model *doc = window()->model();
+        doc->unselectAll();
+        settle();
+        LabelEditor *editor = canvas();
+        const double x0 = editor->labelX0Pixels();
+        const double y0 = editor->labelY0Pixels();
+        const int before = doc->objectList().size();
+        window()->action(QStringLiteral("objectsCreateBox"))->trigger();
+        const QPoint start(int(x0) + 40, int(y0) + 40);
+        QTest::mousePress(editor, Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 6; ++step) {
+            QTest::mouseMove(editor, start + QPoint(10 * step, 6 * step));
+            settle();
+            QCOMPARE(editor->labelX0Pixels(), x0);
+            QCOMPARE(editor->labelY0Pixels(), y0);
+        }
+        QTest::mouseRelease(editor, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 36));
+        settle();
+        QCOMPARE(doc->objectList().size(), before + 1);
+        QCOMPARE(editor->labelX0Pixels(), x0);
+        QCOMPARE(window()->size(), mShownSize);
+        window()->editUndo();
+        settle();
+        QCOMPARE(doc->objectList().size(), before);
+    }
+
+    void popupsOpenOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("buttonAt");
+        QTest::newRow("top left") << QPoint(10, 10);
+        QTest::newRow("bottom left") << QPoint(10, 700);
+        QTest::newRow("bottom right") << QPoint(1250, 700);
+        QTest::newRow("middle right") << QPoint(1250, 380);
+    }
+
+    // The colour palette and the field menu inside it open where they fit.
+    void popupsOpenOnTheScreen()
+    {
+        QFETCH(QPoint, buttonAt);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget host(nullptr, Qt::FramelessWindowHint);
+        auto *button = new ColorButton(&host);
+        button->init(QStringLiteral("No fill"), QColor(0, 0, 0, 0), Qt::black, true);
+        button->setKeys(window()->model()->merge(), *window()->model()->variables());
+        button->move(0, 0);
+        host.resize(button->minimumSize());
+        host.move(buttonAt);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTest::mouseClick(button, Qt::LeftButton);
+        ColorPaletteDialog *palette = button->paletteDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(palette));
+        settle();
+        QVERIFY2(screen.contains(palette->frameGeometry()), qPrintable(rectText(palette->frameGeometry())));
+        const QStringList problems = unreachableControls(palette);
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+
+        auto *fields = palette->findChild<FieldButton *>();
+        QVERIFY(fields && fields->isEnabled() && fields->isVisible());
+        bool shown = false;
+        QRect menuPlace;
+        QTimer::singleShot(0, [&] {
+            QMenu *menu = fields->menu();
+            shown = menu->isVisible();
+            menuPlace = menu->geometry();
+            menu->close();
+        });
+        fields->showMenu(); // returns when the menu closes
+        QVERIFY(shown);
+        QVERIFY2(screen.contains(menuPlace), qPrintable(rectText(menuPlace)));
+        palette->reject();
+        settle();
+    }
+
+    void welcomePage()
+    {
+        MainWindow empty;
+        empty.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&empty));
+        settle();
+        QCOMPARE(empty.findChild<QStackedWidget *>()->currentIndex(), 0);
+        const QStringList problems = screenProblems(&empty);
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+        QString why;
+        QVERIFY2(saveScreenshot(&empty, QStringLiteral("welcome-page"), &why), qPrintable(why));
+    }
+
+    // No key sequence may reach two actions: the toolkit then calls it
+    // ambiguous and triggers neither.
+    void actionsHoldDistinctKeySequences()
+    {
+        QHash<QString, QStringList> holders;
+        for (const QAction *a : window()->findChildren<QAction *>())
+            for (const QKeySequence &key : a->shortcuts())
+                holders[key.toString(QKeySequence::PortableText)] << a->objectName();
+        QStringList shared;
+        for (auto it = holders.cbegin(); it != holders.cend(); ++it)
+            if (it.value().size() > 1)
+                shared << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+        QVERIFY2(shared.isEmpty(), qPrintable(joined(shared)));
+        QVERIFY(holders.contains(QStringLiteral("Ctrl+D")));
+        QVERIFY(holders.contains(QStringLiteral("Del")));
+    }
+
+    void keySequencesReachTheirActions_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("objectsAdded");
+        QTest::addColumn<bool>("zoomsIn");
+        QTest::newRow("Ctrl+D duplicates") << int(Qt::Key_D) << int(Qt::ControlModifier) << 1 << false;
+        QTest::newRow("Delete deletes") << int(Qt::Key_Delete) << int(Qt::NoModifier) << -1 << false;
+        QTest::newRow("Ctrl+= zooms in") << int(Qt::Key_Equal) << int(Qt::ControlModifier) << 0 << true;
+        QTest::newRow("Ctrl++ zooms in") << int(Qt::Key_Plus) << int(Qt::ControlModifier) << 0 << true;
+    }
+
+    // Pressed on the canvas with one object selected.
+    void keySequencesReachTheirActions()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, objectsAdded);
+        QFETCH(bool, zoomsIn);
+        showPage("edit");
+        model::Model *doc = window()->model();
+        doc->unselectAll();
+        doc->selectObject(firstObjectOfKind(doc, QStringLiteral("box")));
+        window()->viewZoom1To1();
+        window()->activateWindow();
+        canvas()->setFocus();
+        settle();
+        const int before = doc->objectList().size();
+        const double zoom = canvas()->zoom();
+        QTest::keyClick(canvas(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        settle();
+        QCOMPARE(doc->objectList().size(), before + objectsAdded);
+        QCOMPARE(canvas()->zoom() > zoom, zoomsIn);
+        if (objectsAdded != 0) {
+            window()->editUndo();
+            settle();
+            QCOMPARE(doc->objectList().size(), before);
+        }
+    }
+
+    void usersAndRolesWithFourProfiles()
+    {
+        QDir().mkpath(usersRolesDirectoryPath());
+        QFile::remove(usersRolesAuditPath());
+        auto profile = [](const char *name, const char *role, bool enabled, const char *notes) {
+            return QJsonObject{{"name", name}, {"role", role}, {"enabled", enabled},
+                               {"permissions", usersRolesDefaultPermissions(role)},
+                               {"notes", notes}, {"createdAt", "2026-12-01T08:00:00.000Z"}};
+        };
+        const QJsonObject store{
+            {"activeOperator", "Maria Keller"},
+            {"users", QJsonArray{profile("Maria Keller", "admin", true, "Shift lead"),
+                                 profile("Tom Berger", "production", true, "Press 2"),
+                                 profile("Lena Wolf", "designer", true, ""),
+                                 profile("Jonas Brandt", "proof", false, "On leave")}}};
+        QVERIFY(writeUsersRolesRoot(usersRolesStorePath(), store));
+        QSettings().setValue("UsersRoles/activeOperator", "Maria Keller");
+        appendUsersRolesAudit("user-created", store.value("users").toArray().at(2).toObject());
+        appendUsersRolesAudit("permission-denied", {{"operator", "Tom Berger"},
+                                                    {"permission", "design"},
+                                                    {"actionLabel", "Undo"}});
+        appendUsersRolesAudit("active-operator-changed",
+                              store.value("users").toArray().at(0).toObject());
+
+        UsersRolesDialog dialog(usersRolesRoot(), window());
+        dialog.refreshUsersRolesTable();
+        dialog.refreshUsersRolesAudit();
+        QCOMPARE(dialog.profilesTable()->rowCount(), 4);
+        QCOMPARE(dialog.auditTable()->rowCount(), 3);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        settle();
+        const QStringList problems = screenProblems(&dialog);
+        QString why;
+        QVERIFY2(saveScreenshot(&dialog, QStringLiteral("users-roles"), &why), qPrintable(why));
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+
+        // Back to no operators for the rows that follow.
+        QFile::remove(usersRolesStorePath());
+        QSettings().remove("UsersRoles/activeOperator");
+    }
+
+    void menuDialogs_data()
+    {
+        QTest::addColumn<QString>("actionId");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<QString>("asks");
+        // Every dialog but the last is accepted with what it shows, to reach
+        // the next one.
+        const struct
+        {
+            const char *actionId;
+            std::initializer_list<const char *> dialogs;
+            const char *asks; // the chooser asked first: "file", "folder" or none
+        } rows[] = {
+            {"fileNew", {"vestra::SelectProductDialog"}, nullptr},
+            {"fileRecoveryCopies", {"vestra::RecoveryCopiesDialog"}, nullptr},
+            {"fileTemplateDesigner", {"vestra::TemplateDesigner"}, nullptr},
+            {"fileExportCutContour", {"vestra::CutContourOptionsDialog"}, "file"},
+            {"editPreferences", {"vestra::PreferencesDialog"}, nullptr},
+            {"toolsPrinterCalibration", {"vestra::PrinterCalibrationDialog"}, nullptr},
+            {"toolsSeparationPreview", {"vestra::SeparationPreviewDialog"}, nullptr},
+            {"toolsPrepressValidation", {"QDialog"}, nullptr},
+            {"toolsColorRipAudit", {"vestra::ColorManagementDialog", "QDialog"}, nullptr},
+            {"toolsInkCoverageAudit", {"vestra::ColorManagementDialog"}, nullptr},
+            {"toolsBarcodeAssistant", {"vestra::BarcodeAssistantDialog"}, nullptr},
+            {"toolsBarcodeValidation", {"QDialog"}, nullptr},
+            {"toolsAutomation", {"vestra::AutomationDialog"}, nullptr},
+            {"toolsProductionQueueAudit", {"vestra::ProductionQueueAuditDialog"}, "folder"},
+            {"toolsMediaInventory", {"vestra::MediaInventoryDialog"}, nullptr},
+            {"toolsEcommerceConnectors", {"vestra::EcommerceConnectorsDialog"}, nullptr},
+            {"toolsProofApproval", {"vestra::ProofApprovalDialog"}, nullptr},
+            {"toolsUsersRoles", {"vestra::UsersRolesDialog"}, nullptr},
+            {"toolsHotfolderManager", {"vestra::HotfolderManagerDialog"}, nullptr},
+            {"toolsProductionJobTicket", {"vestra::ProductionTicketDialog"}, nullptr},
+            {"toolsProjectVersionSnapshot", {"vestra::library::ProjectSnapshotDialog"}, nullptr},
+            {"toolsTemplateAssetLibrary", {"vestra::LibraryDialog"}, nullptr},
+            {"toolsShortRunAssistant", {"vestra::ShortRunAssistantDialog"}, nullptr},
+            {"toolsPluginManager", {"vestra::PluginManagerDialog"}, nullptr},
+            {"helpContents", {"vestra::ManualDialog"}, nullptr},
+            {"helpReportBug", {"vestra::ReportBugDialog"}, nullptr},
+            {"helpAbout", {"vestra::AboutDialog"}, nullptr},
+        };
+        for (const auto &row : rows) {
+            QStringList dialogs;
+            for (const char *d : row.dialogs)
+                dialogs << QString::fromLatin1(d);
+            QTest::newRow(row.actionId) << QString::fromLatin1(row.actionId) << dialogs << QString::fromLatin1(row.asks);
+        }
+    }
+
+    // Each dialog is shown without a modal loop, checked, photographed and
+    // closed.
+    void menuDialogs()
+    {
+        QFETCH(QString, actionId);
+        QFETCH(QStringList, dialogs);
+        QFETCH(QString, asks);
+        showPage("edit");
+        window()->model()->unselectAll();
+        settle();
+        RecordingPrompter prompter;
+        QTemporaryDir folder;
+        if (asks == "file")
+            prompter.answerPath(folder.filePath(actionId + QStringLiteral(".out")));
+        else if (asks == "folder")
+            prompter.answerPath(folder.path());
+        QStringList shown;
+        QStringList problems;
+        for (int i = 0; i < dialogs.size(); ++i) {
+            const bool last = i == dialogs.size() - 1;
+            prompter.answerDialog([&, i, last](QDialog *dialog) {
+                shown << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->show();
+                if (QTest::qWaitForWindowExposed(dialog)) {
+                    settle();
+                    for (const QString &p : screenProblems(dialog))
+                        problems << shown.last() + QStringLiteral(": ") + p;
+                    QString why;
+                    const QString name = QStringLiteral("dialog-%1%2").arg(actionId, i ? QString::number(i + 1) : QString());
+                    if (!saveScreenshot(dialog, name, &why))
+                        problems << why;
+                } else {
+                    problems << shown.last() + QStringLiteral(" was never shown");
+                }
+                dialog->hide();
+                return int(last ? QDialog::Rejected : QDialog::Accepted);
+            });
+        }
+        QAction *action = window()->action(actionId);
+        QVERIFY(action);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        settle();
+        QStringList asked;
+        for (const PromptCall &call : prompter.calls)
+            asked << call.kind + QLatin1Char(' ') + call.title + QLatin1Char(' ') + call.text;
+        QVERIFY2(shown == dialogs, qPrintable(shown.join(", ") + "\nasked: " + asked.join('\n')));
+        QCOMPARE(prompter.pendingAnswers(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+        QCOMPARE(window()->size(), mShownSize);
+        QVERIFY(QApplication::topLevelWidgets().contains(window()));
+    }
+};
+
+namespace {
+
+// Runs this program again on a new X server; returns its exit code.
+int runUnderXvfb(const QStringList &arguments, const QByteArray &desktop)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildMarker), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The desktop chooses the platform theme and with it the key scheme.
+    env.remove(QStringLiteral("KDE_FULL_SESSION"));
+    env.remove(QStringLiteral("DESKTOP_SESSION"));
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QString::fromLatin1(desktop));
+    if (desktop == "KDE")
+        env.insert(QStringLiteral("KDE_SESSION_VERSION"), QStringLiteral("5"));
+    else
+        env.remove(QStringLiteral("KDE_SESSION_VERSION"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList args{QStringLiteral("-a"), QStringLiteral("-s"),
+                     QStringLiteral("-screen 0 1366x768x24"), QCoreApplication::applicationFilePath()};
+    child.start(QStringLiteral("xvfb-run"), args + arguments);
+    if (!child.waitForStarted()) {
+        qCritical("xvfb-run is missing (Debian package xvfb)");
+        return 1;
+    }
+    child.waitForFinished(-1);
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    orvo::test::TestEnvironment environment;
+    const bool child = qEnvironmentVariableIsSet(kChildMarker);
+    if (!child) {
+        QCoreApplication app(argc, argv);
+        QStringList arguments = app.arguments().mid(1);
+        int status = runUnderXvfb(arguments, QByteArray());
+        // The key schemes of the other desktops, for the key sequence rows.
+        if (arguments.isEmpty()) {
+            const QStringList keyRows{QStringLiteral("actionsHoldDistinctKeySequences"),
+                                      QStringLiteral("keySequencesReachTheirActions")};
+            for (const QByteArray &desktop : {QByteArray("GNOME"), QByteArray("KDE")}) {
+                std::printf("Key scheme of %s:\n", desktop.constData());
+                std::fflush(stdout);
+                status |= runUnderXvfb(keyRows, desktop);
+            }
+        }
+        return status;
+    }
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("ORVO");
+    QCoreApplication::setApplicationName("orvo-quillmark");
+    QIcon::setThemeName("vestra-flat");
+    ModernStyle::apply(app);
+    model::Settings::init();
+    RealDisplay test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_real_display.moc"
