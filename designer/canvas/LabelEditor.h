@@ -205,6 +205,8 @@ private:
     void drawHighlightLayer(QPainter *painter, const QRectF &exposed);
     void drawSelectRegionLayer(QPainter *painter);
     bool softProofActive() const;
+    // An object's extent with its shadow: the label area it paints.
+    static QRectF paintedExtent(const model::ModelObject *object);
     void invalidateSoftProof();
     QSet<int> activeGroups() const;
     QRectF badgeRectFor(int groupId, const QRectF &bounds) const;

@@ -172,13 +172,7 @@ QRect LabelEditor::selectionPaintRect() const
     for (const ModelObject *object : mModel->objectList()) {
         if (!object->isSelected())
             continue;
-        QRectF r = object->getExtent().rect();
-        if (object->shadow()) {
-            const double sx = std::fabs(object->shadowX().pt());
-            const double sy = std::fabs(object->shadowY().pt());
-            r.adjust(-sx, -sy, sx, sy);
-        }
-        area |= r.adjusted(-m, -m, m, m);
+        area |= paintedExtent(object).adjusted(-m, -m, m, m);
     }
     const QMap<int, QRectF> groups = activeGroupBounds();
     for (auto it = groups.cbegin(); it != groups.cend(); ++it)

@@ -272,6 +272,17 @@ void LabelEditor::drawPrepressZonesLayer(QPainter *painter)
     painter->restore();
 }
 
+QRectF LabelEditor::paintedExtent(const model::ModelObject *object)
+{
+    QRectF r = object->getExtent().rect();
+    if (object->shadow()) {
+        const double sx = std::fabs(object->shadowX().pt());
+        const double sy = std::fabs(object->shadowY().pt());
+        r.adjust(-sx, -sy, sx, sy);
+    }
+    return r;
+}
+
 bool LabelEditor::softProofActive() const
 {
     return Settings::softProofPreviewEnabled()
@@ -290,13 +301,7 @@ void LabelEditor::drawObjectsLayer(QPainter *painter, const QRectF &exposed)
     for (const model::ModelObject *object : mModel->objectList()) {
         if (!object->isVisible())
             continue;
-        QRectF r = object->getExtent().rect();
-        if (object->shadow()) {
-            const double sx = std::fabs(object->shadowX().pt());
-            const double sy = std::fabs(object->shadowY().pt());
-            r.adjust(-sx, -sy, sx, sy);
-        }
-        if (!r.adjusted(-1, -1, 1, 1).intersects(exposed))
+        if (!paintedExtent(object).adjusted(-1, -1, 1, 1).intersects(exposed))
             continue;
         object->draw(painter, true, record, variables);
     }
