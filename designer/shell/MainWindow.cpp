@@ -11,6 +11,7 @@
 #include "shell/ScreenFit.h"
 #include "shell/StartupView.h"
 #include "shell/UsersRoles.h"
+#include "shell/WheelGuard.h"
 #include "views/ProductServices.h"
 #include "views/MergeView.h"
 #include "views/PrintView.h"
@@ -209,6 +210,7 @@ QWidget *MainWindow::scrolledPage(QWidget *page)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(new ScrolledPageHolder(page, area));
+    guardFieldsFromTheWheel(area);
     return area;
 }
 

@@ -11,6 +11,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ObjectListEntries.h"
 #include "shell/UsersRoles.h"
+#include "shell/WheelGuard.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -804,6 +805,7 @@ QWidget *MainWindow::createEditorPage()
     mObjectEditorScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mObjectEditorScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mObjectEditorScrollArea->setWidget(mObjectEditor);
+    guardFieldsFromTheWheel(mObjectEditorScrollArea);
     mObjectEditorScrollArea->setFixedWidth(mObjectEditor->minimumWidth()
                                            + mObjectEditorScrollArea->verticalScrollBar()->sizeHint().width());
     mObjectEditorScrollArea->setMinimumHeight(120);

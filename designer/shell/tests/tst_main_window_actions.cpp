@@ -2,6 +2,7 @@
 // object tools panel, focus mode, zoom display and rulers; window settings.
 
 #include "canvas/LabelEditor.h"
+#include "canvas/ObjectEditor.h"
 #include "canvas/RulerWidget.h"
 #include "canvas/UndoRedoModel.h"
 #include "model/FrameRect.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -34,6 +36,7 @@
 #include <QToolBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -686,6 +689,39 @@ private slots:
         select(w.model(), {0});
         QVERIFY(clear->isEnabled());
         QCOMPARE(clear->toolTip(), QStringLiteral("Clear object selection"));
+    }
+
+    // The object editor scrolls in its panel: the wheel over a field that
+    // has no focus scrolls the panel and leaves the field's value alone.
+    void wheelOverTheObjectEditorScrolls()
+    {
+        MainWindow w;
+        auto *doc = makeDocument(1);
+        w.setModel(doc);
+        w.resize(1000, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        select(doc, {0});
+        auto *area = w.findChild<QScrollArea *>("objectEditorScrollArea");
+        QVERIFY(area);
+        QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+        QDoubleSpinBox *spin = w.findChild<ObjectEditor *>()->ui().lineWidthSpin;
+        QVERIFY(spin->isVisible());
+        const double width = spin->value();
+        const auto turn = [spin] {
+            QWheelEvent wheel(QPointF(5, 5), spin->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(spin, &wheel);
+        };
+        turn();
+        QCOMPARE(spin->value(), width);
+        QVERIFY(area->verticalScrollBar()->value() > 0);
+        QCOMPARE(spin->focusPolicy(), Qt::StrongFocus);
+
+        spin->setFocus();
+        QTRY_VERIFY(spin->hasFocus());
+        turn();
+        QVERIFY(spin->value() < width);
     }
 
     void zoomDisplayAndRulers()
