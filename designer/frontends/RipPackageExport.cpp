@@ -10,29 +10,25 @@
 #include "model/Model.h"
 #include "plugins-api/CalibrationProfile.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/UsersRoles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
+#include "services/UsersRoles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QTemporaryDir>
 
 namespace vestra {
 
 namespace {
 
-constexpr int StatusTimeout = 5000;
-
 void showStatus(QWidget *window, const QString &text)
 {
-    if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
-        mainWindow->statusBar()->showMessage(text, StatusTimeout);
+    showStatusMessage(window, text);
 }
 
 QJsonObject readJsonObject(const QString &path, bool *ok)

@@ -9,12 +9,14 @@
 #include "model/Model.h"
 #include "plugins-api/PluginInterfaces.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/FlowLayout.h"
-#include "shell/Opener.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
-#include "shell/UsersRoles.h"
+#include "services/FlowLayout.h"
+#include "services/Opener.h"
+#include "services/PluginCommandFrame.h"
+#include "services/DesignerContext.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
+#include "services/ScreenFit.h"
+#include "services/UsersRoles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,14 +30,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -70,9 +70,9 @@ QString okiPluginDirectory(const orvo::plugins::PluginManager *manager)
 
 } // namespace
 
-ProductionTicketDialog::ProductionTicketDialog(QWidget *mainWindow, model::Model *document,
+ProductionTicketDialog::ProductionTicketDialog(QWidget *parent, model::Model *document,
                                                orvo::plugins::PluginManager *manager, PrinterModelMap models)
-    : QDialog(mainWindow), mMainWindow(mainWindow), mDocument(document), mManager(manager),
+    : QDialog(parent), mDocument(document), mManager(manager),
       mModels(std::move(models))
 {
     setWindowTitle(productionTr("Production Job Ticket"));
@@ -295,8 +295,8 @@ void ProductionTicketDialog::buildButtons()
     connect(button(QStringLiteral("Queue Render Job")), &QPushButton::clicked, this,
             &ProductionTicketDialog::queueRenderJob);
     connect(button(QStringLiteral("Separations Preview...")), &QPushButton::clicked, this, [this] {
-        if (mMainWindow)
-            QMetaObject::invokeMethod(mMainWindow, "toolsSeparationPreview");
+        if (mContext)
+            mContext->openTool(DesignerTool::SeparationPreview);
     });
     connectProductionExports(this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -488,8 +488,7 @@ void ProductionTicketDialog::refreshProductionReadiness()
 
 void ProductionTicketDialog::showStatus(const QString &message)
 {
-    if (auto *window = qobject_cast<QMainWindow *>(mMainWindow))
-        window->statusBar()->showMessage(message, 5000);
+    showStatusMessage(parentWidget(), message);
 }
 
 void ProductionTicketDialog::copyReadiness()
@@ -614,8 +613,8 @@ void ProductionTicketDialog::saveDocument()
 {
     if (mSaveDocument)
         mSaveDocument();
-    else if (mMainWindow)
-        QMetaObject::invokeMethod(mMainWindow, "fileSave", Qt::DirectConnection);
+    else if (mContext)
+        mContext->saveDocument();
 }
 
 bool ProductionTicketDialog::queueProductionFile(const QJsonObject &document, const QString &kind,
@@ -707,13 +706,13 @@ ProductionTicketSession::~ProductionTicketSession()
     dialog.reset();
 }
 
-std::unique_ptr<ProductionTicketSession> createProductionTicket(QWidget *mainWindow, model::Model *document)
+std::unique_ptr<ProductionTicketSession> createProductionTicket(QWidget *parent, model::Model *document)
 {
     const QString title = productionTr("Production Job Ticket");
-    if (!requireActiveOperatorPermission(mainWindow, QStringLiteral("production"), title))
+    if (!requireActiveOperatorPermission(parent, QStringLiteral("production"), title))
         return nullptr;
     if (!document || !document->frame(QStringLiteral("0"))) {
-        prompter().information(mainWindow, title,
+        prompter().information(parent, title,
                                productionTr("Create or open a label before preparing a production ticket."));
         return nullptr;
     }
@@ -726,15 +725,18 @@ std::unique_ptr<ProductionTicketSession> createProductionTicket(QWidget *mainWin
         session->manager->loadPlugins(found);
     }
     session->dialog = std::make_unique<ProductionTicketDialog>(
-        mainWindow, document, session->manager.get(), collectAllPrinterProfileModels(*session->manager));
+        parent, document, session->manager.get(), collectAllPrinterProfileModels(*session->manager));
     return session;
 }
 
-void toolsProductionJobTicket(QWidget *mainWindow, model::Model *document)
+void toolsProductionJobTicket(DesignerContext *context)
 {
-    std::unique_ptr<ProductionTicketSession> session = createProductionTicket(mainWindow, document);
-    if (session)
-        prompter().exec(session->dialog.get());
+    std::unique_ptr<ProductionTicketSession> session =
+        createProductionTicket(context->dialogParent(), context->document());
+    if (!session)
+        return;
+    session->dialog->setDesignerContext(context);
+    prompter().exec(session->dialog.get());
 }
 
 } // namespace vestra

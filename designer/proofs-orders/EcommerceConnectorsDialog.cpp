@@ -2,8 +2,8 @@
 
 #include "proofs-orders/ProofWorkspace.h"
 #include "proofs-orders/RecordTable.h"
-#include "shell/Prompter.h"
-#include "shell/UsersRoles.h"
+#include "services/Prompter.h"
+#include "services/UsersRoles.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "proofs-orders/ProofApprovalDialog.h"
 
 #include "proofs-orders/RecordTable.h"
-#include "shell/Opener.h"
-#include "shell/Prompter.h"
-#include "shell/UsersRoles.h"
+#include "services/Opener.h"
+#include "services/Prompter.h"
+#include "services/UsersRoles.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 #include "proofs-orders/RecordWorkspaceDialog.h"
 
 #include "proofs-orders/RecordTable.h"
-#include "shell/Opener.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
-#include "shell/ServerWorkspace.h"
+#include "services/Opener.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
+#include "services/ServerWorkspace.h"
 #include "services/StatusMessage.h"
 
 #include <QApplication>

@@ -8,8 +8,8 @@
 #include "model/Template.h"
 #include "model/XmlLabelCreator.h"
 #include "model/XmlLabelParser.h"
+#include "services/Prompter.h"
 #include "shell/MainWindow.h"
-#include "shell/Prompter.h"
 #include "views/SelectProductDialog.h"
 #include "views/TemplateDesigner.h"
 

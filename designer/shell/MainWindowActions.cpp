@@ -7,10 +7,10 @@
 #include "canvas/UndoRedoModel.h"
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "services/ObjectListEntries.h"
+#include "services/UsersRoles.h"
 #include "shell/ActionEnabling.h"
 #include "shell/MainWindow.h"
-#include "shell/ObjectListEntries.h"
-#include "shell/UsersRoles.h"
 #include "shell/WheelGuard.h"
 
 #include <QAction>

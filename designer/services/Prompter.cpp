@@ -1,6 +1,6 @@
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
-#include "shell/ScreenFit.h"
+#include "services/ScreenFit.h"
 
 #include <QColorDialog>
 #include <QDialog>

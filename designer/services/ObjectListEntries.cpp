@@ -1,4 +1,4 @@
-#include "shell/ObjectListEntries.h"
+#include "services/ObjectListEntries.h"
 
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
