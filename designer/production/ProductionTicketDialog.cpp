@@ -105,6 +105,23 @@ void ProductionTicketDialog::buildForm()
     mForm = form;
     layout->addLayout(form);
 
+    addRunRows(form);
+    addMediaRows(form);
+    addOperatorRows(form);
+    addDataRows(form);
+
+    ticketPreview = new QPlainTextEdit;
+    ticketPreview->setReadOnly(true);
+    ticketPreview->setAccessibleName(productionTr("Ticket preview"));
+    ticketPreview->setMinimumHeight(260);
+    layout->addWidget(ticketPreview, 1);
+
+    connectForm();
+}
+
+// Quantity, printer, production route and schedule.
+void ProductionTicketDialog::addRunRows(QFormLayout *form)
+{
     quantityBox = new QSpinBox;
     quantityBox->setRange(1, 5000);
     quantityBox->setValue(500);
@@ -133,7 +150,11 @@ void ProductionTicketDialog::buildForm()
     notBeforeEdit->setEnabled(false);
     notBeforeEdit->setAccessibleName(productionTr("Not before"));
     form->addRow(productionTr("Not before"), rowWidget({{scheduleCheck, 0}, {notBeforeEdit, 0}}, true));
+}
 
+// Media, the printer's media profiles, sheet feed and printer profile.
+void ProductionTicketDialog::addMediaRows(QFormLayout *form)
+{
     mediaBox = new QComboBox;
     customMediaEdit = new QLineEdit;
     customMediaEdit->setPlaceholderText(productionTr("Custom media/profile, e.g. gloss PP 76x51, die-cut roll"));
@@ -162,7 +183,11 @@ void ProductionTicketDialog::buildForm()
     printerProfileLabel = new QLabel(productionTr("No printer profile loaded."));
     printerProfileLabel->setWordWrap(true);
     form->addRow(productionTr("Printer profile"), printerProfileLabel);
+}
 
+// Operator and proof approval.
+void ProductionTicketDialog::addOperatorRows(QFormLayout *form)
+{
     operatorEdit = new QLineEdit;
     {
         QSettings settings;
@@ -179,7 +204,11 @@ void ProductionTicketDialog::buildForm()
     proofBrowseButton = new QPushButton(productionTr("Browse..."));
     form->addRow(productionTr("Proof approval"),
                  rowWidget({{requireProofCheck, 0}, {proofEdit, 1}, {proofBrowseButton, 0}}));
+}
 
+// Data file, its status and sample, record range, estimate, readiness, notes.
+void ProductionTicketDialog::addDataRows(QFormLayout *form)
+{
     dataFileEdit = new QLineEdit;
     dataFileEdit->setPlaceholderText(productionTr("CSV / Excel / JSON data file used for this run"));
     dataFileEdit->setAccessibleName(productionTr("Data file"));
@@ -222,13 +251,11 @@ void ProductionTicketDialog::buildForm()
     notesEdit->setPlaceholderText(
         productionTr("Operator notes: proof required, substrate batch, calibration, delivery, reprint reason..."));
     form->addRow(productionTr("Notes"), notesEdit);
+}
 
-    ticketPreview = new QPlainTextEdit;
-    ticketPreview->setReadOnly(true);
-    ticketPreview->setAccessibleName(productionTr("Ticket preview"));
-    ticketPreview->setMinimumHeight(260);
-    layout->addWidget(ticketPreview, 1);
-
+// Every field refreshes the readiness and the ticket preview.
+void ProductionTicketDialog::connectForm()
+{
     auto refresh = [this] { refreshProductionReadiness(); };
     connect(quantityBox, &QSpinBox::valueChanged, this, refresh);
     connect(printerBox, &QComboBox::currentTextChanged, this, [this] {

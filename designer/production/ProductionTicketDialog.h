@@ -125,6 +125,11 @@ public:
 
 private:
     void buildForm();
+    void addRunRows(QFormLayout *form);
+    void addMediaRows(QFormLayout *form);
+    void addOperatorRows(QFormLayout *form);
+    void addDataRows(QFormLayout *form);
+    void connectForm();
     void buildButtons();
     void refreshSheetFeedControls();
     void refreshPrinterProfileSummary();

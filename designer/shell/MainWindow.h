@@ -17,6 +17,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListView;
 class QMenu;
@@ -24,6 +25,7 @@ class QModelIndex;
 class QScrollArea;
 class QStackedWidget;
 class QTimer;
+class QVBoxLayout;
 class QToolBar;
 class QToolButton;
 
@@ -293,6 +295,10 @@ private:
     void createStatusBar();
     QWidget *createWelcomePage();
     QWidget *createEditorPage();
+    QLayout *createCanvasColumn();
+    QLayout *createObjectToolsColumn();
+    void addObjectCommandRows(QVBoxLayout *column);
+    void addObjectFilterRow(QVBoxLayout *column);
     QWidget *createPropertiesPage();
     QWidget *createMergePage();
     QWidget *createVariablesPage();
