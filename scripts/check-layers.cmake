@@ -16,8 +16,13 @@
 
 cmake_minimum_required(VERSION 3.25)
 
+# -DDESIGNER=<folder> checks another tree (the check's own test does).
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-set(designer "${root}/designer")
+if(DEFINED DESIGNER)
+  set(designer "${DESIGNER}")
+else()
+  set(designer "${root}/designer")
+endif()
 
 set(rank_shell 6)
 set(rank_frontends 5)
