@@ -53,8 +53,8 @@ void runImportCommand(DesignerContext *context, ImportCommandId id)
     }
 
     MainWindowExportLogger logger;
-    MainWindowPluginContext context(&logger);
-    orvo::plugins::PluginManager manager(&context);
+    MainWindowPluginContext pluginContext(&logger);
+    orvo::plugins::PluginManager manager(&pluginContext);
     orvo::plugins::IImportPlugin *plugin = loadImportPluginById(
         manager, pdf ? QStringLiteral("com.orvo.plugins.import.pdf") : QStringLiteral("com.orvo.plugins.import.svg"));
     if (!plugin) {

@@ -29,14 +29,6 @@ ProofPermissionCheck &permissionCheck()
     return check;
 }
 
-QPushButton *button(const QString &text, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 void setProofPermissionCheck(ProofPermissionCheck check)
@@ -81,7 +73,7 @@ CreateProofForm::CreateProofForm(QWidget *parent)
     mCustomerEmail->setObjectName(QStringLiteral("customerEmailEdit"));
     mAsset = new QLineEdit(this);
     mAsset->setObjectName(QStringLiteral("assetEdit"));
-    auto *browse = button(tr("Browse..."), "assetBrowseButton", this);
+    auto *browse = workspaceButton(tr("Browse..."), "assetBrowseButton", this);
     mComment = new QPlainTextEdit(this);
     mComment->setObjectName(QStringLiteral("commentEdit"));
     mComment->setMaximumHeight(100);

@@ -26,17 +26,13 @@
 
 namespace vestra {
 
-namespace {
-
-QPushButton *button(const QString &text, const char *name, QWidget *parent)
+QPushButton *workspaceButton(const QString &text, const char *objectName, QWidget *parent)
 {
     auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
+    b->setObjectName(QLatin1String(objectName));
     b->setAutoDefault(false);
     return b;
 }
-
-} // namespace
 
 RecordWorkspaceDialog::RecordWorkspaceDialog(QWidget *owner, const char *objectName,
                                              const char *tableName, const Texts &texts,
@@ -53,9 +49,9 @@ RecordWorkspaceDialog::RecordWorkspaceDialog(QWidget *owner, const char *objectN
     workspaceLabel->setBuddy(mWorkspace);
     auto *workspaceRow = new QHBoxLayout;
     workspaceRow->addWidget(mWorkspace, 1);
-    auto *browse = button(texts.browse, "browseButton", this);
-    auto *prepare = button(texts.prepare, "prepareButton", this);
-    auto *openFolder = button(texts.openFolder, "openFolderButton", this);
+    auto *browse = workspaceButton(texts.browse, "browseButton", this);
+    auto *prepare = workspaceButton(texts.prepare, "prepareButton", this);
+    auto *openFolder = workspaceButton(texts.openFolder, "openFolderButton", this);
     workspaceRow->addWidget(browse);
     workspaceRow->addWidget(prepare);
     workspaceRow->addWidget(openFolder);
@@ -64,12 +60,12 @@ RecordWorkspaceDialog::RecordWorkspaceDialog(QWidget *owner, const char *objectN
 
     auto *commandRow = new QHBoxLayout;
     for (const Command &command : commands) {
-        QPushButton *b = button(command.text, command.objectName, this);
+        QPushButton *b = workspaceButton(command.text, command.objectName, this);
         commandRow->addWidget(b);
         connect(b, &QPushButton::clicked, this, command.run);
     }
     commandRow->addStretch(1);
-    auto *diagnostic = button(texts.copyDiagnostic, "copyDiagnosticButton", this);
+    auto *diagnostic = workspaceButton(texts.copyDiagnostic, "copyDiagnosticButton", this);
     commandRow->addWidget(diagnostic);
 
     mSummary = new QLabel(this);

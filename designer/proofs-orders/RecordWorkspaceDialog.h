@@ -16,11 +16,15 @@ class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace vestra {
 
 struct RecordTableRow;
+
+// A push button named `objectName` that does not take Return as its default.
+QPushButton *workspaceButton(const QString &text, const char *objectName, QWidget *parent);
 
 class RecordWorkspaceDialog : public QDialog
 {
