@@ -2,15 +2,15 @@
 // and "Queue Render Job" / "Queue Ticket" driven through the dialog.
 
 #include "production/HotfolderConfig.h"
+#include "plugins-api/AtomicFiles.h"
 #include "production/ProductionNaming.h"
 #include "production/ProductionQueueWriter.h"
 #include "production/ProductionTicketDialog.h"
-#include "plugins-api/AtomicFiles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/ServerWorkspace.h"
+#include "services/UsersRoles.h"
 #include "shell/MainWindow.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/RecordingPrompter.h"
-#include "shell/ServerWorkspace.h"
-#include "shell/UsersRoles.h"
+#include "tests/support/RecordingPrompter.h"
 
 #include "model/FrameRect.h"
 #include "model/Model.h"
