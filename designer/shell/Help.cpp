@@ -4,7 +4,8 @@
 #include "services/Opener.h"
 #include "services/Prompter.h"
 #include "services/ScreenFit.h"
-#include "shell/HelpForms.h"
+#include "ui_AboutDialog.h"
+#include "ui_ReportBugDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -123,6 +124,7 @@ void AboutDialog::onLicenseButtonClicked()
 ReportBugDialog::ReportBugDialog(QWidget *parent) : QDialog(parent), mUi(new Ui_ReportBugDialog)
 {
     mUi->setupUi(this);
+    resizeWithinScreen(this, size());
     mUi->titleLabel->setText(QStringLiteral("<span style='font-size:14pt;font-weight:bold;'>%1</span>")
                                  .arg(QCoreApplication::translate("ReportBugDialog", "How to Report a Bug")));
     mUi->p1Label->setText(QStringLiteral("<p>%1</p>")

@@ -2,7 +2,7 @@
 
 #include "model/Distance.h"
 #include "model/Settings.h"
-#include "shell/PreferencesDialogForm.h"
+#include "ui_PreferencesDialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -134,7 +134,6 @@ void PreferencesDialog::onSettingsChanged()
     }
     {
         const QSignalBlocker blocker(mUi->gridSubdivisionSpin);
-        mUi->gridSubdivisionSpin->setRange(1, 16);
         mUi->gridSubdivisionSpin->setValue(Settings::gridSubdivisionCount());
     }
 }

@@ -16,8 +16,6 @@ StartupView::StartupView(MainWindow *window) : QWidget(window), mWindow(window)
 {
     mUi.setupUi(this);
     mUi.titleLabel->setText(tr("Quillmark"));
-    mUi.titleLabel->setStyleSheet(
-        QStringLiteral("font-size: 24px; font-weight: 600; color: #182027; padding: 8px;"));
     mUi.recentProjectButton->setEnabled(!model::Settings::recentFileList().isEmpty());
     loadRecentsMenu();
     connect(model::Settings::instance(), SIGNAL(changed()), this, SLOT(onSettingsChanged()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/StartupViewForm.h"
+#include "ui_StartupView.h"
 
 #include <QPointer>
 #include <QWidget>

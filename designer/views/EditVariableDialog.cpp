@@ -82,8 +82,6 @@ EditVariableDialog::EditVariableDialog(QWidget *parent) : QDialog(parent)
         typeCombo->addItem(Variable::typeToI18nString(type));
     for (Variable::Increment increment : allIncrements)
         incrementCombo->addItem(Variable::incrementToI18nString(increment));
-
-    stepSizeEdit->setText(QStringLiteral("1"));
 }
 
 void EditVariableDialog::setVariable(const Variable &variable)

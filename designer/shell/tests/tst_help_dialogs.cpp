@@ -4,9 +4,10 @@
 #include "model/Version.h"
 #include "services/Opener.h"
 #include "shell/Help.h"
-#include "shell/HelpForms.h"
 #include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestEnvironment.h"
+#include "ui_AboutDialog.h"
+#include "ui_ReportBugDialog.h"
 
 #include <QApplication>
 #include <QClipboard>

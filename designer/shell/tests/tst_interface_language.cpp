@@ -5,11 +5,11 @@
 #include "model/FileUtil.h"
 #include "shell/MainWindow.h"
 #include "shell/PreferencesDialog.h"
-#include "shell/PreferencesDialogForm.h"
 #include "shell/Startup.h"
-#include "shell/StartupViewForm.h"
 #include "model/Settings.h"
 #include "tests/support/TestMain.h"
+#include "ui_PreferencesDialog.h"
+#include "ui_StartupView.h"
 
 #include <QCommandLinkButton>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "model/Distance.h"
 #include "model/Settings.h"
 #include "shell/PreferencesDialog.h"
-#include "shell/PreferencesDialogForm.h"
 #include "tests/support/TestMain.h"
+#include "ui_PreferencesDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
