@@ -4,6 +4,7 @@
 //
 //   bench_big_label_editing [N ...]        (default 2000 20000)
 //   bench_big_label_editing --open N       (write, open and paint an N-object project)
+//   bench_big_label_editing --write N FILE (write an N-object project to try by hand)
 //
 // Figures per N: select-all nudge, select-all delete, undo and redo of each,
 // one drag motion of one object and of the whole selection, save, copy and
@@ -26,6 +27,7 @@
 #include "model/XmlLabelCreator.h"
 #include "model/XmlLabelParser.h"
 #include "shell/MainWindow.h"
+#include "shell/RecordingPrompter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace vestra;
@@ -204,6 +207,7 @@ QPointF pixelOf(const LabelEditor *canvas, const model::ModelObject *o)
 
 void runEditing(int n, int runs)
 {
+    RecordingPrompter prompter; // a refused paste says so without a modal box
     MainWindow w;
     w.setModel(makeDocument(n));
     w.resize(1366, 768);
@@ -316,6 +320,8 @@ void runEditing(int n, int runs)
         settle();
         const Figure f = measure(counter, runs, {}, [&] { w.action("editPaste")->trigger(); });
         print(n, size > 100000 ? "text paste 1 MB" : "text paste 64 KiB", f);
+        if (!prompter.callsOf("message").isEmpty())
+            std::printf("        (refused: %s)\n", qPrintable(prompter.callsOf("message").last().text));
         std::printf("        (%d objects after the pastes)\n", int(doc->objectList().size()));
         while (w.undoRedoModel()->canUndo() && doc->objectList().size() > n)
             w.action("editUndo")->trigger();
@@ -372,6 +378,12 @@ int main(int argc, char **argv)
     LabelEditor::setPhysicalDpiOverride(96);
 
     const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--write") && args.size() == 3) {
+        // A project to try by hand: --write N FILE.
+        std::unique_ptr<model::Model> doc(makeDocument(args.at(1).toInt()));
+        model::XmlLabelCreator::writeFile(doc.get(), args.at(2));
+        return 0;
+    }
     if (args.value(0) == QLatin1String("--open")) {
         runOpen(args.value(1, QStringLiteral("200000")).toInt());
         return 0;

@@ -179,6 +179,13 @@ public:
 
     // Clipboard (ModelClipboard.cpp)
     static const QString MIME_TYPE;
+    // The longest text, in characters, that a paste or a drop makes into a
+    // text object: far more than any label holds, and laid out at once.
+    static constexpr int MAX_PASTED_TEXT_LENGTH = 65536;
+    // Whether `paste` would take the data's text and the text is too long.
+    static bool isTextTooLongToPaste(const QMimeData *data);
+    // What the user is told when a text is too long to paste or drop.
+    static QString textTooLongMessage(qsizetype length);
     void copySelection();
     void cutSelection();
     bool canPaste() const;

@@ -39,6 +39,20 @@ Distance cascade(Distance position, Distance extent)
 
 } // namespace
 
+bool Model::isTextTooLongToPaste(const QMimeData *data)
+{
+    return data && !data->hasFormat(MIME_TYPE) && !data->hasUrls() && !data->hasImage()
+           && data->hasText() && data->text().size() > MAX_PASTED_TEXT_LENGTH;
+}
+
+QString Model::textTooLongMessage(qsizetype length)
+{
+    return tr("This text has %L1 characters; a text object takes at most %L2. "
+              "Nothing was added to the label.")
+        .arg(length)
+        .arg(MAX_PASTED_TEXT_LENGTH);
+}
+
 void Model::copySelection()
 {
     const QList<ModelObject *> selection = getSelection();
@@ -146,8 +160,14 @@ void Model::pasteAsImage(const QMimeData *data, const Point &point)
 void Model::pasteAsText(const QMimeData *data, const Point &point)
 {
     ChangeBatch batch(this);
+    const QString text = data->text();
+    if (text.size() > MAX_PASTED_TEXT_LENGTH) {
+        qWarning() << "Cannot paste" << text.size() << "characters of text: at most"
+                   << MAX_PASTED_TEXT_LENGTH;
+        return;
+    }
     auto *object = new ModelTextObject();
-    object->setText(data->text());
+    object->setText(text);
     object->setSize(object->naturalSize());
     object->setPosition(point.x(), point.y());
     addObject(object);

@@ -77,7 +77,7 @@ void LabelEditor::setModel(model::Model *model, UndoRedoModel *undoRedoModel)
     if (mModel && mUndoRedoModel) {
         normalizeGuides();
         zoomToFit();
-        connect(mModel, &model::Model::changed, this, qOverload<>(&QWidget::update));
+        connect(mModel, &model::Model::changed, this, &LabelEditor::onModelChanged);
         connect(mModel, &model::Model::selectionChanged, this, qOverload<>(&QWidget::update));
         connect(mModel, &model::Model::sizeChanged, this, &LabelEditor::onModelSizeChanged);
         connect(mModel, &model::Model::changed, this, &LabelEditor::invalidateSoftProof);
@@ -102,6 +102,12 @@ void LabelEditor::setModel(model::Model *model, UndoRedoModel *undoRedoModel)
     setMinimumSize(mScrollArea ? mScrollArea->maximumViewportSize() : QSize(0, 0));
     update();
     emit zoomChanged();
+}
+
+void LabelEditor::onModelChanged()
+{
+    if (!mRepaintRequested)
+        update();
 }
 
 // View and snap switches

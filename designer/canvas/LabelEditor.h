@@ -192,6 +192,7 @@ protected:
 private slots:
     void onSettingsChanged();
     void onModelSizeChanged();
+    void onModelChanged();
 
 private:
     void drawBgLayer(QPainter *painter);
@@ -201,15 +202,24 @@ private:
     void drawObjectsLayer(QPainter *painter, const QRectF &exposed);
     void drawSoftProofObjectsLayer(QPainter *painter);
     void drawFgLayer(QPainter *painter);
-    void drawHighlightLayer(QPainter *painter);
+    void drawHighlightLayer(QPainter *painter, const QRectF &exposed);
     void drawSelectRegionLayer(QPainter *painter);
     bool softProofActive() const;
+    // An object's extent with its shadow: the label area it paints.
+    static QRectF paintedExtent(const model::ModelObject *object);
     void invalidateSoftProof();
     QSet<int> activeGroups() const;
     QRectF badgeRectFor(int groupId, const QRectF &bounds) const;
     QList<model::ModelObject *> groupMembers(int groupId) const;
     void labelPointAt(const QPointF &position, model::Distance &x, model::Distance &y) const;
     void hideSnapLines();
+    // The widget area the selection paints: its objects with their shadows,
+    // outlines and handles, the frames and badges of its groups, and the
+    // snap lines.
+    QRect selectionPaintRect() const;
+    // Moves the selection and repaints only the area it left and the area
+    // it covers now.
+    void moveSelectionAndRepaint(model::Distance dx, model::Distance dy, const QRect &before);
 
     // Label size as displayed (after rotation), in points.
     double labelW() const;
@@ -265,6 +275,8 @@ private:
     model::Distance mCreateY0;
     // The soft-proof rendering, kept until the document or the settings change.
     QImage mSoftProofImage;
+    // Set while the canvas makes an edit whose repaint it requests itself.
+    bool mRepaintRequested = false;
 };
 
 } // namespace vestra

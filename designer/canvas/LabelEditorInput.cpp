@@ -12,6 +12,7 @@
 #include "model/ModelLineObject.h"
 #include "model/ModelObject.h"
 #include "model/ModelTextObject.h"
+#include "shell/Prompter.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -159,6 +160,46 @@ void LabelEditor::hideSnapLines()
 {
     mSnapIndicatorXVisible = false;
     mSnapIndicatorYVisible = false;
+}
+
+QRect LabelEditor::selectionPaintRect() const
+{
+    if (!mModel)
+        return QRect();
+    // Outlines, handles (7 pixels) and group frames reach a few pixels out.
+    const double m = 12 / mScale;
+    QRectF area;
+    for (const ModelObject *object : mModel->objectList()) {
+        if (!object->isSelected())
+            continue;
+        area |= paintedExtent(object).adjusted(-m, -m, m, m);
+    }
+    const QMap<int, QRectF> groups = activeGroupBounds();
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+        area |= it->adjusted(-m, -m, m, m) | badgeRectFor(it.key(), *it).adjusted(-m, -m, m, m);
+    if (mSnapIndicatorXVisible)
+        area |= QRectF(mSnapIndicatorX.pt() - m, -m, 2 * m, labelH() + 2 * m);
+    if (mSnapIndicatorYVisible)
+        area |= QRectF(-m, mSnapIndicatorY.pt() - m, labelW() + 2 * m, 2 * m);
+    if (area.isNull())
+        return QRect();
+    return QRectF((area.left() + mX0.pt()) * mScale, (area.top() + mY0.pt()) * mScale,
+                  area.width() * mScale, area.height() * mScale)
+        .toAlignedRect()
+        .adjusted(-2, -2, 2, 2);
+}
+
+void LabelEditor::moveSelectionAndRepaint(Distance dx, Distance dy, const QRect &before)
+{
+    // The soft proof is one image of the whole label.
+    if (softProofActive()) {
+        mModel->moveSelection(dx, dy);
+        return;
+    }
+    mRepaintRequested = true;
+    mModel->moveSelection(dx, dy);
+    mRepaintRequested = false;
+    update(before | selectionPaintRect());
 }
 
 // Pointer
@@ -330,13 +371,13 @@ void LabelEditor::mouseMoveEvent(QMouseEvent *event)
             mState = IdleState;
             return;
         }
+        const QRect before = selectionPaintRect(); // with the snap lines of the last step
         const Distance mx = snapMoveX(sx, mMoveLastX);
         const Distance my = snapMoveY(sy, mMoveLastY);
         mUndoRedoModel->checkpoint(tr("Move"));
-        mModel->moveSelection(mx - mMoveLastX, my - mMoveLastY);
+        moveSelectionAndRepaint(mx - mMoveLastX, my - mMoveLastY, before);
         mMoveLastX = mx;
         mMoveLastY = my;
-        update();
         break;
     }
     case ResizeState: {
@@ -528,7 +569,7 @@ void LabelEditor::keyPressEvent(QKeyEvent *event)
     }
     if (!selectionHasLockedObjects()) {
         mUndoRedoModel->checkpoint(tr("Move"));
-        mModel->moveSelection(dx, dy);
+        moveSelectionAndRepaint(dx, dy, selectionPaintRect());
     }
     event->accept();
 }
@@ -583,6 +624,12 @@ void LabelEditor::dropEvent(QDropEvent *event)
         mUndoRedoModel->checkpoint(tr("Drop"));
         mModel->pasteAsImage(data, point);
     } else if (data->hasText()) {
+        if (data->text().size() > model::Model::MAX_PASTED_TEXT_LENGTH) {
+            prompter().warning(this, tr("Drop"),
+                               model::Model::textTooLongMessage(data->text().size()));
+            event->ignore();
+            return;
+        }
         mUndoRedoModel->checkpoint(tr("Drop"));
         mModel->pasteAsText(data, point);
     } else {

@@ -150,7 +150,7 @@ void LabelEditor::paintEvent(QPaintEvent *event)
     drawPrepressZonesLayer(&painter);
     drawObjectsLayer(&painter, exposed);
     drawFgLayer(&painter);
-    drawHighlightLayer(&painter);
+    drawHighlightLayer(&painter, exposed);
     drawSelectRegionLayer(&painter);
 }
 
@@ -272,6 +272,17 @@ void LabelEditor::drawPrepressZonesLayer(QPainter *painter)
     painter->restore();
 }
 
+QRectF LabelEditor::paintedExtent(const model::ModelObject *object)
+{
+    QRectF r = object->getExtent().rect();
+    if (object->shadow()) {
+        const double sx = std::fabs(object->shadowX().pt());
+        const double sy = std::fabs(object->shadowY().pt());
+        r.adjust(-sx, -sy, sx, sy);
+    }
+    return r;
+}
+
 bool LabelEditor::softProofActive() const
 {
     return Settings::softProofPreviewEnabled()
@@ -290,13 +301,7 @@ void LabelEditor::drawObjectsLayer(QPainter *painter, const QRectF &exposed)
     for (const model::ModelObject *object : mModel->objectList()) {
         if (!object->isVisible())
             continue;
-        QRectF r = object->getExtent().rect();
-        if (object->shadow()) {
-            const double sx = std::fabs(object->shadowX().pt());
-            const double sy = std::fabs(object->shadowY().pt());
-            r.adjust(-sx, -sy, sx, sy);
-        }
-        if (!r.adjusted(-1, -1, 1, 1).intersects(exposed))
+        if (!paintedExtent(object).adjusted(-1, -1, 1, 1).intersects(exposed))
             continue;
         object->draw(painter, true, record, variables);
     }
@@ -348,15 +353,20 @@ void LabelEditor::drawFgLayer(QPainter *painter)
     painter->restore();
 }
 
-void LabelEditor::drawHighlightLayer(QPainter *painter)
+void LabelEditor::drawHighlightLayer(QPainter *painter, const QRectF &exposed)
 {
     painter->save();
+    // Outlines and handles reach a few pixels beyond an object.
+    const double reach = 12 / mScale;
+    const auto shown = [&](const model::ModelObject *object) {
+        return object->getExtent().rect().adjusted(-reach, -reach, reach, reach).intersects(exposed);
+    };
     const QSet<int> active = activeGroups();
     if (!active.isEmpty()) {
         const double m = 3 / mScale;
         painter->setBrush(Qt::NoBrush);
         for (const model::ModelObject *object : mModel->objectList()) {
-            if (!object->isVisible() || !active.contains(object->groupId()))
+            if (!object->isVisible() || !active.contains(object->groupId()) || !shown(object))
                 continue;
             painter->setPen(cosmeticPen(objectGroupColor(object->groupId()), 2));
             painter->drawRoundedRect(object->getExtent().rect().adjusted(-m, -m, m, m),
@@ -381,7 +391,7 @@ void LabelEditor::drawHighlightLayer(QPainter *painter)
                           Qt::AlignLeft | Qt::AlignVCenter, objectGroupDisplayName(it.key()));
     }
     for (const model::ModelObject *object : mModel->objectList()) {
-        if (object->isSelected())
+        if (object->isSelected() && shown(object))
             object->drawSelectionHighlight(painter, mScale);
     }
     painter->restore();

@@ -61,28 +61,49 @@ QVariant numberValue(const QJsonObject &record, const char *key)
     return QVariant(inventoryNumber(record.value(QLatin1String(key))));
 }
 
+// The error texts of one run. A locked database ends the run at the first
+// statement that waited out the driver's busy timeout: every further statement
+// would wait as long again, once per file.
+struct SyncErrors
+{
+    QStringList texts;
+    bool locked = false;
+
+    void add(const QSqlError &error)
+    {
+        texts << error.text();
+        const int code = error.nativeErrorCode().toInt() & 0xff;
+        if (code == 5 || code == 6) // SQLITE_BUSY, SQLITE_LOCKED
+            locked = true;
+    }
+};
+
 // One INSERT statement prepared once and run per file.
 class Insert
 {
 public:
-    Insert(const QSqlDatabase &db, const char *sql, QStringList &errors)
+    Insert(const QSqlDatabase &db, const char *sql, SyncErrors &errors)
         : mQuery(db), mErrors(errors)
     {
+        if (mErrors.locked)
+            return;
         mPrepared = mQuery.prepare(QString::fromLatin1(sql));
         if (!mPrepared)
-            mPrepareError = mQuery.lastError().text();
+            mPrepareError = mQuery.lastError();
     }
 
     bool run(const QVariantList &values)
     {
+        if (mErrors.locked)
+            return false;
         if (!mPrepared) {
-            mErrors << mPrepareError;
+            mErrors.add(mPrepareError);
             return false;
         }
         for (int i = 0; i < values.size(); ++i)
             mQuery.bindValue(i, values.at(i));
         if (!mQuery.exec()) {
-            mErrors << mQuery.lastError().text();
+            mErrors.add(mQuery.lastError());
             return false;
         }
         return true;
@@ -90,16 +111,18 @@ public:
 
 private:
     QSqlQuery mQuery;
-    QStringList &mErrors;
+    SyncErrors &mErrors;
     bool mPrepared = false;
-    QString mPrepareError;
+    QSqlError mPrepareError;
 };
 
-void runStatement(const QSqlDatabase &db, const char *sql, QStringList &errors)
+void runStatement(const QSqlDatabase &db, const char *sql, SyncErrors &errors)
 {
+    if (errors.locked)
+        return;
     QSqlQuery query(db);
     if (!query.exec(QString::fromLatin1(sql)))
-        errors << query.lastError().text();
+        errors.add(query.lastError());
 }
 
 // One file of a kind, read before the database is touched.
@@ -145,12 +168,14 @@ InventoryFiles readInventoryFiles(const QString &inventoryFolder, InventorySyncR
 }
 
 // Empties a table but for the rows of its unreadable files.
-void emptyTable(const QSqlDatabase &db, const QString &table, const QStringList &kept, QStringList &errors)
+void emptyTable(const QSqlDatabase &db, const QString &table, const QStringList &kept, SyncErrors &errors)
 {
+    if (errors.locked)
+        return;
     QSqlQuery query(db);
     if (kept.isEmpty()) {
         if (!query.exec(QStringLiteral("DELETE FROM ") + table))
-            errors << query.lastError().text();
+            errors.add(query.lastError());
         return;
     }
     QStringList marks;
@@ -161,10 +186,10 @@ void emptyTable(const QSqlDatabase &db, const QString &table, const QStringList 
     for (int i = 0; i < kept.size(); ++i)
         query.bindValue(i, kept.at(i));
     if (!query.exec())
-        errors << query.lastError().text();
+        errors.add(query.lastError());
 }
 
-void fillTables(const QSqlDatabase &db, const InventoryFiles &files, QStringList &errors, int &synced)
+void fillTables(const QSqlDatabase &db, const InventoryFiles &files, SyncErrors &errors, int &synced)
 {
     QHash<QString, QJsonObject> mediaById;
     QHash<QString, QJsonObject> rollsById;
@@ -237,21 +262,24 @@ void fillTables(const QSqlDatabase &db, const InventoryFiles &files, QStringList
     }
 }
 
-void synchronize(QSqlDatabase &db, const InventoryFiles &files, QStringList &errors, int &synced)
+void synchronize(QSqlDatabase &db, const InventoryFiles &files, SyncErrors &errors, int &synced)
 {
     for (const char *sql : kCreateStatements)
         runStatement(db, sql, errors);
+    if (errors.locked)
+        return;
     // Emptying and refilling are one transaction: readers never see empty
     // tables, and a failed commit leaves the previous rows.
     if (!db.transaction()) {
-        errors << db.lastError().text();
+        errors.add(db.lastError());
         return;
     }
     for (const char *table : kTables)
         emptyTable(db, QLatin1String(table), files.kept.value(QLatin1String(table)), errors);
     fillTables(db, files, errors, synced);
-    if (!db.commit()) {
-        errors << db.lastError().text();
+    if (errors.locked || !db.commit()) {
+        if (!errors.locked)
+            errors.add(db.lastError());
         db.rollback();
         synced = 0;
     }
@@ -273,7 +301,7 @@ QStringList syncInventoryDatabase(const QString &inventoryFolder, InventorySyncR
         return {inventoryTr("Could not prepare inventory folders before SQLite sync.")};
 
     const InventoryFiles files = readInventoryFiles(inventoryFolder, counts);
-    QStringList errors;
+    SyncErrors errors;
     const QString connection = QStringLiteral("orvo_inventory_sync_")
         + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
@@ -290,14 +318,14 @@ QStringList syncInventoryDatabase(const QString &inventoryFolder, InventorySyncR
                 openError = probe.lastError().text();
         }
         if (!opened) {
-            errors << inventoryTr("Could not open inventory SQLite database: %1").arg(openError);
+            errors.texts << inventoryTr("Could not open inventory SQLite database: %1").arg(openError);
         } else {
             synchronize(db, files, errors, counts.synced);
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    return errors;
+    return errors.texts;
 }
 
 } // namespace vestra

@@ -7,8 +7,12 @@
 #include "model/Settings.h"
 #include "shell/UsersRoles.h"
 #include "shell/MainWindow.h"
+#include "shell/Prompter.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QToolBar>
 
 namespace vestra {
@@ -141,9 +145,24 @@ void MainWindow::editCopy()
         mModel->copySelection();
 }
 
+namespace {
+
+// A text too long for a label is refused before anything is recorded.
+bool refuseTooLongText(QWidget *parent)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!model::Model::isTextTooLongToPaste(data))
+        return false;
+    prompter().warning(parent, MainWindow::tr("Paste"),
+                       model::Model::textTooLongMessage(data->text().size()));
+    return true;
+}
+
+} // namespace
+
 void MainWindow::editPaste()
 {
-    if (!startDesignCommand(tr("Paste")))
+    if (!startDesignCommand(tr("Paste")) || refuseTooLongText(this))
         return;
     mUndoRedoModel->checkpoint(tr("Paste"));
     mModel->paste(model::Point());
@@ -151,7 +170,7 @@ void MainWindow::editPaste()
 
 void MainWindow::editContextPaste()
 {
-    if (!startDesignCommand(tr("Paste")))
+    if (!startDesignCommand(tr("Paste")) || refuseTooLongText(this))
         return;
     auto *sendingAction = qobject_cast<QAction *>(sender());
     if (!sendingAction) {

@@ -39,7 +39,7 @@ struct PromptCall
     // Save choosers: the options passed, and whether the real chooser would
     // have asked its own replace question (the answer exists and the caller
     // did not switch that question off).
-    QFileDialog::Options options;
+    QFileDialog::Options options = {};
     bool chooserAskedOverwrite = false;
 };
 

@@ -271,6 +271,37 @@ private slots:
         QCOMPARE(model.objectList().size(), count);
     }
 
+    // A text longer than any label holds is not pasted; one at the limit is.
+    void textPasteLimit()
+    {
+        Model model;
+        model.setTmplate(rectTemplate());
+        const QString longest(Model::MAX_PASTED_TEXT_LENGTH, QLatin1Char('x'));
+        clipboard()->setText(longest + QLatin1Char('x'));
+        QVERIFY(Model::isTextTooLongToPaste(clipboard()->mimeData()));
+        model.clearModified();
+        model.paste(Point());
+        QVERIFY(model.objectList().isEmpty());
+        QVERIFY(!model.isModified());
+
+        clipboard()->setText(longest);
+        QVERIFY(!Model::isTextTooLongToPaste(clipboard()->mimeData()));
+        model.paste(Point());
+        QCOMPARE(model.objectList().size(), 1);
+        QCOMPARE(model.objectList().last()->text().size(), Model::MAX_PASTED_TEXT_LENGTH);
+
+        // Objects travelling with a long text are pasted as objects.
+        Model source;
+        std::unique_ptr<ModelBoxObject> original(box(1, 1));
+        auto *mime = new QMimeData;
+        mime->setData(Model::MIME_TYPE, XmlLabelCreator::serializeObjects({original.get()}, &source));
+        mime->setText(longest + QLatin1Char('x'));
+        clipboard()->setMimeData(mime);
+        QVERIFY(!Model::isTextTooLongToPaste(clipboard()->mimeData()));
+        model.paste(Point());
+        QVERIFY(qobject_cast<ModelBoxObject *>(model.objectList().last()));
+    }
+
     void pasteUrlsCascade_data()
     {
         QTest::addColumn<bool>("withTemplate");

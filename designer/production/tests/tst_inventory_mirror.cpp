@@ -182,6 +182,8 @@ private slots:
         writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 100, 5));
         QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
         QFile::remove(ws.file("rolls/r1.json"));
+        for (const QString &id : {QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4")})
+            writeJson(ws.file("rolls/" + id + ".json"), roll(id, "m1", 100, 5));
 
         // Another program holds a write lock for longer than the driver waits.
         QProcess holder;
@@ -195,8 +197,10 @@ private slots:
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(10000));
 
-        QVERIFY(!errors.isEmpty());
-        QVERIFY2(errors.join('\n').contains("locked"), qPrintable(errors.join('\n')));
+        // The first statement that waited out the busy timeout ends the run,
+        // instead of each further statement waiting as long again.
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.at(0).contains("locked"), qPrintable(errors.at(0)));
         QCOMPARE(sqlite(db, "select roll_id from rolls"), QString("r1"));
     }
 

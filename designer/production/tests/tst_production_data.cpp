@@ -166,7 +166,7 @@ private slots:
 
     void oversizedFileIsNotRead()
     {
-        for (const QString name : {QStringLiteral("big.csv"), QStringLiteral("big.json")}) {
+        for (const QString &name : {QStringLiteral("big.csv"), QStringLiteral("big.json")}) {
             const QString path = write(name, "a\n1\n");
             QFile file(path);
             QVERIFY(file.resize(kProductionDataByteLimit + 1)); // sparse

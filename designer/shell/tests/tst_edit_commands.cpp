@@ -14,6 +14,8 @@
 #include "tests/support/TestMain.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -265,6 +267,27 @@ private slots:
         w.editContextPaste();
         QCOMPARE(w.model()->objectList().size(), 4);
         QCOMPARE(w.model()->objectList().last()->x0().pt(), 10.0);
+    }
+
+    // A pasted text longer than any label holds is refused with a message,
+    // before an undo step is recorded.
+    void tooLongTextRefused()
+    {
+        RecordingPrompter prompter;
+        MainWindow w;
+        w.setModel(makeDocument(1));
+        QGuiApplication::clipboard()->setText(QString(70000, QLatin1Char('a')));
+        for (const char *id : {"editPaste", "contextPaste"}) {
+            w.action(id)->trigger();
+            QCOMPARE(w.model()->objectList().size(), 1);
+            QVERIFY(!w.undoRedoModel()->canUndo());
+        }
+        const auto warnings = prompter.callsOf("message");
+        QCOMPARE(warnings.size(), 2);
+        QCOMPARE(warnings.first().title, QStringLiteral("Paste"));
+        QCOMPARE(warnings.first().icon, QMessageBox::Warning);
+        QVERIFY(warnings.first().text.contains(QLocale().toString(70000)));
+        QGuiApplication::clipboard()->clear();
     }
 
     void softProofWithoutDocument()

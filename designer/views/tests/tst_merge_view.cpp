@@ -80,11 +80,6 @@ struct Document
     UndoRedoModel undo{&model};
 };
 
-QTableView *table(MergeView &page)
-{
-    return page.recordsTableView;
-}
-
 QAbstractItemModel *tableModel(MergeView &page)
 {
     return page.recordsTableView->model();
