@@ -5,9 +5,11 @@
 // inside its window (inside a scroll area: inside the scrolled content, which
 // counts as reachable); disabled button text is drawn in another colour than
 // enabled text; spin boxes and combo boxes draw their arrows; text buttons
-// are wide enough for their text.
+// are wide enough for their text; input fields carry a name for screen
+// readers.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
@@ -303,6 +306,50 @@ inline QStringList clippedButtonTexts(QWidget *window)
         if (b->width() < needed - 2)
             problems << QStringLiteral("%1 is %2 px wide, its text needs %3")
                             .arg(describeWidget(b)).arg(b->width()).arg(needed);
+    }
+    return problems;
+}
+
+// True for a field the user types into or picks from: line edits (not the
+// one inside a spin box or combo box), spin boxes, combo boxes, text edits.
+inline bool isInputField(const QWidget *w)
+{
+    if (qobject_cast<const QLineEdit *>(w)) {
+        const QWidget *parent = w->parentWidget();
+        return !qobject_cast<const QAbstractSpinBox *>(parent) && !qobject_cast<const QComboBox *>(parent);
+    }
+    return qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
+}
+
+// True unless the widget or a parent up to the window is hidden for good;
+// pages of a stacked widget (tabs) count as shown.
+inline bool isShownOrOnAPage(const QWidget *w, const QWidget *window)
+{
+    for (; w && w != window; w = w->parentWidget())
+        if (w->isHidden() && !qobject_cast<const QStackedWidget *>(w->parentWidget()))
+            return false;
+    return true;
+}
+
+// Input fields that a screen reader cannot name: without an accessible name
+// of their own and without a label naming them (a buddy label beside them, or
+// the title of the group box they sit in), so it announces only "edit".
+inline QStringList unnamedInputs(QWidget *window)
+{
+    QStringList problems;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !isInputField(w) || !isShownOrOnAPage(w, window))
+            continue;
+        if (!w->accessibleName().trimmed().isEmpty())
+            continue;
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(w);
+        bool labelled = false;
+        if (field)
+            for (const auto &relation : field->relations(QAccessible::Label))
+                labelled = labelled || !relation.first->text(QAccessible::Name).trimmed().isEmpty();
+        if (!labelled)
+            problems << QStringLiteral("%1 has no name for screen readers").arg(describeWidget(w));
     }
     return problems;
 }

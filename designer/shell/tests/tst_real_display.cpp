@@ -481,8 +481,8 @@ private slots:
         }
     }
 
-    // Each dialog is shown without a modal loop, checked, photographed and
-    // closed.
+    // Each dialog is shown without a modal loop, checked (its input fields
+    // named for screen readers too), photographed and closed.
     void menuDialogs()
     {
         QFETCH(QString, actionId);
@@ -506,7 +506,7 @@ private slots:
                 dialog->show();
                 if (QTest::qWaitForWindowExposed(dialog)) {
                     settle();
-                    for (const QString &p : screenProblems(dialog))
+                    for (const QString &p : screenProblems(dialog) + unnamedInputs(dialog))
                         problems << shown.last() + QStringLiteral(": ") + p;
                     QString why;
                     const QString name = QStringLiteral("dialog-%1%2").arg(actionId, i ? QString::number(i + 1) : QString());
