@@ -7,12 +7,11 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/UsersRoles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
+#include "services/UsersRoles.h"
 
-#include <QMainWindow>
-#include <QStatusBar>
 
 namespace vestra {
 
@@ -20,7 +19,6 @@ namespace {
 
 #define TR(text) QT_TRANSLATE_NOOP("vestra::MainWindow", text)
 
-constexpr int StatusTimeout = 5000;
 
 QList<PlateExport> buildPlateExports()
 {
@@ -140,8 +138,7 @@ void runPlateExport(QWidget *window, model::Model *document, PlateExportId id)
     const orvo::plugins::ExportSettings settings = buildPlateSettings(
         plateFormatName(id, formatChoice, outputPath), dpi, templatePageSizeMm(*document), options);
     if (plugin->exportDocument(*document, settings, outputPath)) {
-        if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
-            mainWindow->statusBar()->showMessage(frontendTr(command.successText).arg(outputPath), StatusTimeout);
+        showStatusMessage(window, frontendTr(command.successText).arg(outputPath));
     } else {
         prompter().critical(window, title, exportFailureText(logger.mMessages, frontendTr("Export failed.")));
     }
