@@ -267,6 +267,9 @@ void ModelBarcodeObject::drawBc(QPainter *painter, const QPointF &at, const QCol
     if (mPrintPen.color() != color)
         mPrintPen = QPen(color);
     painter->setPen(mPrintPen);
+    // The renderer sets the brush for the bars; the text before them needs none.
+    if (painter->brush().style() != Qt::NoBrush)
+        painter->setBrush(Qt::NoBrush);
     const QString data = mBcData.expand(record, variables);
 
     if (needsPluginRenderer(mBcStyle, data)) {

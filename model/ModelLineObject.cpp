@@ -71,6 +71,8 @@ void ModelLineObject::drawObject(QPainter *painter, const QPointF &at, bool,
                                  const merge::Record &record, const Variables &variables) const
 {
     painter->setPen(shapePen(mLineColorNode.color(record, variables), mLineWidth));
+    if (painter->brush().style() != Qt::NoBrush)
+        painter->setBrush(Qt::NoBrush);
     painter->drawLine(at, at + QPointF(w().pt(), h().pt()));
 }
 

@@ -330,6 +330,10 @@ void ModelTextObject::drawText(QPainter *painter, const QPointF &at, const QColo
     if (mPrintPen.color() != color)
         mPrintPen = QPen(color);
     painter->setPen(mPrintPen);
+    // Glyphs are filled with the pen; a brush left from an earlier object
+    // would only make a print engine restate it around every text.
+    if (painter->brush().style() != Qt::NoBrush)
+        painter->setBrush(Qt::NoBrush);
     for (const auto &layout : print.layouts)
         layout->draw(painter, at);
     if (print.clip)
