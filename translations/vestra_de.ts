@@ -4258,7 +4258,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Print via macOS/CUPS &amp;Backend...</source>
-        <translation>Über macOS/CUPS-&amp;Backend drucken...</translation>
+        <translation>Über &amp;macOS/CUPS-Backend drucken...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4273,7 +4273,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>P&amp;roperties</source>
-        <translation>&amp;Eigenschaften</translation>
+        <translation>Ei&amp;genschaften</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4283,7 +4283,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Merge</source>
-        <translation>&amp;Seriendruck</translation>
+        <translation>Seriend&amp;ruck</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4313,7 +4313,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Product Template &amp;Designer...</source>
-        <translation>Produktvorlagen-&amp;Designer...</translation>
+        <translation>&amp;Produktvorlagen-Designer...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4323,7 +4323,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>Sch&amp;ließen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5188,7 +5188,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Color/RIP Audit...</source>
-        <translation>&amp;Farb-/RIP-Prüfung...</translation>
+        <translation>Farb-/RIP-Prüf&amp;ung...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5198,7 +5198,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Ink Coverage Audit...</source>
-        <translation>&amp;Farbdeckungsprüfung...</translation>
+        <translation>Farb&amp;deckungsprüfung...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5228,7 +5228,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Automation...</source>
-        <translation>&amp;Automatisierung...</translation>
+        <translation>Au&amp;tomatisierung...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5248,7 +5248,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Media &amp;Inventory...</source>
-        <translation>Material&amp;bestand...</translation>
+        <translation>&amp;Materialbestand...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5268,7 +5268,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Proof Approval...</source>
-        <translation>&amp;Korrekturfreigabe...</translation>
+        <translation>K&amp;orrekturfreigabe...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5298,7 +5298,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Production &amp;Job Ticket...</source>
-        <translation>Produktions&amp;auftrag...</translation>
+        <translation>Produkt&amp;ionsauftrag...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5318,7 +5318,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Template &amp;&amp; Asset &amp;Library...</source>
-        <translation>Vorlagen- und Ressourcen&amp;bibliothek...</translation>
+        <translation>Vor&amp;lagen- und Ressourcenbibliothek...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5328,7 +5328,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Short &amp;Run Assistant...</source>
-        <translation>&amp;Kleinauflagen-Assistent...</translation>
+        <translation>Kleinauflagen-A&amp;ssistent...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5338,7 +5338,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Plugin &amp;Manager...</source>
-        <translation>Plugin-&amp;Verwaltung...</translation>
+        <translation>Plu&amp;gin-Verwaltung...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5348,7 +5348,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>&amp;User Manual...</source>
-        <translation>&amp;Benutzerhandbuch...</translation>
+        <translation>Benutzer&amp;handbuch...</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -4088,7 +4088,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation>Guardar &amp;como...</translation>
+        <translation>Guardar c&amp;omo...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4098,7 +4098,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Recovery &amp;Copies...</source>
-        <translation>&amp;Copias de recuperación...</translation>
+        <translation>Copias de rec&amp;uperación...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4283,7 +4283,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Merge</source>
-        <translation>&amp;Combinar</translation>
+        <translation>Co&amp;mbinar</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4303,7 +4303,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Print</source>
-        <translation>&amp;Imprimir</translation>
+        <translation>Im&amp;primir</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5188,7 +5188,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Color/RIP Audit...</source>
-        <translation>Auditoría de &amp;color/RIP...</translation>
+        <translation>Auditoría de co&amp;lor/RIP...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5208,7 +5208,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Barcode Validation...</source>
-        <translation>Validación de &amp;códigos de barras...</translation>
+        <translation>Validación de có&amp;digos de barras...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5228,7 +5228,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Automation...</source>
-        <translation>&amp;Automatización...</translation>
+        <translation>Automati&amp;zación...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5238,7 +5238,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Production &amp;Queue Audit...</source>
-        <translation>Auditoría de la &amp;cola de producción...</translation>
+        <translation>Auditoría de la cola de prod&amp;ucción...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5268,7 +5268,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Proof Approval...</source>
-        <translation>&amp;Aprobación de pruebas...</translation>
+        <translation>Aprobación de &amp;pruebas...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5288,7 +5288,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Hotfolder Manager...</source>
-        <translation>Gestor de carpetas &amp;vigiladas...</translation>
+        <translation>&amp;Gestor de carpetas vigiladas...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5308,7 +5308,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Project &amp;Version Snapshot...</source>
-        <translation>Instantánea de &amp;versión del proyecto...</translation>
+        <translation>Instantánea de versión del pro&amp;yecto...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5328,7 +5328,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Short &amp;Run Assistant...</source>
-        <translation>Asistente de &amp;tiradas cortas...</translation>
+        <translation>Asiste&amp;nte de tiradas cortas...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5338,7 +5338,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Plugin &amp;Manager...</source>
-        <translation>&amp;Gestor de complementos...</translation>
+        <translation>Gestor de co&amp;mplementos...</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -4036,7 +4036,7 @@ White underprint area</source>
         <location line="-74"/>
         <location line="+75"/>
         <source>&amp;Distribute</source>
-        <translation>&amp;Répartir</translation>
+        <translation>Ré&amp;partir</translation>
     </message>
     <message>
         <location line="-74"/>
@@ -4283,7 +4283,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Merge</source>
-        <translation>&amp;Publipostage</translation>
+        <translation>P&amp;ublipostage</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4303,7 +4303,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Print</source>
-        <translation>&amp;Imprimer</translation>
+        <translation>I&amp;mprimer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4313,7 +4313,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Product Template &amp;Designer...</source>
-        <translation>&amp;Concepteur de modèles de produits...</translation>
+        <translation>Concepteur de mo&amp;dèles de produits...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5208,7 +5208,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Barcode Validation...</source>
-        <translation>Vérification des &amp;codes-barres...</translation>
+        <translation>Vérification des co&amp;des-barres...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5218,7 +5218,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Barcode &amp;Assistant...</source>
-        <translation>&amp;Assistant code-barres...</translation>
+        <translation>Assis&amp;tant code-barres...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5248,7 +5248,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Media &amp;Inventory...</source>
-        <translation>&amp;Stock de supports...</translation>
+        <translation>Stoc&amp;k de supports...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5258,7 +5258,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;E-commerce Connectors...</source>
-        <translation>Connecteurs &amp;e-commerce...</translation>
+        <translation>Connecteurs e-co&amp;mmerce...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5268,7 +5268,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Proof Approval...</source>
-        <translation>&amp;Validation des épreuves...</translation>
+        <translation>Validation des é&amp;preuves...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5288,7 +5288,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Hotfolder Manager...</source>
-        <translation>Gestionnaire de dossiers &amp;surveillés...</translation>
+        <translation>Gestionnaire de dossiers s&amp;urveillés...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5298,7 +5298,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Production &amp;Job Ticket...</source>
-        <translation>&amp;Fiche de production...</translation>
+        <translation>Fic&amp;he de production...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5308,7 +5308,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Project &amp;Version Snapshot...</source>
-        <translation>Instantané de &amp;version du projet...</translation>
+        <translation>&amp;Instantané de version du projet...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5328,7 +5328,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Short &amp;Run Assistant...</source>
-        <translation>Assistant &amp;petites séries...</translation>
+        <translation>Assista&amp;nt petites séries...</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -3976,7 +3976,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Export</source>
-        <translation>&amp;Esporta</translation>
+        <translation>Esp&amp;orta</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4098,7 +4098,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Recovery &amp;Copies...</source>
-        <translation>&amp;Copie di ripristino...</translation>
+        <translation>Copie &amp;di ripristino...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4283,7 +4283,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Merge</source>
-        <translation>&amp;Stampa unione</translation>
+        <translation>Stampa &amp;unione</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4303,7 +4303,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Print</source>
-        <translation>&amp;Stampa</translation>
+        <translation>S&amp;tampa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4323,7 +4323,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Close</source>
-        <translation>&amp;Chiudi</translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5188,7 +5188,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Color/RIP Audit...</source>
-        <translation>Controllo &amp;colore/RIP...</translation>
+        <translation>Controllo colore/&amp;RIP...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5198,7 +5198,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Ink Coverage Audit...</source>
-        <translation>Controllo &amp;copertura inchiostro...</translation>
+        <translation>Controllo copertura &amp;inchiostro...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5208,7 +5208,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Barcode Validation...</source>
-        <translation>Verifica &amp;codici a barre...</translation>
+        <translation>Verifica codici a &amp;barre...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5228,7 +5228,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Automation...</source>
-        <translation>&amp;Automazione...</translation>
+        <translation>Automa&amp;zione...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5238,7 +5238,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Production &amp;Queue Audit...</source>
-        <translation>Controllo &amp;coda di produzione...</translation>
+        <translation>Controllo c&amp;oda di produzione...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5268,7 +5268,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Proof Approval...</source>
-        <translation>&amp;Approvazione bozze...</translation>
+        <translation>A&amp;pprovazione bozze...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5278,7 +5278,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Users &amp;&amp; &amp;Roles...</source>
-        <translation>Utenti e &amp;ruoli...</translation>
+        <translation>&amp;Utenti e ruoli...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5288,7 +5288,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Hotfolder Manager...</source>
-        <translation>Gestione cartelle &amp;monitorate...</translation>
+        <translation>Gestione cartelle mo&amp;nitorate...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5298,7 +5298,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Production &amp;Job Ticket...</source>
-        <translation>&amp;Scheda di produzione...</translation>
+        <translation>Sc&amp;heda di produzione...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5308,7 +5308,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Project &amp;Version Snapshot...</source>
-        <translation>Istantanea &amp;versione progetto...</translation>
+        <translation>Is&amp;tantanea versione progetto...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5318,7 +5318,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Template &amp;&amp; Asset &amp;Library...</source>
-        <translation>&amp;Libreria modelli e risorse...</translation>
+        <translation>Libreria mo&amp;delli e risorse...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5328,7 +5328,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Short &amp;Run Assistant...</source>
-        <translation>Assistente &amp;piccole tirature...</translation>
+        <translation>Assistente picco&amp;le tirature...</translation>
     </message>
     <message>
         <location line="+1"/>
