@@ -4,20 +4,17 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QTemporaryDir>
 
 namespace vestra {
 
 namespace {
-
-constexpr int StatusTimeout = 5000;
 
 QString &temporaryRoot()
 {
@@ -129,8 +126,7 @@ void printViaBackend(QWidget *window, model::Model *document)
     const QString text = result.backendJobId.isEmpty()
                              ? FrontendText::tr("Submitted print job to %1").arg(printer)
                              : FrontendText::tr("Submitted print job %1 to %2").arg(result.backendJobId, printer);
-    if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
-        mainWindow->statusBar()->showMessage(text, StatusTimeout);
+    showStatusMessage(window, text);
 }
 
 } // namespace vestra

@@ -3,7 +3,7 @@
 #include "frontends/FrontendText.h"
 #include "model/Settings.h"
 #include "render/ColorManagement.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,9 +5,10 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/UsersRoles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
+#include "services/UsersRoles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,15 +16,11 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace vestra {
 
 namespace {
-
-constexpr int StatusTimeout = 5000;
 
 QDoubleSpinBox *numberField(double minimum, double maximum, int decimals, double step, const QString &suffix,
                             double value)
@@ -234,8 +231,7 @@ void runCutContourExport(QWidget *window, model::Model *document)
     const orvo::plugins::ExportSettings settings =
         buildCutContourSettings(dialog.formatName(), templatePageSizeMm(*document), dialog.options());
     if (plugin->exportDocument(*document, settings, outputPath)) {
-        if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
-            mainWindow->statusBar()->showMessage(FrontendText::tr("Exported %1").arg(outputPath), StatusTimeout);
+        showStatusMessage(window, FrontendText::tr("Exported %1").arg(outputPath));
     } else {
         prompter().critical(window, title, exportFailureText(logger.mMessages, FrontendText::tr("Export failed.")));
     }

@@ -7,20 +7,18 @@
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
 #include "render/PageRenderer.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/UsersRoles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
+#include "services/UsersRoles.h"
 
 #include <QDir>
-#include <QMainWindow>
-#include <QStatusBar>
 
 namespace vestra {
 
 namespace {
 
 constexpr double PointsPerMm = 2.83464566929;
-constexpr int StatusTimeout = 5000;
 
 ExportCommand thermal(const char *actionLabel, const char *title, const QString &suffix, const char *filters,
                       const QString &pluginId, const char *notAvailable, const QString &format,
@@ -86,8 +84,7 @@ QList<ExportCommand> buildCommands()
 
 void showStatus(QWidget *window, const QString &text)
 {
-    if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
-        mainWindow->statusBar()->showMessage(text, StatusTimeout);
+    showStatusMessage(window, text);
 }
 
 } // namespace

@@ -3,32 +3,26 @@
 #include "frontends/FrontendText.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/MainWindow.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
+#include "services/DesignerContext.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStatusBar>
 
 namespace vestra {
-
-namespace {
-
-constexpr int StatusTimeout = 5000;
-
-} // namespace
 
 QMap<QString, QVariant> pdfImportOptions(int pageNumber, int dpi)
 {
     return {{QStringLiteral("pageIndex"), pageNumber - 1}, {QStringLiteral("dpi"), dpi}};
 }
 
-void runImportCommand(MainWindow *window, ImportCommandId id)
+void runImportCommand(DesignerContext *context, ImportCommandId id)
 {
     const bool pdf = id == ImportCommandId::Pdf;
     const QString title = pdf ? FrontendText::tr("Import PDF") : FrontendText::tr("Import SVG");
-    const model::Model *document = window->model();
+    QWidget *window = context->dialogParent();
+    const model::Model *document = context->document();
     if (!document || !document->frame(QStringLiteral("0"))) {
         prompter().warning(window, title, FrontendText::tr("No label document is available for import."));
         return;
@@ -59,8 +53,8 @@ void runImportCommand(MainWindow *window, ImportCommandId id)
     }
 
     MainWindowExportLogger logger;
-    MainWindowPluginContext context(&logger);
-    orvo::plugins::PluginManager manager(&context);
+    MainWindowPluginContext pluginContext(&logger);
+    orvo::plugins::PluginManager manager(&pluginContext);
     orvo::plugins::IImportPlugin *plugin = loadImportPluginById(
         manager, pdf ? QStringLiteral("com.orvo.plugins.import.pdf") : QStringLiteral("com.orvo.plugins.import.svg"));
     if (!plugin) {
@@ -77,11 +71,10 @@ void runImportCommand(MainWindow *window, ImportCommandId id)
         prompter().critical(window, title, text);
         return;
     }
-    window->addImportedImageAsset(result.assets.first());
+    context->addImportedAsset(result.assets.first());
     const QString name = QFileInfo(path).fileName();
-    window->statusBar()->showMessage(pdf ? FrontendText::tr("Imported PDF page %1 from %2").arg(QString::number(page), name)
-                                         : FrontendText::tr("Imported SVG %1").arg(name),
-                                     StatusTimeout);
+    context->showStatus(pdf ? FrontendText::tr("Imported PDF page %1 from %2").arg(QString::number(page), name)
+                            : FrontendText::tr("Imported SVG %1").arg(name));
 }
 
 } // namespace vestra

@@ -7,18 +7,16 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/UsersRoles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
+#include "services/UsersRoles.h"
 
-#include <QMainWindow>
-#include <QStatusBar>
 
 namespace vestra {
 
 namespace {
 
-constexpr int StatusTimeout = 5000;
 
 QList<PlateExport> buildPlateExports()
 {
@@ -138,8 +136,7 @@ void runPlateExport(QWidget *window, model::Model *document, PlateExportId id)
     const orvo::plugins::ExportSettings settings = buildPlateSettings(
         plateFormatName(id, formatChoice, outputPath), dpi, templatePageSizeMm(*document), options);
     if (plugin->exportDocument(*document, settings, outputPath)) {
-        if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
-            mainWindow->statusBar()->showMessage(frontendTr(command.successText).arg(outputPath), StatusTimeout);
+        showStatusMessage(window, frontendTr(command.successText).arg(outputPath));
     } else {
         prompter().critical(window, title, exportFailureText(logger.mMessages, FrontendText::tr("Export failed.")));
     }

@@ -5,8 +5,8 @@
 #include "model/Model.h"
 #include "model/Settings.h"
 #include "render/ColorManagement.h"
-#include "shell/MainWindow.h"
-#include "shell/Prompter.h"
+#include "services/DesignerContext.h"
+#include "services/Prompter.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -118,15 +118,16 @@ bool applySoftProofAnswers(QWidget *parent, const SoftProofAnswers &answers)
     return true;
 }
 
-void configureSoftProof(MainWindow *window)
+void configureSoftProof(DesignerContext *context)
 {
+    QWidget *window = context->dialogParent();
     SoftProofDialog dialog(window);
     if (prompter().exec(&dialog) != QDialog::Accepted)
         return;
     const SoftProofAnswers answers = dialog.answers();
     if (!applySoftProofAnswers(window, answers))
         return;
-    if (QAction *action = window->action(QStringLiteral("viewSoftProofPreview")))
+    if (QAction *action = context->actionById(QStringLiteral("viewSoftProofPreview")))
         action->setChecked(answers.enabled);
 }
 

@@ -3,7 +3,7 @@
 #include "frontends/FrontendText.h"
 #include "plugins-api/PluginManager.h"
 #include "render/ColorManagement.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
 #include <QFileInfo>
 

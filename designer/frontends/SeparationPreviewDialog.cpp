@@ -5,8 +5,8 @@
 #include "model/Model.h"
 #include "render/SeparationRenderer.h"
 #include "render/WhiteInkMaskRenderer.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "frontends/FrontendText.h"
 #include "render/SpotColor.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
 namespace vestra {
 

@@ -4,8 +4,8 @@
 #include "frontends/FrontendText.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
 
 namespace vestra {
 

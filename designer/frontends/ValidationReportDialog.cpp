@@ -1,9 +1,10 @@
 #include "frontends/ValidationReportDialog.h"
 
 #include "frontends/FrontendText.h"
-#include "shell/ColumnFit.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/ColumnFit.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
+#include "services/StatusMessage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +14,6 @@
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStatusBar>
@@ -23,8 +23,6 @@
 namespace vestra {
 
 namespace {
-
-constexpr int StatusTimeout = 5000;
 
 std::function<QDateTime()> &reportClock()
 {
@@ -147,7 +145,7 @@ void addValidationReportExportButtons(QDialog *dialog, QDialogButtonBox *buttons
     QObject::connect(copyButton, &QPushButton::clicked, dialog, [reportText, copiedText, statusBar]() {
         QApplication::clipboard()->setText(reportText);
         if (statusBar)
-            statusBar->showMessage(copiedText, StatusTimeout);
+            statusBar->showMessage(copiedText, kStatusMessageTimeout);
     });
     QObject::connect(saveButton, &QPushButton::clicked, dialog,
                      [dialog, reportText, defaultFileName, savedText, statusBar]() {
@@ -163,7 +161,7 @@ void addValidationReportExportButtons(QDialog *dialog, QDialogButtonBox *buttons
                              return;
                          }
                          if (statusBar)
-                             statusBar->showMessage(savedText, StatusTimeout);
+                             statusBar->showMessage(savedText, kStatusMessageTimeout);
                      });
 }
 
@@ -216,10 +214,8 @@ void showValidationReportDialog(QWidget *mainWindow, const QString &title,
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     const QString reportText = validationReportText(title, summary, report);
-    auto *window = qobject_cast<QMainWindow *>(mainWindow);
     addValidationReportExportButtons(&dialog, buttons, reportText, presentation.defaultFileName,
-                                     presentation.copiedText, presentation.savedText,
-                                     window ? window->statusBar() : nullptr);
+                                     presentation.copiedText, presentation.savedText, statusBarOf(mainWindow));
     layout->addWidget(buttons);
     prompter().exec(&dialog);
 }

@@ -6,13 +6,12 @@
 #include "model/Model.h"
 #include "model/XmlLabelCreator.h"
 #include "plugins-api/PluginRecords.h"
-#include "shell/ColumnFit.h"
-#include "shell/File.h"
-#include "shell/MainWindow.h"
-#include "shell/Opener.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/ColumnFit.h"
+#include "services/DesignerContext.h"
+#include "services/Opener.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStatusBar>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -115,9 +113,9 @@ QString dialogTitle() { return LibraryText::tr("Template & Asset Library"); }
 
 } // namespace
 
-LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
+LibraryDialog::LibraryDialog(DesignerContext *context, const QString &catalogPath,
                              const QJsonObject &catalog)
-    : QDialog(mainWindow), mMainWindow(mainWindow), mCatalogPath(catalogPath), mCatalog(catalog)
+    : QDialog(context ? context->dialogParent() : nullptr), mContext(context), mCatalogPath(catalogPath), mCatalog(catalog)
 {
     setWindowTitle(dialogTitle());
     resizeWithinScreen(this, QSize(1040, 680));
@@ -321,7 +319,7 @@ void LibraryDialog::applyLibraryFilter()
 
 bool LibraryDialog::hasSelection() const
 {
-    return mMainWindow && mMainWindow->model() && !mMainWindow->model()->getSelection().isEmpty();
+    return mContext && mContext->document() && !mContext->document()->getSelection().isEmpty();
 }
 
 void LibraryDialog::updateLibraryButtons()
@@ -380,8 +378,8 @@ void LibraryDialog::showEntryDetails(QTreeWidgetItem *row)
 
 void LibraryDialog::showStatus(const QString &text)
 {
-    if (mMainWindow)
-        mMainWindow->statusBar()->showMessage(text, 5000);
+    if (mContext)
+        mContext->showStatus(text);
 }
 
 void LibraryDialog::relistAfterChange(bool clearSearch)
@@ -424,21 +422,21 @@ void LibraryDialog::createLabelFromTemplateEntry()
                                LibraryText::tr("Select a template entry with a page size first."));
         return;
     }
-    MainWindow *window = File::newLabelWindowFromTemplate(mMainWindow, tmplate);
+    DesignerContext *window = mContext ? mContext->newWindowFromTemplate(tmplate) : nullptr;
     if (!window)
         return;
-    addLibraryStarterObjects(window->model(), entry);
+    addLibraryStarterObjects(window->document(), entry);
     accept();
 }
 
 void LibraryDialog::insertAsset()
 {
     const QJsonObject entry = currentEntryObject();
-    model::Model *document = mMainWindow ? mMainWindow->model() : nullptr;
-    UndoRedoModel *undo = mMainWindow ? mMainWindow->undoRedoModel() : nullptr;
+    model::Model *document = mContext ? mContext->document() : nullptr;
+    UndoRedoModel *undo = mContext ? mContext->undoModel() : nullptr;
     const InsertOutcome outcome = insertLibraryAsset(
         document, undo, entry, [this](const orvo::plugins::ImportedAsset &asset) {
-            mMainWindow->addImportedImageAsset(asset);
+            mContext->addImportedAsset(asset);
         });
     switch (outcome) {
     case InsertOutcome::Inserted:
@@ -494,7 +492,7 @@ void LibraryDialog::saveSelection()
     if (!ok)
         return;
     const QString target = uniqueReusableObjectAssetPath(folder, reusableObjectFileBase(name));
-    model::Model *document = mMainWindow->model();
+    model::Model *document = mContext->document();
     const QList<model::ModelObject *> selection = document->getSelection();
     const QByteArray payload = model::XmlLabelCreator::serializeObjects(selection, document);
     const QJsonObject asset = newReusableObjectAsset(name, QDateTime::currentDateTimeUtc(),
@@ -662,7 +660,7 @@ void LibraryDialog::updateAsset()
                            LibraryText::tr("The selected file is not a reusable object asset."));
         return;
     }
-    model::Model *document = mMainWindow->model();
+    model::Model *document = mContext->document();
     const QList<model::ModelObject *> selection = document->getSelection();
     replacePayload(&asset, model::XmlLabelCreator::serializeObjects(selection, document),
                    selection.size(), document->fileName(), QDateTime::currentDateTimeUtc());
@@ -894,22 +892,23 @@ void LibraryDialog::saveValidationReport()
     showStatus(LibraryText::tr("Reusable object validation report saved"));
 }
 
-void openTemplateAssetLibrary(MainWindow *mainWindow, const QStringList &pluginFolders)
+void openTemplateAssetLibrary(DesignerContext *context, const QStringList &pluginFolders)
 {
     const QString path = findCatalogPath(pluginFolders);
     QJsonObject catalog;
     const CatalogStatus status = readCatalog(path, &catalog);
     if (status != CatalogStatus::Ok) {
-        prompter().warning(mainWindow, dialogTitle(), catalogFailureText(status, path));
+        prompter().warning(context ? context->dialogParent() : nullptr, dialogTitle(),
+                           catalogFailureText(status, path));
         return;
     }
-    LibraryDialog dialog(mainWindow, path, catalog);
+    LibraryDialog dialog(context, path, catalog);
     prompter().exec(&dialog);
 }
 
-void toolsTemplateAssetLibrary(MainWindow *mainWindow)
+void toolsTemplateAssetLibrary(DesignerContext *context)
 {
-    openTemplateAssetLibrary(mainWindow, pluginSearchPaths());
+    openTemplateAssetLibrary(context, pluginSearchPaths());
 }
 
 } // namespace vestra

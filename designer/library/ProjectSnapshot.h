@@ -4,7 +4,7 @@
 // document, its history folder with archived project copies, and the
 // comparison of a stored snapshot with the document as it is now.
 
-#include "shell/FileDigest.h"
+#include "services/FileDigest.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

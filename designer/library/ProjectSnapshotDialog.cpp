@@ -4,10 +4,10 @@
 #include "library/ProjectSnapshot.h"
 #include "model/Model.h"
 #include "plugins-api/AtomicFiles.h"
-#include "shell/MainWindow.h"
-#include "shell/Opener.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/DesignerContext.h"
+#include "services/Opener.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -75,8 +74,8 @@ bool copyThroughTemporary(const QString &src, const QString &target)
 
 } // namespace
 
-ProjectSnapshotDialog::ProjectSnapshotDialog(MainWindow *mainWindow)
-    : QDialog(mainWindow), mMainWindow(mainWindow)
+ProjectSnapshotDialog::ProjectSnapshotDialog(DesignerContext *context)
+    : QDialog(context->dialogParent()), mContext(context)
 {
     setWindowTitle(snapshotTr(kSnapshotTitle));
     resizeWithinScreen(this, QSize(900, 680));
@@ -113,7 +112,7 @@ ProjectSnapshotDialog::ProjectSnapshotDialog(MainWindow *mainWindow)
 
 void ProjectSnapshotDialog::rebuildRecord(bool updateSummary)
 {
-    mRecord = buildProjectVersionSnapshot(mMainWindow->model());
+    mRecord = buildProjectVersionSnapshot(mContext->document());
     mView->setPlainText(QString::fromUtf8(snapshotText(mRecord)));
     if (updateSummary)
         mSummary->setText(snapshotSummaryLine(mRecord));
@@ -121,7 +120,7 @@ void ProjectSnapshotDialog::rebuildRecord(bool updateSummary)
 
 void ProjectSnapshotDialog::showStatus(const QString &text)
 {
-    mMainWindow->statusBar()->showMessage(text, 5000);
+    mContext->showStatus(text);
 }
 
 void ProjectSnapshotDialog::copyJson()
@@ -142,7 +141,7 @@ bool ProjectSnapshotDialog::writeSnapshotFile(const QString &path, const QByteAr
 void ProjectSnapshotDialog::saveJson()
 {
     const QString proposed = QDir(QDir::homePath())
-                                 .filePath(projectVersionSnapshotFileName(mMainWindow->model(),
+                                 .filePath(projectVersionSnapshotFileName(mContext->document(),
                                                                           snapshotNow()));
     const QString path = prompter().saveFileName(this, SnapshotText::tr("Save Project Version Snapshot"),
                                                  proposed,
@@ -173,7 +172,7 @@ QString ProjectSnapshotDialog::historyFolder()
 
 void ProjectSnapshotDialog::saveToHistory()
 {
-    model::Model *document = mMainWindow->model();
+    model::Model *document = mContext->document();
     if (document->isModified()) {
         QMessageBox box(QMessageBox::Warning, snapshotTr(kSnapshotTitle),
                         SnapshotText::tr("The current label has unsaved changes."), QMessageBox::NoButton,
@@ -186,8 +185,8 @@ void ProjectSnapshotDialog::saveToHistory()
         box.addButton(QMessageBox::Cancel);
         prompter().exec(&box);
         if (box.clickedButton() == saveNow) {
-            mMainWindow->fileSave();
-            document = mMainWindow->model();
+            mContext->saveDocument();
+            document = mContext->document();
             if (!document || document->isModified()) {
                 prompter().warning(this, snapshotTr(kSnapshotTitle),
                                    SnapshotText::tr("The document is still modified. History entry "
@@ -444,15 +443,15 @@ void showSnapshotComparison(ProjectSnapshotDialog *snapshotDialog, QWidget *pare
 
 } // namespace library
 
-void toolsProjectVersionSnapshot(MainWindow *mainWindow)
+void toolsProjectVersionSnapshot(DesignerContext *context)
 {
-    model::Model *document = mainWindow->model();
+    model::Model *document = context->document();
     if (!document || !document->frame(QStringLiteral("0"))) {
-        prompter().information(mainWindow, library::snapshotTr(library::kSnapshotTitle),
+        prompter().information(context->dialogParent(), library::snapshotTr(library::kSnapshotTitle),
                                library::snapshotTr("Open or create a label project first."));
         return;
     }
-    library::ProjectSnapshotDialog dialog(mainWindow);
+    library::ProjectSnapshotDialog dialog(context);
     prompter().exec(&dialog);
 }
 

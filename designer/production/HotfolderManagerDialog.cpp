@@ -3,9 +3,9 @@
 
 #include "production/ProductionData.h"
 #include "production/ProductionWorkspace.h"
-#include "shell/Opener.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/Opener.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,10 +5,11 @@
 #include "production/InventoryFormDialogs.h"
 #include "production/InventoryText.h"
 #include "production/ProductionWorkspace.h"
-#include "shell/Opener.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
-#include "shell/ServerWorkspace.h"
+#include "services/Opener.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
+#include "services/ServerWorkspace.h"
+#include "services/StatusMessage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,9 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -363,9 +362,9 @@ void toolsMediaInventory(QWidget *mainWindow)
     if (!checkProductionPermission(mainWindow, QStringLiteral("manage-inventory"), title))
         return;
     MediaInventoryDialog dialog(mainWindow);
-    if (auto *window = qobject_cast<QMainWindow *>(mainWindow)) {
-        dialog.setStatusReporter([window](const QString &text, int timeout) {
-            window->statusBar()->showMessage(text, timeout);
+    if (statusBarOf(mainWindow)) {
+        dialog.setStatusReporter([mainWindow](const QString &text, int timeout) {
+            showStatusMessage(mainWindow, text, timeout);
         });
     }
     dialog.refreshInventoryView();

@@ -4,8 +4,8 @@
 #include "production/ProductionData.h"
 #include "production/ProductionFiles.h"
 #include "production/ProductionNaming.h"
-#include "shell/FileDigest.h"
-#include "shell/Prompter.h"
+#include "services/FileDigest.h"
+#include "services/Prompter.h"
 
 #include <QDir>
 #include <QFile>

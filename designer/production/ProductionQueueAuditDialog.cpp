@@ -3,12 +3,12 @@
 #include "plugins-api/PluginManager.h"
 #include "production/ProductionQueueAudit.h"
 #include "production/ProductionWorkspace.h"
-#include "shell/ColumnFit.h"
-#include "shell/Opener.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
-#include "shell/ServerWorkspace.h"
+#include "services/ColumnFit.h"
+#include "services/Opener.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
+#include "services/ServerWorkspace.h"
 
 #include <QCheckBox>
 #include <QClipboard>

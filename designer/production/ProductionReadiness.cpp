@@ -9,7 +9,7 @@
 #include "model/ModelLineObject.h"
 #include "model/ModelTextObject.h"
 #include "render/SeparationRenderer.h"
-#include "shell/ObjectListEntries.h"
+#include "services/ObjectListEntries.h"
 
 #include <QFileInfo>
 #include <QJsonValue>

@@ -9,12 +9,14 @@
 #include "model/Model.h"
 #include "plugins-api/PluginInterfaces.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/FlowLayout.h"
-#include "shell/Opener.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
-#include "shell/UsersRoles.h"
+#include "services/FlowLayout.h"
+#include "services/Opener.h"
+#include "services/PluginCommandFrame.h"
+#include "services/DesignerContext.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
+#include "services/ScreenFit.h"
+#include "services/UsersRoles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,14 +30,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -70,9 +70,9 @@ QString okiPluginDirectory(const orvo::plugins::PluginManager *manager)
 
 } // namespace
 
-ProductionTicketDialog::ProductionTicketDialog(QWidget *mainWindow, model::Model *document,
+ProductionTicketDialog::ProductionTicketDialog(QWidget *parent, model::Model *document,
                                                orvo::plugins::PluginManager *manager, PrinterModelMap models)
-    : QDialog(mainWindow), mMainWindow(mainWindow), mDocument(document), mManager(manager),
+    : QDialog(parent), mDocument(document), mManager(manager),
       mModels(std::move(models))
 {
     setWindowTitle(ProductionText::tr("Production Job Ticket"));
@@ -105,6 +105,23 @@ void ProductionTicketDialog::buildForm()
     mForm = form;
     layout->addLayout(form);
 
+    addRunRows(form);
+    addMediaRows(form);
+    addOperatorRows(form);
+    addDataRows(form);
+
+    ticketPreview = new QPlainTextEdit;
+    ticketPreview->setReadOnly(true);
+    ticketPreview->setAccessibleName(ProductionText::tr("Ticket preview"));
+    ticketPreview->setMinimumHeight(260);
+    layout->addWidget(ticketPreview, 1);
+
+    connectForm();
+}
+
+// Quantity, printer, production route and schedule.
+void ProductionTicketDialog::addRunRows(QFormLayout *form)
+{
     quantityBox = new QSpinBox;
     quantityBox->setRange(1, 5000);
     quantityBox->setValue(500);
@@ -133,7 +150,11 @@ void ProductionTicketDialog::buildForm()
     notBeforeEdit->setEnabled(false);
     notBeforeEdit->setAccessibleName(ProductionText::tr("Not before"));
     form->addRow(ProductionText::tr("Not before"), rowWidget({{scheduleCheck, 0}, {notBeforeEdit, 0}}, true));
+}
 
+// Media, the printer's media profiles, sheet feed and printer profile.
+void ProductionTicketDialog::addMediaRows(QFormLayout *form)
+{
     mediaBox = new QComboBox;
     customMediaEdit = new QLineEdit;
     customMediaEdit->setPlaceholderText(ProductionText::tr("Custom media/profile, e.g. gloss PP 76x51, die-cut roll"));
@@ -162,7 +183,11 @@ void ProductionTicketDialog::buildForm()
     printerProfileLabel = new QLabel(ProductionText::tr("No printer profile loaded."));
     printerProfileLabel->setWordWrap(true);
     form->addRow(ProductionText::tr("Printer profile"), printerProfileLabel);
+}
 
+// Operator and proof approval.
+void ProductionTicketDialog::addOperatorRows(QFormLayout *form)
+{
     operatorEdit = new QLineEdit;
     {
         QSettings settings;
@@ -179,7 +204,11 @@ void ProductionTicketDialog::buildForm()
     proofBrowseButton = new QPushButton(ProductionText::tr("Browse..."));
     form->addRow(ProductionText::tr("Proof approval"),
                  rowWidget({{requireProofCheck, 0}, {proofEdit, 1}, {proofBrowseButton, 0}}));
+}
 
+// Data file, its status and sample, record range, estimate, readiness, notes.
+void ProductionTicketDialog::addDataRows(QFormLayout *form)
+{
     dataFileEdit = new QLineEdit;
     dataFileEdit->setPlaceholderText(ProductionText::tr("CSV / Excel / JSON data file used for this run"));
     dataFileEdit->setAccessibleName(ProductionText::tr("Data file"));
@@ -222,13 +251,11 @@ void ProductionTicketDialog::buildForm()
     notesEdit->setPlaceholderText(
         ProductionText::tr("Operator notes: proof required, substrate batch, calibration, delivery, reprint reason..."));
     form->addRow(ProductionText::tr("Notes"), notesEdit);
+}
 
-    ticketPreview = new QPlainTextEdit;
-    ticketPreview->setReadOnly(true);
-    ticketPreview->setAccessibleName(ProductionText::tr("Ticket preview"));
-    ticketPreview->setMinimumHeight(260);
-    layout->addWidget(ticketPreview, 1);
-
+// Every field refreshes the readiness and the ticket preview.
+void ProductionTicketDialog::connectForm()
+{
     auto refresh = [this] { refreshProductionReadiness(); };
     connect(quantityBox, &QSpinBox::valueChanged, this, refresh);
     connect(printerBox, &QComboBox::currentTextChanged, this, [this] {
@@ -295,8 +322,8 @@ void ProductionTicketDialog::buildButtons()
     connect(button(QStringLiteral("Queue Render Job")), &QPushButton::clicked, this,
             &ProductionTicketDialog::queueRenderJob);
     connect(button(QStringLiteral("Separations Preview...")), &QPushButton::clicked, this, [this] {
-        if (mMainWindow)
-            QMetaObject::invokeMethod(mMainWindow, "toolsSeparationPreview");
+        if (mContext)
+            mContext->openTool(DesignerTool::SeparationPreview);
     });
     connectProductionExports(this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -488,8 +515,7 @@ void ProductionTicketDialog::refreshProductionReadiness()
 
 void ProductionTicketDialog::showStatus(const QString &message)
 {
-    if (auto *window = qobject_cast<QMainWindow *>(mMainWindow))
-        window->statusBar()->showMessage(message, 5000);
+    showStatusMessage(parentWidget(), message);
 }
 
 void ProductionTicketDialog::copyReadiness()
@@ -614,8 +640,8 @@ void ProductionTicketDialog::saveDocument()
 {
     if (mSaveDocument)
         mSaveDocument();
-    else if (mMainWindow)
-        QMetaObject::invokeMethod(mMainWindow, "fileSave", Qt::DirectConnection);
+    else if (mContext)
+        mContext->saveDocument();
 }
 
 bool ProductionTicketDialog::queueProductionFile(const QJsonObject &document, const QString &kind,
@@ -707,13 +733,13 @@ ProductionTicketSession::~ProductionTicketSession()
     dialog.reset();
 }
 
-std::unique_ptr<ProductionTicketSession> createProductionTicket(QWidget *mainWindow, model::Model *document)
+std::unique_ptr<ProductionTicketSession> createProductionTicket(QWidget *parent, model::Model *document)
 {
     const QString title = ProductionText::tr("Production Job Ticket");
-    if (!requireActiveOperatorPermission(mainWindow, QStringLiteral("production"), title))
+    if (!requireActiveOperatorPermission(parent, QStringLiteral("production"), title))
         return nullptr;
     if (!document || !document->frame(QStringLiteral("0"))) {
-        prompter().information(mainWindow, title,
+        prompter().information(parent, title,
                                ProductionText::tr("Create or open a label before preparing a production ticket."));
         return nullptr;
     }
@@ -726,15 +752,18 @@ std::unique_ptr<ProductionTicketSession> createProductionTicket(QWidget *mainWin
         session->manager->loadPlugins(found);
     }
     session->dialog = std::make_unique<ProductionTicketDialog>(
-        mainWindow, document, session->manager.get(), collectAllPrinterProfileModels(*session->manager));
+        parent, document, session->manager.get(), collectAllPrinterProfileModels(*session->manager));
     return session;
 }
 
-void toolsProductionJobTicket(QWidget *mainWindow, model::Model *document)
+void toolsProductionJobTicket(DesignerContext *context)
 {
-    std::unique_ptr<ProductionTicketSession> session = createProductionTicket(mainWindow, document);
-    if (session)
-        prompter().exec(session->dialog.get());
+    std::unique_ptr<ProductionTicketSession> session =
+        createProductionTicket(context->dialogParent(), context->document());
+    if (!session)
+        return;
+    session->dialog->setDesignerContext(context);
+    prompter().exec(session->dialog.get());
 }
 
 } // namespace vestra

@@ -4,9 +4,9 @@
 #include "model/Model.h"
 #include "production/ProductionData.h"
 #include "production/ProductionWorkspace.h"
-#include "shell/MainWindow.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/DesignerContext.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -61,26 +61,29 @@ bool isOpenLabel(const model::Model *document)
     return document && document->frame(QStringLiteral("0"));
 }
 
-ShortRunServices shortRunServices(MainWindow *window)
+ShortRunServices shortRunServices(DesignerContext *context)
 {
-    const QPointer<MainWindow> guarded(window);
+    // The window owns the context: once it is gone the services do nothing.
+    const QPointer<QWidget> guarded(context->dialogParent());
     ShortRunServices services;
-    services.currentDocument = [guarded]() -> model::Model * { return guarded ? guarded->model() : nullptr; };
-    services.templateLibrary = [guarded] {
-        if (guarded)
-            guarded->toolsTemplateAssetLibrary();
+    services.currentDocument = [guarded, context]() -> model::Model * {
+        return guarded ? context->document() : nullptr;
     };
-    services.showMergePage = [guarded] {
+    services.templateLibrary = [guarded, context] {
         if (guarded)
-            guarded->fileShowMergePage();
+            context->openTool(DesignerTool::TemplateAssetLibrary);
     };
-    services.separationPreview = [guarded] {
+    services.showMergePage = [guarded, context] {
         if (guarded)
-            guarded->toolsSeparationPreview();
+            context->showMergePage();
     };
-    services.hotfolderManager = [guarded] {
+    services.separationPreview = [guarded, context] {
         if (guarded)
-            guarded->toolsHotfolderManager();
+            context->openTool(DesignerTool::SeparationPreview);
+    };
+    services.hotfolderManager = [guarded, context] {
+        if (guarded)
+            context->openTool(DesignerTool::HotfolderManager);
     };
     return services;
 }
@@ -236,11 +239,12 @@ void ShortRunAssistantDialog::openSeparationsPreview()
         mServices.separationPreview();
 }
 
-void toolsShortRunAssistant(MainWindow *window)
+void toolsShortRunAssistant(DesignerContext *context)
 {
+    QWidget *window = context->dialogParent();
     if (!checkProductionPermission(window, QStringLiteral("production"), assistantTitle()))
         return;
-    ShortRunAssistantDialog dialog(window, shortRunServices(window));
+    ShortRunAssistantDialog dialog(window, shortRunServices(context));
     prompter().exec(&dialog);
 }
 

@@ -2,7 +2,7 @@
 
 #include "production/ProductionData.h"
 #include "production/ProductionFiles.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
 #include <QDir>
 

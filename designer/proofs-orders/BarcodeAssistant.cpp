@@ -12,9 +12,9 @@
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "plugins-api/Gs1.h"
-#include "shell/MainWindow.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/DesignerContext.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -28,7 +28,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStatusBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -382,10 +381,11 @@ void insertAssistantBarcode(model::Model *document, UndoRedoModel *undo,
     document->selectObject(object);
 }
 
-void toolsBarcodeAssistant(MainWindow *window)
+void toolsBarcodeAssistant(DesignerContext *context)
 {
-    model::Model *document = window->model();
-    if (!document || !document->frame(QStringLiteral("0")) || !window->undoRedoModel()) {
+    QWidget *window = context->dialogParent();
+    model::Model *document = context->document();
+    if (!document || !document->frame(QStringLiteral("0")) || !context->undoModel()) {
         prompter().information(window, AssistantText::tr("Barcode Assistant"),
                                AssistantText::tr("Open or create a label document before inserting a barcode."));
         return;
@@ -393,8 +393,8 @@ void toolsBarcodeAssistant(MainWindow *window)
     BarcodeAssistantDialog dialog(window);
     if (prompter().exec(&dialog) != QDialog::Accepted)
         return;
-    insertAssistantBarcode(document, window->undoRedoModel(), dialog);
-    window->statusBar()->showMessage(AssistantText::tr("Barcode inserted"), 5000);
+    insertAssistantBarcode(document, context->undoModel(), dialog);
+    context->showStatus(AssistantText::tr("Barcode inserted"));
 }
 
 } // namespace vestra

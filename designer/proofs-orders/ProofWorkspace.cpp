@@ -1,7 +1,7 @@
 #include "proofs-orders/ProofWorkspace.h"
 
 #include "plugins-api/AtomicFiles.h"
-#include "shell/FileDigest.h"
+#include "services/FileDigest.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

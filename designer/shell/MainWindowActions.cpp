@@ -7,10 +7,10 @@
 #include "canvas/UndoRedoModel.h"
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "services/ObjectListEntries.h"
+#include "services/UsersRoles.h"
 #include "shell/ActionEnabling.h"
 #include "shell/MainWindow.h"
-#include "shell/ObjectListEntries.h"
-#include "shell/UsersRoles.h"
 #include "shell/WheelGuard.h"
 
 #include <QAction>
@@ -628,7 +628,37 @@ QWidget *MainWindow::createEditorPage()
 {
     auto *page = new QWidget();
     page->setObjectName(QStringLiteral("editorPage"));
+    auto *pageLayout = new QHBoxLayout();
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addLayout(createCanvasColumn(), 1);
+    QLayout *column = createObjectToolsColumn();
 
+    // The object tools panel and its toggle.
+    mObjectToolsPanel = new QWidget(page);
+    mObjectToolsPanel->setObjectName(QStringLiteral("objectToolsPanel"));
+    mObjectToolsPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    mObjectToolsPanel->setLayout(column);
+
+    mObjectToolsToggleButton = new QToolButton(page);
+    mObjectToolsToggleButton->setObjectName(QStringLiteral("objectToolsToggleButton"));
+    mObjectToolsToggleButton->setText(QStringLiteral(">"));
+    mObjectToolsToggleButton->setToolTip(tr("Hide object tools"));
+    mObjectToolsToggleButton->setAutoRaise(true);
+    mObjectToolsToggleButton->setFixedWidth(24);
+    // The application's button padding would leave no room for the arrow.
+    mObjectToolsToggleButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0; }"));
+    mObjectToolsToggleButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    connect(mObjectToolsToggleButton, SIGNAL(clicked()), this, SLOT(onObjectToolsPanelToggled()));
+
+    pageLayout->addWidget(mObjectToolsToggleButton);
+    pageLayout->addWidget(mObjectToolsPanel);
+    page->setLayout(pageLayout);
+    return page;
+}
+
+// The editor toolbar over the canvas and its rulers.
+QLayout *MainWindow::createCanvasColumn()
+{
     // 1. Rulers around the canvas.
     mLabelEditorScrollArea = new QScrollArea();
     mLabelEditorScrollArea->setObjectName(QStringLiteral("labelEditorScrollArea"));
@@ -672,103 +702,15 @@ QWidget *MainWindow::createEditorPage()
     canvasColumn->setContentsMargins(0, 0, 0, 0);
     canvasColumn->addWidget(mEditorToolBar);
     canvasColumn->addLayout(rulerGrid);
+    return canvasColumn;
+}
 
-    // 4. Page layout.
-    auto *pageLayout = new QHBoxLayout();
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addLayout(canvasColumn, 1);
-
-    // 5. Object tools column.
-    const auto actionButton = [this](const char *id) {
-        auto *b = new QToolButton();
-        b->setObjectName(QLatin1String(id) + QStringLiteral("Button"));
-        b->setDefaultAction(action(QLatin1String(id)));
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        b->setAutoRaise(true);
-        return b;
-    };
+// The object tools: command rows, the object list and the object editor.
+QLayout *MainWindow::createObjectToolsColumn()
+{
     auto *column = new QVBoxLayout();
     column->setContentsMargins(0, 0, 0, 0);
-
-    auto *titleRow = new QHBoxLayout();
-    auto *title = new QLabel(tr("Objects"));
-    title->setStyleSheet(QStringLiteral("font-weight: 600; padding: 4px 6px;"));
-    titleRow->addWidget(title);
-    titleRow->addSpacing(12);
-    for (const char *id : {"objectsOrderForward", "objectsOrderBackward", "objectsOrderRaise",
-                           "objectsOrderLower", "editDuplicate", "editDelete"})
-        titleRow->addWidget(actionButton(id));
-    column->addLayout(titleRow);
-
-    auto *filterRow = new QHBoxLayout();
-    mObjectListFilterEdit = new QLineEdit();
-    mObjectListFilterEdit->setObjectName(QStringLiteral("objectListFilterEdit"));
-    mObjectListFilterEdit->setPlaceholderText(tr("Filter objects"));
-    mObjectListFilterEdit->setToolTip(
-        tr("Search object type, id, geometry, white mode, role, density, spread or choke"));
-    mObjectListFilterEdit->setClearButtonEnabled(true);
-    filterRow->addWidget(mObjectListFilterEdit);
-    const struct
-    {
-        QToolButton **button;
-        const char *name;
-        const char *icon;
-        QString tip;
-        const char *slot;
-    } filterButtons[] = {
-        {&mObjectListClearFiltersButton, "objectListClearFiltersButton", "edit-clear",
-         tr("Clear object filters"), SLOT(onObjectListClearFilters())},
-        {&mObjectListSelectShownButton, "objectListSelectShownButton", "edit-select-all",
-         tr("Select shown objects"), SLOT(onObjectListSelectShown())},
-        {&mObjectListDeselectShownButton, "objectListDeselectShownButton", "edit-unselect-all",
-         tr("Deselect shown objects"), SLOT(onObjectListDeselectShown())},
-        {&mObjectListInvertShownButton, "objectListInvertShownButton", "edit-select-invert",
-         tr("Invert shown object selection"), SLOT(onObjectListInvertShownSelection())},
-    };
-    for (const auto &fb : filterButtons) {
-        auto *b = new QToolButton();
-        b->setObjectName(QLatin1String(fb.name));
-        b->setIcon(QIcon::fromTheme(QLatin1String(fb.icon)));
-        b->setToolTip(fb.tip);
-        b->setAutoRaise(true);
-        b->setEnabled(false);
-        connect(b, SIGNAL(clicked()), this, fb.slot);
-        filterRow->addWidget(b);
-        *fb.button = b;
-    }
-    column->addLayout(filterRow);
-
-    auto *visibilityRow = new QHBoxLayout();
-    for (const char *id : {"objectsHideSelection", "objectsShowSelection", "objectsShowAllObjects",
-                           "objectsHideUnselected"})
-        visibilityRow->addWidget(actionButton(id));
-    visibilityRow->addSpacing(6);
-    for (const char *id : {"objectsToggleLock", "objectsLockUnselected", "objectsUnlockAllObjects"})
-        visibilityRow->addWidget(actionButton(id));
-    visibilityRow->addSpacing(6);
-    QToolButton *clearSelection = actionButton("editUnSelectAll");
-    // The button re-reads its action on every change; keep its own tooltip.
-    const auto clearTip = [clearSelection] {
-        clearSelection->setToolTip(WindowText::tr("Clear object selection"));
-    };
-    clearTip();
-    connect(action(QStringLiteral("editUnSelectAll")), &QAction::changed, clearSelection, clearTip);
-    visibilityRow->addWidget(clearSelection);
-    visibilityRow->addStretch();
-    column->addLayout(visibilityRow);
-
-    auto *checksRow = new QHBoxLayout();
-    mObjectListWhiteOnlyCheck = new QCheckBox(tr("White only"));
-    mObjectListWhiteOnlyCheck->setObjectName(QStringLiteral("objectListWhiteOnlyCheck"));
-    mObjectListWhiteOnlyCheck->setToolTip(
-        tr("Show objects that contribute white ink or cut generated underprint"));
-    mObjectListHiddenOnlyCheck = new QCheckBox(tr("Hidden only"));
-    mObjectListHiddenOnlyCheck->setObjectName(QStringLiteral("objectListHiddenOnlyCheck"));
-    mObjectListHiddenOnlyCheck->setToolTip(tr("Show only hidden objects"));
-    checksRow->addWidget(mObjectListWhiteOnlyCheck);
-    checksRow->addWidget(mObjectListHiddenOnlyCheck);
-    checksRow->addStretch();
-    column->addLayout(checksRow);
+    addObjectCommandRows(column);
 
     auto *legend = new QLabel(tr("W white / X underprint exclusion"));
     legend->setObjectName(QStringLiteral("objectListLegendLabel"));
@@ -812,28 +754,106 @@ QWidget *MainWindow::createEditorPage()
                                            + mObjectEditorScrollArea->verticalScrollBar()->sizeHint().width());
     mObjectEditorScrollArea->setMinimumHeight(120);
     column->addWidget(mObjectEditorScrollArea, 1);
+    return column;
+}
 
-    // 6. Panel and its toggle.
-    mObjectToolsPanel = new QWidget(page);
-    mObjectToolsPanel->setObjectName(QStringLiteral("objectToolsPanel"));
-    mObjectToolsPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    mObjectToolsPanel->setLayout(column);
+// Order and edit commands, the list filter, visibility and lock commands, and
+// the white and hidden filters.
+void MainWindow::addObjectCommandRows(QVBoxLayout *column)
+{
+    const auto actionButton = [this](const char *id) {
+        auto *b = new QToolButton();
+        b->setObjectName(QLatin1String(id) + QStringLiteral("Button"));
+        b->setDefaultAction(action(QLatin1String(id)));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setAutoRaise(true);
+        return b;
+    };
+    auto *titleRow = new QHBoxLayout();
+    auto *title = new QLabel(tr("Objects"));
+    title->setStyleSheet(QStringLiteral("font-weight: 600; padding: 4px 6px;"));
+    titleRow->addWidget(title);
+    titleRow->addSpacing(12);
+    for (const char *id : {"objectsOrderForward", "objectsOrderBackward", "objectsOrderRaise",
+                           "objectsOrderLower", "editDuplicate", "editDelete"})
+        titleRow->addWidget(actionButton(id));
+    column->addLayout(titleRow);
 
-    mObjectToolsToggleButton = new QToolButton(page);
-    mObjectToolsToggleButton->setObjectName(QStringLiteral("objectToolsToggleButton"));
-    mObjectToolsToggleButton->setText(QStringLiteral(">"));
-    mObjectToolsToggleButton->setToolTip(tr("Hide object tools"));
-    mObjectToolsToggleButton->setAutoRaise(true);
-    mObjectToolsToggleButton->setFixedWidth(24);
-    // The application's button padding would leave no room for the arrow.
-    mObjectToolsToggleButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0; }"));
-    mObjectToolsToggleButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    connect(mObjectToolsToggleButton, SIGNAL(clicked()), this, SLOT(onObjectToolsPanelToggled()));
+    addObjectFilterRow(column);
 
-    pageLayout->addWidget(mObjectToolsToggleButton);
-    pageLayout->addWidget(mObjectToolsPanel);
-    page->setLayout(pageLayout);
-    return page;
+    auto *visibilityRow = new QHBoxLayout();
+    for (const char *id : {"objectsHideSelection", "objectsShowSelection", "objectsShowAllObjects",
+                           "objectsHideUnselected"})
+        visibilityRow->addWidget(actionButton(id));
+    visibilityRow->addSpacing(6);
+    for (const char *id : {"objectsToggleLock", "objectsLockUnselected", "objectsUnlockAllObjects"})
+        visibilityRow->addWidget(actionButton(id));
+    visibilityRow->addSpacing(6);
+    QToolButton *clearSelection = actionButton("editUnSelectAll");
+    // The button re-reads its action on every change; keep its own tooltip.
+    const auto clearTip = [clearSelection] {
+        clearSelection->setToolTip(WindowText::tr("Clear object selection"));
+    };
+    clearTip();
+    connect(action(QStringLiteral("editUnSelectAll")), &QAction::changed, clearSelection, clearTip);
+    visibilityRow->addWidget(clearSelection);
+    visibilityRow->addStretch();
+    column->addLayout(visibilityRow);
+
+    auto *checksRow = new QHBoxLayout();
+    mObjectListWhiteOnlyCheck = new QCheckBox(tr("White only"));
+    mObjectListWhiteOnlyCheck->setObjectName(QStringLiteral("objectListWhiteOnlyCheck"));
+    mObjectListWhiteOnlyCheck->setToolTip(
+        tr("Show objects that contribute white ink or cut generated underprint"));
+    mObjectListHiddenOnlyCheck = new QCheckBox(tr("Hidden only"));
+    mObjectListHiddenOnlyCheck->setObjectName(QStringLiteral("objectListHiddenOnlyCheck"));
+    mObjectListHiddenOnlyCheck->setToolTip(tr("Show only hidden objects"));
+    checksRow->addWidget(mObjectListWhiteOnlyCheck);
+    checksRow->addWidget(mObjectListHiddenOnlyCheck);
+    checksRow->addStretch();
+    column->addLayout(checksRow);
+}
+
+// The object list's filter field and its clear and shown-selection buttons.
+void MainWindow::addObjectFilterRow(QVBoxLayout *column)
+{
+    auto *filterRow = new QHBoxLayout();
+    mObjectListFilterEdit = new QLineEdit();
+    mObjectListFilterEdit->setObjectName(QStringLiteral("objectListFilterEdit"));
+    mObjectListFilterEdit->setPlaceholderText(tr("Filter objects"));
+    mObjectListFilterEdit->setToolTip(
+        tr("Search object type, id, geometry, white mode, role, density, spread or choke"));
+    mObjectListFilterEdit->setClearButtonEnabled(true);
+    filterRow->addWidget(mObjectListFilterEdit);
+    const struct
+    {
+        QToolButton **button;
+        const char *name;
+        const char *icon;
+        QString tip;
+        const char *slot;
+    } filterButtons[] = {
+        {&mObjectListClearFiltersButton, "objectListClearFiltersButton", "edit-clear",
+         tr("Clear object filters"), SLOT(onObjectListClearFilters())},
+        {&mObjectListSelectShownButton, "objectListSelectShownButton", "edit-select-all",
+         tr("Select shown objects"), SLOT(onObjectListSelectShown())},
+        {&mObjectListDeselectShownButton, "objectListDeselectShownButton", "edit-unselect-all",
+         tr("Deselect shown objects"), SLOT(onObjectListDeselectShown())},
+        {&mObjectListInvertShownButton, "objectListInvertShownButton", "edit-select-invert",
+         tr("Invert shown object selection"), SLOT(onObjectListInvertShownSelection())},
+    };
+    for (const auto &fb : filterButtons) {
+        auto *b = new QToolButton();
+        b->setObjectName(QLatin1String(fb.name));
+        b->setIcon(QIcon::fromTheme(QLatin1String(fb.icon)));
+        b->setToolTip(fb.tip);
+        b->setAutoRaise(true);
+        b->setEnabled(false);
+        connect(b, SIGNAL(clicked()), this, fb.slot);
+        filterRow->addWidget(b);
+        *fb.button = b;
+    }
+    column->addLayout(filterRow);
 }
 
 void MainWindow::setObjectToolsPanelVisible(bool visible)

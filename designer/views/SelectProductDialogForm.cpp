@@ -1,6 +1,6 @@
 #include "views/SelectProductDialogForm.h"
 
-#include "shell/ScreenFit.h"
+#include "services/ScreenFit.h"
 #include "views/SimplePreview.h"
 #include "views/TemplatePicker.h"
 

@@ -6,7 +6,7 @@
 #include "model/ModelBoxObject.h"
 #include "model/ModelTextObject.h"
 #include "model/Template.h"
-#include "shell/ObjectListEntries.h"
+#include "services/ObjectListEntries.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // The plugin command frame: folders, logger and loaders over the built plugins.
 
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
+#include "services/PluginCommandFrame.h"
 #include "tests/support/TestMain.h"
 
 #include <QCoreApplication>

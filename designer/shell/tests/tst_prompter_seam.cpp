@@ -1,7 +1,7 @@
 // The prompter and opener seams answer tests from scripts.
 
-#include "shell/Opener.h"
-#include "shell/RecordingPrompter.h"
+#include "services/Opener.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QDialog>

@@ -1,10 +1,10 @@
 // Windows, columns, button rows and input fields that fit the screen they
 // open on.
 
-#include "shell/ColumnFit.h"
-#include "shell/FlowLayout.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/ColumnFit.h"
+#include "services/FlowLayout.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 #include "tests/support/TestMain.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 // Operators store, audit log and permission gate, checked on the files with jq.
 
-#include "shell/RecordingPrompter.h"
-#include "shell/UsersRoles.h"
+#include "tests/support/RecordingPrompter.h"
+#include "services/UsersRoles.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>

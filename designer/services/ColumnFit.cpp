@@ -1,4 +1,4 @@
-#include "shell/ColumnFit.h"
+#include "services/ColumnFit.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
-#include "shell/ScreenFit.h"
+#include "services/ScreenFit.h"
 
 #include <QColorDialog>
 #include <QDialog>
@@ -177,6 +177,22 @@ QColor WidgetPrompter::color(QWidget *parent, const QColor &initial, const QStri
 int WidgetPrompter::exec(QDialog *dialog)
 {
     return dialog->exec();
+}
+
+QMessageBox::StandardButton runMessageBox(QWidget *parent, QMessageBox::Icon icon,
+                                          const QString &title, const QString &text,
+                                          Qt::TextFormat format, const QString &informativeText,
+                                          QMessageBox::StandardButtons buttons,
+                                          QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, QString(), buttons, parent);
+    box.setTextFormat(format);
+    box.setText(text);
+    if (!informativeText.isEmpty())
+        box.setInformativeText(informativeText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(prompter().exec(&box));
 }
 
 } // namespace vestra

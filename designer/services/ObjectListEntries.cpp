@@ -1,4 +1,4 @@
-#include "shell/ObjectListEntries.h"
+#include "services/ObjectListEntries.h"
 
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
@@ -207,139 +207,120 @@ bool objectListFilterAccepts(const ObjectListFilter &filter, const model::ModelO
     return label.contains(text, Qt::CaseInsensitive) || toolTip.contains(text, Qt::CaseInsensitive);
 }
 
-ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilter &filter,
-                              const QSet<int> &collapsedGroups, const model::Units &units)
-{
-    ObjectListPlan plan;
-    if (!document) {
-        ObjectListRow row;
-        row.text = ObjectListText::tr("No label open");
-        row.toolTip = ObjectListText::tr("Open or create a label to edit objects");
-        plan.rows << row;
-        plan.summary = ObjectListText::tr("No label open");
-        plan.listToolTip = ObjectListText::tr("No label open");
-        plan.reorderLocked = true;
-        return plan;
-    }
-    plan.document = true;
-    plan.filtersActive = filter.isActive();
+namespace {
 
-    struct Shown
-    {
-        model::ModelObject *object;
-        int index;
-        QString label;
-        QString toolTip;
-    };
-    QList<Shown> shown;
+// An object the filters let through, with its row texts.
+struct ShownObject
+{
+    model::ModelObject *object;
+    int index;
+    QString label;
+    QString toolTip;
+};
+
+// Counts the document's objects into `plan` and returns those the filter
+// shows, in document order.
+QList<ShownObject> countAndFilterObjects(const model::Model *document, const ObjectListFilter &filter,
+                                         const model::Units &units, ObjectListPlan *plan)
+{
+    QList<ShownObject> shown;
     const QList<model::ModelObject *> &objects = document->objectList();
     const QString filterText = filter.text.trimmed();
-    plan.objectCount = objects.size();
+    plan->objectCount = objects.size();
     shown.reserve(objects.size());
     for (int i = 0; i < objects.size(); ++i) {
         model::ModelObject *object = objects.at(i);
         if (!object->isVisible())
-            ++plan.hiddenCount;
+            ++plan->hiddenCount;
         if (objectContributesWhiteInk(object))
-            ++plan.whiteCount;
+            ++plan->whiteCount;
         else if (object->whiteInkSettings().excludeUnderprint)
-            ++plan.exclusionCount;
+            ++plan->exclusionCount;
         if (object->isSelected())
-            ++plan.selectedCount;
+            ++plan->selectedCount;
         // The tooltip is only written here when the filter text needs it.
-        Shown s{object, i, objectListLabel(document, object, i, units), QString()};
+        ShownObject s{object, i, objectListLabel(document, object, i, units), QString()};
         if (!filterText.isEmpty())
             s.toolTip = objectListToolTip(document, object, i, units);
         if (objectListFilterAccepts(filter, object, s.label, s.toolTip))
             shown << s;
     }
+    return shown;
+}
 
-    auto addObjectRow = [&plan](const Shown &s, bool indent) {
-        ObjectListRow row;
-        row.kind = ObjectListRow::Object;
-        row.text = indent ? QStringLiteral("  ") + s.label : s.label;
-        row.toolTip = s.toolTip;
-        row.object = s.object;
-        row.index = s.index;
-        row.objectId = s.object->id();
-        row.groupId = s.object->groupId();
-        row.selected = s.object->isSelected();
-        plan.rows << row;
-        ++plan.objectRows;
-        if (row.selected)
-            ++plan.selectedRows;
-    };
+void addObjectRow(ObjectListPlan *plan, const ShownObject &s, bool indent)
+{
+    ObjectListRow row;
+    row.kind = ObjectListRow::Object;
+    row.text = indent ? QStringLiteral("  ") + s.label : s.label;
+    row.toolTip = s.toolTip;
+    row.object = s.object;
+    row.index = s.index;
+    row.objectId = s.object->id();
+    row.groupId = s.object->groupId();
+    row.selected = s.object->isSelected();
+    plan->rows << row;
+    ++plan->objectRows;
+    if (row.selected)
+        ++plan->selectedRows;
+}
 
+// The header row of group `g` (0: the ungrouped objects).
+ObjectListRow groupHeaderRow(const model::Model *document, int g, int memberCount, bool collapsed)
+{
+    ObjectListRow header;
+    header.kind = ObjectListRow::Header;
+    header.groupId = g;
+    if (g == 0) {
+        header.text = ObjectListText::tr("Ungrouped");
+        header.toolTip = ObjectListText::tr("Objects that are not assigned to a group");
+        return header;
+    }
+    const QString name = objectListGroupDisplayName(document, g);
+    header.text = QString(collapsed ? QChar(0x25B8) : QChar(0x25BE)) + QLatin1Char(' ') + name;
+    header.toolTip = ObjectListText::tr("%1 object(s) in this group").arg(memberCount) + QLatin1Char('\n')
+                     + ObjectListText::tr("Display name: %1").arg(name) + QLatin1Char('\n')
+                     + ObjectListText::tr("Group color: %1").arg(objectListGroupColorName(g)) + QLatin1Char('\n')
+                     + (collapsed ? ObjectListText::tr("Double-click to expand") : ObjectListText::tr("Double-click to collapse"));
+    return header;
+}
+
+// The object rows: flat, or under a header per group when any is grouped.
+void addObjectRows(ObjectListPlan *plan, const model::Model *document, const QList<ShownObject> &shown,
+                   const QSet<int> &collapsedGroups)
+{
     QList<int> groupOrder;
-    QHash<int, QList<Shown>> byGroup;
-    for (const Shown &s : shown) {
+    QHash<int, QList<ShownObject>> byGroup;
+    for (const ShownObject &s : shown) {
         const int g = qMax(0, s.object->groupId());
         if (!byGroup.contains(g))
             groupOrder << g;
         byGroup[g] << s;
-        plan.headers = plan.headers || g > 0;
+        plan->headers = plan->headers || g > 0;
     }
 
-    if (!plan.headers) {
-        for (const Shown &s : shown)
-            addObjectRow(s, false);
-        plan.reorderLocked = plan.filtersActive;
-    } else {
-        for (int g : groupOrder) {
-            const QList<Shown> &members = byGroup.value(g);
-            ObjectListRow header;
-            header.kind = ObjectListRow::Header;
-            header.groupId = g;
-            bool collapsed = false;
-            if (g == 0) {
-                header.text = ObjectListText::tr("Ungrouped");
-                header.toolTip = ObjectListText::tr("Objects that are not assigned to a group");
-            } else {
-                ++plan.groupsShown;
-                collapsed = collapsedGroups.contains(g);
-                const QString name = objectListGroupDisplayName(document, g);
-                header.text = QString(collapsed ? QChar(0x25B8) : QChar(0x25BE)) + QLatin1Char(' ')
-                              + name;
-                header.toolTip = ObjectListText::tr("%1 object(s) in this group").arg(members.size())
-                                 + QLatin1Char('\n') + ObjectListText::tr("Display name: %1").arg(name)
-                                 + QLatin1Char('\n')
-                                 + ObjectListText::tr("Group color: %1").arg(objectListGroupColorName(g))
-                                 + QLatin1Char('\n')
-                                 + (collapsed ? ObjectListText::tr("Double-click to expand")
-                                              : ObjectListText::tr("Double-click to collapse"));
-            }
-            plan.rows << header;
-            if (!collapsed) {
-                for (const Shown &s : members)
-                    addObjectRow(s, true);
-            }
+    if (!plan->headers) {
+        for (const ShownObject &s : shown)
+            addObjectRow(plan, s, false);
+        plan->reorderLocked = plan->filtersActive;
+        return;
+    }
+    for (int g : groupOrder) {
+        const QList<ShownObject> &members = byGroup.value(g);
+        const bool collapsed = g != 0 && collapsedGroups.contains(g);
+        if (g != 0)
+            ++plan->groupsShown;
+        plan->rows << groupHeaderRow(document, g, members.size(), collapsed);
+        if (!collapsed) {
+            for (const ShownObject &s : members)
+                addObjectRow(plan, s, true);
         }
-        plan.reorderLocked = true;
     }
+    plan->reorderLocked = true;
+}
 
-    if (objects.isEmpty()) {
-        ObjectListRow row;
-        row.text = ObjectListText::tr("No objects in this label");
-        row.toolTip = ObjectListText::tr("Create an object to show it here");
-        plan.rows << row;
-    } else if (plan.filtersActive && plan.objectRows == 0) {
-        plan.noFilterMatches = true;
-        ObjectListRow row;
-        row.text = ObjectListText::tr("No objects match the current filters");
-        row.toolTip = ObjectListText::tr("Clear or change the object filters to show matching objects");
-        plan.rows << row;
-    }
-
-    plan.listEnabled = false;
-    for (const ObjectListRow &row : plan.rows)
-        plan.listEnabled = plan.listEnabled || row.kind != ObjectListRow::Placeholder;
-    if (objects.isEmpty())
-        plan.listToolTip = ObjectListText::tr("No objects in this label");
-    else if (plan.noFilterMatches)
-        plan.listToolTip = ObjectListText::tr("No objects match the current filters");
-    else
-        plan.listToolTip = ObjectListText::tr("Objects in the current label");
-
+QString planSummary(const ObjectListPlan &plan, const ObjectListFilter &filter, bool noObjects)
+{
     QString summary = ObjectListText::tr("%1 shown / %2 objects / %3 selected / %4 white")
                           .arg(plan.objectRows)
                           .arg(plan.objectCount)
@@ -359,11 +340,58 @@ ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilt
         summary += ObjectListText::tr(" / no filter matches");
     if (plan.selectedCount > plan.selectedRows)
         summary += ObjectListText::tr(" / %1 selected hidden").arg(plan.selectedCount - plan.selectedRows);
-    if (plan.filtersActive && !objects.isEmpty())
+    if (plan.filtersActive && !noObjects)
         summary += ObjectListText::tr(" / reorder locked while filtered");
     else if (plan.headers)
         summary += ObjectListText::tr(" / reorder locked while grouped");
-    plan.summary = summary;
+    return summary;
+}
+
+} // namespace
+
+ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilter &filter,
+                              const QSet<int> &collapsedGroups, const model::Units &units)
+{
+    ObjectListPlan plan;
+    if (!document) {
+        ObjectListRow row;
+        row.text = ObjectListText::tr("No label open");
+        row.toolTip = ObjectListText::tr("Open or create a label to edit objects");
+        plan.rows << row;
+        plan.summary = ObjectListText::tr("No label open");
+        plan.listToolTip = ObjectListText::tr("No label open");
+        plan.reorderLocked = true;
+        return plan;
+    }
+    plan.document = true;
+    plan.filtersActive = filter.isActive();
+    const QList<ShownObject> shown = countAndFilterObjects(document, filter, units, &plan);
+    addObjectRows(&plan, document, shown, collapsedGroups);
+
+    const bool noObjects = document->objectList().isEmpty();
+    if (noObjects) {
+        ObjectListRow row;
+        row.text = ObjectListText::tr("No objects in this label");
+        row.toolTip = ObjectListText::tr("Create an object to show it here");
+        plan.rows << row;
+    } else if (plan.filtersActive && plan.objectRows == 0) {
+        plan.noFilterMatches = true;
+        ObjectListRow row;
+        row.text = ObjectListText::tr("No objects match the current filters");
+        row.toolTip = ObjectListText::tr("Clear or change the object filters to show matching objects");
+        plan.rows << row;
+    }
+
+    plan.listEnabled = false;
+    for (const ObjectListRow &row : plan.rows)
+        plan.listEnabled = plan.listEnabled || row.kind != ObjectListRow::Placeholder;
+    if (noObjects)
+        plan.listToolTip = ObjectListText::tr("No objects in this label");
+    else if (plan.noFilterMatches)
+        plan.listToolTip = ObjectListText::tr("No objects match the current filters");
+    else
+        plan.listToolTip = ObjectListText::tr("Objects in the current label");
+    plan.summary = planSummary(plan, filter, noObjects);
     return plan;
 }
 

@@ -1,4 +1,4 @@
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 
 #include <QDialog>
 #include <QFileInfo>

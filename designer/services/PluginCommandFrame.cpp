@@ -1,4 +1,4 @@
-#include "shell/PluginCommandFrame.h"
+#include "services/PluginCommandFrame.h"
 
 #include "plugins-api/PluginManager.h"
 

@@ -1,4 +1,4 @@
-#include "shell/NotebookUtil.h"
+#include "services/NotebookUtil.h"
 
 #include <QLayout>
 #include <QTabWidget>

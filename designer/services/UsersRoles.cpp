@@ -1,6 +1,6 @@
-#include "shell/UsersRoles.h"
+#include "services/UsersRoles.h"
 
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
 #include "plugins-api/AtomicFiles.h"
 

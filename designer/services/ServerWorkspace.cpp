@@ -1,4 +1,4 @@
-#include "shell/ServerWorkspace.h"
+#include "services/ServerWorkspace.h"
 
 #include <QDir>
 #include <QStandardPaths>

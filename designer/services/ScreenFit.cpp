@@ -1,4 +1,4 @@
-#include "shell/ScreenFit.h"
+#include "services/ScreenFit.h"
 
 #include <QGuiApplication>
 #include <QMargins>

@@ -1,4 +1,4 @@
-#include "frontends/PrinterMonitor.h"
+#include "services/PrinterMonitor.h"
 
 #include <QPrinterInfo>
 #include <QPromise>

@@ -1,4 +1,4 @@
-#include "shell/FlowLayout.h"
+#include "services/FlowLayout.h"
 
 #include <QStyle>
 #include <QWidget>

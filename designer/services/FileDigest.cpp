@@ -1,4 +1,4 @@
-#include "shell/FileDigest.h"
+#include "services/FileDigest.h"
 
 #include "plugins-api/AtomicFiles.h"
 

@@ -5,7 +5,7 @@
 // message boxes return their default button (or the escape-like button of
 // the set), choosers an empty path, input dialogs ok = false, dialogs Rejected.
 
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
 #include <QList>
 #include <QQueue>

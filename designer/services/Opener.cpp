@@ -1,4 +1,4 @@
-#include "shell/Opener.h"
+#include "services/Opener.h"
 
 #include <QDesktopServices>
 
