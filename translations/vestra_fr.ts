@@ -47,7 +47,7 @@
 <context>
     <name>BarcodeAssistant</name>
     <message>
-        <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="+60"/>
+        <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="+59"/>
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <location line="+210"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Barcode Assistant</source>
         <translation type="unfinished"></translation>
     </message>
@@ -184,7 +184,7 @@
 <context>
     <name>EcommerceConnectors</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+68"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+47"/>
         <source>E-commerce Connectors</source>
         <translation type="unfinished"></translation>
     </message>
@@ -962,7 +962,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+313"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
         <source>yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1389,7 +1389,7 @@
 <context>
     <name>ProofApproval</name>
     <message>
-        <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+63"/>
+        <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+50"/>
         <source>Proof Approval</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1520,7 +1520,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../designer/shell/UsersRoles.cpp" line="+232"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="+232"/>
         <source>unknown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1536,7 +1536,7 @@ Required permission: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+45"/>
+        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+43"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1809,7 +1809,7 @@ Required permission: %3</source>
 <context>
     <name>TemplateAssetLibrary</name>
     <message>
-        <location filename="../designer/library/LibraryDialog.cpp" line="+55"/>
+        <location filename="../designer/library/LibraryDialog.cpp" line="+53"/>
         <source>Create Label</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3067,7 +3067,7 @@ White underprint area</source>
 <context>
     <name>vestra::BarcodeAssistantDialog</name>
     <message>
-        <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="-215"/>
+        <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="-216"/>
         <source>Barcode Assistant</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3430,24 +3430,20 @@ White underprint area</source>
 <context>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+109"/>
-        <location line="+167"/>
-        <location line="+3"/>
-        <location line="+104"/>
-        <location line="+28"/>
-        <location line="+7"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+107"/>
+        <location line="+192"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-200"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Browse...</source>
         <translation type="unfinished">Parcourir...</translation>
     </message>
@@ -3462,7 +3458,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3478,36 +3474,36 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+238"/>
+        <location line="+125"/>
         <location line="+6"/>
         <source>Add SKU Mapping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-243"/>
-        <location line="+257"/>
+        <location line="-130"/>
+        <location line="+142"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>Apply SKU Mapping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-265"/>
+        <location line="-150"/>
         <source>Route to Proof</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Route to Production</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-21"/>
         <source>Copy Diagnostic</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
         <source>Queue</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3547,12 +3543,12 @@ White underprint area</source>
         <translation type="unfinished">Fichier</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>Order details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+65"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3562,61 +3558,60 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="-71"/>
         <source>Select E-commerce Workspace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
         <source>E-commerce workspace is ready.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Could not prepare e-commerce workspace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+82"/>
         <location line="+8"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-7"/>
-        <location line="+23"/>
-        <location line="+67"/>
-        <location line="+29"/>
+        <location line="+22"/>
+        <location line="+50"/>
+        <location line="+27"/>
         <source>Order has validation errors:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-92"/>
         <source>Could not write order.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+9"/>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+5"/>
+        <location line="+11"/>
+        <location line="+7"/>
         <source>Import E-commerce Order JSON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-17"/>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+6"/>
         <source>Could not import order.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3626,12 +3621,12 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-125"/>
         <source>E-commerce diagnostic copied.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+135"/>
         <source>SKU and template ID are required.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3641,13 +3636,13 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+28"/>
+        <location line="+6"/>
+        <location line="+26"/>
         <source>Select an order first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-14"/>
         <source>No SKU mapping was found for %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3662,7 +3657,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
         <source>Target file already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3696,7 +3691,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+57"/>
+        <location filename="../designer/shell/File.cpp" line="+41"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Fichiers Quillmark (*.orvo);;Tous les fichiers (*)</translation>
     </message>
@@ -3835,7 +3830,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Merge</source>
-        <translation>Publipostage</translation>
+        <translation>Fusion</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3853,7 +3848,7 @@ White underprint area</source>
         <translation>%1 n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+706"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+823"/>
         <source>Filter objects</source>
         <translation>Filtrer les objets</translation>
     </message>
@@ -3887,7 +3882,7 @@ White underprint area</source>
         <translation>Inverser la sélection des objets affichés</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-48"/>
         <source>Clear object selection</source>
         <translation>Effacer la sélection d&apos;objets</translation>
     </message>
@@ -3912,7 +3907,7 @@ White underprint area</source>
         <translation>Afficher uniquement les objets masqués</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-95"/>
         <source>W white / X underprint exclusion</source>
         <translation>W blanc / X exclusion de sous-impression</translation>
     </message>
@@ -3922,8 +3917,8 @@ White underprint area</source>
         <translation>Objets de l&apos;étiquette actuelle</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location line="+20"/>
+        <location line="-92"/>
+        <location line="+220"/>
         <source>Hide object tools</source>
         <translation>Masquer les outils d&apos;objet</translation>
     </message>
@@ -3933,7 +3928,7 @@ White underprint area</source>
         <translation>(modifié)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-393"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-413"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -4283,7 +4278,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Merge</source>
-        <translation>P&amp;ublipostage</translation>
+        <translation>F&amp;usion</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4928,18 +4923,18 @@ White underprint area</source>
         <translation>Sélectionner le groupe</translation>
     </message>
     <message>
-        <location line="+465"/>
+        <location line="+544"/>
         <source>Objects</source>
         <translation>Objets</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+93"/>
         <source>Show object tools</source>
         <translation>Afficher les outils d&apos;objet</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-615"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-635"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5439,7 +5434,7 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+521"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+520"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-2"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
@@ -5527,7 +5522,7 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+148"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+149"/>
         <source>Configure Prepress Zones</source>
         <translation>Configurer les zones prépresse</translation>
     </message>
@@ -5584,8 +5579,8 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+279"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+159"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+306"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+162"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5685,7 +5680,7 @@ White underprint area</source>
     <message>
         <location line="-71"/>
         <location line="+71"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-55"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-53"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5697,7 +5692,7 @@ White underprint area</source>
     <message>
         <location line="+23"/>
         <location line="+23"/>
-        <location line="+133"/>
+        <location line="+130"/>
         <location line="+9"/>
         <location line="+19"/>
         <location line="+21"/>
@@ -5708,7 +5703,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-355"/>
+        <location line="-352"/>
         <source>User name is required.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5744,7 +5739,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-77"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-85"/>
         <source>Open Folder...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5785,7 +5780,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+25"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+29"/>
         <source>Operator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5802,7 +5797,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+62"/>
         <source>Select a user first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5904,7 +5899,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+60"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+57"/>
         <source>macOS/CUPS Print Backend</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5972,12 +5967,12 @@ White underprint area</source>
     <message>
         <location line="+7"/>
         <location line="+1"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-85"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-86"/>
         <location line="+3"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
-        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+94"/>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+93"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
-        <location line="+7"/>
+        <location line="+11"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
         <source>Browse...</source>
         <translation type="unfinished">Parcourir...</translation>
@@ -6033,7 +6028,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/frontends/CutContourExport.cpp" line="+56"/>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
         <source>Cut Contour Export Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6197,9 +6192,9 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+195"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+85"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+207"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+192"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6214,8 +6209,8 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-164"/>
+        <location line="+6"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation type="unfinished"></translation>
@@ -6224,7 +6219,7 @@ White underprint area</source>
         <location line="+2"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
         <location line="+23"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+59"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
         <source>Export failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6245,7 +6240,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/ImportCommands.cpp" line="+41"/>
+        <location filename="../designer/frontends/ImportCommands.cpp" line="+35"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation type="unfinished">Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
     </message>
@@ -6317,7 +6312,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="-30"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-29"/>
         <source>Resolution (DPI):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6449,12 +6444,12 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+85"/>
         <source>Exported %1 files, the first %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ImportCommands.cpp" line="-11"/>
+        <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
         <source>Import PDF</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6464,7 +6459,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No label document is available for import.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6618,7 +6613,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Bleed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6644,7 +6639,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+20"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
         <source>Printer model:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6681,13 +6676,13 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="-52"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+67"/>
         <source>Export RIP Package</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-62"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-74"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+16"/>
         <source>RIP package export</source>
         <translation type="unfinished"></translation>
@@ -6708,7 +6703,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-92"/>
         <source>ORVO RIP Engine (recommended)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6718,27 +6713,27 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Production route:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-84"/>
         <source>Media profile:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Applied ICC profile from selected media</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>White mode:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Official OKI Driver Fallback</source>
         <translation type="unfinished">Repli sur le pilote officiel OKI</translation>
     </message>
@@ -6748,7 +6743,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+69"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6758,7 +6753,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+72"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7683,7 +7678,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+63"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+77"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+89"/>
         <source>No variable data file selected.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7783,8 +7778,8 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-111"/>
-        <location line="+546"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-140"/>
+        <location line="+572"/>
         <location line="+21"/>
         <location line="+50"/>
         <location line="+17"/>
@@ -7906,7 +7901,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-571"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-576"/>
         <source>Custom media</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8080,7 +8075,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="-7"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-7"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-11"/>
         <location line="+1"/>
         <source>Not before</source>
         <translation type="unfinished"></translation>
@@ -8610,17 +8605,17 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+81"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+93"/>
         <source>Ready for production queue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-115"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+27"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-26"/>
         <source> labels</source>
         <translation type="unfinished"></translation>
@@ -8666,7 +8661,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Custom media/profile, e.g. gloss PP 76x51, die-cut roll</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8722,7 +8717,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Operator or workstation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8743,7 +8738,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>CSV / Excel / JSON data file used for this run</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8806,12 +8801,12 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-137"/>
         <source>Ticket preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+186"/>
         <source>Copy JSON</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8888,7 +8883,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+210"/>
         <source>Production readiness copied</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9016,7 +9011,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="-121"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-124"/>
         <source>Short Run Assistant</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9096,7 +9091,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9281,7 +9276,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualOrderForm</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-416"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-297"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9434,7 +9429,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Visible Fields</source>
-        <translation>Copier les champs visibles</translation>
+        <translation>Copier les champs</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9444,7 +9439,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>Copier l&apos;enregistrement en JSON</translation>
+        <translation>Copier en JSON</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9454,7 +9449,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>Copier l&apos;enregistrement en TSV</translation>
+        <translation>Copier en TSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9990,13 +9985,13 @@ White underprint area</source>
 <context>
     <name>vestra::ObjectList</name>
     <message>
-        <location filename="../designer/shell/ObjectListEntries.cpp" line="+81"/>
-        <location line="+214"/>
+        <location filename="../designer/services/ObjectListEntries.cpp" line="+81"/>
+        <location line="+194"/>
         <source>Ungrouped</source>
         <translation>Sans groupe</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-191"/>
         <source>%1 (G%2)</source>
         <translation>%1 (G%2)</translation>
     </message>
@@ -10152,12 +10147,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+116"/>
+        <location line="+93"/>
         <source>Group color: %1</source>
         <translation>Couleur du groupe : %1</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-92"/>
         <source>White: %1, %2% density, spread %3, choke %4 %5</source>
         <translation>Blanc : %1, densité %2 %, engraissement %3, amaigrissement %4 %5</translation>
     </message>
@@ -10167,7 +10162,7 @@ White underprint area</source>
         <translation>Rôle blanc : %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+164"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10179,12 +10174,12 @@ White underprint area</source>
         <translation>Ouvrez ou créez une étiquette pour modifier des objets</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="-83"/>
         <source>Objects that are not assigned to a group</source>
         <translation>Objets non affectés à un groupe</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>%1 object(s) in this group</source>
         <translation>%1 objet(s) dans ce groupe</translation>
     </message>
@@ -10194,17 +10189,17 @@ White underprint area</source>
         <translation>Nom d&apos;affichage : %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Double-click to expand</source>
         <translation>Double-cliquer pour développer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Double-click to collapse</source>
         <translation>Double-cliquer pour réduire</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+90"/>
         <location line="+15"/>
         <source>No objects in this label</source>
         <translation>Aucun objet dans cette étiquette</translation>
@@ -10231,7 +10226,7 @@ White underprint area</source>
         <translation>Objets de l&apos;étiquette actuelle</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-69"/>
         <source>%1 shown / %2 objects / %3 selected / %4 white</source>
         <translation>%1 affiché(s) / %2 objets / %3 sélectionné(s) / %4 blanc</translation>
     </message>
@@ -10583,7 +10578,7 @@ White underprint area</source>
         <translation>(Aucun document d&apos;étiquette n&apos;est ouvert.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+31"/>
+        <location filename="../designer/views/PrintView.cpp" line="+30"/>
         <location line="+269"/>
         <location line="+26"/>
         <source>Print</source>
@@ -10835,26 +10830,21 @@ White underprint area</source>
 <context>
     <name>vestra::ProofApprovalDialog</name>
     <message>
-        <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+10"/>
-        <location line="+186"/>
-        <location line="+2"/>
-        <location line="+78"/>
-        <location line="+7"/>
+        <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+8"/>
+        <location line="+164"/>
         <location line="+3"/>
-        <location line="+12"/>
-        <location line="+32"/>
-        <location line="+6"/>
+        <location line="+46"/>
         <location line="+3"/>
         <source>Proof Approval</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-324"/>
+        <location line="-215"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Browse...</source>
         <translation type="unfinished">Parcourir...</translation>
     </message>
@@ -10869,28 +10859,27 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+190"/>
+        <location line="+94"/>
         <location line="+6"/>
         <source>Create Proof</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-195"/>
-        <location line="+201"/>
-        <location line="+9"/>
+        <location line="-99"/>
+        <location line="+104"/>
+        <location line="+11"/>
         <location line="+4"/>
-        <location line="+6"/>
         <source>Import Proof JSON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-118"/>
         <source>Mark Sent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10911,24 +10900,24 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+270"/>
+        <location line="+159"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>Generate Secure Link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-278"/>
+        <location line="-167"/>
         <source>Open Asset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-22"/>
         <source>Copy Diagnostic</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
         <source>Queue</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10968,68 +10957,68 @@ White underprint area</source>
         <translation type="unfinished">Fichier</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>Proof details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+78"/>
         <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-77"/>
         <source>Select Proof Workspace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
         <source>Proof workspace is ready.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Could not prepare proof workspace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+21"/>
-        <location line="+65"/>
+        <location line="+104"/>
+        <location line="+20"/>
+        <location line="+51"/>
         <source>Proof has validation errors:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-66"/>
         <source>Could not write proof.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>JSON files (*.json *.proof.json);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+6"/>
+        <location line="+10"/>
+        <location line="+4"/>
         <source>Could not import proof.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Another proof already uses the file %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+22"/>
-        <location line="+32"/>
+        <location line="+6"/>
+        <location line="+20"/>
+        <location line="+30"/>
         <source>Select a proof first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-43"/>
         <source>Target file already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11039,7 +11028,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>Could not write the proof portal page.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11054,7 +11043,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>Proof asset was not found.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11064,7 +11053,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-205"/>
         <source>Proof diagnostic copied.</source>
         <translation type="unfinished"></translation>
     </message>
