@@ -128,6 +128,19 @@ private:
         QVERIFY(!mDocument->isModified());
     }
 
+    // A new one-up 60 x 40 mm label in the window.
+    static void showOneUpLabel(MainWindow *window)
+    {
+        using namespace vestra::model;
+        Template tmplate(QStringLiteral("Test"), QStringLiteral("ONE-UP"), QStringLiteral("One label"),
+                         QStringLiteral("A4"), Distance::mm(210), Distance::mm(297), Distance());
+        tmplate.addFrame(FrameRect(Distance::mm(60), Distance::mm(40), Distance::mm(2), Distance(), Distance(),
+                                   QStringLiteral("0")));
+        auto *document = new Model;
+        document->setTmplate(tmplate);
+        window->setModel(document);
+    }
+
     std::unique_ptr<ProductionTicketSession> openTicket(QMainWindow *window)
     {
         auto session = createProductionTicket(window, mDocument.get());
@@ -501,14 +514,7 @@ private slots:
     void throughMainWindowSave()
     {
         MainWindow window;
-        using namespace vestra::model;
-        Template tmplate(QStringLiteral("Test"), QStringLiteral("ONE-UP"), QStringLiteral("One label"),
-                         QStringLiteral("A4"), Distance::mm(210), Distance::mm(297), Distance());
-        tmplate.addFrame(FrameRect(Distance::mm(60), Distance::mm(40), Distance::mm(2), Distance(), Distance(),
-                                   QStringLiteral("0")));
-        auto *document = new Model;
-        document->setTmplate(tmplate);
-        window.setModel(document);
+        showOneUpLabel(&window);
         RecordingPrompter prompter;
         const QString saved = mDir.filePath("Window label.orvo");
         bool driven = false;
@@ -540,14 +546,7 @@ private slots:
     void separationsPreviewThroughMainWindow()
     {
         MainWindow window;
-        using namespace vestra::model;
-        Template tmplate(QStringLiteral("Test"), QStringLiteral("ONE-UP"), QStringLiteral("One label"),
-                         QStringLiteral("A4"), Distance::mm(210), Distance::mm(297), Distance());
-        tmplate.addFrame(FrameRect(Distance::mm(60), Distance::mm(40), Distance::mm(2), Distance(), Distance(),
-                                   QStringLiteral("0")));
-        auto *document = new Model;
-        document->setTmplate(tmplate);
-        window.setModel(document);
+        showOneUpLabel(&window);
         RecordingPrompter prompter;
         bool clicked = false;
         prompter.answerDialog([&](QDialog *dialog) {
