@@ -1700,7 +1700,7 @@ Required permission: %3</source>
     <message>
         <location line="+2"/>
         <source>Search all</source>
-        <translation>Alles durchsuchen</translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1710,7 +1710,7 @@ Required permission: %3</source>
     <message>
         <location line="+2"/>
         <source>Recent</source>
-        <translation>Zuletzt verwendet</translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location line="+1"/>
