@@ -97,7 +97,11 @@ private slots:
                 differences << QStringLiteral("no longer in the sources: ") + entry;
             differences.sort();
             QVERIFY2(differences.isEmpty(),
-                     qPrintable(code + QLatin1Char('\n') + differences.join(QLatin1Char('\n'))));
+                     qPrintable(QStringLiteral("vestra_%1.ts does not follow the sources; run "
+                                               "\"cmake --build build --target orvo_translations_update\" "
+                                               "and commit the .ts files\n")
+                                    .arg(code)
+                                + differences.join(QLatin1Char('\n'))));
         }
     }
 
