@@ -9848,7 +9848,7 @@ White underprint area</source>
         <location line="+12"/>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+25"/>
         <source>white</source>
-        <translation>weiß</translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <location line="+48"/>

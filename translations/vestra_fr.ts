@@ -9508,7 +9508,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/canvas/ObjectEditor.cpp" line="+96"/>
         <source>No line</source>
-        <translation>Aucun trait</translation>
+        <translation>Aucune ligne</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9525,7 +9525,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Line color</source>
-        <translation>Couleur du trait</translation>
+        <translation>Couleur de ligne</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9598,7 +9598,7 @@ White underprint area</source>
     <message>
         <location line="+15"/>
         <source>line/fill</source>
-        <translation>trait/remplissage</translation>
+        <translation>ligne/remplissage</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9639,7 +9639,7 @@ White underprint area</source>
         <location line="+47"/>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+127"/>
         <source>Line</source>
-        <translation>Trait</translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <location line="+11"/>
