@@ -5229,7 +5229,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Configure and run automation plugins</source>
-        <translation>Automatisierungs-Plug-ins konfigurieren und ausführen</translation>
+        <translation>Automatisierungs-Plugins konfigurieren und ausführen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5339,7 +5339,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Manage application plugins</source>
-        <translation>Plug-ins der Anwendung verwalten</translation>
+        <translation>Plugins der Anwendung verwalten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11506,7 +11506,7 @@ White underprint area</source>
         <location filename="../model/ModelBarcodeObject.cpp" line="+270"/>
         <location line="+57"/>
         <source>Plugin barcode</source>
-        <translation>Plug-in-Barcode</translation>
+        <translation>Plugin-Barcode</translation>
     </message>
     <message>
         <location line="-52"/>
