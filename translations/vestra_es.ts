@@ -11490,7 +11490,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::Model</name>
     <message>
-        <location filename="../model/Model.cpp" line="+126"/>
+        <location filename="../model/Model.cpp" line="+127"/>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
@@ -11503,18 +11503,18 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelBarcodeObject</name>
     <message>
-        <location filename="../model/ModelBarcodeObject.cpp" line="+270"/>
-        <location line="+57"/>
+        <location filename="../model/ModelBarcodeObject.cpp" line="+276"/>
+        <location line="+58"/>
         <source>Plugin barcode</source>
         <translation>Código de barras de complemento</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>Invalid barcode style</source>
         <translation>Estilo de código de barras no válido</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>No barcode data</source>
         <translation>Sin datos de código de barras</translation>
     </message>

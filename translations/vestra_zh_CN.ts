@@ -11487,7 +11487,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::Model</name>
     <message>
-        <location filename="../model/Model.cpp" line="+126"/>
+        <location filename="../model/Model.cpp" line="+127"/>
         <source>Untitled</source>
         <translation>未命名</translation>
     </message>
@@ -11500,18 +11500,18 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelBarcodeObject</name>
     <message>
-        <location filename="../model/ModelBarcodeObject.cpp" line="+270"/>
-        <location line="+57"/>
+        <location filename="../model/ModelBarcodeObject.cpp" line="+276"/>
+        <location line="+58"/>
         <source>Plugin barcode</source>
         <translation>插件条码</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>Invalid barcode style</source>
         <translation>无效的条码样式</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>No barcode data</source>
         <translation>无条码数据</translation>
     </message>
