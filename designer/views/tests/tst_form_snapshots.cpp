@@ -643,6 +643,30 @@ private slots:
         }
     }
 
+    // ORVO_FORM_SCREENSHOTS=<folder>: each window shown at its own size and
+    // saved as <folder>/<name>.png, to look at on a real display.
+    void screenshots_data() { forms_data(); }
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("ORVO_FORM_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("ORVO_FORM_SCREENSHOTS not set");
+        QFETCH(QString, name);
+        std::unique_ptr<MainWindow> window;
+        std::unique_ptr<QWidget> form;
+        if (name == QLatin1String("StartupView")) {
+            window = std::make_unique<MainWindow>();
+            form.reset(new StartupView(window.get()));
+            form->setParent(nullptr);
+        } else {
+            form.reset(mMakers.at(name)());
+        }
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTest::qWait(200);
+        QVERIFY(form->grab().save(QDir(folder).filePath(name + QLatin1String(".png"))));
+    }
+
 private:
     std::map<QString, std::function<QWidget *()>> mMakers;
 };
