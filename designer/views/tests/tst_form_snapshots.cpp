@@ -310,6 +310,7 @@ void writeLayout(QLayout *layout, const QString &indent, QStringList &out)
         out << indent + QStringLiteral("  ") + line;
     const QString inner = indent + QStringLiteral("  ");
     if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        out << inner + QStringLiteral("spacings = %1,%2").arg(grid->horizontalSpacing()).arg(grid->verticalSpacing());
         for (int i = 0; i < grid->count(); ++i) {
             int row, column, rowSpan, columnSpan;
             grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
