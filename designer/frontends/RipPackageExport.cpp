@@ -201,7 +201,7 @@ bool askMediaProfile(QWidget *window, const QString &title,
     for (const orvo::plugins::MediaProfile &media : mediaProfiles)
         mediaNames << media.name;
     bool ok = false;
-    const QString chosen = prompter().item(window, title, frontendTr("Media profile:"), mediaNames, 0, false, &ok);
+    const QString chosen = prompter().item(window, title, FrontendText::tr("Media profile:"), mediaNames, 0, false, &ok);
     if (!ok)
         return false;
     const int index = qMax(0, mediaNames.indexOf(chosen));
@@ -224,7 +224,7 @@ bool askMediaProfile(QWidget *window, const QString &title,
         applied = true;
     }
     if (applied)
-        showStatus(window, frontendTr("Applied ICC profile from selected media"));
+        showStatus(window, FrontendText::tr("Applied ICC profile from selected media"));
     return true;
 }
 
@@ -242,7 +242,7 @@ bool askWhiteMode(QWidget *window, const QString &title, const orvo::plugins::Pr
         modes << QStringLiteral("none");
     const int current = qMax(0, modes.indexOf(QStringLiteral("none")));
     bool ok = false;
-    const QString mode = prompter().item(window, title, frontendTr("White mode:"), modes, current, false, &ok);
+    const QString mode = prompter().item(window, title, FrontendText::tr("White mode:"), modes, current, false, &ok);
     if (!ok)
         return false;
     choices->white = ripWhiteMap(true, mode);
@@ -250,8 +250,8 @@ bool askWhiteMode(QWidget *window, const QString &title, const orvo::plugins::Pr
     if (choices->outputRoute == QLatin1String("official-driver")
         && choices->white.value(QStringLiteral("enabled")).toBool()) {
         const QMessageBox::StandardButton answer = prompter().message(
-            window, QMessageBox::Warning, frontendTr("Official OKI Driver Fallback"),
-            frontendTr("This route uses the official OKI driver. Advanced white handling such as spot white, "
+            window, QMessageBox::Warning, FrontendText::tr("Official OKI Driver Fallback"),
+            FrontendText::tr("This route uses the official OKI driver. Advanced white handling such as spot white, "
                        "generated underprint masks, spread/choke, per-object white density, screening, and "
                        "CMYK+W output ordering remains controlled by the driver and may not match the ORVO RIP "
                        "workflow."),
@@ -270,7 +270,7 @@ bool askPrinterChoices(QWidget *window, const QString &title, const PrinterModel
     bool ok = false;
     const QStringList names = models.keys();
     const int preselected = qMax(0, names.indexOf(QStringLiteral("OKI Pro1050")));
-    const QString model = prompter().item(window, title, frontendTr("Printer model:"), names, preselected, false, &ok);
+    const QString model = prompter().item(window, title, FrontendText::tr("Printer model:"), names, preselected, false, &ok);
     if (!ok)
         return false;
     choices->printerModel = model;
@@ -283,9 +283,9 @@ bool askPrinterChoices(QWidget *window, const QString &title, const PrinterModel
     choices->printer = ripPrinterMap(profile, capabilities);
 
     if (profile.options.value(QStringLiteral("officialDriverFallbackSupported")).toBool()) {
-        const QStringList routes{frontendTr("ORVO RIP Engine (recommended)"),
-                                 frontendTr("Official OKI driver fallback")};
-        const QString route = prompter().item(window, title, frontendTr("Production route:"), routes, 0, false, &ok);
+        const QStringList routes{FrontendText::tr("ORVO RIP Engine (recommended)"),
+                                 FrontendText::tr("Official OKI driver fallback")};
+        const QString route = prompter().item(window, title, FrontendText::tr("Production route:"), routes, 0, false, &ok);
         if (!ok)
             return false;
         if (route == routes.at(1))
@@ -320,8 +320,8 @@ bool askCalibrationProfile(QWidget *window, const QString &title, RipJobChoices 
     if (kept.isEmpty())
         return true;
     bool ok = false;
-    const QString none = frontendTr("None");
-    const QString chosen = prompter().item(window, title, frontendTr("Calibration profile:"),
+    const QString none = FrontendText::tr("None");
+    const QString chosen = prompter().item(window, title, FrontendText::tr("Calibration profile:"),
                                            QStringList{none} + kept, 0, false, &ok);
     if (!ok)
         return false;
@@ -337,15 +337,15 @@ bool askCalibrationProfile(QWidget *window, const QString &title, RipJobChoices 
 
 void runRipPackageExport(QWidget *window, model::Model *document)
 {
-    const QString title = frontendTr("Export RIP Package");
-    const QString action = frontendTr("RIP package export");
+    const QString title = FrontendText::tr("Export RIP Package");
+    const QString action = FrontendText::tr("RIP package export");
     if (!requireActiveOperatorPermission(window, QStringLiteral("export"), action))
         return;
     if (!requireActiveOperatorPermission(window, QStringLiteral("rip-output"), action))
         return;
     const model::Frame *frame = document ? document->frame(QStringLiteral("0")) : nullptr;
     if (!frame) {
-        prompter().warning(window, title, frontendTr("No label document is available to export."));
+        prompter().warning(window, title, FrontendText::tr("No label document is available to export."));
         return;
     }
 
@@ -353,14 +353,14 @@ void runRipPackageExport(QWidget *window, model::Model *document)
         defaultExportPath(document->shortName(), document->dirPath(), QStringLiteral("orvo-label"),
                           QStringLiteral(".job.json"));
     const QString outputPath = prompter().saveFileName(
-        window, title, defaultPath, frontendTr("RIP job files (*.job.json);;JSON files (*.json);;All files (*)"),
+        window, title, defaultPath, FrontendText::tr("RIP job files (*.job.json);;JSON files (*.json);;All files (*)"),
         nullptr);
     if (outputPath.isEmpty())
         return;
 
     QTemporaryDir temporary;
     if (!temporary.isValid()) {
-        prompter().critical(window, title, frontendTr("Could not create a temporary export directory."));
+        prompter().critical(window, title, FrontendText::tr("Could not create a temporary export directory."));
         return;
     }
 
@@ -369,13 +369,13 @@ void runRipPackageExport(QWidget *window, model::Model *document)
     orvo::plugins::PluginManager manager(&context);
     orvo::plugins::IExportPlugin *pdfPlugin = loadPdfExportPlugin(manager);
     if (!pdfPlugin) {
-        prompter().critical(window, title, frontendTr("The PDF export plugin is not available."));
+        prompter().critical(window, title, FrontendText::tr("The PDF export plugin is not available."));
         return;
     }
     orvo::plugins::IExportPlugin *ripPlugin =
         loadExportPluginById(manager, QStringLiteral("com.orvo.plugins.export.rip-package"));
     if (!ripPlugin) {
-        prompter().critical(window, title, frontendTr("The RIP package export plugin is not available."));
+        prompter().critical(window, title, FrontendText::tr("The RIP package export plugin is not available."));
         return;
     }
 
@@ -393,16 +393,16 @@ void runRipPackageExport(QWidget *window, model::Model *document)
     if (!pdfPlugin->exportDocument(*document, ripPayloadSettings(dpi, frame->nLabels()), choices.payloadPath)) {
         prompter().critical(window, title,
                             exportFailureText(logger.mMessages,
-                                              frontendTr("Could not render the PDF payload for the RIP package.")));
+                                              FrontendText::tr("Could not render the PDF payload for the RIP package.")));
         return;
     }
     if (ripPlugin->exportDocument(*document,
                                   ripJobSettings(choices, dpi, templatePageSizeMm(*document), frame->nLabels()),
                                   outputPath)) {
-        showStatus(window, frontendTr("Exported RIP package %1").arg(outputPath));
+        showStatus(window, FrontendText::tr("Exported RIP package %1").arg(outputPath));
     } else {
         prompter().critical(window, title,
-                            exportFailureText(logger.mMessages, frontendTr("Could not export the RIP package.")));
+                            exportFailureText(logger.mMessages, FrontendText::tr("Could not export the RIP package.")));
     }
 }
 

@@ -186,8 +186,8 @@ QImage SeparationPreviewDialog::composePreviewImage(const QImage &mask, const QC
 void toolsSeparationPreview(QWidget *window, model::Model *document)
 {
     if (!document || !document->frame(QStringLiteral("0"))) {
-        prompter().information(window, frontendTr("Separations Preview"),
-                               frontendTr("Open or create a label document before previewing separations."));
+        prompter().information(window, FrontendText::tr("Separations Preview"),
+                               FrontendText::tr("Open or create a label document before previewing separations."));
         return;
     }
     SeparationPreviewDialog dialog(document, window);

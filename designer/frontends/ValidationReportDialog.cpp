@@ -30,11 +30,6 @@ std::function<QDateTime()> &reportClock()
     return clock;
 }
 
-QString genericTr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString objectText(int objectIndex)
 {
     return objectIndex < 0 ? QStringLiteral("-") : QString::number(objectIndex);
@@ -45,9 +40,9 @@ QString objectText(int objectIndex)
 QString validationSeverityText(orvo::plugins::ValidationSeverity severity)
 {
     switch (severity) {
-    case orvo::plugins::ValidationSeverity::Error: return genericTr("Error");
-    case orvo::plugins::ValidationSeverity::Warning: return genericTr("Warning");
-    default: return genericTr("Info");
+    case orvo::plugins::ValidationSeverity::Error: return QObject::tr("Error");
+    case orvo::plugins::ValidationSeverity::Warning: return QObject::tr("Warning");
+    default: return QObject::tr("Info");
     }
 }
 
@@ -93,7 +88,7 @@ QString validationSummaryText(const orvo::plugins::ValidationReport &report, con
         else
             ++infos;
     }
-    return frontendTr("%1 error(s), %2 warning(s), %3 info item(s).")
+    return FrontendText::tr("%1 error(s), %2 warning(s), %3 info item(s).")
         .arg(QString::number(errors), QString::number(warnings), QString::number(infos));
 }
 
@@ -142,8 +137,8 @@ void addValidationReportExportButtons(QDialog *dialog, QDialogButtonBox *buttons
                                       const QString &defaultFileName, const QString &copiedText,
                                       const QString &savedText, QStatusBar *statusBar)
 {
-    QPushButton *copyButton = buttons->addButton(genericTr("Copy Report"), QDialogButtonBox::ActionRole);
-    QPushButton *saveButton = buttons->addButton(genericTr("Save Report..."), QDialogButtonBox::ActionRole);
+    QPushButton *copyButton = buttons->addButton(QObject::tr("Copy Report"), QDialogButtonBox::ActionRole);
+    QPushButton *saveButton = buttons->addButton(QObject::tr("Save Report..."), QDialogButtonBox::ActionRole);
     copyButton->setObjectName(QStringLiteral("copyReportButton"));
     saveButton->setObjectName(QStringLiteral("saveReportButton"));
 
@@ -154,15 +149,15 @@ void addValidationReportExportButtons(QDialog *dialog, QDialogButtonBox *buttons
     });
     QObject::connect(saveButton, &QPushButton::clicked, dialog,
                      [dialog, reportText, defaultFileName, savedText, statusBar]() {
-                         const QString caption = genericTr("Save Validation Report");
+                         const QString caption = QObject::tr("Save Validation Report");
                          const QString path = prompter().saveFileName(
                              dialog, caption, QDir::home().filePath(defaultFileName),
-                             genericTr("Text files (*.txt);;All files (*)"), nullptr);
+                             QObject::tr("Text files (*.txt);;All files (*)"), nullptr);
                          if (path.isEmpty())
                              return;
                          if (!writeValidationReportFile(path, reportText)) {
                              prompter().critical(dialog, caption,
-                                                 genericTr("Could not write the validation report."));
+                                                 QObject::tr("Could not write the validation report."));
                              return;
                          }
                          if (statusBar)
@@ -186,10 +181,10 @@ void showValidationReportDialog(QWidget *mainWindow, const QString &title,
     summaryLabel->setWordWrap(true);
     layout->addWidget(summaryLabel, 0);
 
-    QStringList headers{frontendTr("Severity"), frontendTr("Object"), frontendTr("Code"), frontendTr("Title"),
-                        frontendTr("Message")};
+    QStringList headers{FrontendText::tr("Severity"), FrontendText::tr("Object"), FrontendText::tr("Code"), FrontendText::tr("Title"),
+                        FrontendText::tr("Message")};
     if (presentation.detailsColumn)
-        headers << frontendTr("Details");
+        headers << FrontendText::tr("Details");
     auto *table = new QTableWidget(int(report.issues.size()), int(headers.size()), &dialog);
     table->setObjectName(QStringLiteral("issueTable"));
     table->setHorizontalHeaderLabels(headers);

@@ -21,10 +21,10 @@ namespace vestra {
 
 namespace {
 
-QString tr(const char *text)
+struct ObjectListText
 {
-    return QCoreApplication::translate("vestra::ObjectList", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(vestra::ObjectList)
+};
 
 int kindIndex(const model::ModelObject *object)
 {
@@ -78,23 +78,23 @@ QString objectListGroupColorName(int groupId)
 QString objectListGroupDisplayName(const model::Model *document, int groupId)
 {
     if (groupId < 1)
-        return tr("Ungrouped");
+        return ObjectListText::tr("Ungrouped");
     const QString name = document ? document->groupDisplayName(groupId).trimmed() : QString();
     if (!name.isEmpty())
-        return tr("%1 (G%2)").arg(name, QString::number(groupId));
-    return tr("Group %1").arg(groupId);
+        return ObjectListText::tr("%1 (G%2)").arg(name, QString::number(groupId));
+    return ObjectListText::tr("Group %1").arg(groupId);
 }
 
 QString objectListKindWord(const model::ModelObject *object)
 {
     switch (kindIndex(object)) {
-    case 0: return tr("Box");
-    case 1: return tr("Ellipse");
-    case 2: return tr("Image");
-    case 3: return tr("Line");
-    case 4: return tr("Text");
-    case 5: return tr("Barcode");
-    default: return tr("Object");
+    case 0: return ObjectListText::tr("Box");
+    case 1: return ObjectListText::tr("Ellipse");
+    case 2: return ObjectListText::tr("Image");
+    case 3: return ObjectListText::tr("Line");
+    case 4: return ObjectListText::tr("Text");
+    case 5: return ObjectListText::tr("Barcode");
+    default: return ObjectListText::tr("Object");
     }
 }
 
@@ -141,11 +141,11 @@ QString objectListLabel(const model::Model *document, const model::ModelObject *
     const model::WhiteInkSettings white = object->whiteInkSettings();
     QString whiteMark;
     if (objectContributesWhiteInk(object))
-        whiteMark = tr(" W");
+        whiteMark = ObjectListText::tr(" W");
     else if (white.excludeUnderprint)
-        whiteMark = tr(" X");
-    const QString lockMark = object->isLocked() ? tr(" [locked]") : QString();
-    const QString hiddenMark = object->isVisible() ? QString() : tr(" [hidden]");
+        whiteMark = ObjectListText::tr(" X");
+    const QString lockMark = object->isLocked() ? ObjectListText::tr(" [locked]") : QString();
+    const QString hiddenMark = object->isVisible() ? QString() : ObjectListText::tr(" [hidden]");
     const QString groupMark = object->groupId() > 0
                                   ? QStringLiteral(" [%1]").arg(
                                         objectListGroupDisplayName(document, object->groupId()))
@@ -163,35 +163,35 @@ QString objectListToolTip(const model::Model *document, const model::ModelObject
 {
     const model::WhiteInkSettings white = object->whiteInkSettings();
     QStringList parts;
-    parts << (white.printInCmyk ? tr("CMYK") : tr("CMYK off"));
+    parts << (white.printInCmyk ? ObjectListText::tr("CMYK") : ObjectListText::tr("CMYK off"));
     if (white.printInWhite)
-        parts << tr("spot white");
+        parts << ObjectListText::tr("spot white");
     if (white.useAsWhiteMask)
-        parts << tr("mask");
+        parts << ObjectListText::tr("mask");
     if (white.generateUnderprint)
-        parts << tr("underprint");
+        parts << ObjectListText::tr("underprint");
     if (white.excludeUnderprint)
-        parts << tr("exclusion");
-    QString role = tr("no white ink");
+        parts << ObjectListText::tr("exclusion");
+    QString role = ObjectListText::tr("no white ink");
     if (objectContributesWhiteInk(object))
-        role = tr("contributes to white separation");
+        role = ObjectListText::tr("contributes to white separation");
     else if (white.excludeUnderprint)
-        role = tr("cuts generated underprint");
+        role = ObjectListText::tr("cuts generated underprint");
     const int groupId = object->groupId();
-    const QString groupText = groupId < 1 ? tr("none") : objectListGroupDisplayName(document, groupId);
-    const QString colorText = groupId < 1 ? tr("n/a") : objectListGroupColorName(groupId);
+    const QString groupText = groupId < 1 ? ObjectListText::tr("none") : objectListGroupDisplayName(document, groupId);
+    const QString colorText = groupId < 1 ? ObjectListText::tr("n/a") : objectListGroupColorName(groupId);
     const long density = std::lround(white.densityPercent);
 
     return objectListLabel(document, object, index, units) + QLatin1Char('\n')
-           + tr("Visibility: %1").arg(object->isVisible() ? tr("visible") : tr("hidden"))
+           + ObjectListText::tr("Visibility: %1").arg(object->isVisible() ? ObjectListText::tr("visible") : ObjectListText::tr("hidden"))
            + QLatin1Char('\n')
-           + tr("Lock: %1").arg(object->isLocked() ? tr("locked") : tr("editable"))
-           + QLatin1Char('\n') + tr("Group: %1").arg(groupText) + QLatin1Char('\n')
-           + tr("Group color: %1").arg(colorText) + QLatin1Char('\n')
-           + tr("White: %1, %2% density, spread %3, choke %4 %5")
+           + ObjectListText::tr("Lock: %1").arg(object->isLocked() ? ObjectListText::tr("locked") : ObjectListText::tr("editable"))
+           + QLatin1Char('\n') + ObjectListText::tr("Group: %1").arg(groupText) + QLatin1Char('\n')
+           + ObjectListText::tr("Group color: %1").arg(colorText) + QLatin1Char('\n')
+           + ObjectListText::tr("White: %1, %2% density, spread %3, choke %4 %5")
                  .arg(parts.join(QStringLiteral(", ")), QString::number(density),
                       fixed(white.spread, units), fixed(white.choke, units), units.toIdString())
-           + QLatin1Char('\n') + tr("White role: %1").arg(role);
+           + QLatin1Char('\n') + ObjectListText::tr("White role: %1").arg(role);
 }
 
 bool objectListFilterAccepts(const ObjectListFilter &filter, const model::ModelObject *object,
@@ -272,16 +272,16 @@ ObjectListRow groupHeaderRow(const model::Model *document, int g, int memberCoun
     header.kind = ObjectListRow::Header;
     header.groupId = g;
     if (g == 0) {
-        header.text = tr("Ungrouped");
-        header.toolTip = tr("Objects that are not assigned to a group");
+        header.text = ObjectListText::tr("Ungrouped");
+        header.toolTip = ObjectListText::tr("Objects that are not assigned to a group");
         return header;
     }
     const QString name = objectListGroupDisplayName(document, g);
     header.text = QString(collapsed ? QChar(0x25B8) : QChar(0x25BE)) + QLatin1Char(' ') + name;
-    header.toolTip = tr("%1 object(s) in this group").arg(memberCount) + QLatin1Char('\n')
-                     + tr("Display name: %1").arg(name) + QLatin1Char('\n')
-                     + tr("Group color: %1").arg(objectListGroupColorName(g)) + QLatin1Char('\n')
-                     + (collapsed ? tr("Double-click to expand") : tr("Double-click to collapse"));
+    header.toolTip = ObjectListText::tr("%1 object(s) in this group").arg(memberCount) + QLatin1Char('\n')
+                     + ObjectListText::tr("Display name: %1").arg(name) + QLatin1Char('\n')
+                     + ObjectListText::tr("Group color: %1").arg(objectListGroupColorName(g)) + QLatin1Char('\n')
+                     + (collapsed ? ObjectListText::tr("Double-click to expand") : ObjectListText::tr("Double-click to collapse"));
     return header;
 }
 
@@ -321,29 +321,29 @@ void addObjectRows(ObjectListPlan *plan, const model::Model *document, const QLi
 
 QString planSummary(const ObjectListPlan &plan, const ObjectListFilter &filter, bool noObjects)
 {
-    QString summary = tr("%1 shown / %2 objects / %3 selected / %4 white")
+    QString summary = ObjectListText::tr("%1 shown / %2 objects / %3 selected / %4 white")
                           .arg(plan.objectRows)
                           .arg(plan.objectCount)
                           .arg(plan.selectedCount)
                           .arg(plan.whiteCount);
     if (plan.headers)
-        summary += tr(" / %1 groups shown").arg(plan.groupsShown);
+        summary += ObjectListText::tr(" / %1 groups shown").arg(plan.groupsShown);
     if (plan.hiddenCount > 0)
-        summary += tr(" / %1 hidden").arg(plan.hiddenCount);
+        summary += ObjectListText::tr(" / %1 hidden").arg(plan.hiddenCount);
     if (plan.exclusionCount > 0)
-        summary += tr(" / %1 exclusion").arg(plan.exclusionCount);
+        summary += ObjectListText::tr(" / %1 exclusion").arg(plan.exclusionCount);
     if (filter.whiteOnly)
-        summary += tr(" / white filter includes underprint exclusions");
+        summary += ObjectListText::tr(" / white filter includes underprint exclusions");
     if (filter.hiddenOnly)
-        summary += tr(" / hidden filter active");
+        summary += ObjectListText::tr(" / hidden filter active");
     if (plan.noFilterMatches)
-        summary += tr(" / no filter matches");
+        summary += ObjectListText::tr(" / no filter matches");
     if (plan.selectedCount > plan.selectedRows)
-        summary += tr(" / %1 selected hidden").arg(plan.selectedCount - plan.selectedRows);
+        summary += ObjectListText::tr(" / %1 selected hidden").arg(plan.selectedCount - plan.selectedRows);
     if (plan.filtersActive && !noObjects)
-        summary += tr(" / reorder locked while filtered");
+        summary += ObjectListText::tr(" / reorder locked while filtered");
     else if (plan.headers)
-        summary += tr(" / reorder locked while grouped");
+        summary += ObjectListText::tr(" / reorder locked while grouped");
     return summary;
 }
 
@@ -355,11 +355,11 @@ ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilt
     ObjectListPlan plan;
     if (!document) {
         ObjectListRow row;
-        row.text = tr("No label open");
-        row.toolTip = tr("Open or create a label to edit objects");
+        row.text = ObjectListText::tr("No label open");
+        row.toolTip = ObjectListText::tr("Open or create a label to edit objects");
         plan.rows << row;
-        plan.summary = tr("No label open");
-        plan.listToolTip = tr("No label open");
+        plan.summary = ObjectListText::tr("No label open");
+        plan.listToolTip = ObjectListText::tr("No label open");
         plan.reorderLocked = true;
         return plan;
     }
@@ -371,14 +371,14 @@ ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilt
     const bool noObjects = document->objectList().isEmpty();
     if (noObjects) {
         ObjectListRow row;
-        row.text = tr("No objects in this label");
-        row.toolTip = tr("Create an object to show it here");
+        row.text = ObjectListText::tr("No objects in this label");
+        row.toolTip = ObjectListText::tr("Create an object to show it here");
         plan.rows << row;
     } else if (plan.filtersActive && plan.objectRows == 0) {
         plan.noFilterMatches = true;
         ObjectListRow row;
-        row.text = tr("No objects match the current filters");
-        row.toolTip = tr("Clear or change the object filters to show matching objects");
+        row.text = ObjectListText::tr("No objects match the current filters");
+        row.toolTip = ObjectListText::tr("Clear or change the object filters to show matching objects");
         plan.rows << row;
     }
 
@@ -386,11 +386,11 @@ ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilt
     for (const ObjectListRow &row : plan.rows)
         plan.listEnabled = plan.listEnabled || row.kind != ObjectListRow::Placeholder;
     if (noObjects)
-        plan.listToolTip = tr("No objects in this label");
+        plan.listToolTip = ObjectListText::tr("No objects in this label");
     else if (plan.noFilterMatches)
-        plan.listToolTip = tr("No objects match the current filters");
+        plan.listToolTip = ObjectListText::tr("No objects match the current filters");
     else
-        plan.listToolTip = tr("Objects in the current label");
+        plan.listToolTip = ObjectListText::tr("Objects in the current label");
     plan.summary = planSummary(plan, filter, noObjects);
     return plan;
 }
