@@ -21,12 +21,12 @@
     <message>
         <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
         <source>ORVO</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quillmark</source>
-        <translation type="unfinished">Quillmark</translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -211,7 +211,7 @@
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1378,7 +1378,7 @@
     <message>
         <location line="+5"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bericht kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1522,58 +1522,59 @@
     <message>
         <location filename="../designer/services/UsersRoles.cpp" line="+232"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Permission required</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigung erforderlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The active operator &apos;%1&apos; is not allowed to use %2.
 Required permission: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktive Bediener „%1“ darf %2 nicht verwenden.
+Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+43"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht speichern...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbericht speichern</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not write the validation report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Prüfbericht konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1581,32 +1582,32 @@ Required permission: %3</source>
     <message>
         <location filename="../designer/shell/Help.cpp" line="+22"/>
         <source>How to Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>So melden Sie einen Fehler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To submit a bug report, click on the button below.  This will open a web browser to the Quillmark GitHub issue tracking page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Fehlerbericht zu senden, klicken Sie auf die Schaltfläche unten.  Dadurch wird ein Webbrowser mit der GitHub-Seite zur Fehlerverfolgung von Quillmark geöffnet.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Before submitting a report, look through the existing issues for similar or related bugs.  If the issue has already been reported, please consider contributing to its report instead.  Otherwise, create a new issue report. Please paste the following information into the issue description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevor Sie einen Bericht senden, durchsuchen Sie die vorhandenen Meldungen nach ähnlichen oder verwandten Fehlern.  Wenn der Fehler bereits gemeldet wurde, ergänzen Sie bitte diese Meldung.  Andernfalls erstellen Sie eine neue Meldung. Fügen Sie die folgenden Informationen in die Beschreibung ein.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Be sure to include a detailed description of the problem and how to recreate it.  Attach any screenshots and/or example label project files that may illustrate the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreiben Sie das Problem bitte ausführlich und wie es sich nachvollziehen lässt.  Hängen Sie Bildschirmfotos und/oder Beispiel-Etikettenprojekte an, die das Problem zeigen.</translation>
     </message>
     <message>
         <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
         <source>Quillmark - Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark - Fehler melden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1616,7 +1617,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>&amp;Launch Issue Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerverfolgung ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1626,7 +1627,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1641,7 +1642,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>System information</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminformationen</translation>
     </message>
 </context>
 <context>
@@ -1700,7 +1701,7 @@ Required permission: %3</source>
     <message>
         <location line="+2"/>
         <source>Search all</source>
-        <translation>Alles durchsuchen</translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1710,7 +1711,7 @@ Required permission: %3</source>
     <message>
         <location line="+2"/>
         <source>Recent</source>
-        <translation>Zuletzt verwendet</translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2415,12 +2416,12 @@ Required permission: %3</source>
         <location line="+11"/>
         <location line="+6"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Prüfbericht speichern</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5228,7 +5229,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Configure and run automation plugins</source>
-        <translation>Automatisierungs-Plug-ins konfigurieren und ausführen</translation>
+        <translation>Automatisierungs-Plugins konfigurieren und ausführen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5338,7 +5339,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Manage application plugins</source>
-        <translation>Plug-ins der Anwendung verwalten</translation>
+        <translation>Plugins der Anwendung verwalten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6956,7 +6957,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Titel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7482,7 +7483,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fehler</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -8546,7 +8547,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">unbekannt</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9198,7 +9199,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9265,12 +9266,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/Help.cpp" line="-87"/>
         <source>User Manual — Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch — Quillmark</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>User manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
 </context>
 <context>
@@ -9847,7 +9848,7 @@ White underprint area</source>
         <location line="+12"/>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+25"/>
         <source>white</source>
-        <translation>weiß</translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -11203,7 +11204,7 @@ White underprint area</source>
     <message>
         <location line="+58"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kopieren</translation>
     </message>
 </context>
 <context>
@@ -11505,7 +11506,7 @@ White underprint area</source>
         <location filename="../model/ModelBarcodeObject.cpp" line="+270"/>
         <location line="+57"/>
         <source>Plugin barcode</source>
-        <translation>Plug-in-Barcode</translation>
+        <translation>Plugin-Barcode</translation>
     </message>
     <message>
         <location line="-52"/>

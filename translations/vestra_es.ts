@@ -21,12 +21,12 @@
     <message>
         <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
         <source>ORVO</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quillmark</source>
-        <translation type="unfinished">Quillmark</translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -211,7 +211,7 @@
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Error</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1378,7 +1378,7 @@
     <message>
         <location line="+5"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Copiar informe</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1522,58 +1522,59 @@
     <message>
         <location filename="../designer/services/UsersRoles.cpp" line="+232"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Permission required</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso necesario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The active operator &apos;%1&apos; is not allowed to use %2.
 Required permission: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El operador activo «%1» no tiene permiso para usar %2.
+Permiso necesario: %3</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+43"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar informe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe de validación</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not write the validation report.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el informe de validación.</translation>
     </message>
 </context>
 <context>
@@ -1581,32 +1582,32 @@ Required permission: %3</source>
     <message>
         <location filename="../designer/shell/Help.cpp" line="+22"/>
         <source>How to Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo informar de un error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To submit a bug report, click on the button below.  This will open a web browser to the Quillmark GitHub issue tracking page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para enviar un informe de error, haga clic en el botón de abajo.  Se abrirá un navegador web con la página de seguimiento de incidencias de Quillmark en GitHub.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Before submitting a report, look through the existing issues for similar or related bugs.  If the issue has already been reported, please consider contributing to its report instead.  Otherwise, create a new issue report. Please paste the following information into the issue description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de enviar un informe, revise las incidencias existentes en busca de errores similares o relacionados.  Si el problema ya se ha notificado, considere contribuir a ese informe.  De lo contrario, cree un informe nuevo. Pegue la siguiente información en la descripción de la incidencia.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Be sure to include a detailed description of the problem and how to recreate it.  Attach any screenshots and/or example label project files that may illustrate the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluya una descripción detallada del problema y de cómo reproducirlo.  Adjunte capturas de pantalla y/o archivos de proyecto de etiqueta de ejemplo que ilustren el problema.</translation>
     </message>
     <message>
         <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
         <source>Quillmark - Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark - Informar de un error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1616,7 +1617,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>&amp;Launch Issue Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir el gestor de incidencias</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1626,7 +1627,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1641,7 +1642,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>System information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del sistema</translation>
     </message>
 </context>
 <context>
@@ -2415,12 +2416,12 @@ Required permission: %3</source>
         <location line="+11"/>
         <location line="+6"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Guardar informe de validación</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6956,7 +6957,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Título</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7482,7 +7483,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Error</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -8546,7 +8547,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">desconocido</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9198,7 +9199,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9265,12 +9266,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/Help.cpp" line="-87"/>
         <source>User Manual — Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual de usuario — Quillmark</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>User manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual de usuario</translation>
     </message>
 </context>
 <context>
@@ -11203,7 +11204,7 @@ White underprint area</source>
     <message>
         <location line="+58"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Copiar</translation>
     </message>
 </context>
 <context>

@@ -21,12 +21,12 @@
     <message>
         <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
         <source>ORVO</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quillmark</source>
-        <translation type="unfinished">Quillmark</translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -211,7 +211,7 @@
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Erreur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1378,7 +1378,7 @@
     <message>
         <location line="+5"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Copier le rapport</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1522,58 +1522,59 @@
     <message>
         <location filename="../designer/services/UsersRoles.cpp" line="+232"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Permission required</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit requis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The active operator &apos;%1&apos; is not allowed to use %2.
 Required permission: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opérateur actif « %1 » n&apos;est pas autorisé à utiliser %2.
+Droit requis : %3</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+43"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le rapport</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport de validation</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not write the validation report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le rapport de validation.</translation>
     </message>
 </context>
 <context>
@@ -1581,32 +1582,32 @@ Required permission: %3</source>
     <message>
         <location filename="../designer/shell/Help.cpp" line="+22"/>
         <source>How to Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment signaler un bogue</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To submit a bug report, click on the button below.  This will open a web browser to the Quillmark GitHub issue tracking page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour envoyer un rapport de bogue, cliquez sur le bouton ci-dessous.  Cela ouvre un navigateur web sur la page de suivi des problèmes de Quillmark sur GitHub.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Before submitting a report, look through the existing issues for similar or related bugs.  If the issue has already been reported, please consider contributing to its report instead.  Otherwise, create a new issue report. Please paste the following information into the issue description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant d&apos;envoyer un rapport, parcourez les problèmes existants à la recherche de bogues similaires ou liés.  Si le problème a déjà été signalé, contribuez plutôt à ce rapport.  Sinon, créez un nouveau rapport. Collez les informations suivantes dans la description du problème.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Be sure to include a detailed description of the problem and how to recreate it.  Attach any screenshots and/or example label project files that may illustrate the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veillez à inclure une description détaillée du problème et de la manière de le reproduire.  Joignez toute capture d&apos;écran et/ou tout fichier de projet d&apos;étiquette qui illustre le problème.</translation>
     </message>
     <message>
         <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
         <source>Quillmark - Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark - Signaler un bogue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1616,7 +1617,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>&amp;Launch Issue Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir le suivi des problèmes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1626,7 +1627,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1641,7 +1642,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>System information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations système</translation>
     </message>
 </context>
 <context>
@@ -2415,12 +2416,12 @@ Required permission: %3</source>
         <location line="+11"/>
         <location line="+6"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Enregistrer le rapport de validation</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6956,7 +6957,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Titre</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7482,7 +7483,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Erreur</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -8546,7 +8547,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">inconnu</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9198,7 +9199,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9265,12 +9266,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/Help.cpp" line="-87"/>
         <source>User Manual — Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel d&apos;utilisation — Quillmark</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>User manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel d&apos;utilisation</translation>
     </message>
 </context>
 <context>
@@ -9507,7 +9508,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/canvas/ObjectEditor.cpp" line="+96"/>
         <source>No line</source>
-        <translation>Aucun trait</translation>
+        <translation>Aucune ligne</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9524,7 +9525,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Line color</source>
-        <translation>Couleur du trait</translation>
+        <translation>Couleur de ligne</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9597,7 +9598,7 @@ White underprint area</source>
     <message>
         <location line="+15"/>
         <source>line/fill</source>
-        <translation>trait/remplissage</translation>
+        <translation>ligne/remplissage</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9638,7 +9639,7 @@ White underprint area</source>
         <location line="+47"/>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+127"/>
         <source>Line</source>
-        <translation>Trait</translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -11203,7 +11204,7 @@ White underprint area</source>
     <message>
         <location line="+58"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Copier</translation>
     </message>
 </context>
 <context>

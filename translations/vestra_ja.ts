@@ -21,12 +21,12 @@
     <message>
         <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
         <source>ORVO</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quillmark</source>
-        <translation type="unfinished">Quillmark</translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -211,7 +211,7 @@
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">エラー</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1378,7 +1378,7 @@
     <message>
         <location line="+5"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">レポートをコピー</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1522,58 +1522,59 @@
     <message>
         <location filename="../designer/services/UsersRoles.cpp" line="+232"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Permission required</source>
-        <translation type="unfinished"></translation>
+        <translation>権限が必要です</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The active operator &apos;%1&apos; is not allowed to use %2.
 Required permission: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のオペレーター「%1」には %2 を使用する権限がありません。
+必要な権限: %3</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+43"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートをコピー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートを保存...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>検証レポートを保存</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイル (*.txt);;すべてのファイル (*)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not write the validation report.</source>
-        <translation type="unfinished"></translation>
+        <translation>検証レポートを書き込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1581,32 +1582,32 @@ Required permission: %3</source>
     <message>
         <location filename="../designer/shell/Help.cpp" line="+22"/>
         <source>How to Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>バグの報告方法</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To submit a bug report, click on the button below.  This will open a web browser to the Quillmark GitHub issue tracking page.</source>
-        <translation type="unfinished"></translation>
+        <translation>バグレポートを送信するには、下のボタンをクリックしてください。  Web ブラウザーで Quillmark の GitHub 課題管理ページが開きます。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Before submitting a report, look through the existing issues for similar or related bugs.  If the issue has already been reported, please consider contributing to its report instead.  Otherwise, create a new issue report. Please paste the following information into the issue description.</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートを送信する前に、類似または関連するバグが既存の課題にないか確認してください。  既に報告されている場合は、その報告への協力をご検討ください。  そうでない場合は、新しい課題を作成し、以下の情報を課題の説明に貼り付けてください。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Be sure to include a detailed description of the problem and how to recreate it.  Attach any screenshots and/or example label project files that may illustrate the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>問題の詳しい説明と再現手順を必ず記載してください。  問題を示すスクリーンショットやサンプルのラベルプロジェクトファイルがあれば添付してください。</translation>
     </message>
     <message>
         <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
         <source>Quillmark - Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark - バグを報告</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1616,7 +1617,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>&amp;Launch Issue Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>課題管理を開く(&amp;L)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1626,7 +1627,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1641,7 +1642,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>System information</source>
-        <translation type="unfinished"></translation>
+        <translation>システム情報</translation>
     </message>
 </context>
 <context>
@@ -2415,12 +2416,12 @@ Required permission: %3</source>
         <location line="+11"/>
         <location line="+6"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">検証レポートを保存</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">テキストファイル (*.txt);;すべてのファイル (*)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6956,7 +6957,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">タイトル</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7482,7 +7483,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">エラー</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -8543,7 +8544,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">不明</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9195,7 +9196,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">テキストファイル (*.txt);;すべてのファイル (*)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9262,12 +9263,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/Help.cpp" line="-87"/>
         <source>User Manual — Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーマニュアル — Quillmark</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>User manual</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーマニュアル</translation>
     </message>
 </context>
 <context>
@@ -11200,7 +11201,7 @@ White underprint area</source>
     <message>
         <location line="+58"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">コピー</translation>
     </message>
 </context>
 <context>

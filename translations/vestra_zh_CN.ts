@@ -21,12 +21,12 @@
     <message>
         <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
         <source>ORVO</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quillmark</source>
-        <translation type="unfinished">Quillmark</translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -211,7 +211,7 @@
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1378,7 +1378,7 @@
     <message>
         <location line="+5"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">复制报告</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1522,58 +1522,59 @@
     <message>
         <location filename="../designer/services/UsersRoles.cpp" line="+232"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Permission required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要权限</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The active operator &apos;%1&apos; is not allowed to use %2.
 Required permission: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>当前操作员“%1”无权使用 %2。
+所需权限：%3</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+43"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>复制报告</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存报告...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>保存校验报告</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>文本文件 (*.txt);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not write the validation report.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入校验报告。</translation>
     </message>
 </context>
 <context>
@@ -1581,32 +1582,32 @@ Required permission: %3</source>
     <message>
         <location filename="../designer/shell/Help.cpp" line="+22"/>
         <source>How to Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>如何报告错误</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To submit a bug report, click on the button below.  This will open a web browser to the Quillmark GitHub issue tracking page.</source>
-        <translation type="unfinished"></translation>
+        <translation>要提交错误报告，请单击下面的按钮。  这将在 Web 浏览器中打开 Quillmark 的 GitHub 问题跟踪页面。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Before submitting a report, look through the existing issues for similar or related bugs.  If the issue has already been reported, please consider contributing to its report instead.  Otherwise, create a new issue report. Please paste the following information into the issue description.</source>
-        <translation type="unfinished"></translation>
+        <translation>提交报告前，请先查看现有问题中是否有类似或相关的错误。  如果该问题已被报告，请考虑在该报告中补充信息。  否则，请创建新的问题报告，并将以下信息粘贴到问题描述中。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Be sure to include a detailed description of the problem and how to recreate it.  Attach any screenshots and/or example label project files that may illustrate the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>请务必详细描述问题以及重现步骤。  请附上能说明问题的屏幕截图和/或示例标签项目文件。</translation>
     </message>
     <message>
         <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
         <source>Quillmark - Report a Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark - 报告错误</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1616,7 +1617,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>&amp;Launch Issue Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>打开问题跟踪器(&amp;L)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1626,7 +1627,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1641,7 +1642,7 @@ Required permission: %3</source>
     <message>
         <location line="+1"/>
         <source>System information</source>
-        <translation type="unfinished"></translation>
+        <translation>系统信息</translation>
     </message>
 </context>
 <context>
@@ -2415,12 +2416,12 @@ Required permission: %3</source>
         <location line="+11"/>
         <location line="+6"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">保存校验报告</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">文本文件 (*.txt);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6956,7 +6957,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">标题</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7482,7 +7483,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -8543,7 +8544,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">未知</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9195,7 +9196,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">文本文件 (*.txt);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9262,12 +9263,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/Help.cpp" line="-87"/>
         <source>User Manual — Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>用户手册 — Quillmark</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>User manual</source>
-        <translation type="unfinished"></translation>
+        <translation>用户手册</translation>
     </message>
 </context>
 <context>
@@ -11200,7 +11201,7 @@ White underprint area</source>
     <message>
         <location line="+58"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">复制</translation>
     </message>
 </context>
 <context>

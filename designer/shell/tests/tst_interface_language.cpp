@@ -239,14 +239,14 @@ private slots:
                 != QLatin1String("Shipping labels"));
     }
 
-    // Built with French or German installed, the main surfaces show no English
+    // Built with a shipped language installed, the main surfaces show no English
     // text: each text differs from the one an English window shows, or the
     // catalogue holds it as its finished translation ("Position" in French).
     void mainSurfacesAreTranslated_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::newRow("fr") << "fr";
-        QTest::newRow("de") << "de";
+        for (const char *code : {"fr", "de", "es", "it", "ja", "zh_CN"})
+            QTest::newRow(code) << code;
     }
     void mainSurfacesAreTranslated()
     {
