@@ -2713,43 +2713,256 @@ White underprint area</source>
     </message>
 </context>
 <context>
+    <name>TemplateDesignerApplyPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerApplyPage.ui"/>
+        <source>You have completed the Quillmark Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerCdPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerCdPage.ui"/>
+        <source>1. Outer radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>2. Inner radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>3. Clipping width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>4. Clipping height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>5. Waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>6. Margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerContinuousPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerContinuousPage.ui"/>
+        <source>Tape dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Label width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Roll width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Min height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Max height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Default height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Left/right margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Top/bottom margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerEllipsePage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerEllipsePage.ui"/>
+        <source>1. Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>2. Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>3. Waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>4. Margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerIntroPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerIntroPage.ui"/>
+        <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Copy/Edit Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Copy and edit an existing product template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>New Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Create a new product template from scratch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerNLayoutsPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerNLayoutsPage.ui"/>
+        <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Products needing only one layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Products needing two layouts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>One layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Two layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TemplateDesignerNamePage</name>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="+330"/>
         <source>Brand and part number match an existing built-in product template!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
+        <source>Brand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>(e.g. Avery, Acme, ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Part #:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>(e.g. 8163A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Description:</source>
+        <translation type="unfinished">Descripción:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TemplateDesignerOneLayoutPage</name>
     <message>
-        <location filename="../designer/views/TemplateDesignerForms.cpp" line="+622"/>
+        <location filename="../designer/views/TemplateDesignerOneLayoutPage.ui"/>
         <source>Number across (nx):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Number down (ny):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Distance from left edge (x0):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Distance from top edge (y0):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Horizontal pitch (dx):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vertical pitch (dy):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Print test sheet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2765,13 +2978,154 @@ White underprint area</source>
         <source>Roll</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
+        <source>Page size:</source>
+        <translation type="unfinished">Tamaño de página:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Width:</source>
+        <translation type="unfinished">Ancho:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Height:</source>
+        <translation type="unfinished">Alto:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Roll width:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>Ui_TemplateDesignerPathPage</name>
+    <name>TemplateDesignerPathPage</name>
     <message>
-        <location filename="../designer/views/TemplateDesignerForms.cpp" line="-182"/>
-        <source>TemplateDesignerPathPage</source>
-        <comment>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</comment>
+        <location filename="../designer/views/TemplateDesignerPathPage.ui"/>
+        <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerRectPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerRectPage.ui"/>
+        <source>1. Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>2. Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>3. Corner radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>4. Horizontal waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>5. Vertical waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>6. Margin (X):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>7. Margin (Y):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerRoundPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerRoundPage.ui"/>
+        <source>1. Radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>2. Waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>3. Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerShapePage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerShapePage.ui"/>
+        <source>Rectangular or square (can have rounded corners)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Elliptical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>CD/DVD (including credit card CDs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Continuous tape (variable length roll label)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerTwoLayoutPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerTwoLayoutPage.ui"/>
+        <source>Number across (nx):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Number down (ny):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Distance from left edge (x0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Distance from top edge (y0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Horizontal pitch (dx):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Vertical pitch (dy):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Print test sheet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
