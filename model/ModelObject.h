@@ -113,6 +113,10 @@ public:
     void draw(QPainter *painter, bool inEditor, const merge::Record &record,
               const Variables &variables) const;
     void drawSelectionHighlight(QPainter *painter, double scale) const;
+    // The selection highlights of many objects, one after the other, as
+    // drawSelectionHighlight draws each.
+    static void drawSelectionHighlights(QPainter *painter, double scale,
+                                        const QList<const ModelObject *> &objects);
 
     virtual void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
                             const Variables &variables) const = 0;
@@ -191,6 +195,14 @@ signals:
     void changed();
 
 protected:
+    // An upright outline and upright handles (no rotation or shear) are
+    // drawn on whole device pixels without antialiasing, which keeps
+    // thousands of them cheap; false when the object is turned, or too far
+    // out to count in pixels, and nothing was drawn. The painter has no
+    // world transform; `labelToDevice` is the one it had.
+    bool drawHighlightOnPixels(QPainter *painter, const QTransform &labelToDevice) const;
+    void drawHighlightTransformed(QPainter *painter, double scale) const;
+
     // The resolved shadow colour with the shadow opacity as its alpha.
     QColor resolvedShadowColor(const merge::Record &record, const Variables &variables) const;
     // The eight handles of a rectangular object and the outline.

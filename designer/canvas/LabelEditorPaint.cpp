@@ -390,10 +390,12 @@ void LabelEditor::drawHighlightLayer(QPainter *painter, const QRectF &exposed)
         painter->drawText(badge.adjusted(8 / mScale, 4 / mScale, -8 / mScale, -4 / mScale),
                           Qt::AlignLeft | Qt::AlignVCenter, objectGroupDisplayName(it.key()));
     }
+    QList<const model::ModelObject *> selected;
     for (const model::ModelObject *object : mModel->objectList()) {
         if (object->isSelected() && shown(object))
-            object->drawSelectionHighlight(painter, mScale);
+            selected.append(object);
     }
+    model::ModelObject::drawSelectionHighlights(painter, mScale, selected);
     painter->restore();
 }
 

@@ -581,6 +581,13 @@ private slots:
         QCOMPARE(p.count(), 2000);
         QCOMPARE(p.selectedRows(), 2000);
         QVERIFY(p.summary->text().startsWith("2000 shown / 2000 objects / 2000 selected"));
+        // The rows tell the new positions, not the ones before the nudge.
+        const QString firstRow = p.list->model()->index(0, 0).data().toString();
+        const int digits = model::Units::pt().resolutionDigits();
+        QVERIFY2(firstRow.contains(QStringLiteral("Pos %1, %2")
+                                       .arg(QString::number(step, 'f', digits),
+                                            QString::number(0.0, 'f', digits))),
+                 qPrintable(firstRow));
         QCOMPARE(w.undoRedoModel()->undoDescription(), QStringLiteral("Move"));
         w.undoRedoModel()->undo();
         QVERIFY(!w.undoRedoModel()->canUndo());
