@@ -207,8 +207,18 @@ bool objectListFilterAccepts(const ObjectListFilter &filter, const model::ModelO
     return label.contains(text, Qt::CaseInsensitive) || toolTip.contains(text, Qt::CaseInsensitive);
 }
 
+QString objectListRowText(const model::Model *document, const ObjectListRow &row,
+                          const model::Units &units)
+{
+    if (row.kind != ObjectListRow::Object || !row.text.isEmpty() || !row.object)
+        return row.text;
+    const QString label = objectListLabel(document, row.object, row.index, units);
+    return row.indent ? QStringLiteral("  ") + label : label;
+}
+
 ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilter &filter,
-                              const QSet<int> &collapsedGroups, const model::Units &units)
+                              const QSet<int> &collapsedGroups, const model::Units &units,
+                              bool deferLabels)
 {
     ObjectListPlan plan;
     if (!document) {
@@ -247,7 +257,9 @@ ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilt
         if (object->isSelected())
             ++plan.selectedCount;
         // The tooltip is only written here when the filter text needs it.
-        Shown s{object, i, objectListLabel(document, object, i, units), QString()};
+        Shown s{object, i, QString(), QString()};
+        if (!filterText.isEmpty() || !deferLabels)
+            s.label = objectListLabel(document, object, i, units);
         if (!filterText.isEmpty())
             s.toolTip = objectListToolTip(document, object, i, units);
         if (objectListFilterAccepts(filter, object, s.label, s.toolTip))
@@ -257,7 +269,9 @@ ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilt
     auto addObjectRow = [&plan](const Shown &s, bool indent) {
         ObjectListRow row;
         row.kind = ObjectListRow::Object;
-        row.text = indent ? QStringLiteral("  ") + s.label : s.label;
+        if (!s.label.isEmpty())
+            row.text = indent ? QStringLiteral("  ") + s.label : s.label;
+        row.indent = indent;
         row.toolTip = s.toolTip;
         row.object = s.object;
         row.index = s.index;
