@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -214,14 +215,21 @@ public:
         if (const passwd *user = ::getpwuid(::geteuid()))
             folders << QString::fromLocal8Bit(user->pw_dir) + QStringLiteral("/PDF");
         folders << QDir::homePath() + QStringLiteral("/PDF") << QStringLiteral("/var/spool/cups-pdf/ANONYMOUS");
+        // cups-pdf writes the file in place: it is done once its size holds
+        // between two looks.
+        QHash<QString, qint64> sizes;
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < timeoutMs) {
             for (const QString &folder : std::as_const(folders)) {
                 const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
                 for (const QFileInfo &file : files) {
-                    if (file.fileName().contains(token) && file.size() > 0)
-                        return file.absoluteFilePath();
+                    if (!file.fileName().contains(token) || file.size() == 0)
+                        continue;
+                    const QString path = file.absoluteFilePath();
+                    if (sizes.value(path, -1) == file.size())
+                        return path;
+                    sizes.insert(path, file.size());
                 }
             }
             QThread::msleep(250);
