@@ -4214,7 +4214,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+167"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
         <source>Clear object filters</source>
         <translation>Effacer les filtres d&apos;objets</translation>
     </message>
@@ -10341,12 +10341,12 @@ White underprint area</source>
     <name>vestra::ObjectList</name>
     <message>
         <location filename="../designer/services/ObjectListEntries.cpp" line="+81"/>
-        <location line="+194"/>
+        <location line="+199"/>
         <source>Ungrouped</source>
         <translation>Sans groupe</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-196"/>
         <source>%1 (G%2)</source>
         <translation>%1 (G%2)</translation>
     </message>
@@ -10502,12 +10502,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>Group color: %1</source>
         <translation>Couleur du groupe : %1</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-97"/>
         <source>White: %1, %2% density, spread %3, choke %4 %5</source>
         <translation>Blanc : %1, densité %2 %, engraissement %3, amaigrissement %4 %5</translation>
     </message>
@@ -10517,7 +10517,7 @@ White underprint area</source>
         <translation>Rôle blanc : %1</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+179"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10529,7 +10529,7 @@ White underprint area</source>
         <translation>Ouvrez ou créez une étiquette pour modifier des objets</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-93"/>
         <source>Objects that are not assigned to a group</source>
         <translation>Objets non affectés à un groupe</translation>
     </message>
@@ -10554,7 +10554,7 @@ White underprint area</source>
         <translation>Double-cliquer pour réduire</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+100"/>
         <location line="+15"/>
         <source>No objects in this label</source>
         <translation>Aucun objet dans cette étiquette</translation>
@@ -10581,7 +10581,7 @@ White underprint area</source>
         <translation>Objets de l&apos;étiquette actuelle</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-79"/>
         <source>%1 shown / %2 objects / %3 selected / %4 white</source>
         <translation>%1 affiché(s) / %2 objets / %3 sélectionné(s) / %4 blanc</translation>
     </message>

@@ -4214,7 +4214,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+167"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
         <source>Clear object filters</source>
         <translation>オブジェクトの絞り込みを解除</translation>
     </message>
@@ -10338,12 +10338,12 @@ White underprint area</source>
     <name>vestra::ObjectList</name>
     <message>
         <location filename="../designer/services/ObjectListEntries.cpp" line="+81"/>
-        <location line="+194"/>
+        <location line="+199"/>
         <source>Ungrouped</source>
         <translation>グループなし</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-196"/>
         <source>%1 (G%2)</source>
         <translation>%1 (G%2)</translation>
     </message>
@@ -10499,12 +10499,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>Group color: %1</source>
         <translation>グループの色: %1</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-97"/>
         <source>White: %1, %2% density, spread %3, choke %4 %5</source>
         <translation>白: %1、濃度 %2%、太らせ %3、細らせ %4 %5</translation>
     </message>
@@ -10514,7 +10514,7 @@ White underprint area</source>
         <translation>白の役割: %1</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+179"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10526,7 +10526,7 @@ White underprint area</source>
         <translation>オブジェクトを編集するにはラベルを開くか作成してください</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-93"/>
         <source>Objects that are not assigned to a group</source>
         <translation>グループに割り当てられていないオブジェクト</translation>
     </message>
@@ -10551,7 +10551,7 @@ White underprint area</source>
         <translation>ダブルクリックで折りたたむ</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+100"/>
         <location line="+15"/>
         <source>No objects in this label</source>
         <translation>このラベルにはオブジェクトがありません</translation>
@@ -10578,7 +10578,7 @@ White underprint area</source>
         <translation>現在のラベルのオブジェクト</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-79"/>
         <source>%1 shown / %2 objects / %3 selected / %4 white</source>
         <translation>表示 %1 / オブジェクト %2 / 選択 %3 / 白 %4</translation>
     </message>
