@@ -2695,7 +2695,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesigner.cpp" line="+421"/>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste las dimensiones de un único elemento del producto.</translation>
     </message>
 </context>
 <context>
@@ -2881,7 +2881,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="+330"/>
         <source>Brand and part number match an existing built-in product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La marca y el número de pieza coinciden con una plantilla de producto integrada existente!</translation>
     </message>
     <message>
         <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
@@ -2919,32 +2919,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerOneLayoutPage.ui"/>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Número en horizontal (nx):</translation>
     </message>
     <message>
         <location/>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Número en vertical (ny):</translation>
     </message>
     <message>
         <location/>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia desde el borde izquierdo (x0):</translation>
     </message>
     <message>
         <location/>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia desde el borde superior (y0):</translation>
     </message>
     <message>
         <location/>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso horizontal (dx):</translation>
     </message>
     <message>
         <location/>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso vertical (dy):</translation>
     </message>
     <message>
         <location/>
@@ -2957,12 +2957,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="-271"/>
         <source>Other</source>
-        <translation type="unfinished">Otros</translation>
+        <translation>Otro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollo</translation>
     </message>
     <message>
         <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
@@ -11539,12 +11539,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesigner.cpp" line="-317"/>
         <source>Product Template Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseñador de plantillas de producto</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Copy</source>
-        <translation type="unfinished">Copiar</translation>
+        <translation>Copia</translation>
     </message>
 </context>
 <context>
@@ -11554,27 +11554,27 @@ White underprint area</source>
         <location line="+17"/>
         <location line="+18"/>
         <source>Save Product Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar plantilla de producto</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Haga clic en «Guardar» para guardar su plantilla de producto personalizada!</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>User product template (%1 %2) already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla de producto de usuario (%1 %2) ya existe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished">¿Desea reemplazarlo?</translation>
+        <translation>¿Desea reemplazarla?</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The product template could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la plantilla de producto.</translation>
     </message>
 </context>
 <context>
@@ -11582,7 +11582,7 @@ White underprint area</source>
     <message>
         <location line="-312"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del producto</translation>
     </message>
 </context>
 <context>
@@ -11590,12 +11590,12 @@ White underprint area</source>
     <message>
         <location line="+43"/>
         <source>Continuous Tape Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones de la cinta continua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the tape width, height range, and margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el ancho de la cinta, el intervalo de alturas y los márgenes.</translation>
     </message>
 </context>
 <context>
@@ -11603,7 +11603,7 @@ White underprint area</source>
     <message>
         <location line="-72"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del producto</translation>
     </message>
 </context>
 <context>
@@ -11611,12 +11611,12 @@ White underprint area</source>
     <message>
         <location line="-251"/>
         <source>Welcome</source>
-        <translation type="unfinished">Bienvenida</translation>
+        <translation>Bienvenida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Welcome to the Quillmark Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido al diseñador de plantillas de producto de Quillmark.</translation>
     </message>
 </context>
 <context>
@@ -11624,12 +11624,12 @@ White underprint area</source>
     <message>
         <location line="+394"/>
         <source>Number of Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de disposiciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the number of layouts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el número de disposiciones necesarias.</translation>
     </message>
 </context>
 <context>
@@ -11637,12 +11637,12 @@ White underprint area</source>
     <message>
         <location line="-353"/>
         <source>Name and Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre y descripción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the following identifying information about the product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la siguiente información identificativa del producto.</translation>
     </message>
 </context>
 <context>
@@ -11650,12 +11650,12 @@ White underprint area</source>
     <message>
         <location line="+397"/>
         <source>Layout</source>
-        <translation type="unfinished">Diseño</translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter parameters for your single layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los parámetros de su disposición única.</translation>
     </message>
 </context>
 <context>
@@ -11663,12 +11663,12 @@ White underprint area</source>
     <message>
         <location line="-376"/>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de página</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the product page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el tamaño de página del producto.</translation>
     </message>
 </context>
 <context>
@@ -11676,12 +11676,12 @@ White underprint area</source>
     <message>
         <location line="+244"/>
         <source>Unsupported Product Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de producto no admitido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path based product templates are not currently supported by the Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseñador de plantillas de producto aún no admite plantillas de producto basadas en trazados.</translation>
     </message>
 </context>
 <context>
@@ -11689,7 +11689,7 @@ White underprint area</source>
     <message>
         <location line="-120"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del producto</translation>
     </message>
 </context>
 <context>
@@ -11697,7 +11697,7 @@ White underprint area</source>
     <message>
         <location line="+33"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del producto</translation>
     </message>
 </context>
 <context>
@@ -11705,12 +11705,12 @@ White underprint area</source>
     <message>
         <location line="-97"/>
         <source>Product Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del producto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the basic product shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la forma básica del producto.</translation>
     </message>
 </context>
 <context>
@@ -11718,12 +11718,12 @@ White underprint area</source>
     <message>
         <location line="+363"/>
         <source>Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposiciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter parameters for your two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los parámetros de sus dos disposiciones.</translation>
     </message>
 </context>
 <context>

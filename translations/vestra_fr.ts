@@ -2695,7 +2695,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesigner.cpp" line="+421"/>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustez les dimensions d&apos;un seul élément du produit.</translation>
     </message>
 </context>
 <context>
@@ -2881,7 +2881,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="+330"/>
         <source>Brand and part number match an existing built-in product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>La marque et la référence correspondent à un modèle de produit intégré existant !</translation>
     </message>
     <message>
         <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
@@ -2919,32 +2919,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerOneLayoutPage.ui"/>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre en largeur (nx) :</translation>
     </message>
     <message>
         <location/>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre en hauteur (ny) :</translation>
     </message>
     <message>
         <location/>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance au bord gauche (x0) :</translation>
     </message>
     <message>
         <location/>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance au bord supérieur (y0) :</translation>
     </message>
     <message>
         <location/>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas horizontal (dx) :</translation>
     </message>
     <message>
         <location/>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas vertical (dy) :</translation>
     </message>
     <message>
         <location/>
@@ -2957,12 +2957,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="-271"/>
         <source>Other</source>
-        <translation type="unfinished">Autres</translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouleau</translation>
     </message>
     <message>
         <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
@@ -11539,12 +11539,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesigner.cpp" line="-317"/>
         <source>Product Template Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepteur de modèles de produits</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Copy</source>
-        <translation type="unfinished">Copier</translation>
+        <translation>Copie</translation>
     </message>
 </context>
 <context>
@@ -11554,27 +11554,27 @@ White underprint area</source>
         <location line="+17"/>
         <location line="+18"/>
         <source>Save Product Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le modèle de produit</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Enregistrer » pour enregistrer votre modèle de produit personnalisé !</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>User product template (%1 %2) already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de produit utilisateur (%1 %2) existe déjà.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished">Voulez-vous le remplacer ?</translation>
+        <translation>Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The product template could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de produit n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -11582,7 +11582,7 @@ White underprint area</source>
     <message>
         <location line="-312"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du produit</translation>
     </message>
 </context>
 <context>
@@ -11590,12 +11590,12 @@ White underprint area</source>
     <message>
         <location line="+43"/>
         <source>Continuous Tape Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions du ruban continu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the tape width, height range, and margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la largeur du ruban, la plage de hauteurs et les marges.</translation>
     </message>
 </context>
 <context>
@@ -11603,7 +11603,7 @@ White underprint area</source>
     <message>
         <location line="-72"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du produit</translation>
     </message>
 </context>
 <context>
@@ -11611,12 +11611,12 @@ White underprint area</source>
     <message>
         <location line="-251"/>
         <source>Welcome</source>
-        <translation type="unfinished">Accueil</translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Welcome to the Quillmark Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans le concepteur de modèles de produits Quillmark.</translation>
     </message>
 </context>
 <context>
@@ -11624,12 +11624,12 @@ White underprint area</source>
     <message>
         <location line="+394"/>
         <source>Number of Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de dispositions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the number of layouts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nombre de dispositions nécessaires.</translation>
     </message>
 </context>
 <context>
@@ -11637,12 +11637,12 @@ White underprint area</source>
     <message>
         <location line="-353"/>
         <source>Name and Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom et description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the following identifying information about the product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les informations d&apos;identification suivantes sur le produit.</translation>
     </message>
 </context>
 <context>
@@ -11650,12 +11650,12 @@ White underprint area</source>
     <message>
         <location line="+397"/>
         <source>Layout</source>
-        <translation type="unfinished">Mise en page</translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter parameters for your single layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les paramètres de votre disposition unique.</translation>
     </message>
 </context>
 <context>
@@ -11663,12 +11663,12 @@ White underprint area</source>
     <message>
         <location line="-376"/>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the product page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le format de page du produit.</translation>
     </message>
 </context>
 <context>
@@ -11676,12 +11676,12 @@ White underprint area</source>
     <message>
         <location line="+244"/>
         <source>Unsupported Product Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de produit non pris en charge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path based product templates are not currently supported by the Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles de produits fondés sur des tracés ne sont pas encore pris en charge par le concepteur de modèles de produits.</translation>
     </message>
 </context>
 <context>
@@ -11689,7 +11689,7 @@ White underprint area</source>
     <message>
         <location line="-120"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du produit</translation>
     </message>
 </context>
 <context>
@@ -11697,7 +11697,7 @@ White underprint area</source>
     <message>
         <location line="+33"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du produit</translation>
     </message>
 </context>
 <context>
@@ -11705,12 +11705,12 @@ White underprint area</source>
     <message>
         <location line="-97"/>
         <source>Product Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme du produit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the basic product shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la forme de base du produit.</translation>
     </message>
 </context>
 <context>
@@ -11718,12 +11718,12 @@ White underprint area</source>
     <message>
         <location line="+363"/>
         <source>Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter parameters for your two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les paramètres de vos deux dispositions.</translation>
     </message>
 </context>
 <context>

@@ -2695,7 +2695,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesigner.cpp" line="+421"/>
         <source>Please adjust the size parameters of a single product item.</source>
-        <translation type="unfinished"></translation>
+        <translation>製品 1 個分のサイズを調整してください。</translation>
     </message>
 </context>
 <context>
@@ -2881,7 +2881,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="+330"/>
         <source>Brand and part number match an existing built-in product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>ブランドと品番が既存の組み込み製品テンプレートと一致しています!</translation>
     </message>
     <message>
         <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
@@ -2919,32 +2919,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerOneLayoutPage.ui"/>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>横の数 (nx):</translation>
     </message>
     <message>
         <location/>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>縦の数 (ny):</translation>
     </message>
     <message>
         <location/>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>左端からの距離 (x0):</translation>
     </message>
     <message>
         <location/>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>上端からの距離 (y0):</translation>
     </message>
     <message>
         <location/>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>横ピッチ (dx):</translation>
     </message>
     <message>
         <location/>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>縦ピッチ (dy):</translation>
     </message>
     <message>
         <location/>
@@ -2957,12 +2957,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="-271"/>
         <source>Other</source>
-        <translation type="unfinished">その他</translation>
+        <translation>その他</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>ロール</translation>
     </message>
     <message>
         <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
@@ -11536,12 +11536,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesigner.cpp" line="-317"/>
         <source>Product Template Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>製品テンプレートデザイナー</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Copy</source>
-        <translation type="unfinished">コピー</translation>
+        <translation>コピー</translation>
     </message>
 </context>
 <context>
@@ -11551,27 +11551,27 @@ White underprint area</source>
         <location line="+17"/>
         <location line="+18"/>
         <source>Save Product Template</source>
-        <translation type="unfinished"></translation>
+        <translation>製品テンプレートを保存</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>「保存」をクリックしてカスタム製品テンプレートを保存してください!</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>User product template (%1 %2) already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー製品テンプレート (%1 %2) は既に存在します。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished">置き換えますか?</translation>
+        <translation>置き換えますか?</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The product template could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>製品テンプレートを保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -11579,7 +11579,7 @@ White underprint area</source>
     <message>
         <location line="-312"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>製品サイズ</translation>
     </message>
 </context>
 <context>
@@ -11587,12 +11587,12 @@ White underprint area</source>
     <message>
         <location line="+43"/>
         <source>Continuous Tape Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>連続テープの寸法</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the tape width, height range, and margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>テープ幅、高さの範囲、マージンを入力してください。</translation>
     </message>
 </context>
 <context>
@@ -11600,7 +11600,7 @@ White underprint area</source>
     <message>
         <location line="-72"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>製品サイズ</translation>
     </message>
 </context>
 <context>
@@ -11608,12 +11608,12 @@ White underprint area</source>
     <message>
         <location line="-251"/>
         <source>Welcome</source>
-        <translation type="unfinished">ようこそ</translation>
+        <translation>ようこそ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Welcome to the Quillmark Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark 製品テンプレートデザイナーへようこそ。</translation>
     </message>
 </context>
 <context>
@@ -11621,12 +11621,12 @@ White underprint area</source>
     <message>
         <location line="+394"/>
         <source>Number of Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウトの数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the number of layouts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>必要なレイアウトの数を選択してください。</translation>
     </message>
 </context>
 <context>
@@ -11634,12 +11634,12 @@ White underprint area</source>
     <message>
         <location line="-353"/>
         <source>Name and Description</source>
-        <translation type="unfinished"></translation>
+        <translation>名前と説明</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the following identifying information about the product.</source>
-        <translation type="unfinished"></translation>
+        <translation>製品を識別する以下の情報を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -11647,12 +11647,12 @@ White underprint area</source>
     <message>
         <location line="+397"/>
         <source>Layout</source>
-        <translation type="unfinished">レイアウト</translation>
+        <translation>レイアウト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter parameters for your single layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>単一レイアウトのパラメーターを入力してください。</translation>
     </message>
 </context>
 <context>
@@ -11660,12 +11660,12 @@ White underprint area</source>
     <message>
         <location line="-376"/>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>用紙サイズ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the product page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>製品の用紙サイズを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -11673,12 +11673,12 @@ White underprint area</source>
     <message>
         <location line="+244"/>
         <source>Unsupported Product Style</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートされていない製品スタイル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path based product templates are not currently supported by the Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスベースの製品テンプレートは、現在製品テンプレートデザイナーでは対応していません。</translation>
     </message>
 </context>
 <context>
@@ -11686,7 +11686,7 @@ White underprint area</source>
     <message>
         <location line="-120"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>製品サイズ</translation>
     </message>
 </context>
 <context>
@@ -11694,7 +11694,7 @@ White underprint area</source>
     <message>
         <location line="+33"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>製品サイズ</translation>
     </message>
 </context>
 <context>
@@ -11702,12 +11702,12 @@ White underprint area</source>
     <message>
         <location line="-97"/>
         <source>Product Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>製品の形状</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the basic product shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>製品の基本形状を選択してください。</translation>
     </message>
 </context>
 <context>
@@ -11715,12 +11715,12 @@ White underprint area</source>
     <message>
         <location line="+363"/>
         <source>Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter parameters for your two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>2 つのレイアウトのパラメーターを入力してください。</translation>
     </message>
 </context>
 <context>
