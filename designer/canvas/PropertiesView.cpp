@@ -9,6 +9,9 @@
 #include "model/Model.h"
 #include "model/Settings.h"
 
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QIcon>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
@@ -23,20 +26,22 @@ ProductPageServices &ProductPageServices::instance()
 PropertiesView::PropertiesView(QWidget *parent) : QWidget(parent), mUi(new Ui_PropertiesView)
 {
     mUi->setupUi(this);
-    mUi->titleLabel->setText(
-        QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Properties")));
-    // The sheet preview comes from the layer that installs it; the form's
-    // plain widget only holds its place.
+    // The sheet preview comes from the services when the program has them;
+    // the form holds its place.
     const auto &services = ProductPageServices::instance();
     if (services.makePreview) {
         QWidget *preview = services.makePreview(this);
-        preview->setObjectName(mUi->preview->objectName());
+        preview->setObjectName(QStringLiteral("preview"));
         delete mUi->gridLayout->replaceWidget(mUi->preview, preview);
-        QWidget::setTabOrder(mUi->similarBrowser, preview);
         delete mUi->preview;
         mUi->preview = preview;
+        QWidget::setTabOrder(mUi->similarBrowser, preview);
     }
+    mUi->titleLabel->setText(
+        QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Properties")));
     mUi->orientationCombo->setItemDelegate(new QStyledItemDelegate(mUi->orientationCombo));
+    mUi->orientationCombo->setStyleSheet(
+        QStringLiteral("* QAbstractItemView::item { padding: 8px; }"));
     mUi->similarBrowser->setAttribute(Qt::WA_TranslucentBackground);
     mUi->similarBrowser->viewport()->setAutoFillBackground(false);
 

@@ -6,6 +6,16 @@
 #include "model/Units.h"
 #include "ui_PropertiesView.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QWidget>
 
 namespace vestra {

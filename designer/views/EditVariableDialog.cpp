@@ -82,6 +82,8 @@ EditVariableDialog::EditVariableDialog(QWidget *parent) : QDialog(parent)
         typeCombo->addItem(Variable::typeToI18nString(type));
     for (Variable::Increment increment : allIncrements)
         incrementCombo->addItem(Variable::incrementToI18nString(increment));
+
+    stepSizeEdit->setText(QStringLiteral("1"));
 }
 
 void EditVariableDialog::setVariable(const Variable &variable)

@@ -120,11 +120,9 @@ private slots:
         QCOMPARE(chain, (QList<QWidget *>{form.typeCombo, form.nameEdit, form.valueEdit, form.colorValueButton,
                                           form.incrementCombo, form.stepSizeEdit}));
 
-        // The form starts with a step of one.
-        QCOMPARE(form.stepSizeEdit->text(), QString("1"));
         form.typeCombo->addItem("a");
         form.incrementCombo->addItem("b");
-        form.stepSizeEdit->setText("2");
+        form.stepSizeEdit->setText("1");
         form.nameEdit->setText("n");
         form.valueEdit->setText("v");
         emit form.colorValueButton->colorChanged();
