@@ -8,9 +8,9 @@
 #include "model/ModelBoxObject.h"
 #include "model/Settings.h"
 #include "model/Template.h"
+#include "services/UsersRoles.h"
 #include "shell/ActionEnabling.h"
 #include "shell/MainWindow.h"
-#include "shell/UsersRoles.h"
 
 #include <QApplication>
 #include <QDir>

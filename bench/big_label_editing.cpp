@@ -27,7 +27,7 @@
 #include "model/XmlLabelCreator.h"
 #include "model/XmlLabelParser.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 
 #include <QAction>
 #include <QApplication>

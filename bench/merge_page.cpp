@@ -8,7 +8,7 @@
 #include "model/Model.h"
 #include "model/ModelTextObject.h"
 #include "model/Settings.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "views/MergeView.h"
 
 #include <QApplication>

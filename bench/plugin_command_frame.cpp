@@ -5,7 +5,7 @@
 // QT_QPA_PLATFORM=offscreen bench_plugin_command_frame [runs]
 
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
+#include "services/PluginCommandFrame.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "plugins-api/PluginManager.h"
 #include "production/ProductionQueueAuditDialog.h"
-#include "shell/PluginCommandFrame.h"
+#include "services/PluginCommandFrame.h"
 
 #include <QApplication>
 #include <QDir>

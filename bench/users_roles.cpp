@@ -1,7 +1,7 @@
 // Times the permission test on a store of 500 operator profiles: one test,
 // and the ten tests that every action update asks for. Goal: under 1 ms a test.
 
-#include "shell/UsersRoles.h"
+#include "services/UsersRoles.h"
 
 #include <QCoreApplication>
 #include <QDir>

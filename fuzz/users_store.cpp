@@ -4,7 +4,7 @@
 // unique named profiles of known roles and permissions, names one of them
 // active, and reads back unchanged once written.
 #include "FuzzInit.h"
-#include "shell/UsersRoles.h"
+#include "services/UsersRoles.h"
 #include "shell/UsersRolesDialog.h"
 
 #include <QByteArray>

@@ -14,6 +14,15 @@
 
 namespace vestra::merge {
 
+namespace {
+
+struct FactoryText
+{
+    Q_DECLARE_TR_FUNCTIONS(Factory)
+};
+
+} // namespace
+
 Factory::Factory() = default;
 
 Factory &Factory::instance()
@@ -28,24 +37,23 @@ void Factory::init()
     if (done)
         return;
     done = true;
-    auto tr = [](const char *text) { return QCoreApplication::translate("Factory", text); };
-    registerBackend(None::id(), tr("None"), NONE, &None::create);
-    registerBackend(TextCsv::id(), tr("Text: Comma Separated Values (CSV)"), FILE,
+    registerBackend(None::id(), FactoryText::tr("None"), NONE, &None::create);
+    registerBackend(TextCsv::id(), FactoryText::tr("Text: Comma Separated Values (CSV)"), FILE,
                     &TextCsv::create);
-    registerBackend(TextCsvKeys::id(), tr("Text: Comma Separated Values (CSV), keys on line 1"),
+    registerBackend(TextCsvKeys::id(), FactoryText::tr("Text: Comma Separated Values (CSV), keys on line 1"),
                     FILE, &TextCsvKeys::create);
-    registerBackend(TextTsv::id(), tr("Text: Tab Separated Values (TSV)"), FILE,
+    registerBackend(TextTsv::id(), FactoryText::tr("Text: Tab Separated Values (TSV)"), FILE,
                     &TextTsv::create);
-    registerBackend(TextTsvKeys::id(), tr("Text: Tab Separated Values (TSV), keys on line 1"),
+    registerBackend(TextTsvKeys::id(), FactoryText::tr("Text: Tab Separated Values (TSV), keys on line 1"),
                     FILE, &TextTsvKeys::create);
-    registerBackend(TextColon::id(), tr("Text: Colon Separated Values"), FILE,
+    registerBackend(TextColon::id(), FactoryText::tr("Text: Colon Separated Values"), FILE,
                     &TextColon::create);
-    registerBackend(TextColonKeys::id(), tr("Text: Colon Separated Values, keys on line 1"),
+    registerBackend(TextColonKeys::id(), FactoryText::tr("Text: Colon Separated Values, keys on line 1"),
                     FILE, &TextColonKeys::create);
-    registerBackend(TextSemicolon::id(), tr("Text: Semicolon Separated Values"), FILE,
+    registerBackend(TextSemicolon::id(), FactoryText::tr("Text: Semicolon Separated Values"), FILE,
                     &TextSemicolon::create);
     registerBackend(TextSemicolonKeys::id(),
-                    tr("Text: Semicolon Separated Values, keys on line 1"), FILE,
+                    FactoryText::tr("Text: Semicolon Separated Values, keys on line 1"), FILE,
                     &TextSemicolonKeys::create);
 }
 

@@ -9,14 +9,14 @@ namespace vestra::model {
 
 namespace {
 
-QString tr(const char *text)
+struct GenericText
 {
-    return QCoreApplication::translate("GenericTemplate", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(GenericTemplate)
+};
 
 Template makeTemplate(const Paper &paper, const QString &part, const QString &description)
 {
-    return Template(tr("Generic"), part, description.arg(paper.name()), paper.id(),
+    return Template(GenericText::tr("Generic"), part, description.arg(paper.name()), paper.id(),
                     paper.width(), paper.height(), Distance());
 }
 
@@ -24,7 +24,7 @@ Template makeTemplate(const Paper &paper, const QString &part, const QString &de
 
 Template GenericTemplate::envelope(const Paper &paper)
 {
-    Template t = makeTemplate(paper, paper.id() + QStringLiteral("-ENV"), tr("%1 envelope"));
+    Template t = makeTemplate(paper, paper.id() + QStringLiteral("-ENV"), GenericText::tr("%1 envelope"));
     FrameRect frame(paper.width(), paper.height(), Distance(), Distance(), Distance(),
                     QStringLiteral("0"));
     frame.addLayout(Layout(1, 1, Distance(), Distance(), Distance(), Distance()));
@@ -52,22 +52,22 @@ Template GenericTemplate::sheetTemplate(const Paper &paper, int nx, int ny,
 
 Template GenericTemplate::fullPage(const Paper &paper)
 {
-    return sheetTemplate(paper, 1, 1, tr("%1 full-page labels"));
+    return sheetTemplate(paper, 1, 1, GenericText::tr("%1 full-page labels"));
 }
 
 Template GenericTemplate::halfPage1x2(const Paper &paper)
 {
-    return sheetTemplate(paper, 1, 2, tr("%1 half-page labels"));
+    return sheetTemplate(paper, 1, 2, GenericText::tr("%1 half-page labels"));
 }
 
 Template GenericTemplate::halfPage2x1(const Paper &paper)
 {
-    return sheetTemplate(paper, 2, 1, tr("%1 half-page labels"));
+    return sheetTemplate(paper, 2, 1, GenericText::tr("%1 half-page labels"));
 }
 
 Template GenericTemplate::quarterPage2x2(const Paper &paper)
 {
-    return sheetTemplate(paper, 2, 2, tr("%1 quarter-page labels"));
+    return sheetTemplate(paper, 2, 2, GenericText::tr("%1 quarter-page labels"));
 }
 
 } // namespace vestra::model

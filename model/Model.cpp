@@ -2,6 +2,7 @@
 
 #include "model/Frame.h"
 #include "model/ModelObject.h"
+#include "model/PainterState.h"
 #include "model/Settings.h"
 #include "merge/Merge.h"
 #include "merge/None.h"
@@ -313,9 +314,16 @@ void Model::setMerge(merge::Merge *merge)
 void Model::draw(QPainter *painter, bool inEditor, const merge::Record &record,
                  const Variables &variables) const
 {
+    draw(painter, QPointF(0, 0), inEditor, record, variables);
+}
+
+void Model::draw(QPainter *painter, const QPointF &origin, bool inEditor,
+                 const merge::Record &record, const Variables &variables) const
+{
+    const PainterStateGuard guard(painter);
     for (const ModelObject *object : mObjectList) {
         if (object->isVisible())
-            object->draw(painter, inEditor, record, variables);
+            object->drawAt(painter, origin, inEditor, record, variables);
     }
 }
 

@@ -103,8 +103,12 @@ public:
     // Takes ownership; null stands for no data source (a new None source).
     void setMerge(merge::Merge *merge);
 
+    // Draws the visible objects, as if the painter were translated by origin,
+    // and puts the painter's state back.
     void draw(QPainter *painter, bool inEditor, const merge::Record &record,
               const Variables &variables) const;
+    void draw(QPainter *painter, const QPointF &origin, bool inEditor,
+              const merge::Record &record, const Variables &variables) const;
 
     // A complete copy sharing this document's merge source; the caller owns it.
     Model *save() const;

@@ -205,11 +205,12 @@ std::unique_ptr<plexbar::Barcode> ModelBarcodeObject::makeBarcode(const QString 
     return bc;
 }
 
-plexbar::QtRenderer &ModelBarcodeObject::renderer(QPainter *painter) const
+plexbar::QtRenderer &ModelBarcodeObject::renderer(QPainter *painter, const QPointF &at) const
 {
     if (!mRenderer)
         mRenderer = std::make_unique<plexbar::QtRenderer>();
     mRenderer->setPainter(painter);
+    mRenderer->setOffset(at.x(), at.y());
     return *mRenderer;
 }
 
@@ -238,20 +239,20 @@ void ModelBarcodeObject::update()
     mHoverPath.addRect(0, 0, w().pt(), h().pt());
 }
 
-void ModelBarcodeObject::drawShadow(QPainter *, bool, const merge::Record &,
+void ModelBarcodeObject::drawShadow(QPainter *, const QPointF &, bool, const merge::Record &,
                                     const Variables &) const
 {
 }
 
-void ModelBarcodeObject::drawObject(QPainter *painter, bool inEditor,
+void ModelBarcodeObject::drawObject(QPainter *painter, const QPointF &at, bool inEditor,
                                     const merge::Record &record,
                                     const Variables &variables) const
 {
     const QColor color = mBcColorNode.color(record, variables);
     if (inEditor)
-        drawBcInEditor(painter, color);
+        drawBcInEditor(painter, at, color);
     else
-        drawBc(painter, color, record, variables);
+        drawBc(painter, at, color, record, variables);
 }
 
 QPainterPath ModelBarcodeObject::hoverPath(double) const
@@ -259,23 +260,28 @@ QPainterPath ModelBarcodeObject::hoverPath(double) const
     return mHoverPath;
 }
 
-void ModelBarcodeObject::drawBc(QPainter *painter, const QColor &color,
+void ModelBarcodeObject::drawBc(QPainter *painter, const QPointF &at, const QColor &color,
                                 const merge::Record &record,
                                 const Variables &variables) const
 {
-    painter->setPen(QPen(color));
+    if (mPrintPen.color() != color)
+        mPrintPen = QPen(color);
+    painter->setPen(mPrintPen);
+    // The renderer sets the brush for the bars; the text before them needs none.
+    if (painter->brush().style() != Qt::NoBrush)
+        painter->setBrush(Qt::NoBrush);
     const QString data = mBcData.expand(record, variables);
 
     if (needsPluginRenderer(mBcStyle, data)) {
-        drawPlaceHolder(painter, color, tr("Plugin barcode"));
+        drawPlaceHolder(painter, at, color, tr("Plugin barcode"));
         return;
     }
     const plexbar::Barcode *bc = printBarcode(data);
     if (!bc) {
-        drawPlaceHolder(painter, color, tr("Invalid barcode style"));
+        drawPlaceHolder(painter, at, color, tr("Invalid barcode style"));
         return;
     }
-    bc->render(renderer(painter));
+    bc->render(renderer(painter, at));
 }
 
 const plexbar::Barcode *ModelBarcodeObject::printBarcode(const QString &data) const
@@ -317,24 +323,25 @@ QRectF ModelBarcodeObject::printReach(const merge::Record &record,
     return mPrintReach;
 }
 
-void ModelBarcodeObject::drawBcInEditor(QPainter *painter, const QColor &color) const
+void ModelBarcodeObject::drawBcInEditor(QPainter *painter, const QPointF &at,
+                                        const QColor &color) const
 {
     if (mBcData.isEmpty()) {
-        drawPlaceHolder(painter, color, tr("No barcode data"));
+        drawPlaceHolder(painter, at, color, tr("No barcode data"));
     } else if (mBcData.hasPlaceHolders()) {
-        drawPlaceHolder(painter, color, mBcData.toString());
+        drawPlaceHolder(painter, at, color, mBcData.toString());
     } else if (!mEditorBarcode) {
-        drawPlaceHolder(painter, color, tr("Plugin barcode"));
+        drawPlaceHolder(painter, at, color, tr("Plugin barcode"));
     } else if (mEditorBarcode->isDataValid()) {
         painter->setPen(QPen(color));
-        mEditorBarcode->render(renderer(painter));
+        mEditorBarcode->render(renderer(painter, at));
     } else {
-        drawPlaceHolder(painter, color, tr("Invalid barcode data"));
+        drawPlaceHolder(painter, at, color, tr("Invalid barcode data"));
     }
 }
 
-void ModelBarcodeObject::drawPlaceHolder(QPainter *painter, const QColor &color,
-                                         const QString &text) const
+void ModelBarcodeObject::drawPlaceHolder(QPainter *painter, const QPointF &at,
+                                         const QColor &color, const QString &text) const
 {
     const QString label = text.left(32);
     const double width = w().pt();
@@ -342,11 +349,11 @@ void ModelBarcodeObject::drawPlaceHolder(QPainter *painter, const QColor &color,
 
     painter->setPen(Qt::NoPen);
     painter->setBrush(QBrush(fillColor));
-    painter->drawRect(QRectF(0, 0, width, height));
+    painter->drawRect(QRectF(at.x(), at.y(), width, height));
 
     painter->setPen(QPen(color));
     if (mEditorDefaultBarcode)
-        mEditorDefaultBarcode->render(renderer(painter));
+        mEditorDefaultBarcode->render(renderer(painter, at));
 
     QFont font(QStringLiteral("Sans"));
     font.setPointSizeF(6);
@@ -363,12 +370,12 @@ void ModelBarcodeObject::drawPlaceHolder(QPainter *painter, const QColor &color,
 
     painter->setPen(Qt::NoPen);
     painter->setBrush(QBrush(fillColor));
-    painter->drawRect(QRectF((width - tw) / 2 - pad, (height - th) / 2 - pad, tw + 2 * pad,
-                             th + 2 * pad));
+    painter->drawRect(QRectF(at.x() + (width - tw) / 2 - pad, at.y() + (height - th) / 2 - pad,
+                             tw + 2 * pad, th + 2 * pad));
 
     painter->setFont(font);
     painter->setPen(QPen(color));
-    painter->drawText(QRectF(0, 0, width, height), Qt::AlignCenter, label);
+    painter->drawText(QRectF(at.x(), at.y(), width, height), Qt::AlignCenter, label);
 }
 
 } // namespace vestra::model

@@ -4,6 +4,8 @@
 #include "model/ModelObject.h"
 #include "model/RawText.h"
 
+#include <QPen>
+
 #include <memory>
 
 namespace plexbar {
@@ -47,16 +49,17 @@ public:
 
     bool isBarcodeObject() const override { return true; }
 
-    void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
-                    const Variables &variables) const override;
-    void drawObject(QPainter *painter, bool inEditor, const merge::Record &record,
-                    const Variables &variables) const override;
+    void drawShadow(QPainter *painter, const QPointF &at, bool inEditor,
+                    const merge::Record &record, const Variables &variables) const override;
+    void drawObject(QPainter *painter, const QPointF &at, bool inEditor,
+                    const merge::Record &record, const Variables &variables) const override;
     QPainterPath hoverPath(double scale) const override;
 
-    void drawBc(QPainter *painter, const QColor &color, const merge::Record &record,
-                const Variables &variables) const;
-    void drawBcInEditor(QPainter *painter, const QColor &color) const;
-    void drawPlaceHolder(QPainter *painter, const QColor &color, const QString &text) const;
+    void drawBc(QPainter *painter, const QPointF &at, const QColor &color,
+                const merge::Record &record, const Variables &variables) const;
+    void drawBcInEditor(QPainter *painter, const QPointF &at, const QColor &color) const;
+    void drawPlaceHolder(QPainter *painter, const QPointF &at, const QColor &color,
+                         const QString &text) const;
 
     // The rectangle, in the object's coordinates, that drawBc covers for this
     // record: the bars and the human-readable text, which can reach past the box.
@@ -70,7 +73,7 @@ private:
     // A barcode for the current style and options, built from data; falls back to
     // the default style (with a warning) when the encoder does not know the style.
     std::unique_ptr<plexbar::Barcode> makeBarcode(const QString &data);
-    plexbar::QtRenderer &renderer(QPainter *painter) const;
+    plexbar::QtRenderer &renderer(QPainter *painter, const QPointF &at = QPointF()) const;
     // The barcode printed for resolved data, built when the data changed;
     // null when the style has no encoder.
     const plexbar::Barcode *printBarcode(const QString &data) const;
@@ -96,6 +99,8 @@ private:
     mutable QRectF mPrintReach;
     // Kept between drawings for its buffers and its laid-out texts.
     mutable std::unique_ptr<plexbar::QtRenderer> mRenderer;
+    // The pen of the last printed colour, set again without a new pen.
+    mutable QPen mPrintPen{QColor(0, 0, 0)};
 };
 
 } // namespace vestra::model

@@ -1,5 +1,7 @@
 #include "model/ModelBoxObject.h"
 
+#include <QPainter>
+
 namespace vestra::model {
 
 ModelBoxObject::ModelBoxObject() = default;
@@ -29,16 +31,21 @@ void ModelBoxObject::addShape(QPainterPath &path, const QRectF &rect) const
     path.addRect(rect);
 }
 
-void ModelBoxObject::drawShadow(QPainter *painter, bool, const merge::Record &record,
-                                const Variables &variables) const
+void ModelBoxObject::drawShape(QPainter *painter, const QRectF &rect) const
 {
-    drawShapeShadow(painter, record, variables);
+    painter->drawRect(rect);
 }
 
-void ModelBoxObject::drawObject(QPainter *painter, bool, const merge::Record &record,
-                                const Variables &variables) const
+void ModelBoxObject::drawShadow(QPainter *painter, const QPointF &at, bool,
+                                const merge::Record &record, const Variables &variables) const
 {
-    drawShapeObject(painter, record, variables);
+    drawShapeShadow(painter, at, record, variables);
+}
+
+void ModelBoxObject::drawObject(QPainter *painter, const QPointF &at, bool,
+                                const merge::Record &record, const Variables &variables) const
+{
+    drawShapeObject(painter, at, record, variables);
 }
 
 QPainterPath ModelBoxObject::hoverPath(double scale) const

@@ -22,14 +22,16 @@ public:
 
     ModelBoxObject *clone() const override;
 
-    void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
-                    const Variables &variables) const override;
-    void drawObject(QPainter *painter, bool inEditor, const merge::Record &record,
-                    const Variables &variables) const override;
+    void drawShadow(QPainter *painter, const QPointF &at, bool inEditor,
+                    const merge::Record &record, const Variables &variables) const override;
+    void drawObject(QPainter *painter, const QPointF &at, bool inEditor,
+                    const merge::Record &record, const Variables &variables) const override;
     QPainterPath hoverPath(double scale) const override;
 
 protected:
     void addShape(QPainterPath &path, const QRectF &rect) const override;
+    // As a rectangle: a print engine writes it in one operator.
+    void drawShape(QPainter *painter, const QRectF &rect) const override;
 };
 
 } // namespace vestra::model

@@ -32,16 +32,16 @@ void ModelEllipseObject::addShape(QPainterPath &path, const QRectF &rect) const
     path.addEllipse(rect);
 }
 
-void ModelEllipseObject::drawShadow(QPainter *painter, bool, const merge::Record &record,
-                                    const Variables &variables) const
+void ModelEllipseObject::drawShadow(QPainter *painter, const QPointF &at, bool,
+                                    const merge::Record &record, const Variables &variables) const
 {
-    drawShapeShadow(painter, record, variables);
+    drawShapeShadow(painter, at, record, variables);
 }
 
-void ModelEllipseObject::drawObject(QPainter *painter, bool, const merge::Record &record,
-                                    const Variables &variables) const
+void ModelEllipseObject::drawObject(QPainter *painter, const QPointF &at, bool,
+                                    const merge::Record &record, const Variables &variables) const
 {
-    drawShapeObject(painter, record, variables);
+    drawShapeObject(painter, at, record, variables);
 }
 
 QPainterPath ModelEllipseObject::hoverPath(double scale) const

@@ -22,10 +22,10 @@ public:
 
     ModelEllipseObject *clone() const override;
 
-    void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
-                    const Variables &variables) const override;
-    void drawObject(QPainter *painter, bool inEditor, const merge::Record &record,
-                    const Variables &variables) const override;
+    void drawShadow(QPainter *painter, const QPointF &at, bool inEditor,
+                    const merge::Record &record, const Variables &variables) const override;
+    void drawObject(QPainter *painter, const QPointF &at, bool inEditor,
+                    const merge::Record &record, const Variables &variables) const override;
     QPainterPath hoverPath(double scale) const override;
 
 protected:

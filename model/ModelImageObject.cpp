@@ -258,10 +258,10 @@ void ModelImageObject::drawPicture(QPainter *painter, const QRectF &target,
     painter->drawImage(target, mDrawImage);
 }
 
-void ModelImageObject::drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
-                                  const Variables &variables) const
+void ModelImageObject::drawShadow(QPainter *painter, const QPointF &at, bool inEditor,
+                                  const merge::Record &record, const Variables &variables) const
 {
-    const QRectF target(0, 0, w().pt(), h().pt());
+    const QRectF target(at.x(), at.y(), w().pt(), h().pt());
     const QColor shadowColor = resolvedShadowColor(record, variables);
 
     auto drawRect = [&] {
@@ -286,11 +286,11 @@ void ModelImageObject::drawShadow(QPainter *painter, bool inEditor, const merge:
     }
 }
 
-void ModelImageObject::drawPlaceholder(QPainter *painter) const
+void ModelImageObject::drawPlaceholder(QPainter *painter, const QPointF &at) const
 {
     const double w = this->w().pt();
     const double h = this->h().pt();
-    const QRectF target(0, 0, w, h);
+    const QRectF target(at.x(), at.y(), w, h);
 
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -315,20 +315,21 @@ void ModelImageObject::drawPlaceholder(QPainter *painter) const
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(QBrush(QColor(224, 224, 224)));
-    painter->drawRect(QRectF((w - box.width()) / 2 - pad, (h - box.height()) / 2 - pad,
-                             box.width() + 2 * pad, box.height() + 2 * pad));
+    painter->drawRect(QRectF(at.x() + (w - box.width()) / 2 - pad,
+                             at.y() + (h - box.height()) / 2 - pad, box.width() + 2 * pad,
+                             box.height() + 2 * pad));
     painter->setFont(font);
     painter->setPen(QPen(QColor(102, 102, 102)));
     painter->drawText(target, Qt::AlignCenter, caption);
     painter->restore();
 }
 
-void ModelImageObject::drawObject(QPainter *painter, bool inEditor, const merge::Record &record,
-                                  const Variables &variables) const
+void ModelImageObject::drawObject(QPainter *painter, const QPointF &at, bool inEditor,
+                                  const merge::Record &record, const Variables &variables) const
 {
-    const QRectF target(0, 0, w().pt(), h().pt());
+    const QRectF target(at.x(), at.y(), w().pt(), h().pt());
     if (inEditor && (mFilenameNode.isField() || (mImage.isNull() && mSvg.isEmpty()))) {
-        drawPlaceholder(painter);
+        drawPlaceholder(painter, at);
     } else if (!mImage.isNull()) {
         drawPicture(painter, target, mImage);
     } else if (!mSvg.isEmpty()) {

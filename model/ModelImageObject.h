@@ -53,10 +53,10 @@ public:
         return mImage.isNull() && mSvg.isEmpty() && !mEmbeddedPng.isEmpty();
     }
 
-    void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
-                    const Variables &variables) const override;
-    void drawObject(QPainter *painter, bool inEditor, const merge::Record &record,
-                    const Variables &variables) const override;
+    void drawShadow(QPainter *painter, const QPointF &at, bool inEditor,
+                    const merge::Record &record, const Variables &variables) const override;
+    void drawObject(QPainter *painter, const QPointF &at, bool inEditor,
+                    const merge::Record &record, const Variables &variables) const override;
     QPainterPath hoverPath(double scale) const override;
 
     // Reads the literal file name's picture and fits the size to its aspect.
@@ -71,7 +71,7 @@ public:
     static const QImage &defaultImage();
 
 private:
-    void drawPlaceholder(QPainter *painter) const;
+    void drawPlaceholder(QPainter *painter, const QPointF &at) const;
     void drawShadowImage(QPainter *painter, const QRectF &target, const QImage &image,
                          const QColor &color) const;
     void drawPicture(QPainter *painter, const QRectF &target, const QImage &image) const;

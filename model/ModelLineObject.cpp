@@ -58,20 +58,22 @@ void ModelLineObject::setLineColorNode(const ColorNode &value)
     }
 }
 
-void ModelLineObject::drawShadow(QPainter *painter, bool, const merge::Record &record,
-                                 const Variables &variables) const
+void ModelLineObject::drawShadow(QPainter *painter, const QPointF &at, bool,
+                                 const merge::Record &record, const Variables &variables) const
 {
     if (mLineColorNode.color(record, variables).alpha() == 0)
         return;
     painter->setPen(shapePen(resolvedShadowColor(record, variables), mLineWidth));
-    painter->drawLine(QPointF(0, 0), QPointF(w().pt(), h().pt()));
+    painter->drawLine(at, at + QPointF(w().pt(), h().pt()));
 }
 
-void ModelLineObject::drawObject(QPainter *painter, bool, const merge::Record &record,
-                                 const Variables &variables) const
+void ModelLineObject::drawObject(QPainter *painter, const QPointF &at, bool,
+                                 const merge::Record &record, const Variables &variables) const
 {
     painter->setPen(shapePen(mLineColorNode.color(record, variables), mLineWidth));
-    painter->drawLine(QPointF(0, 0), QPointF(w().pt(), h().pt()));
+    if (painter->brush().style() != Qt::NoBrush)
+        painter->setBrush(Qt::NoBrush);
+    painter->drawLine(at, at + QPointF(w().pt(), h().pt()));
 }
 
 QPainterPath ModelLineObject::hoverPath(double scale) const

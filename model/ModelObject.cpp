@@ -247,16 +247,33 @@ void ModelObject::draw(QPainter *painter, bool inEditor, const merge::Record &re
                        const Variables &variables) const
 {
     const PainterStateGuard guard(painter);
-    painter->translate(mX0.pt(), mY0.pt());
+    drawAt(painter, QPointF(0, 0), inEditor, record, variables);
+}
+
+void ModelObject::drawAt(QPainter *painter, const QPointF &origin, bool inEditor,
+                         const merge::Record &record, const Variables &variables) const
+{
+    const QPointF at = origin + QPointF(mX0.pt(), mY0.pt());
+    if (mMatrix.type() <= QTransform::TxTranslate) {
+        const QPointF shift(mMatrix.dx(), mMatrix.dy());
+        if (mShadowState)
+            drawShadow(painter, at + shift + QPointF(mShadowX.pt(), mShadowY.pt()), inEditor,
+                       record, variables);
+        drawObject(painter, at + shift, inEditor, record, variables);
+        return;
+    }
+    const QTransform outer = painter->transform();
+    painter->translate(at);
     if (mShadowState) {
-        const QTransform at = painter->transform();
+        const QTransform placed = painter->transform();
         painter->translate(mShadowX.pt(), mShadowY.pt());
         painter->setTransform(mMatrix, true);
-        drawShadow(painter, inEditor, record, variables);
-        painter->setTransform(at);
+        drawShadow(painter, QPointF(0, 0), inEditor, record, variables);
+        painter->setTransform(placed);
     }
     painter->setTransform(mMatrix, true);
-    drawObject(painter, inEditor, record, variables);
+    drawObject(painter, QPointF(0, 0), inEditor, record, variables);
+    painter->setTransform(outer);
 }
 
 void ModelObject::drawSelectionHighlight(QPainter *painter, double scale) const

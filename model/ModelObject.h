@@ -110,14 +110,23 @@ public:
     const Handle *handleAt(double scale, Distance x, Distance y) const;
     const QList<Handle> &handles() const { return mHandles; }
 
+    // Draws the object and puts the painter's state back.
     void draw(QPainter *painter, bool inEditor, const merge::Record &record,
               const Variables &variables) const;
+    // Draws the object as if the painter were translated by origin. Where the
+    // object's own transform is a plain shift the painter's transform is not
+    // touched (a print engine writes out every change of it); the pen, brush
+    // and font are left as the drawing set them.
+    void drawAt(QPainter *painter, const QPointF &origin, bool inEditor,
+                const merge::Record &record, const Variables &variables) const;
     void drawSelectionHighlight(QPainter *painter, double scale) const;
 
-    virtual void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
-                            const Variables &variables) const = 0;
-    virtual void drawObject(QPainter *painter, bool inEditor, const merge::Record &record,
-                            const Variables &variables) const = 0;
+    // Draw the shadow or the object with its top-left corner at `at`, in
+    // the painter's coordinates. Each sets the pen and brush it draws with.
+    virtual void drawShadow(QPainter *painter, const QPointF &at, bool inEditor,
+                            const merge::Record &record, const Variables &variables) const = 0;
+    virtual void drawObject(QPainter *painter, const QPointF &at, bool inEditor,
+                            const merge::Record &record, const Variables &variables) const = 0;
     // Where the pointer counts as over the object, in its own coordinates.
     virtual QPainterPath hoverPath(double scale) const = 0;
     virtual void sizeUpdated();

@@ -66,32 +66,35 @@ void ModelShapeObject::drawShape(QPainter *painter, const QRectF &rect) const
     painter->drawPath(path);
 }
 
-void ModelShapeObject::drawShapeObject(QPainter *painter, const merge::Record &record,
+void ModelShapeObject::drawShapeObject(QPainter *painter, const QPointF &at,
+                                       const merge::Record &record,
                                        const Variables &variables) const
 {
     painter->setPen(shapePen(mLineColorNode.color(record, variables), mLineWidth));
     painter->setBrush(QBrush(mFillColorNode.color(record, variables)));
-    drawShape(painter, QRectF(0, 0, w().pt(), h().pt()));
+    drawShape(painter, QRectF(at.x(), at.y(), w().pt(), h().pt()));
 }
 
-void ModelShapeObject::drawShapeShadow(QPainter *painter, const merge::Record &record,
+void ModelShapeObject::drawShapeShadow(QPainter *painter, const QPointF &at,
+                                       const merge::Record &record,
                                        const Variables &variables) const
 {
     const QColor lineColor = mLineColorNode.color(record, variables);
     const QColor fillColor = mFillColorNode.color(record, variables);
     const QColor shadowColor = resolvedShadowColor(record, variables);
     const double lw = mLineWidth.pt();
+    const QRectF box(at.x(), at.y(), w().pt(), h().pt());
     if (fillColor.alpha() != 0) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(QBrush(shadowColor));
         if (lineColor.alpha() != 0)
-            drawShape(painter, QRectF(-lw / 2, -lw / 2, w().pt() + lw, h().pt() + lw));
+            drawShape(painter, box.adjusted(-lw / 2, -lw / 2, lw / 2, lw / 2));
         else
-            drawShape(painter, QRectF(0, 0, w().pt(), h().pt()));
+            drawShape(painter, box);
     } else if (lineColor.alpha() != 0) {
         painter->setPen(shapePen(shadowColor, mLineWidth));
         painter->setBrush(Qt::NoBrush);
-        drawShape(painter, QRectF(0, 0, w().pt(), h().pt()));
+        drawShape(painter, box);
     }
 }
 

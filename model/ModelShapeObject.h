@@ -38,14 +38,16 @@ protected:
     // ellipse inscribes itself in them.
     virtual void addShape(QPainterPath &path, const QRectF &rect) const = 0;
 
-    void drawShapeObject(QPainter *painter, const merge::Record &record,
+    // Draws the shape in the given rectangle with the painter's pen and brush.
+    virtual void drawShape(QPainter *painter, const QRectF &rect) const;
+
+    void drawShapeObject(QPainter *painter, const QPointF &at, const merge::Record &record,
                          const Variables &variables) const;
-    void drawShapeShadow(QPainter *painter, const merge::Record &record,
+    void drawShapeShadow(QPainter *painter, const QPointF &at, const merge::Record &record,
                          const Variables &variables) const;
     QPainterPath shapeHoverPath(double scale) const;
 
 private:
-    void drawShape(QPainter *painter, const QRectF &rect) const;
 
     Distance mLineWidth = Distance::pt(1);
     ColorNode mLineColorNode = ColorNode(QColor(0, 0, 0));

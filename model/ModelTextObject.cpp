@@ -314,7 +314,7 @@ const ModelTextObject::PrintText &ModelTextObject::printText(const QString &text
     return *kept;
 }
 
-void ModelTextObject::drawText(QPainter *painter, const QColor &color,
+void ModelTextObject::drawText(QPainter *painter, const QPointF &at, const QColor &color,
                                const merge::Record &record, const Variables &variables) const
 {
     const QString text = mText.expand(record, variables);
@@ -323,53 +323,57 @@ void ModelTextObject::drawText(QPainter *painter, const QColor &color,
     const PrintText &print = printText(text, record, variables);
 
     // Text whose ink stays inside the box needs no clip.
-    const QPen pen = painter->pen();
     if (print.clip) {
         painter->save();
-        painter->setClipRect(QRectF(0, 0, w().pt(), h().pt()), Qt::IntersectClip);
+        painter->setClipRect(QRectF(at.x(), at.y(), w().pt(), h().pt()), Qt::IntersectClip);
     }
-    painter->setPen(QPen(color));
+    if (mPrintPen.color() != color)
+        mPrintPen = QPen(color);
+    painter->setPen(mPrintPen);
+    // Glyphs are filled with the pen; a brush left from an earlier object
+    // would only make a print engine restate it around every text.
+    if (painter->brush().style() != Qt::NoBrush)
+        painter->setBrush(Qt::NoBrush);
     for (const auto &layout : print.layouts)
-        layout->draw(painter, QPointF(0, 0));
+        layout->draw(painter, at);
     if (print.clip)
         painter->restore();
-    else
-        painter->setPen(pen);
 }
 
-void ModelTextObject::drawTextInEditor(QPainter *painter, const QColor &color) const
+void ModelTextObject::drawTextInEditor(QPainter *painter, const QPointF &at,
+                                       const QColor &color) const
 {
     painter->save();
-    painter->setClipRect(QRectF(0, 0, w().pt(), h().pt()), Qt::IntersectClip);
+    painter->setClipRect(QRectF(at.x(), at.y(), w().pt(), h().pt()), Qt::IntersectClip);
     QColor penColor = color;
     if (mText.isEmpty())
         penColor.setAlpha(color.alpha() / 2);
     painter->setPen(QPen(penColor));
     for (const auto &layout : mLayouts)
-        layout->draw(painter, QPointF(0, 0));
+        layout->draw(painter, at);
     painter->restore();
 }
 
-void ModelTextObject::drawObject(QPainter *painter, bool inEditor, const merge::Record &record,
-                                 const Variables &variables) const
+void ModelTextObject::drawObject(QPainter *painter, const QPointF &at, bool inEditor,
+                                 const merge::Record &record, const Variables &variables) const
 {
     const QColor color = mTextColorNode.color(record, variables);
     if (inEditor)
-        drawTextInEditor(painter, color);
+        drawTextInEditor(painter, at, color);
     else
-        drawText(painter, color, record, variables);
+        drawText(painter, at, color, record, variables);
 }
 
-void ModelTextObject::drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
-                                 const Variables &variables) const
+void ModelTextObject::drawShadow(QPainter *painter, const QPointF &at, bool inEditor,
+                                 const merge::Record &record, const Variables &variables) const
 {
     if (mTextColorNode.color(record, variables).alpha() == 0)
         return;
     const QColor color = resolvedShadowColor(record, variables);
     if (inEditor)
-        drawTextInEditor(painter, color);
+        drawTextInEditor(painter, at, color);
     else
-        drawText(painter, color, record, variables);
+        drawText(painter, at, color, record, variables);
 }
 
 } // namespace vestra::model

@@ -4,6 +4,7 @@
 #include "model/RawText.h"
 
 #include <QCache>
+#include <QPen>
 
 #include <memory>
 #include <vector>
@@ -63,17 +64,17 @@ public:
 
     bool canText() const override { return true; }
 
-    void drawShadow(QPainter *painter, bool inEditor, const merge::Record &record,
-                    const Variables &variables) const override;
-    void drawObject(QPainter *painter, bool inEditor, const merge::Record &record,
-                    const Variables &variables) const override;
+    void drawShadow(QPainter *painter, const QPointF &at, bool inEditor,
+                    const merge::Record &record, const Variables &variables) const override;
+    void drawObject(QPainter *painter, const QPointF &at, bool inEditor,
+                    const merge::Record &record, const Variables &variables) const override;
     QPainterPath hoverPath(double scale) const override;
 
     // The font size at which the resolved text fits the box.
     double autoShrinkFontSize(const merge::Record &record, const Variables &variables) const;
-    void drawText(QPainter *painter, const QColor &color, const merge::Record &record,
-                  const Variables &variables) const;
-    void drawTextInEditor(QPainter *painter, const QColor &color) const;
+    void drawText(QPainter *painter, const QPointF &at, const QColor &color,
+                  const merge::Record &record, const Variables &variables) const;
+    void drawTextInEditor(QPainter *painter, const QPointF &at, const QColor &color) const;
 
 protected:
     void sizeUpdated() override;
@@ -120,6 +121,8 @@ private:
     // Print layouts by resolved text, the 128 most recently used kept;
     // cleared by every change of the object.
     mutable QCache<QString, PrintText> mPrintTexts{128};
+    // The pen of the last printed colour, set again without a new pen.
+    mutable QPen mPrintPen{QColor(0, 0, 0)};
     mutable bool mShrinkValid = false;
     mutable QString mShrinkText;
     mutable double mShrinkSize = 0;

@@ -449,18 +449,24 @@ void PageRenderer::printItem(QPainter *painter, int iItem, const merge::Record &
 {
     if (iItem < 0)
         return;
-    const Point &origin = mOrigins.at(iItem % mNItemsPerPage);
-    const PainterStateGuard guard(painter);
-    painter->translate(origin.x().pt(), origin.y().pt());
-    if (contentLeavesLabel(record, variables)) {
-        painter->save();
-        clipLabel(painter);
-        printLabel(painter, record, variables);
-        painter->restore();
+    const Point &o = mOrigins.at(iItem % mNItemsPerPage);
+    const QPointF origin(o.x().pt(), o.y().pt());
+    const bool clip = contentLeavesLabel(record, variables);
+    if (!clip && !mModel->rotate() && !mPrintReverse) {
+        // Drawn in page coordinates: a print engine writes no transform per label.
+        mModel->draw(painter, origin, false, record, variables);
     } else {
+        const PainterStateGuard guard(painter);
+        painter->translate(origin);
+        if (clip) {
+            painter->save();
+            clipLabel(painter);
+        }
         printLabel(painter, record, variables);
+        if (clip)
+            painter->restore();
     }
-    printOutline(painter);
+    printOutline(painter, origin);
 }
 
 void PageRenderer::clipLabel(QPainter *painter) const
@@ -539,7 +545,6 @@ bool PageRenderer::contentLeavesLabel(const merge::Record &record,
 void PageRenderer::printLabel(QPainter *painter, const merge::Record &record,
                               const Variables &variables) const
 {
-    const PainterStateGuard guard(painter);
     const double w = mModel->w().pt();
     if (mModel->rotate()) {
         painter->rotate(-90.0);
@@ -552,7 +557,7 @@ void PageRenderer::printLabel(QPainter *painter, const merge::Record &record,
     mModel->draw(painter, false, record, variables);
 }
 
-void PageRenderer::printOutline(QPainter *painter) const
+void PageRenderer::printOutline(QPainter *painter, const QPointF &origin) const
 {
     if (!mPrintOutlines)
         return;
@@ -562,7 +567,7 @@ void PageRenderer::printOutline(QPainter *painter) const
     const PainterStateGuard guard(painter);
     painter->setPen(outlinePen());
     painter->setBrush(Qt::NoBrush);
-    painter->drawPath(frame->path());
+    painter->drawPath(frame->path().translated(origin));
 }
 
 void PageRenderer::printCropMarks(QPainter *painter) const

@@ -76,7 +76,7 @@ private:
     bool hasLabelPositions() const;
 
     void printCropMarks(QPainter *painter) const;
-    void printOutline(QPainter *painter) const;
+    void printOutline(QPainter *painter, const QPointF &origin) const;
     void clipLabel(QPainter *painter) const;
     // What decides, for the page being painted, whether a label needs the
     // clip of its shape: only when some content can reach outside it.

@@ -2,1248 +2,11540 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>Backends</name>
+    <name>AboutDialog</name>
     <message>
-        <source>Code 39</source>
+        <location filename="../designer/shell/HelpForms.cpp" line="+78"/>
+        <source>About Quillmark</source>
+        <translation>Quillmark について</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/Help.cpp" line="+103"/>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A professional label design and print preparation application.</source>
+        <translation>プロフェッショナル向けのラベルデザイン・印刷準備アプリケーションです。</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
+        <source>ORVO</source>
+        <translation>ORVO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quillmark</source>
+        <translation>Quillmark</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;License</source>
+        <translation>ライセンス(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Website</source>
+        <translation>ウェブサイト(&amp;W)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>BarcodeAssistant</name>
+    <message>
+        <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="+59"/>
+        <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Code 39 Extended</source>
+        <location line="+1"/>
+        <source>Manual barcode setup.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>UPC-A</source>
+        <location line="+1"/>
+        <source>Medical UDI - GS1 DataMatrix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>EAN-13</source>
+        <location line="+3"/>
+        <source>UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before insertion.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>POSTNET (any)</source>
+        <location line="+2"/>
+        <source>Logistics SSCC - GS1-128</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>POSTNET-5 (ZIP only)</source>
+        <location line="+2"/>
+        <source>Logistics pallet/carton SSCC sample for warehouse and shipping labels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>POSTNET-9 (ZIP+4)</source>
+        <location line="+1"/>
+        <source>Food batch/expiry - GS1-128</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>POSTNET-11 (DPBC)</source>
+        <location line="+2"/>
+        <source>Food traceability sample with GTIN, best-before date and batch number.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CEPNET</source>
+        <location line="+1"/>
+        <source>Product traceability QR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>USPS Intelligent Mail</source>
+        <location line="+2"/>
+        <source>Generic QR code for product traceability or customer-facing links.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IEC16022 (DataMatrix)</source>
+        <location line="+18"/>
+        <source>Enter barcode data.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This barcode style is not available in the local renderer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Invalid data for this barcode type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>This symbology encodes the data as plain text, not as a GS1 symbol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Valid with warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Valid - HRI: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Machine-readable value: %1</source>
+        <translation type="unfinished">機械読み取り値: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+210"/>
+        <location line="+11"/>
+        <source>Barcode Assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open or create a label document before inserting a barcode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Barcode inserted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Db</name>
+    <message>
+        <location filename="../model/Db.cpp" line="+452"/>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation>ファイル「%1」を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>A product template named &quot;%1&quot; already exists.</source>
+        <translation>「%1」という名前の製品テンプレートは既に存在します。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&quot;%1&quot; is a built-in product template.</source>
+        <translation>「%1」は組み込みの製品テンプレートです。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A product template named &quot;%1&quot; is already read from &quot;%2&quot;.</source>
+        <translation>「%1」という名前の製品テンプレートは既に「%2」から読み込まれています。</translation>
+    </message>
+</context>
+<context>
+    <name>EcommerceConnectors</name>
+    <message>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+47"/>
+        <source>E-commerce Connectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+55"/>
+        <source>Incoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mapped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proof required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Production ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <translation type="unfinished">エラー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditVariableDialog</name>
+    <message>
+        <location filename="../designer/views/EditVariableDialogForm.cpp" line="+119"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Variable</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type:</source>
+        <translation>種類:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Value:</source>
+        <translation>値:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increment</source>
+        <translation>増分</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step size:</source>
+        <translation>ステップ幅:</translation>
     </message>
 </context>
 <context>
     <name>Factory</name>
     <message>
+        <location filename="../merge/Factory.cpp" line="+40"/>
+        <location line="+62"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
+        <location line="-61"/>
         <source>Text: Comma Separated Values (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト: カンマ区切り値 (CSV)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Text: Comma Separated Values (CSV), keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト: カンマ区切り値 (CSV)、1 行目がキー</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Text: Tab Separated Values (TSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト: タブ区切り値 (TSV)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Text: Tab Separated Values (TSV), keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト: タブ区切り値 (TSV)、1 行目がキー</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Text: Colon Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト: コロン区切り値</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Text: Colon Separated Values, keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト: コロン区切り値、1 行目がキー</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Text: Semicolon Separated Values</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト: セミコロン区切り値</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Text: Semicolon Separated Values, keys on line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト: セミコロン区切り値、1 行目がキー</translation>
     </message>
 </context>
 <context>
     <name>Frame</name>
     <message>
+        <location filename="../model/Frame.cpp" line="+48"/>
         <source>%1 x %2 (%3 per sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 (1 枚あたり %3)</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>%1 per sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>1 枚あたり %1</translation>
     </message>
 </context>
 <context>
     <name>FrameCd</name>
     <message>
+        <location filename="../model/FrameCd.cpp" line="+46"/>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>直径</translation>
     </message>
 </context>
 <context>
     <name>FrameContinuous</name>
     <message>
+        <location filename="../model/FrameContinuous.cpp" line="+36"/>
         <source>wide</source>
-        <translation type="unfinished"></translation>
+        <translation>幅</translation>
     </message>
 </context>
 <context>
     <name>FrameRound</name>
     <message>
+        <location filename="../model/FrameRound.cpp" line="+25"/>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>直径</translation>
     </message>
 </context>
 <context>
     <name>GenericTemplate</name>
     <message>
+        <location filename="../model/GenericTemplate.cpp" line="+19"/>
+        <source>Generic</source>
+        <translation>汎用</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 封筒</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>%1 full-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 全面ラベル</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <location line="+5"/>
         <source>%1 half-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ハーフページラベル</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>%1 quarter-page labels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 クォーターページラベル</translation>
     </message>
 </context>
 <context>
-    <name>Model</name>
+    <name>MergeView</name>
     <message>
-        <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <location filename="../designer/views/MergeViewForm.cpp" line="+157"/>
+        <source>Source</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Format:</source>
+        <translation>形式:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Location:</source>
+        <translation>場所:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Records</source>
+        <translation>レコード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No record preview available.</source>
+        <translation>レコードのプレビューはありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Load a merge source to preview a record.</source>
+        <translation>レコードをプレビューするには差し込みソースを読み込んでください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Previous record</source>
+        <translation>前のレコード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next record</source>
+        <translation>次のレコード</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>◀</source>
+        <translation>◀</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>▶</source>
+        <translation>▶</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unselect all</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reload</source>
+        <translation>再読み込み</translation>
     </message>
 </context>
 <context>
-    <name>ModelBarcodeObject</name>
+    <name>ObjectEditor</name>
     <message>
-        <source>Plugin barcode</source>
-        <translation type="unfinished"></translation>
+        <location filename="../designer/canvas/ObjectEditorForm.cpp" line="+435"/>
+        <source>Form</source>
+        <translation>フォーム</translation>
     </message>
     <message>
-        <source>Invalid barcode style</source>
-        <translation type="unfinished"></translation>
+        <location line="+2"/>
+        <source>Object properties</source>
+        <translation>オブジェクトのプロパティ</translation>
     </message>
     <message>
-        <source>No barcode data</source>
-        <translation type="unfinished"></translation>
+        <location line="+1"/>
+        <source>Font</source>
+        <translation>フォント</translation>
     </message>
     <message>
-        <source>Invalid barcode data</source>
-        <translation type="unfinished"></translation>
+        <location line="+1"/>
+        <source>Family:</source>
+        <translation>ファミリー:</translation>
     </message>
-</context>
-<context>
-    <name>ModelImageObject</name>
     <message>
-        <source>No image</source>
-        <translation type="unfinished"></translation>
+        <location line="+1"/>
+        <source>Size:</source>
+        <translation>サイズ:</translation>
     </message>
-</context>
-<context>
-    <name>ModelTextObject</name>
     <message>
+        <location line="+1"/>
+        <source>Style:</source>
+        <translation>スタイル:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+23"/>
+        <location line="+13"/>
+        <location line="+3"/>
+        <location line="+19"/>
+        <source>Color:</source>
+        <translation>色:</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <source>Layout</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alignment:</source>
+        <translation>配置:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wrap mode:</source>
+        <translation>折り返し:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Word</source>
+        <translation>単語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anywhere</source>
+        <translation>任意の位置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Line spacing:</source>
+        <translation>行間隔:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Allow printing to shrink text to fit object</source>
+        <translation>印刷時にオブジェクトに収まるようテキストを縮小する</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Editor</source>
+        <translation>エディター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Style</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type:</source>
+        <translation>種類:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show text</source>
+        <translation>テキストを表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checksum</source>
+        <translation>チェックサム</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reserve quiet zone</source>
+        <translation>クワイエットゾーンを確保</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Format digits:</source>
+        <translation>書式の桁数:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of digits to encode (0 = automatic)</source>
+        <translation>エンコードする桁数 (0 = 自動)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode data</source>
+        <translation>バーコードデータ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+11"/>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line/Fill</source>
+        <translation>線/塗り</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock aspect ratio</source>
+        <translation>縦横比を固定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Original size:</source>
+        <translation>元のサイズ:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Length:</source>
+        <translation>長さ:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angle:</source>
+        <translation>角度:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Position/Size</source>
+        <translation>位置/サイズ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>Shadow</source>
+        <translation>影</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>X offset:</source>
+        <translation>X オフセット:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y offset:</source>
+        <translation>Y オフセット:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <location filename="../designer/shell/PreferencesDialogForm.cpp" line="+171"/>
+        <source>Quillmark - Preferences</source>
+        <translation>Quillmark - 環境設定</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Locale</source>
+        <translation>ロケール</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Select locale specific behavior.</source>
+        <translation>ロケール固有の動作を選択します。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interface language</source>
+        <translation>インターフェースの言語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restart Quillmark to apply language changes.</source>
+        <translation>言語の変更を反映するには Quillmark を再起動してください。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Units</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inches</source>
+        <translation>インチ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Millimeters</source>
+        <translation>ミリメートル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Centimeters</source>
+        <translation>センチメートル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Points</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picas</source>
+        <translation>パイカ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configure grid behavior.</source>
+        <translation>グリッドの動作を設定します。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Origin</source>
+        <translation>原点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Top left corner</source>
+        <translation>左上隅</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spacing</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Subdivisions</source>
+        <translation>分割数</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/PreferencesDialog.cpp" line="+28"/>
+        <source>System language</source>
+        <translation>システムの言語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chinese (Simplified)</source>
+        <translation>中国語 (簡体字)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintView</name>
+    <message>
+        <location filename="../designer/views/PrintViewForm.cpp" line="+271"/>
+        <source>Destination</source>
+        <translation>出力先</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print range</source>
+        <translation>印刷範囲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positions</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>to</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Merge control</source>
+        <translation>差し込みの制御</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copies:</source>
+        <translation>部数:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uncollated (e.g.  1,1,1   2,2,2   3,3,3)</source>
+        <translation>部単位で印刷しない (例:  1,1,1   2,2,2   3,3,3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collated   (e.g.  1,2,3   1,2,3   1,2,3)</source>
+        <translation>部単位で印刷   (例:  1,2,3   1,2,3   1,2,3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Merge groups are contiguous</source>
+        <translation>差し込みグループを連続して配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Merge groups start on a new page</source>
+        <translation>差し込みグループを新しいページから開始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print outlines</source>
+        <translation>輪郭を印刷</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print crop marks</source>
+        <translation>トンボを印刷</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>print in reverse (i.e. a mirror image)</source>
+        <translation>反転印刷 (鏡像)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start groups at position:</source>
+        <translation>グループの開始位置:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use system print dialog...</source>
+        <translation>システムの印刷ダイアログを使用...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>of</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nn</source>
+        <translation>nn</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectVersionSnapshot</name>
+    <message>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+209"/>
+        <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+0"/>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Could not copy the current document file into history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save the label document before creating a restorable history entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Project Version Snapshot comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current snapshot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Document path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Document modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Document SHA-256</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Template part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label width mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label height mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Labels per page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visible objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hidden objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Locked objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spot colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>- Added objects: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>- Removed objects: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>- Changed objects: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No tracked differences detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-275"/>
+        <source>Project Version Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Project Snapshot History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore Project Snapshot Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Project version snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+194"/>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-192"/>
+        <source>Copy JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save JSON...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save to History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compare With...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>History Browser...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open History Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+190"/>
+        <location line="+133"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-301"/>
+        <source>Project version snapshot copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+71"/>
+        <source>Could not write snapshot file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Save Project Version Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+74"/>
+        <source>JSON files (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-69"/>
+        <source>Project version snapshot saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+96"/>
+        <source>Could not resolve the project version history folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>Could not create the project version history folder:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The current label has unsaved changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save before adding this project to history so the archived document copy contains the latest edits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Archive Saved File Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The document is still modified. History entry was not created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Project version snapshot saved to history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Compare Project Version Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not read snapshot file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The selected file is not an ORVO project version snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Objects</source>
+        <translation type="unfinished">オブジェクト</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Spots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>File</source>
+        <translation type="unfinished">ファイル</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Compare Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Restore Copy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>restorable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>metadata only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>History folder: %1
+%2 snapshot(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+17"/>
+        <source>Select a snapshot first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Could not read the selected snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>This snapshot has no restorable document copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Label documents (*.orvo *.vestra *.xml);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Choose a target other than the archived copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Replace the existing file?
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not replace the existing file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not restore the archived document copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Project snapshot document copy restored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Project snapshot path copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Project Snapshot Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Comparison report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Copy Report</source>
+        <translation type="unfinished">レポートをコピー</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Project snapshot comparison copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProofApproval</name>
+    <message>
+        <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+50"/>
+        <source>Proof Approval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+87"/>
+        <source>Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Approved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rejected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesView</name>
+    <message>
+        <location filename="../designer/canvas/PropertiesView.cpp" line="+161"/>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Product</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vendor:</source>
+        <translation>メーカー:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Part #:</source>
+        <translation>品番:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Description:</source>
+        <translation>説明:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page size:</source>
+        <translation>用紙サイズ:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label size:</source>
+        <translation>ラベルサイズ:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout:</source>
+        <translation>レイアウト:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>TextLabel</source>
+        <translation>テキストラベル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change product</source>
+        <translation>製品を変更</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select another product for this label project.</source>
+        <translation>このラベルプロジェクトの別の製品を選択します。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adjustable Parameters</source>
+        <translation>調整可能なパラメーター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label length:</source>
+        <translation>ラベルの長さ:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orientation</source>
+        <translation>向き</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal orientation</source>
+        <translation>横向き</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical orientation</source>
+        <translation>縦向き</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select horizontal or vertical orientation.</source>
+        <translation>横向きまたは縦向きを選択します。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Similar Products</source>
+        <translation>類似製品</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../designer/services/UsersRoles.cpp" line="+232"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Permission required</source>
-        <translation type="unfinished"></translation>
+        <translation>権限が必要です</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The active operator &apos;%1&apos; is not allowed to use %2.
 Required permission: %3</source>
+        <translation>現在のオペレーター「%1」には %2 を使用する権限がありません。
+必要な権限: %3</translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+43"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Copy Report</source>
+        <translation>レポートをコピー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Report...</source>
+        <translation>レポートを保存...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Save Validation Report</source>
+        <translation>検証レポートを保存</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>テキストファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not write the validation report.</source>
+        <translation>検証レポートを書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBugDialog</name>
+    <message>
+        <location filename="../designer/shell/Help.cpp" line="+22"/>
+        <source>How to Report a Bug</source>
+        <translation>バグの報告方法</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To submit a bug report, click on the button below.  This will open a web browser to the Quillmark GitHub issue tracking page.</source>
+        <translation>バグレポートを送信するには、下のボタンをクリックしてください。  Web ブラウザーで Quillmark の GitHub 課題管理ページが開きます。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Before submitting a report, look through the existing issues for similar or related bugs.  If the issue has already been reported, please consider contributing to its report instead.  Otherwise, create a new issue report. Please paste the following information into the issue description.</source>
+        <translation>レポートを送信する前に、類似または関連するバグが既存の課題にないか確認してください。  既に報告されている場合は、その報告への協力をご検討ください。  そうでない場合は、新しい課題を作成し、以下の情報を課題の説明に貼り付けてください。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Be sure to include a detailed description of the problem and how to recreate it.  Attach any screenshots and/or example label project files that may illustrate the problem.</source>
+        <translation>問題の詳しい説明と再現手順を必ず記載してください。  問題を示すスクリーンショットやサンプルのラベルプロジェクトファイルがあれば添付してください。</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
+        <source>Quillmark - Report a Bug</source>
+        <translation>Quillmark - バグを報告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pp1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Launch Issue Tracker</source>
+        <translation>課題管理を開く(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pp2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pp3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System information</source>
+        <translation>システム情報</translation>
+    </message>
+</context>
+<context>
+    <name>SelectProductDialog</name>
+    <message>
+        <location filename="../designer/views/SelectProductDialogForm.cpp" line="+250"/>
+        <source>Quillmark - Select Product</source>
+        <translation>Quillmark - 製品の選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search entire product database.</source>
+        <translation>製品データベース全体を検索します。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter by paper size</source>
+        <translation>用紙サイズで絞り込む</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ISO sizes</source>
+        <translation>ISO サイズ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>US sizes</source>
+        <translation>US サイズ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter by category</source>
+        <translation>カテゴリで絞り込む</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selected</source>
+        <translation>選択したもの</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Search all</source>
+        <translation>すべて検索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select from recently used products.</source>
+        <translation>最近使った製品から選択します。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recent</source>
+        <translation>最近使ったもの</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Product information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vendor:</source>
+        <translation>メーカー:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>TextLabel</source>
+        <translation>テキストラベル</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Part #:</source>
+        <translation>品番:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Description:</source>
+        <translation>説明:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page size:</source>
+        <translation>用紙サイズ:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Label size:</source>
+        <translation>ラベルサイズ:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Layout:</source>
+        <translation>レイアウト:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+</context>
+<context>
+    <name>StartupView</name>
+    <message>
+        <location filename="../designer/shell/StartupViewForm.cpp" line="+97"/>
+        <source>Welcome to Quillmark. Let&apos;s get started:</source>
+        <translation>Quillmark へようこそ。始めましょう:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New...</source>
+        <translation>新規...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Create a new blank label project</source>
+        <translation>新しい空のラベルプロジェクトを作成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open an existing label project</source>
+        <translation>既存のラベルプロジェクトを開く</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recent</source>
+        <translation>最近使ったもの</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open a recent label project</source>
+        <translation>最近のラベルプロジェクトを開く</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateAssetLibrary</name>
+    <message>
+        <location filename="../designer/library/LibraryDialog.cpp" line="+53"/>
+        <source>Create Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select a template entry with a valid page size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insert Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select an asset entry from an asset pack.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the currently selected document objects as a local reusable object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the visible library details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy CSV Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the selected template variable names as a CSV header row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy Sample CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy a two-line CSV sample for the selected template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Sample CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save a two-line CSV sample for the selected template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy a structured ORVO library selection package.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy Asset Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the selected local reusable object file path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reveal the selected local reusable object file in the system file manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import Asset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import a reusable object .labelasset file into the local library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export Asset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export the selected local reusable object to a shareable .labelasset file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duplicate Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duplicate the selected local reusable object as a new variant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Update Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace the selected local reusable object with the current document selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rename Local Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename the selected local reusable object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Local Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete the selected local reusable object from disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reload local reusable objects from disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Validate Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Validate local reusable object files before production use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy Validation Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the local reusable object validation report to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save Validation Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the local reusable object validation report as a text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open Local Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the local reusable object folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Plugin Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+666"/>
+        <location line="+15"/>
+        <location line="+11"/>
+        <location line="+32"/>
+        <source>Template &amp; Asset Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-711"/>
+        <source>Search templates, assets, industries, features...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation type="unfinished">種類</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Industry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Template packs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+18"/>
+        <location line="+19"/>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Template pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Asset packs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Asset pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Local reusable objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+85"/>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Reusable object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Name</source>
+        <translation type="unfinished">名前</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not read reusable object:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Select a template entry with a page size first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Open or create a label document before inserting an asset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select an asset entry first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The selected reusable object asset is empty or invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select one or more objects in the document before saving a reusable object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+57"/>
+        <source>Could not resolve the reusable object library folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <location line="+57"/>
+        <source>Could not create the reusable object library folder:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-53"/>
+        <source>Save Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reusable object %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Could not write reusable object asset:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reusable object saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Import Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not read reusable object asset:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+84"/>
+        <source>The selected file is not a valid reusable object asset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Could not import reusable object asset:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reusable object imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Export Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Reusable object assets (*.labelasset);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+22"/>
+        <source>Reusable object exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Replace the existing file?
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not replace the existing file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not export reusable object asset:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Duplicate Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Could not create reusable object duplicate:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reusable object duplicated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Update Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select one or more document objects before updating the reusable object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Replace the reusable object&apos;s stored content with the current document selection?
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+32"/>
+        <source>The selected file is not a reusable object asset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+32"/>
+        <source>Could not update reusable object:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Reusable object updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Rename Local Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Reusable object metadata was updated, but the file could not be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reusable object renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Delete Local Reusable Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete this reusable object?
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not delete reusable object:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reusable object deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Reusable object library refreshed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Reusable object path copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Reusable object revealed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Select a template or asset first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Select a template with variables first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+32"/>
+        <source>Select a template with sample data first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <location line="+10"/>
+        <source>Save Sample CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unable to write the selected CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Validate Reusable Object Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Reusable object library validated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Reusable object validation report copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+6"/>
+        <source>Save Validation Report</source>
+        <translation type="unfinished">検証レポートを保存</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished">テキストファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not write validation report:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reusable object validation report saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/library/LibraryExports.cpp" line="+96"/>
+        <source>Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Report schema: 1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated at: %1 UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Application version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Catalog path: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reusable object library: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>cannot read file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>invalid format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>invalid payload MIME type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>empty object payload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK %1 - %2 object(s), %3 byte(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ERROR %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+145"/>
+        <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not open catalog:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Catalog is not valid JSON:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+273"/>
+        <source>%1 x %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>short-run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>max %1 labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>printers: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> | %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 | %2 | Create label: %3 | Insert asset: %4%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+191"/>
+        <source>ORVO Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+14"/>
+        <location line="+35"/>
+        <source>${PRODUCT_NAME}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>Ingredients: ${INGREDIENTS}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Allergens: ${ALLERGENS}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lot ${LOT}  Exp ${EXPIRY}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>${BRAND}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>${NET_WEIGHT}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SHIP TO: ${RECIPIENT}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>${ADDRESS_LINE_1}
+${ADDRESS_LINE_2}
+${POSTAL_CODE} ${CITY}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Route: ${ROUTE}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+151"/>
+        <source>(00) ${SSCC}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-148"/>
+        <source>ZONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>${ZONE}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>${DEVICE_NAME}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(01) ${GTIN}
+(10) ${LOT}  (17) ${EXPIRY}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CMYK artwork
+White underprint area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>DM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>UDI DEVICE IDENTIFIER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(01) ${GTIN}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(10) ${LOT}  (17) ${EXPIRY}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ALLERGENS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Contains: ${ALLERGENS}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>May contain traces of: ${MAY_CONTAIN}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>GS1 HUMAN READABLE INTERPRETATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>(10) ${LOT}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(37) ${COUNT}  (15) ${BEST_BEFORE}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Insert Reusable Object</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TestBarcodeObject</name>
+    <name>TemplateDesigner</name>
     <message>
-        <source>No barcode data</source>
+        <location filename="../designer/views/TemplateDesigner.cpp" line="+421"/>
+        <source>Please adjust the size parameters of a single product item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerNamePage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerLogic.cpp" line="+330"/>
+        <source>Brand and part number match an existing built-in product template!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerOneLayoutPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerForms.cpp" line="+622"/>
+        <source>Number across (nx):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number down (ny):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance from left edge (x0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distance from top edge (y0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal pitch (dx):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertical pitch (dy):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerPageSizePage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerLogic.cpp" line="-271"/>
+        <source>Other</source>
+        <translation type="unfinished">その他</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ui_TemplateDesignerPathPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerForms.cpp" line="-182"/>
+        <source>TemplateDesignerPathPage</source>
+        <comment>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
+        <location filename="../model/Units.cpp" line="+45"/>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>インチ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>picas</source>
-        <translation type="unfinished"></translation>
+        <translation>パイカ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>points</source>
-        <translation type="unfinished"></translation>
+        <translation>ポイント</translation>
     </message>
 </context>
 <context>
     <name>Variable</name>
     <message>
+        <location filename="../model/Variable.cpp" line="+93"/>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>整数</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Floating Point</source>
-        <translation type="unfinished"></translation>
+        <translation>浮動小数点</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>文字列</translation>
     </message>
     <message>
+        <location line="+33"/>
         <source>Per item</source>
-        <translation type="unfinished"></translation>
+        <translation>項目ごと</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Per copy</source>
-        <translation type="unfinished"></translation>
+        <translation>部数ごと</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Per page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページごと</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesView</name>
+    <message>
+        <location filename="../designer/views/VariablesViewForm.cpp" line="+69"/>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add variable</source>
+        <translation>変数を追加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit selected variable</source>
+        <translation>選択した変数を編集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete selected variable</source>
+        <translation>選択した変数を削除</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
+        <location filename="../designer/shell/Startup.cpp" line="+30"/>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>More detailed version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細なバージョン情報。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Force interface language. Supported: system, en, fr, it, es, de, ja, zh, zh_CN.</source>
-        <translation type="unfinished"></translation>
+        <translation>インターフェイスの言語を指定します。対応: system, en, fr, it, es, de, ja, zh, zh_CN。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>List supported interface languages and exit.</source>
+        <translation>対応するインターフェイス言語を一覧表示して終了します。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Label project files to open, optionally.</source>
+        <translation>開くラベルプロジェクトファイル (省略可)。</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::AutomationDialog</name>
+    <message>
+        <location filename="../designer/frontends/AutomationDialog.cpp" line="+97"/>
+        <location line="+199"/>
+        <location line="+22"/>
+        <location line="+25"/>
+        <location line="+21"/>
+        <location line="+59"/>
+        <source>Automation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Label project files to open, optionally.</source>
+        <location line="-323"/>
+        <source>Automation plugin</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Plugin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type:</source>
+        <translation type="unfinished">種類:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Description:</source>
+        <translation type="unfinished">説明:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select a workspace folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prepare Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+251"/>
+        <location line="+6"/>
+        <source>Label Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-255"/>
+        <location line="+111"/>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-109"/>
+        <source>Start Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pending jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan for Jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Run All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>(no automation plugins loaded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Select Workspace Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+22"/>
+        <location line="+66"/>
+        <source>Please select a workspace folder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <source>Select one or more jobs to run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>No pending jobs found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>orvo-label-server was not found next to this application or in the build folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>No automation plugins are available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::BarcodeAssistantDialog</name>
+    <message>
+        <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="-216"/>
+        <source>Barcode Assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Show human readable text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enable check digit when supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reserve quiet zone</source>
+        <translation type="unfinished">クワイエットゾーンを確保</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Business preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options</source>
+        <translation type="unfinished">オプション</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::ColorHistory</name>
+    <message>
+        <location filename="../designer/canvas/ColorHistory.cpp" line="+24"/>
+        <source>color %1</source>
+        <translation>色 %1</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::ColorPaletteDialog</name>
+    <message>
+        <location filename="../designer/canvas/ColorPaletteDialog.cpp" line="+100"/>
+        <source>Light Scarlet Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Butter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Chameleon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Sky Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Plum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Chocolate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Aluminum 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Aluminum 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scarlet Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Butter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chameleon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sky Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chocolate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aluminum 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aluminum 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Scarlet Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Butter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Chameleon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Sky Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Plum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Chocolate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Aluminum 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Aluminum 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very Dark Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Darker Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lighter Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very Light Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Standard Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Recent Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Custom color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spot / Pantone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Use substitution field</source>
+        <translation type="unfinished">置換フィールドを使用</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Custom Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Custom Color %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+12"/>
+        <source>Spot / Pantone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Spot color name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Spot alternate color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tint percent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::CreateProofForm</name>
+    <message>
+        <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+11"/>
+        <source>Create Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Browse...</source>
+        <translation type="unfinished">参照...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Proof ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Order ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customer name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customer email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asset PDF/PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Operator comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Select Proof Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proof assets (*.pdf *.png *.jpg *.jpeg);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::EcommerceConnectorsDialog</name>
+    <message>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+107"/>
+        <location line="+192"/>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>E-commerce Connectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-200"/>
+        <source>Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation type="unfinished">参照...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prepare Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open E-commerce Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create Manual Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import Order JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+125"/>
+        <location line="+6"/>
+        <source>Add SKU Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-130"/>
+        <location line="+142"/>
+        <location line="+5"/>
+        <location line="+4"/>
+        <source>Apply SKU Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>Route to Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Route to Production</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Copy Diagnostic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Order ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Source</source>
+        <translation type="unfinished">ソース</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SKU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>File</source>
+        <translation type="unfinished">ファイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Order details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <source>Select E-commerce Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-commerce workspace is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not prepare e-commerce workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <location line="+8"/>
+        <source>Create Manual E-commerce Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+22"/>
+        <location line="+50"/>
+        <location line="+27"/>
+        <source>Order has validation errors:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <source>Could not write order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+11"/>
+        <location line="+7"/>
+        <source>Import E-commerce Order JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>JSON files (*.json *.order.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+6"/>
+        <source>Could not import order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Another order already uses the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-125"/>
+        <source>E-commerce diagnostic copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+135"/>
+        <source>SKU and template ID are required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not write SKU mapping.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+26"/>
+        <source>Select an order first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>No SKU mapping was found for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not write mapped order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SKU mapping applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Target file already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not route selected order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::EditVariableDialog</name>
+    <message>
+        <location filename="../designer/views/EditVariableDialog.cpp" line="+79"/>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::FieldButton</name>
+    <message>
+        <location filename="../designer/canvas/FieldButton.cpp" line="+19"/>
+        <source>Merge fields</source>
+        <translation>差し込みフィールド</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Variables</source>
+        <translation>変数</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::File</name>
+    <message>
+        <location filename="../designer/shell/File.cpp" line="+41"/>
+        <source>Quillmark files (*.orvo);;All files (*)</source>
+        <translation>Quillmark ファイル (*.orvo);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>(modified)</source>
+        <translation>(変更あり)</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Quillmark - Open Project</source>
+        <translation>Quillmark - プロジェクトを開く</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Unable to open &quot;</source>
+        <translation>「</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot;.</source>
+        <translation>」を開けません。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Open Project</source>
+        <translation>プロジェクトを開く</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These embedded images could not be shown:
+%1</source>
+        <translation>次の埋め込み画像を表示できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>They are kept unchanged and saved with the project.</source>
+        <translation>これらは変更されずにプロジェクトと共に保存されます。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save Project</source>
+        <translation>プロジェクトを保存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to save &quot;%1&quot;.</source>
+        <translation>「%1」を保存できません。</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Quillmark - Save Project As</source>
+        <translation>Quillmark - 名前を付けてプロジェクトを保存</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save Label As</source>
+        <translation>名前を付けてラベルを保存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 already exists.</source>
+        <translation>%1 は既に存在します。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to replace it?</source>
+        <translation>置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::LabelEditor</name>
+    <message>
+        <location filename="../designer/canvas/CanvasPaintMath.cpp" line="+19"/>
+        <source>Ungrouped</source>
+        <translation>グループなし</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (G%2)</source>
+        <translation>%1 (G%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group %1</source>
+        <translation>グループ %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+300"/>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <location line="+194"/>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <location line="-158"/>
+        <source>Resize</source>
+        <translation>サイズ変更</translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>Drop</source>
+        <translation>ドロップ</translation>
     </message>
 </context>
 <context>
     <name>vestra::MainWindow</name>
     <message>
+        <location filename="../designer/shell/MainWindow.cpp" line="+90"/>
         <source>Welcome</source>
         <translation>ようこそ</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Properties</source>
         <translation>プロパティ</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Merge</source>
         <translation>差し込み</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Variables</source>
         <translation>変数</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
     <message>
+        <location line="+367"/>
+        <source>%1 is not available in this build.</source>
+        <translation>%1 はこのビルドでは使用できません。</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+823"/>
         <source>Filter objects</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトを絞り込み</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
+        <translation>オブジェクトの種類、ID、形状、白モード、役割、濃度、太らせ、細らせで検索</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+167"/>
+        <source>Clear object filters</source>
+        <translation>オブジェクトの絞り込みを解除</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+4"/>
+        <source>Select shown objects</source>
+        <translation>表示中のオブジェクトを選択</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+2"/>
+        <source>Deselect shown objects</source>
+        <translation>表示中のオブジェクトの選択を解除</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+2"/>
+        <source>Invert shown object selection</source>
+        <translation>表示中のオブジェクトの選択を反転</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>Clear object selection</source>
+        <translation>オブジェクトの選択を解除</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>White only</source>
-        <translation type="unfinished"></translation>
+        <translation>白のみ</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Show objects that contribute white ink or cut generated underprint</source>
+        <translation>白インキに寄与するか、生成された下刷りを切り抜くオブジェクトを表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Hidden only</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示のみ</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Show only hidden objects</source>
+        <translation>非表示のオブジェクトのみ表示</translation>
+    </message>
+    <message>
+        <location line="-95"/>
+        <source>W white / X underprint exclusion</source>
+        <translation>W 白 / X 下刷り除外</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Objects in the current label</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のラベルのオブジェクト</translation>
     </message>
     <message>
+        <location line="-92"/>
+        <location line="+220"/>
         <source>Hide object tools</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトツールを隠す</translation>
     </message>
     <message>
+        <location filename="../designer/shell/MainWindow.cpp" line="-17"/>
         <source>(modified)</source>
         <translation>(変更あり)</translation>
     </message>
     <message>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-413"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
+        <location line="-343"/>
+        <location line="+353"/>
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>&amp;View</source>
         <translation>表示(&amp;V)</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&amp;Objects</source>
         <translation>オブジェクト(&amp;O)</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>&amp;Tools</source>
         <translation>ツール(&amp;T)</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
+        <location line="-88"/>
         <source>Open Recent</source>
         <translation>最近使ったファイル</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Import</source>
         <translation>インポート(&amp;I)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Export</source>
         <translation>エクスポート(&amp;E)</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Toolbars</source>
         <translation>ツールバー</translation>
     </message>
     <message>
+        <location line="-271"/>
+        <location line="+273"/>
         <source>Guides</source>
         <translation>ガイド</translation>
     </message>
     <message>
+        <location line="-303"/>
+        <source>Exit vestra</source>
+        <translation>vestra を終了</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>Expand the current selection to every object in the same group</source>
+        <translation>選択を同じグループのすべてのオブジェクトに広げる</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lock or unlock the selected objects</source>
+        <translation>選択したオブジェクトをロックまたはロック解除</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>About Vestra</source>
+        <translation>Vestra について</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <source>&amp;Create</source>
         <translation>作成(&amp;C)</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <location line="+68"/>
         <source>&amp;Order</source>
         <translation>順序(&amp;O)</translation>
     </message>
     <message>
+        <location line="-67"/>
+        <location line="+75"/>
         <source>&amp;Rotate/Flip</source>
         <translation>回転/反転(&amp;R)</translation>
     </message>
     <message>
+        <location line="-74"/>
+        <location line="+75"/>
         <source>&amp;Alignment</source>
         <translation>整列(&amp;A)</translation>
     </message>
     <message>
+        <location line="-74"/>
+        <location line="+75"/>
         <source>&amp;Distribute</source>
         <translation>分布(&amp;D)</translation>
     </message>
     <message>
+        <location line="-74"/>
+        <location line="+75"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+511"/>
         <source>Center</source>
         <translation>中央揃え</translation>
     </message>
     <message>
+        <location line="+22"/>
         <source>Quick Access Toolbar</source>
         <translation>クイックアクセスツールバー</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>&amp;Editor</source>
         <translation>エディター(&amp;E)</translation>
     </message>
     <message>
+        <location line="-491"/>
         <source>&amp;New...</source>
         <translation>新規(&amp;N)...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Create a new label project</source>
+        <translation>新しいラベルプロジェクトを作成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;Open...</source>
         <translation>開く(&amp;O)...</translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>名前を付けて保存(&amp;A)...</translation>
-    </message>
-    <message>
-        <source>Recovery &amp;Copies...</source>
-        <translation>復旧用コピー(&amp;C)...</translation>
-    </message>
-    <message>
-        <source>Import &amp;SVG...</source>
-        <translation>SVG をインポート(&amp;S)...</translation>
-    </message>
-    <message>
-        <source>Import &amp;PDF...</source>
-        <translation>PDF をインポート(&amp;P)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;PDF...</source>
-        <translation>PDF にエクスポート(&amp;P)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;SVG...</source>
-        <translation>SVG にエクスポート(&amp;S)...</translation>
-    </message>
-    <message>
-        <source>Export RIP &amp;Package...</source>
-        <translation>RIP パッケージをエクスポート(&amp;P)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;TIFF/PNG...</source>
-        <translation>TIFF/PNG にエクスポート(&amp;T)...</translation>
-    </message>
-    <message>
-        <source>Export Separation &amp;Proofs...</source>
-        <translation>分版校正をエクスポート(&amp;P)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;White Plate Proof...</source>
-        <translation>白版校正をエクスポート(&amp;W)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>CMYK 版校正をエクスポート(&amp;C)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;EPL...</source>
-        <translation>EPL にエクスポート(&amp;E)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;ZPL...</source>
-        <translation>ZPL にエクスポート(&amp;Z)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;TSPL...</source>
-        <translation>TSPL にエクスポート(&amp;T)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;CPCL...</source>
-        <translation>CPCL にエクスポート(&amp;C)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;SBPL...</source>
-        <translation>SBPL にエクスポート(&amp;S)...</translation>
-    </message>
-    <message>
-        <source>Export &amp;Cut Contour...</source>
-        <translation>カット輪郭をエクスポート(&amp;C)...</translation>
-    </message>
-    <message>
-        <source>Print via macOS/CUPS &amp;Backend...</source>
-        <translation>macOS/CUPS バックエンドで印刷(&amp;B)...</translation>
-    </message>
-    <message>
-        <source>P&amp;roperties</source>
-        <translation>プロパティ(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Merge</source>
-        <translation>差し込み(&amp;M)</translation>
-    </message>
-    <message>
-        <source>&amp;Variables</source>
-        <translation>変数(&amp;V)</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>印刷(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Product Template &amp;Designer...</source>
-        <translation>製品テンプレートデザイナー(&amp;D)...</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>閉じる(&amp;C)</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>終了(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>やり直し</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>切り取り</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>コピー(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>貼り付け(&amp;P)</translation>
-    </message>
-    <message>
-        <source>D&amp;uplicate</source>
-        <translation>複製(&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>削除(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>すべて選択(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Un-select All</source>
-        <translation>すべて選択解除</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>環境設定</translation>
-    </message>
-    <message>
-        <source>Quick Access</source>
-        <translation>クイックアクセス</translation>
-    </message>
-    <message>
-        <source>Editor</source>
-        <translation>エディター</translation>
-    </message>
-    <message>
-        <source>Grid</source>
-        <translation>グリッド</translation>
-    </message>
-    <message>
-        <source>Markup</source>
-        <translation>マークアップ</translation>
-    </message>
-    <message>
-        <source>Prepress Zones</source>
-        <translation>プリプレスゾーン</translation>
-    </message>
-    <message>
-        <source>Configure Prepress Zones...</source>
-        <translation>プリプレスゾーンの設定...</translation>
-    </message>
-    <message>
-        <source>Soft Proof Preview</source>
-        <translation>ソフトプルーフプレビュー</translation>
-    </message>
-    <message>
-        <source>Configure Soft Proof...</source>
-        <translation>ソフトプルーフの設定...</translation>
-    </message>
-    <message>
-        <source>Snap to Grid</source>
-        <translation>グリッドにスナップ</translation>
-    </message>
-    <message>
-        <source>Snap to Guides</source>
-        <translation>ガイドにスナップ</translation>
-    </message>
-    <message>
-        <source>Snap to Objects</source>
-        <translation>オブジェクトにスナップ</translation>
-    </message>
-    <message>
-        <source>Object Tools Panel</source>
-        <translation>オブジェクトツールパネル</translation>
-    </message>
-    <message>
-        <source>Canvas Focus Mode</source>
-        <translation>キャンバス集中モード</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>拡大(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>縮小(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;1 to 1</source>
-        <translation>等倍表示(&amp;1)</translation>
-    </message>
-    <message>
-        <source>Zoom to &amp;Fit</source>
-        <translation>ウィンドウに合わせる(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Add Vertical Guide</source>
-        <translation>垂直ガイドを追加</translation>
-    </message>
-    <message>
-        <source>Add Horizontal Guide</source>
-        <translation>水平ガイドを追加</translation>
-    </message>
-    <message>
-        <source>Clear Guides</source>
-        <translation>ガイドを消去</translation>
-    </message>
-    <message>
-        <source>Select Mode</source>
-        <translation>選択モード</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>テキスト</translation>
-    </message>
-    <message>
-        <source>Box</source>
-        <translation>四角形</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>線</translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation>楕円</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>画像</translation>
-    </message>
-    <message>
-        <source>Barcode</source>
-        <translation>バーコード</translation>
-    </message>
-    <message>
-        <source>Move Forward</source>
-        <translation>前面へ移動</translation>
-    </message>
-    <message>
-        <source>Move Backward</source>
-        <translation>背面へ移動</translation>
-    </message>
-    <message>
-        <source>Bring To Front</source>
-        <translation>最前面へ移動</translation>
-    </message>
-    <message>
-        <source>Send To Back</source>
-        <translation>最背面へ移動</translation>
-    </message>
-    <message>
-        <source>Hide Selection</source>
-        <translation>選択を非表示</translation>
-    </message>
-    <message>
-        <source>Show Selection</source>
-        <translation>選択を表示</translation>
-    </message>
-    <message>
-        <source>Hide Group</source>
-        <translation>グループを非表示</translation>
-    </message>
-    <message>
-        <source>Show Group</source>
-        <translation>グループを表示</translation>
-    </message>
-    <message>
-        <source>Rename Group</source>
-        <translation>グループ名を変更</translation>
-    </message>
-    <message>
-        <source>Reset Group Name</source>
-        <translation>グループ名をリセット</translation>
-    </message>
-    <message>
-        <source>Hide Unselected</source>
-        <translation>選択外を非表示</translation>
-    </message>
-    <message>
-        <source>Show All Objects</source>
-        <translation>すべてのオブジェクトを表示</translation>
-    </message>
-    <message>
-        <source>Lock Unselected</source>
-        <translation>選択外をロック</translation>
-    </message>
-    <message>
-        <source>Unlock All Objects</source>
-        <translation>すべてのオブジェクトのロックを解除</translation>
-    </message>
-    <message>
-        <source>Group Selection</source>
-        <translation>選択をグループ化</translation>
-    </message>
-    <message>
-        <source>Ungroup Selection</source>
-        <translation>選択のグループ解除</translation>
-    </message>
-    <message>
-        <source>Select Group</source>
-        <translation>グループを選択</translation>
-    </message>
-    <message>
-        <source>Lock Selection</source>
-        <translation>選択をロック</translation>
-    </message>
-    <message>
-        <source>Lock Group</source>
-        <translation>グループをロック</translation>
-    </message>
-    <message>
-        <source>Unlock Group</source>
-        <translation>グループのロックを解除</translation>
-    </message>
-    <message>
-        <source>Rotate Left</source>
-        <translation>左に回転</translation>
-    </message>
-    <message>
-        <source>Rotate Right</source>
-        <translation>右に回転</translation>
-    </message>
-    <message>
-        <source>Flip Horizontally</source>
-        <translation>左右反転</translation>
-    </message>
-    <message>
-        <source>Flip Vertically</source>
-        <translation>上下反転</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>左揃え</translation>
-    </message>
-    <message>
-        <source>Align Center</source>
-        <translation>左右中央揃え</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>右揃え</translation>
-    </message>
-    <message>
-        <source>Align Top</source>
-        <translation>上揃え</translation>
-    </message>
-    <message>
-        <source>Align Middle</source>
-        <translation>上下中央揃え</translation>
-    </message>
-    <message>
-        <source>Align Bottom</source>
-        <translation>下揃え</translation>
-    </message>
-    <message>
-        <source>Distribute Horizontally</source>
-        <translation>左右に均等配置</translation>
-    </message>
-    <message>
-        <source>Distribute Vertically</source>
-        <translation>上下に均等配置</translation>
-    </message>
-    <message>
-        <source>Equal Horizontal Gaps</source>
-        <translation>左右の間隔を均等にする</translation>
-    </message>
-    <message>
-        <source>Equal Vertical Gaps</source>
-        <translation>上下の間隔を均等にする</translation>
-    </message>
-    <message>
-        <source>Center Horizontally</source>
-        <translation>ラベルの左右中央に配置</translation>
-    </message>
-    <message>
-        <source>Center Vertically</source>
-        <translation>ラベルの上下中央に配置</translation>
-    </message>
-    <message>
-        <source>Center Both</source>
-        <translation>ラベルの中央に配置</translation>
-    </message>
-    <message>
-        <source>Printer &amp;Calibration...</source>
-        <translation>プリンターの較正(&amp;C)...</translation>
-    </message>
-    <message>
-        <source>&amp;Separations Preview...</source>
-        <translation>分版プレビュー(&amp;S)...</translation>
-    </message>
-    <message>
-        <source>Prepress &amp;Validation...</source>
-        <translation>プリプレス検証(&amp;V)...</translation>
-    </message>
-    <message>
-        <source>&amp;Color/RIP Audit...</source>
-        <translation>カラー/RIP 監査(&amp;C)...</translation>
-    </message>
-    <message>
-        <source>&amp;Ink Coverage Audit...</source>
-        <translation>インキ被覆率監査(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>&amp;Barcode Validation...</source>
-        <translation>バーコード検証(&amp;B)...</translation>
-    </message>
-    <message>
-        <source>Barcode &amp;Assistant...</source>
-        <translation>バーコードアシスタント(&amp;A)...</translation>
-    </message>
-    <message>
-        <source>&amp;Automation...</source>
-        <translation>自動化(&amp;A)...</translation>
-    </message>
-    <message>
-        <source>Production &amp;Queue Audit...</source>
-        <translation>生産キュー監査(&amp;Q)...</translation>
-    </message>
-    <message>
-        <source>Media &amp;Inventory...</source>
-        <translation>用紙在庫(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>&amp;E-commerce Connectors...</source>
-        <translation>E コマースコネクター(&amp;E)...</translation>
-    </message>
-    <message>
-        <source>&amp;Proof Approval...</source>
-        <translation>校正承認(&amp;P)...</translation>
-    </message>
-    <message>
-        <source>Users &amp;&amp; &amp;Roles...</source>
-        <translation>ユーザーとロール(&amp;R)...</translation>
-    </message>
-    <message>
-        <source>&amp;Hotfolder Manager...</source>
-        <translation>ホットフォルダー管理(&amp;H)...</translation>
-    </message>
-    <message>
-        <source>Production &amp;Job Ticket...</source>
-        <translation>生産ジョブチケット(&amp;J)...</translation>
-    </message>
-    <message>
-        <source>Project &amp;Version Snapshot...</source>
-        <translation>プロジェクトのバージョンスナップショット(&amp;V)...</translation>
-    </message>
-    <message>
-        <source>Template &amp;&amp; Asset &amp;Library...</source>
-        <translation>テンプレートと素材のライブラリ(&amp;L)...</translation>
-    </message>
-    <message>
-        <source>Short &amp;Run Assistant...</source>
-        <translation>小ロットアシスタント(&amp;R)...</translation>
-    </message>
-    <message>
-        <source>Plugin &amp;Manager...</source>
-        <translation>プラグインマネージャー(&amp;M)...</translation>
-    </message>
-    <message>
-        <source>&amp;User Manual...</source>
-        <translation>ユーザーマニュアル(&amp;U)...</translation>
-    </message>
-    <message>
-        <source>&amp;Report Bug...</source>
-        <translation>バグを報告(&amp;R)...</translation>
-    </message>
-    <message>
-        <source>&amp;About...</source>
-        <translation>バージョン情報(&amp;A)...</translation>
-    </message>
-    <message>
-        <source>Quillmark - Open Project</source>
-        <translation>Quillmark - プロジェクトを開く</translation>
-    </message>
-    <message>
-        <source>Quillmark - Save Project As</source>
-        <translation>Quillmark - 名前を付けてプロジェクトを保存</translation>
-    </message>
-    <message>
-        <source>Quillmark files (*.orvo);;All files (*)</source>
-        <translation>Quillmark ファイル (*.orvo);;すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>Save Project</source>
-        <translation>プロジェクトを保存</translation>
-    </message>
-    <message>
-        <source>Save Label As</source>
-        <translation>名前を付けてラベルを保存</translation>
-    </message>
-    <message>
-        <source>%1 already exists.</source>
-        <translation>%1 は既に存在します。</translation>
-    </message>
-    <message>
-        <source>Do you want to replace it?</source>
-        <translation>置き換えますか?</translation>
-    </message>
-    <message>
-        <source>Save project?</source>
-        <translation>プロジェクトを保存しますか?</translation>
-    </message>
-    <message>
-        <source>Your changes will be lost if you don&apos;t save them.</source>
-        <translation>保存しないと変更内容は失われます。</translation>
-    </message>
-    <message>
-        <source>Unable to save &quot;%1&quot;.</source>
-        <translation>&quot;%1&quot; を保存できません。</translation>
-    </message>
-    <message>
-        <source>Unable to open &quot;</source>
-        <translation>開けません: &quot;</translation>
-    </message>
-    <message>
-        <source>&quot;.</source>
-        <translation>&quot;</translation>
-    </message>
-</context>
-<context>
-    <name>vestra::StartupView</name>
-    <message>
-        <source>Welcome to Quillmark. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>vestra::model</name>
-    <message>
-        <source>Generic</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>StartupView</name>
-    <message>
-        <source>Welcome to Quillmark. Let&apos;s get started:</source>
-        <translation>Quillmark へようこそ。始めましょう:</translation>
-    </message>
-    <message>
-        <source>New...</source>
-        <translation>新規...</translation>
-    </message>
-    <message>
-        <source>Create a new blank label project</source>
-        <translation>新しい空のラベルプロジェクトを作成</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>参照...</translation>
-    </message>
-    <message>
+        <location line="+1"/>
         <source>Open an existing label project</source>
         <translation>既存のラベルプロジェクトを開く</translation>
     </message>
     <message>
-        <source>Recent</source>
-        <translation>最近使ったもの</translation>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
-        <source>Open a recent label project</source>
-        <translation>最近のラベルプロジェクトを開く</translation>
-    </message>
-</context>
-<context>
-    <name>PreferencesDialog</name>
-    <message>
-        <source>Quillmark - Preferences</source>
-        <translation>Quillmark - 環境設定</translation>
+        <location line="+1"/>
+        <source>Save current label project</source>
+        <translation>現在のラベルプロジェクトを保存</translation>
     </message>
     <message>
-        <source>Locale</source>
-        <translation>ロケール</translation>
+        <location line="+1"/>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Save current label project to a different name</source>
+        <translation>現在のラベルプロジェクトを別の名前で保存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovery &amp;Copies...</source>
+        <translation>復旧用コピー(&amp;C)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open or delete autosaved recovery copies</source>
+        <translation>自動保存された復元コピーを開くか削除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import &amp;SVG...</source>
+        <translation>SVG をインポート(&amp;S)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import SVG artwork as an embedded image object</source>
+        <translation>SVG アートワークを埋め込み画像オブジェクトとして読み込む</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import &amp;PDF...</source>
+        <translation>PDF をインポート(&amp;P)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import a PDF page as a high-resolution image object</source>
+        <translation>PDF ページを高解像度の画像オブジェクトとして読み込む</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;PDF...</source>
+        <translation>PDF にエクスポート(&amp;P)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export current label as a vector PDF</source>
+        <translation>現在のラベルをベクター PDF として書き出す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;SVG...</source>
+        <translation>SVG にエクスポート(&amp;S)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export current label as a vector SVG</source>
+        <translation>現在のラベルをベクター SVG として書き出す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export RIP &amp;Package...</source>
+        <translation>RIP パッケージをエクスポート(&amp;P)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export current project as a RIP package</source>
+        <translation>現在のプロジェクトを RIP パッケージとして書き出す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;TIFF/PNG...</source>
+        <translation>TIFF/PNG にエクスポート(&amp;T)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export current label as a high-resolution raster image</source>
+        <translation>現在のラベルを高解像度のラスター画像として書き出す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Separation &amp;Proofs...</source>
+        <translation>分版校正をエクスポート(&amp;P)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export spot/Pantone separation proof masks for RIP preflight</source>
+        <translation>RIP プリフライト用に特色/Pantone 分版の校正マスクを書き出す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;White Plate Proof...</source>
+        <translation>白版校正をエクスポート(&amp;W)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export the generated white ink and underprint plate for RIP preflight</source>
+        <translation>RIP プリフライト用に生成された白インキと下刷りの版を書き出す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;CMYK Plate Proofs...</source>
+        <translation>CMYK 版校正をエクスポート(&amp;C)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export CMYK grayscale plate proofs using ICC color management when configured</source>
+        <translation>設定されている場合は ICC カラーマネジメントを使って CMYK 版のグレースケール校正を書き出す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;EPL...</source>
+        <translation>EPL にエクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export current label as an EPL2 file for thermal printers</source>
+        <translation>現在のラベルをサーマルプリンター用の EPL2 ファイルとして書き出す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;ZPL...</source>
+        <translation>ZPL にエクスポート(&amp;Z)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export current label as a ZPL2 file for Zebra / thermal printers</source>
+        <translation>現在のラベルを Zebra / サーマルプリンター用の ZPL2 ファイルとして書き出す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;TSPL...</source>
+        <translation>TSPL にエクスポート(&amp;T)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export current label as a TSPL2 file for TSC / compatible thermal printers</source>
+        <translation>現在のラベルを TSC / 互換サーマルプリンター用の TSPL2 ファイルとして書き出す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;CPCL...</source>
+        <translation>CPCL にエクスポート(&amp;C)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export current label as a CPCL file for Zebra mobile / compatible thermal printers</source>
+        <translation>現在のラベルを Zebra モバイル / 互換サーマルプリンター用の CPCL ファイルとして書き出す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;SBPL...</source>
+        <translation>SBPL にエクスポート(&amp;S)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export current label as a SATO SBPL file for SATO / compatible thermal printers</source>
+        <translation>現在のラベルを SATO / 互換サーマルプリンター用の SATO SBPL ファイルとして書き出す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;Cut Contour...</source>
+        <translation>カット輪郭をエクスポート(&amp;C)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices</source>
+        <translation>仕上げ機用にラベルのカット輪郭を HPGL、G-code、SVG カットライン、JSON で書き出す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print via macOS/CUPS &amp;Backend...</source>
+        <translation>macOS/CUPS バックエンドで印刷(&amp;B)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Render the current label to PDF and submit it to the macOS print queue</source>
+        <translation>現在のラベルを PDF にレンダリングして macOS の印刷キューに送信</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select project Edit mode</source>
+        <translation>プロジェクトの編集モードを選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P&amp;roperties</source>
+        <translation>プロパティ(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select project Properties mode</source>
+        <translation>プロジェクトのプロパティモードを選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Merge</source>
+        <translation>差し込み(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Select project Merge mode</source>
+        <translation>プロジェクトの差し込みモードを選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Variables</source>
+        <translation>変数(&amp;V)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select project Variables mode</source>
+        <translation>プロジェクトの変数モードを選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print</source>
+        <translation>印刷(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select project Print mode</source>
+        <translation>プロジェクトの印刷モードを選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Product Template &amp;Designer...</source>
+        <translation>製品テンプレートデザイナー(&amp;D)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create custom templates</source>
+        <translation>カスタムテンプレートを作成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close the current window</source>
+        <translation>現在のウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
+        <location line="+4"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-391"/>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Undo %1</source>
+        <translation>%1 を元に戻す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Redo %1</source>
+        <translation>%1 をやり直す</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
+        <source>Unlock Selection</source>
+        <translation>選択のロックを解除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unlock the selected objects</source>
+        <translation>選択したオブジェクトのロックを解除</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Lock the selected objects</source>
+        <translation>選択したオブジェクトをロック</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
+        <location line="+192"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-271"/>
+        <location line="+2"/>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <location line="-192"/>
+        <location line="+192"/>
+        <source>Cut the selection</source>
+        <translation>選択範囲を切り取り</translation>
+    </message>
+    <message>
+        <location line="-191"/>
+        <location line="+193"/>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="-192"/>
+        <location line="+192"/>
+        <source>Copy the selection</source>
+        <translation>選択範囲をコピー</translation>
+    </message>
+    <message>
+        <location line="-191"/>
+        <location line="+193"/>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="-192"/>
+        <location line="+192"/>
+        <source>Paste the clipboard</source>
+        <translation>クリップボードから貼り付け</translation>
+    </message>
+    <message>
+        <location line="-191"/>
+        <location line="+193"/>
+        <source>D&amp;uplicate</source>
+        <translation>複製(&amp;U)</translation>
+    </message>
+    <message>
+        <location line="-192"/>
+        <location line="+193"/>
+        <source>Duplicate the selected objects</source>
+        <translation>選択したオブジェクトを複製</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <location line="+191"/>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <location line="+191"/>
+        <source>Delete the selected objects</source>
+        <translation>選択したオブジェクトを削除</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <source>Select &amp;All</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select all objects</source>
+        <translation>すべてのオブジェクトを選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Un-select All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove all selections</source>
+        <translation>すべての選択を解除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configure the application</source>
+        <translation>アプリケーションを設定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quick Access</source>
+        <translation>クイックアクセス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change visibility of the &quot;Quick Access&quot; toolbar in current window</source>
+        <translation>現在のウィンドウで「クイックアクセス」ツールバーの表示を切り替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Editor</source>
+        <translation>エディター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change visibility of the &quot;Editor&quot; toolbar in current window</source>
+        <translation>現在のウィンドウで「エディター」ツールバーの表示を切り替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Grid</source>
         <translation>グリッド</translation>
     </message>
     <message>
-        <source>Select locale specific behavior.</source>
-        <translation>ロケール固有の動作を選択します。</translation>
+        <location line="+1"/>
+        <source>Change visibility of the grid in current window</source>
+        <translation>現在のウィンドウでグリッドの表示を切り替え</translation>
     </message>
     <message>
-        <source>Interface language</source>
-        <translation>インターフェースの言語</translation>
+        <location line="+1"/>
+        <source>Markup</source>
+        <translation>マークアップ</translation>
     </message>
     <message>
-        <source>Restart Quillmark to apply language changes.</source>
-        <translation>言語の変更を反映するには Quillmark を再起動してください。</translation>
+        <location line="+1"/>
+        <source>Change visibility of markup lines in current window</source>
+        <translation>現在のウィンドウでマークアップ線の表示を切り替え</translation>
     </message>
     <message>
-        <source>Units</source>
-        <translation>単位</translation>
+        <location line="+2"/>
+        <source>Change visibility of user guides in current window</source>
+        <translation>現在のウィンドウでユーザーガイドの表示を切り替え</translation>
     </message>
     <message>
-        <source>Inches</source>
-        <translation>インチ</translation>
+        <location line="+1"/>
+        <source>Prepress Zones</source>
+        <translation>プリプレスゾーン</translation>
     </message>
     <message>
-        <source>Millimeters</source>
-        <translation>ミリメートル</translation>
+        <location line="+1"/>
+        <source>Show bleed, margin and safety zones on the canvas</source>
+        <translation>キャンバスに裁ち落とし、余白、安全領域を表示</translation>
     </message>
     <message>
-        <source>Centimeters</source>
-        <translation>センチメートル</translation>
+        <location line="+1"/>
+        <source>Configure Prepress Zones...</source>
+        <translation>プリプレスゾーンの設定...</translation>
     </message>
     <message>
-        <source>Points</source>
-        <translation>ポイント</translation>
+        <location line="+1"/>
+        <source>Set bleed, margin and safety zone distances</source>
+        <translation>裁ち落とし、余白、安全領域の距離を設定</translation>
     </message>
     <message>
-        <source>Picas</source>
-        <translation>パイカ</translation>
+        <location line="+1"/>
+        <source>Soft Proof Preview</source>
+        <translation>ソフトプルーフプレビュー</translation>
     </message>
     <message>
-        <source>Configure grid behavior.</source>
-        <translation>グリッドの動作を設定します。</translation>
+        <location line="+1"/>
+        <source>Preview printed colors through the configured ICC output profile</source>
+        <translation>設定した ICC 出力プロファイルで印刷色をプレビュー</translation>
     </message>
     <message>
-        <source>Origin</source>
-        <translation>原点</translation>
+        <location line="+1"/>
+        <source>Configure Soft Proof...</source>
+        <translation>ソフトプルーフの設定...</translation>
     </message>
     <message>
-        <source>Top left corner</source>
-        <translation>左上隅</translation>
+        <location line="+1"/>
+        <source>Set ICC profiles used by the canvas soft proof preview</source>
+        <translation>キャンバスのソフトプルーフで使う ICC プロファイルを設定</translation>
     </message>
     <message>
-        <source>Center</source>
-        <translation>中央</translation>
+        <location line="+1"/>
+        <source>Snap to Grid</source>
+        <translation>グリッドにスナップ</translation>
     </message>
     <message>
-        <source>Spacing</source>
-        <translation>間隔</translation>
+        <location line="+1"/>
+        <source>Snap object editing to the grid</source>
+        <translation>オブジェクトの編集をグリッドにスナップ</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Snap to Guides</source>
+        <translation>ガイドにスナップ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snap object editing to user guides</source>
+        <translation>オブジェクトの編集をユーザーガイドにスナップ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snap to Objects</source>
+        <translation>オブジェクトにスナップ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snap object editing to visible object edges and centers</source>
+        <translation>オブジェクトの編集を表示中のオブジェクトの端と中心にスナップ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Object Tools Panel</source>
+        <translation>オブジェクトツールパネル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show or hide the object list and object properties panel</source>
+        <translation>オブジェクト一覧とプロパティパネルの表示を切り替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Canvas Focus Mode</source>
+        <translation>キャンバス集中モード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximize the label canvas by hiding editor chrome</source>
+        <translation>エディターの周辺要素を隠してキャンバスを最大化</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increase magnification</source>
+        <translation>拡大率を上げる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrease magnification</source>
+        <translation>拡大率を下げる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom &amp;1 to 1</source>
+        <translation>等倍表示(&amp;1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore scale to 100%</source>
+        <translation>倍率を 100% に戻す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom to &amp;Fit</source>
+        <translation>ウィンドウに合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set scale to fit window</source>
+        <translation>倍率をウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Vertical Guide</source>
+        <translation>垂直ガイドを追加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a vertical guide at the current canvas pointer</source>
+        <translation>キャンバス上のポインター位置に垂直ガイドを追加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Horizontal Guide</source>
+        <translation>水平ガイドを追加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a horizontal guide at the current canvas pointer</source>
+        <translation>キャンバス上のポインター位置に水平ガイドを追加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear Guides</source>
+        <translation>ガイドを消去</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove all user guides from the current editor</source>
+        <translation>現在のエディターからすべてのユーザーガイドを削除</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select Mode</source>
+        <translation>選択モード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select, move and modify objects</source>
+        <translation>オブジェクトを選択、移動、変更</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create text object</source>
+        <translation>テキストオブジェクトを作成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Box</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create box object</source>
+        <translation>矩形オブジェクトを作成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create line object</source>
+        <translation>線オブジェクトを作成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ellipse</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create ellipse/circle object</source>
+        <translation>楕円/円オブジェクトを作成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create image object</source>
+        <translation>画像オブジェクトを作成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create barcode object</source>
+        <translation>バーコードオブジェクトを作成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+147"/>
+        <source>Move Forward</source>
+        <translation>前面へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move selection one level forward</source>
+        <translation>選択を 1 つ前面へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Move Backward</source>
+        <translation>背面へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move selection one level backward</source>
+        <translation>選択を 1 つ背面へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Bring To Front</source>
+        <translation>最前面へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raise selection to top</source>
+        <translation>選択を最前面へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Send To Back</source>
+        <translation>最背面へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lower selection to bottom</source>
+        <translation>選択を最背面へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-36"/>
+        <source>Hide Selection</source>
+        <translation>選択を非表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide the selected objects</source>
+        <translation>選択したオブジェクトを非表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+0"/>
+        <source>Show Selection</source>
+        <translation>選択を表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the selected objects</source>
+        <translation>選択したオブジェクトを表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+98"/>
+        <source>Hide Group</source>
+        <translation>グループを非表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide every object in the current group</source>
+        <translation>現在のグループのすべてのオブジェクトを非表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+5"/>
+        <source>Show Group</source>
+        <translation>グループを表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show every hidden object in the current group</source>
+        <translation>現在のグループの非表示オブジェクトをすべて表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+20"/>
+        <source>Rename Group</source>
+        <translation>グループ名を変更</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Assign a custom display name to the current group</source>
+        <translation>現在のグループにカスタム表示名を設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset Group Name</source>
+        <translation>グループ名をリセット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore the default display name for the current group</source>
+        <translation>現在のグループの既定の表示名に戻す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Hide Unselected</source>
+        <translation>選択外を非表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide all unselected visible objects</source>
+        <translation>選択されていない表示中のオブジェクトをすべて非表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
+        <source>Show All Objects</source>
+        <translation>すべてのオブジェクトを表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show every hidden object</source>
+        <translation>非表示のオブジェクトをすべて表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
+        <source>Lock Unselected</source>
+        <translation>選択外をロック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock all unselected editable objects</source>
+        <translation>選択されていない編集可能なオブジェクトをすべてロック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
+        <source>Unlock All Objects</source>
+        <translation>すべてのオブジェクトのロックを解除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unlock every locked object</source>
+        <translation>ロックされたオブジェクトをすべてロック解除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
+        <source>Group Selection</source>
+        <translation>選択をグループ化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Assign the selected objects to a shared group</source>
+        <translation>選択したオブジェクトを共通のグループに割り当て</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
+        <source>Ungroup Selection</source>
+        <translation>選択のグループ解除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove the selected objects from their group</source>
+        <translation>選択したオブジェクトをグループから外す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select Group</source>
+        <translation>グループを選択</translation>
+    </message>
+    <message>
+        <location line="+544"/>
+        <source>Objects</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Show object tools</source>
+        <translation>オブジェクトツールを表示</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-635"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
+        <location line="+5"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
+        <source>Lock Selection</source>
+        <translation>選択をロック</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+72"/>
+        <source>Lock Group</source>
+        <translation>グループをロック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock every unlocked object in the current group</source>
+        <translation>現在のグループのロックされていないオブジェクトをすべてロック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+5"/>
+        <source>Unlock Group</source>
+        <translation>グループのロックを解除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unlock every locked object in the current group</source>
+        <translation>現在のグループのロックされたオブジェクトをすべてロック解除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Rotate Left</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate object(s) 90 degrees counter-clockwise</source>
+        <translation>オブジェクトを反時計回りに 90 度回転</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Rotate Right</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate object(s) 90 degrees clockwise</source>
+        <translation>オブジェクトを時計回りに 90 度回転</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Flip Horizontally</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flip object(s) horizontally</source>
+        <translation>オブジェクトを左右反転</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Flip Vertically</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flip object(s) vertically</source>
+        <translation>オブジェクトを上下反転</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Align Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align objects to left edges</source>
+        <translation>オブジェクトを左端で揃える</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Align Center</source>
+        <translation>左右中央揃え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align objects to horizontal centers</source>
+        <translation>オブジェクトを左右中央で揃える</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Align Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align objects to right edges</source>
+        <translation>オブジェクトを右端で揃える</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Align Top</source>
+        <translation>上揃え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align objects to top edges</source>
+        <translation>オブジェクトを上端で揃える</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Align Middle</source>
+        <translation>上下中央揃え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align objects to vertical centers</source>
+        <translation>オブジェクトを上下中央で揃える</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Align Bottom</source>
+        <translation>下揃え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align objects to bottom edges</source>
+        <translation>オブジェクトを下端で揃える</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Distribute Horizontally</source>
+        <translation>左右に均等配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distribute object centers evenly on the horizontal axis</source>
+        <translation>オブジェクトの中心を水平方向に均等に配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Distribute Vertically</source>
+        <translation>上下に均等配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Distribute object centers evenly on the vertical axis</source>
+        <translation>オブジェクトの中心を垂直方向に均等に配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Equal Horizontal Gaps</source>
+        <translation>左右の間隔を均等にする</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make horizontal gaps equal between selected objects</source>
+        <translation>選択したオブジェクト間の水平方向の間隔を揃える</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Equal Vertical Gaps</source>
+        <translation>上下の間隔を均等にする</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make vertical gaps equal between selected objects</source>
+        <translation>選択したオブジェクト間の垂直方向の間隔を揃える</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Center Horizontally</source>
+        <translation>ラベルの左右中央に配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontally center objects in label</source>
+        <translation>オブジェクトをラベルの左右中央に配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Center Vertically</source>
+        <translation>ラベルの上下中央に配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertically center objects in label</source>
+        <translation>オブジェクトをラベルの上下中央に配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
+        <source>Center Both</source>
+        <translation>ラベルの中央に配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center objects in label</source>
+        <translation>オブジェクトをラベルの中央に配置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printer &amp;Calibration...</source>
+        <translation>プリンターの較正(&amp;C)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open printer calibration tools</source>
+        <translation>プリンターのキャリブレーションツールを開く</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Separations Preview...</source>
+        <translation>分版プレビュー(&amp;S)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview white ink and spot color separations</source>
+        <translation>白インキと特色の分版をプレビュー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prepress &amp;Validation...</source>
+        <translation>プリプレス検証(&amp;V)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check the current label for production/prepress issues</source>
+        <translation>現在のラベルの生産/プリプレス上の問題を確認</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Color/RIP Audit...</source>
+        <translation>カラー/RIP 監査(&amp;O)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check ICC, spot separations, white ink and RIP readiness</source>
+        <translation>ICC、特色分版、白インキ、RIP の準備状況を確認</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ink Coverage Audit...</source>
+        <translation>インキ被覆率監査(&amp;I)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check CMYK TAC, white plate and spot/Pantone coverage</source>
+        <translation>CMYK の TAC、白版、特色/Pantone の被覆率を確認</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Barcode Validation...</source>
+        <translation>バーコード検証(&amp;B)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check barcode data, GS1 AIs and check digits</source>
+        <translation>バーコードデータ、GS1 AI、チェックディジットを確認</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode &amp;Assistant...</source>
+        <translation>バーコードアシスタント(&amp;A)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create a validated barcode with preview before insertion</source>
+        <translation>挿入前にプレビュー付きで検証済みバーコードを作成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Automation...</source>
+        <translation>自動化(&amp;U)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configure and run automation plugins</source>
+        <translation>自動化プラグインを設定して実行</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Production &amp;Queue Audit...</source>
+        <translation>生産キュー監査(&amp;Q)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audit Label Server, hotfolder and print-spool production queues</source>
+        <translation>Label Server、ホットフォルダー、印刷スプールの生産キューを監査</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media &amp;Inventory...</source>
+        <translation>用紙在庫(&amp;N)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage media, rolls, stock movements and reorder alerts</source>
+        <translation>メディア、ロール、在庫移動、再発注アラートを管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;E-commerce Connectors...</source>
+        <translation>E コマースコネクター(&amp;E)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage e-commerce order queues, SKU routing and proof/production handoff</source>
+        <translation>EC 注文キュー、SKU ルーティング、校正/生産への引き渡しを管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Proof Approval...</source>
+        <translation>校正承認(&amp;P)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
+        <translation>BAT/校正承認キュー、アセット、承認、却下を管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Users &amp;&amp; &amp;Roles...</source>
+        <translation>ユーザーとロール(&amp;R)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage local production operators, roles, permissions and audit identity</source>
+        <translation>ローカルの生産オペレーター、ロール、権限、監査 ID を管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Hotfolder Manager...</source>
+        <translation>ホットフォルダー管理(&amp;H)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configure Label Server, print-spool and RIP hotfolders</source>
+        <translation>Label Server、印刷スプール、RIP ホットフォルダーを設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Production &amp;Job Ticket...</source>
+        <translation>生産ジョブチケット(&amp;J)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
+        <translation>オペレーター、ホットフォルダー、サポートへの引き渡し用に小ロット生産チケットを準備</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Project &amp;Version Snapshot...</source>
+        <translation>プロジェクトのバージョンスナップショット(&amp;T)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create a traceability snapshot for the current label project</source>
+        <translation>現在のラベルプロジェクトのトレーサビリティ スナップショットを作成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Template &amp;&amp; Asset &amp;Library...</source>
+        <translation>テンプレートと素材のライブラリ(&amp;L)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse production templates and reusable assets</source>
+        <translation>生産テンプレートと再利用可能なアセットを参照</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Short &amp;Run Assistant...</source>
+        <translation>小ロットアシスタント(&amp;D)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prepare a short color label run with data, white ink and RIP destination</source>
+        <translation>データ、白インキ、RIP 出力先を指定して小ロットのカラーラベルを準備</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plugin &amp;Manager...</source>
+        <translation>プラグインマネージャー(&amp;M)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage application plugins</source>
+        <translation>アプリケーションのプラグインを管理</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;User Manual...</source>
+        <translation>ユーザーマニュアル(&amp;U)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Quillmark manual</source>
+        <translation>Quillmark のマニュアルを開く</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Report Bug...</source>
+        <translation>バグを報告(&amp;R)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Report a bug to the developers</source>
+        <translation>開発者にバグを報告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About...</source>
+        <translation>バージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/MainWindowFile.cpp" line="+73"/>
+        <source>Save changes to project &quot;%1&quot; before closing?</source>
+        <translation>閉じる前にプロジェクト「%1」の変更を保存しますか?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save project?</source>
+        <translation>プロジェクトを保存しますか?</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Autosaved recovery copy</source>
+        <translation>自動保存された復元コピー</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Recovery Copies Available</source>
+        <translation>復元コピーがあります</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 autosaved recovery copy/copies are available.</source>
+        <translation>自動保存された復元コピーが %1 件あります。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the recovery manager to review, open or delete them.</source>
+        <translation>復元マネージャーを開いて、確認、開く、削除を行ってください。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Recovery Manager</source>
+        <translation>復元マネージャーを開く</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Template Designer</source>
+        <translation>テンプレートデザイナー</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <source>Your changes will be lost if you don&apos;t save them.</source>
+        <translation>保存しないと変更内容は失われます。</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-353"/>
+        <location line="+9"/>
+        <location line="+2"/>
+        <location line="+6"/>
+        <location line="+10"/>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+520"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-2"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+8"/>
+        <source>Add guide</source>
+        <translation>ガイドを追加</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Clear guides</source>
+        <translation>ガイドを消去</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Create Text</source>
+        <translation>テキストを作成</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create Box</source>
+        <translation>矩形を作成</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create Line</source>
+        <translation>線を作成</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create Ellipse</source>
+        <translation>楕円を作成</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create Image</source>
+        <translation>画像を作成</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create Barcode</source>
+        <translation>バーコードを作成</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-252"/>
+        <source>No label open</source>
+        <translation>ラベルが開かれていません</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No active object filters</source>
+        <translation>有効なオブジェクトの絞り込みはありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No shown objects to select</source>
+        <translation>選択できる表示中のオブジェクトはありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All shown objects are already selected</source>
+        <translation>表示中のオブジェクトはすべて選択済みです</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No shown objects are selected</source>
+        <translation>選択されている表示中のオブジェクトはありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No shown objects to invert</source>
+        <translation>反転できる表示中のオブジェクトはありません</translation>
+    </message>
+    <message>
+        <location line="+246"/>
+        <source>Group display name:</source>
+        <translation>グループの表示名:</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Reorder Objects</source>
+        <translation>オブジェクトの並べ替え</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+149"/>
+        <source>Configure Prepress Zones</source>
+        <translation>プリプレス領域の設定</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>direct printing</source>
+        <translation>直接印刷</translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/RecoveryCopiesDialog.cpp" line="+21"/>
+        <source>Recovery Copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation type="unfinished">サイズ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+74"/>
+        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+246"/>
+        <location line="+14"/>
+        <location line="+6"/>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+15"/>
+        <source>Open Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+306"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+162"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Select a recovery copy to open it as a project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No autosaved recovery copies were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="-412"/>
+        <location line="+1"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
+        <location line="+1"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-1"/>
+        <location line="+1"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Active operator: %1 | Enabled users: %2 | Local store: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>none</source>
+        <translation type="unfinished">なし</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>The selected file is not a valid JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The selected file does not contain any users.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The selected file does not contain any valid user profiles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>Add User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+102"/>
+        <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+54"/>
+        <source>Name</source>
+        <translation type="unfinished">名前</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <location line="+94"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <location line="+92"/>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-89"/>
+        <location filename="../designer/production/ProductionQueueAudit.cpp" line="-13"/>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+76"/>
+        <source>Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <location line="+71"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-53"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-69"/>
+        <source>Reset permissions from role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+23"/>
+        <location line="+130"/>
+        <location line="+9"/>
+        <location line="+19"/>
+        <location line="+21"/>
+        <location line="+17"/>
+        <location line="+20"/>
+        <location line="+113"/>
+        <source>Users &amp; Roles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-352"/>
+        <source>User name is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set Active Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import Profiles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Profiles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-85"/>
+        <source>Open Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Audit trail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Filter audit by operator, action or details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refresh Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Filtered Audit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+29"/>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+19"/>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+27"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Select a user first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not save local user profiles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+21"/>
+        <source>A user with this name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Delete user &apos;%1&apos;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Disabled users cannot become the active operator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Filtered Users &amp; Roles audit copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+5"/>
+        <source>Save Filtered Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>JSON Lines (*.jsonl);;Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not write audit file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Filtered Users &amp; Roles audit saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+5"/>
+        <source>Export User Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+20"/>
+        <location filename="../designer/production/TicketExports.cpp" line="+19"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>JSON files (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Could not write selected profiles file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Users &amp; Roles profiles exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Import User Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not read selected profiles file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Could not back up local user profiles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not replace local user profiles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>User profiles imported. A local backup was created before replacement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+57"/>
+        <source>macOS/CUPS Print Backend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No label document is available to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No printer is available through CUPS lp/lpstat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Printer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not create a temporary print workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Could not render the temporary PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The CUPS print command failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Submitted print job to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Submitted print job %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+30"/>
+        <source>ICC Color Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 profile is not valid:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Use ICC color management for this output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-86"/>
+        <location line="+3"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+93"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
+        <location line="+11"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
+        <source>Browse...</source>
+        <translation type="unfinished">参照...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+9"/>
+        <source>Black point compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+14"/>
+        <location line="+70"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-11"/>
+        <location line="+45"/>
+        <source>Source ICC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <location line="+14"/>
+        <location line="+71"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-42"/>
+        <location line="+44"/>
+        <source>Destination ICC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-70"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
+        <source>Rendering intent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas soft-proof and bitmap printer-language exports when a destination ICC profile is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Select source ICC profile (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select destination CMYK ICC profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>ICC profiles (*.icc *.icm);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
+        <source>Cut Contour Export Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Auto from file extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HPGL / PLT plotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G-code CNC / laser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG cutline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Generic HPGL plotter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Graphtec / Silhouette HPGL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summa HPGL-compatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brother ScanNCut SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generic CNC / laser G-code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Label frame / sheet layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visible object bounding boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../designer/production/InventoryFormDialogs.cpp" line="-2"/>
+        <location line="+21"/>
+        <location line="+22"/>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> mm/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Include registration marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Optimize cut order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Format:</source>
+        <translation type="unfinished">形式:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Machine preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blade/kerf compensation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simplification:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HPGL units per mm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G-code feed rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G-code safe Z:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G-code cut Z:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Registration mark size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Registration mark margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Export Cut Contour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cut contour export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+192"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
+        <source>No label document is available to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The cut contour export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
+        <location line="+23"/>
+        <source>Exported %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
+        <location line="+23"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
+        <source>Export failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-24"/>
+        <source>Printer resolution (DPI):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>PDF export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/frontends/ImportCommands.cpp" line="+35"/>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation type="unfinished">PDF ファイル (*.pdf);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
+        <source>The PDF export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exported PDF %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not export the PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG files (*.svg);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The SVG export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exported SVG %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not export the SVG file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TIFF/PNG export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export TIFF/PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The TIFF export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-29"/>
+        <source>Resolution (DPI):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>EPL export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export EPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EPL files (*.epl);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The EPL export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ZPL export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export ZPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ZPL files (*.zpl);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The ZPL export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>TSPL export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export TSPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TSPL files (*.tspl *.prn);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The TSPL export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Density:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+8"/>
+        <location line="+7"/>
+        <source>Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Gap (mm):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CPCL export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export CPCL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPCL files (*.cpcl *.prn);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The CPCL export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SATO SBPL export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export SBPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SBPL files (*.sbpl *.prn);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The SBPL export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Darkness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Exported %1 files, the first %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
+        <source>Import PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No label document is available for import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>SVG files (*.svg *.svgz);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Page number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Raster resolution (DPI):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The PDF import plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The SVG import plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not import the PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Could not import the SVG file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Imported PDF page %1 from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imported SVG %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
+        <source>separation export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export Separation Proofs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The separation proof export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exported separation proofs to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>white plate export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export White Plate Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The white plate proof export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exported white plate proof %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CMYK plate export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+101"/>
+        <source>Export CMYK Plate Proofs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>The CMYK plate proof export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exported CMYK plate proofs to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Proof image format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-30"/>
+        <source>Soft Proof ICC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 profile is not valid:
+%2
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Configure Soft Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enable soft proof preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Select Source ICC Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select Destination ICC Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Bleed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Safety zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/PrinterMediaIcc.cpp" line="+76"/>
+        <source>Use an ICC profile from a printer media profile?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No printer media profile plugin is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
+        <source>Printer model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No media profile with an ICC path is available for this printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Media ICC profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The source ICC profile was not found:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The source ICC profile is not valid: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The destination ICC profile was not found:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The destination ICC profile is not valid: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+67"/>
+        <source>Export RIP Package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-74"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+16"/>
+        <source>RIP package export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not create a temporary export directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The RIP package export plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <source>ORVO RIP Engine (recommended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Official OKI driver fallback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Production route:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <source>Media profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Applied ICC profile from selected media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>White mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Official OKI Driver Fallback</source>
+        <translation type="unfinished">OKI 純正ドライバーによる代替</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This route uses the official OKI driver. Advanced white handling such as spot white, generated underprint masks, spread/choke, per-object white density, screening, and CMYK+W output ordering remains controlled by the driver and may not match the ORVO RIP workflow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>None</source>
+        <translation type="unfinished">なし</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calibration profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Could not render the PDF payload for the RIP package.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exported RIP package %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not export the RIP package.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+189"/>
+        <source>Separations Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open or create a label document before previewing separations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/SpotColorOptions.cpp" line="+25"/>
+        <source>Spot Colors / Pantone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a spot or Pantone-named color definition to this RIP package?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Spot color name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Spot alternate color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tint percent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/ValidationCommands.cpp" line="+15"/>
+        <source>Prepress Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open or create a label document before running prepress validation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The prepress validation plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No prepress issue found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prepress validation report saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Prepress validation report copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color/RIP Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open or create a label document before running the Color/RIP audit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Color/RIP audit plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Color/RIP issue found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color/RIP audit report saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Color/RIP audit report copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+40"/>
+        <source>Ink Coverage Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>Open or create a label document before running the ink coverage audit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The ink coverage audit plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No ink coverage issue found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ink coverage audit report saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ink coverage audit report copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open or create a label document before running barcode validation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The barcode validation plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No barcode issue found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode validation report saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Barcode validation report copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Audit resolution (DPI):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>TAC warning threshold (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-96"/>
+        <source>%1 error(s), %2 warning(s), %3 info item(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Severity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Object</source>
+        <translation type="unfinished">オブジェクト</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Title</source>
+        <translation type="unfinished">タイトル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+61"/>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-83"/>
+        <source>Hotfolder Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../designer/production/HotfolderStatus.cpp" line="+47"/>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+6"/>
+        <source>Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
+        <source>Automation incoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
+        <source>Automation retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
+        <source>Automation reprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../designer/production/HotfolderStatus.cpp" line="+6"/>
+        <source>Print-spool incoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/production/HotfolderStatus.cpp" line="+6"/>
+        <source>RIP hotfolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Folder Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-46"/>
+        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+1"/>
+        <location line="+6"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Create Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Create Missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+159"/>
+        <source>Copy Diagnostic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use Workspace Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Prepare Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Select Hotfolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <location line="+26"/>
+        <source>Select a folder row first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <location line="+76"/>
+        <source>Could not create folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>%1 folder(s) created. Could not create:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 missing folder(s) created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Folders prepared and configuration saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Configuration saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+15"/>
+        <source>Workspace path is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not write configuration: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/HotfolderStatus.cpp" line="-11"/>
+        <source>Automation processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automation done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automation error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automation hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automation deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print-spool processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print-spool done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print-spool error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print-spool hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print-spool deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Missing path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Needs create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parent not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Hotfolder configuration ready: all folders exist and are writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+301"/>
+        <source>Could not prepare inventory folders before SQLite sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Could not open inventory SQLite database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/InventoryFormDialogs.cpp" line="-45"/>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="-8"/>
+        <source>Add Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+22"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-15"/>
+        <location line="+15"/>
+        <source>Media ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-15"/>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+0"/>
+        <source>Supplier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+0"/>
+        <source>Unit cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+1"/>
+        <source>Add Roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+22"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+15"/>
+        <location line="+21"/>
+        <location line="+25"/>
+        <source>Roll ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Initial length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+30"/>
+        <source>Reorder threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+1"/>
+        <source>Create Consumption Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-25"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-12"/>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Label length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setup waste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Calibration waste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remaining before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+48"/>
+        <source>The selected movement file was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Only movements from the Incoming queue can be applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The selected movement does not contain a roll ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The movement has an invalid quantity or length.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The roll stock file of this movement cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The roll stock file was not found for this movement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>This movement has already been applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not update the roll stock file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The stock was updated, but the movement could not be archived cleanly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Inventory movement applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Roll stock is below reorder threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/InventoryTables.cpp" line="-36"/>
+        <source>Width mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+62"/>
+        <source>Unreadable file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>Remaining mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Initial mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Threshold mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unreadable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Reorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../designer/production/ProductionQueueAudit.cpp" line="-76"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+43"/>
+        <location line="+7"/>
+        <location line="+12"/>
+        <source>Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Label mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Consumed mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+25"/>
+        <location filename="../designer/production/ProductionQueueAudit.cpp" line="-11"/>
+        <location line="+11"/>
+        <source>File</source>
+        <translation type="unfinished">ファイル</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Incoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error</source>
+        <translation type="unfinished">エラー</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Unreadable: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
+        <location line="+132"/>
+        <location line="+155"/>
+        <source>Media Inventory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-266"/>
+        <source>Prepare Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open Inventory Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+1"/>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Apply Selected Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+215"/>
+        <source>Sync SQLite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-200"/>
+        <source>Media Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stock Movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Select Inventory Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Inventory workspace is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not prepare inventory workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Media ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A media profile with this ID already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not write media profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Roll ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A roll with this ID already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not write roll stock file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Could not write inventory movement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Apply Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select an incoming stock movement first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Inventory database sync failed:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+6"/>
+        <source>Inventory SQLite database synchronized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Inventory database synchronized:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Inventory database synchronized:
+%1
+%2 synced, %3 skipped:
+%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Inventory diagnostic copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/ProductionData.cpp" line="+88"/>
+        <source>Unable to read JSON data file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+17"/>
+        <source>JSON data must be an object, an array, or an object with a records array.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>JSON parse error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+174"/>
+        <location line="+113"/>
+        <source>Data file is larger than 256 MB and was not inspected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <source>Excel Data Source plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Unable to read Excel data file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+89"/>
+        <source>No variable data file selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Data file not found. The path will still be stored in the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Data file &apos;%1&apos; is not a regular file and was not inspected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>CSV found, but no data records were detected after the header row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>JSON found, but no object records were detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Excel found, but no data records were detected after the header row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Non-CSV/JSON/Excel data file selected. It will be passed by path for the automation pipeline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>File path: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Header: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fields: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Columns: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Selected record %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Last selected record %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-140"/>
+        <location line="+572"/>
+        <location line="+21"/>
+        <location line="+50"/>
+        <location line="+17"/>
+        <location filename="../designer/production/TicketExports.cpp" line="+22"/>
+        <source>Production Job Ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Could not create production package folder:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Could not write production package:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not write package preflight:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not write data sample in production package:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not copy data source into production package:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Could not copy label document into production package:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not write version snapshot in production package:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Could not write package README:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Could not verify package file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not hash package file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Could not write package manifest:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Select Production Package Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Production package saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Production package saved in:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/ProductionPreflight.cpp" line="+38"/>
+        <source>OKI sheet media profile loaded from external JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/ProductionPrinterMedia.cpp" line="+77"/>
+        <source>%1 (external)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Material: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-576"/>
+        <source>Custom media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No external OKI media profile loaded. Folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 external profile(s) loaded from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>Custom printer. No structured printer profile is loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Profile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printer width: %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Media: %1, %2 mm, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Feed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Format: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/ProductionProof.cpp" line="+57"/>
+        <location filename="../designer/production/ProductionReadiness.cpp" line="+104"/>
+        <source>Approved BAT proof is required before queueing production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Approved BAT proof file could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>BAT proof file format is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>BAT proof exists but is not approved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Approved BAT proof must be selected from the proofs/approved folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Approved BAT proof token is expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/ProductionQueueAudit.cpp" line="-90"/>
+        <source>Default printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>(no output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Newest file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+18"/>
+        <source>Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Backend job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spooler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+8"/>
+        <source>Age (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-11"/>
+        <location line="+1"/>
+        <source>Not before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Path / Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Workspace: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Open in spooler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not open / done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Could not read selected job:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-122"/>
+        <source>Production queue audit failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <location line="+206"/>
+        <location line="+134"/>
+        <source>Production Queue Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-319"/>
+        <source>Queues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Operator Jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Search jobs, files, paths...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+112"/>
+        <source>All queues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>Queue filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Selected Job Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select a job to inspect its JSON payload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+257"/>
+        <source>Copy Job Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-256"/>
+        <location line="+266"/>
+        <source>Open Job Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-258"/>
+        <source>Stale Processing Jobs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recent Production Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Search logs, jobs, paths...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selected job only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Printer Spooler Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refresh Printer Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy Printer Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+198"/>
+        <location line="+29"/>
+        <location line="+10"/>
+        <source>Select a job first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Reason:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>The production queue audit plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-304"/>
+        <source>Print-spool payload is outside the workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Could not read print-spool sidecar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not move print-spool payload to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Could not write print-spool sidecar to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not remove original print-spool sidecar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Could not prioritize selected job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+54"/>
+        <location line="+34"/>
+        <source>Selected job file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <location line="+108"/>
+        <source>Could not read selected job file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <location line="+108"/>
+        <source>Selected job is not a valid JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-82"/>
+        <location line="+6"/>
+        <source>Could not copy print-spool payload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not create duplicate job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Could not copy job to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Could not move job to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Could not update selected job file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Pause Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Priority can only be applied to incoming jobs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pause can only be applied to incoming jobs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pause is not available for legacy hot-folder jobs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume can only be applied to held jobs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete can only be applied to incoming or held jobs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reprint is not available for print-spool jobs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/ProductionReadiness.cpp" line="-5"/>
+        <source>Save the label document before queueing a render job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The selected data file was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The selected data file has no detected data records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Label width %1 mm exceeds selected printer maximum width %2 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Label width %1 mm exceeds selected media width %2 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document uses white ink objects but the selected printer profile has no white channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The estimated run is above the 5000-label short-run target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Media/profile is not specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OKI CMYK sheet printer is using a generic media preset; use an external OKI media JSON profile for production calibration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>External OKI media profile has no destination ICC path; color output will rely on the driver/default profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>External OKI media ICC profile was not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Operator/workstation is not specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Quillmark production readiness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Document: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Untitled</source>
+        <translation type="unfinished">無題</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target printer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OKI sheet media profile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>external JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>generic preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>missing file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OKI sheet ICC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Label width: %1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Route: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>BAT approval: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>unknown</source>
+        <translation type="unfinished">不明</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BAT file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selected records: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estimated labels: %1 / 5000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Queueable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Blocking issues:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Warnings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Needs attention before Queue Render Job: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Queueable with warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+93"/>
+        <source>Ready for production queue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
+        <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-26"/>
+        <source> labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Other</source>
+        <translation type="unfinished">その他</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ORVO RIP hotfolder / NanoPi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Official printer driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF/TIFF handoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Queue only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Production route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Custom media/profile, e.g. gloss PP 76x51, die-cut roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OKI media profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paper source for sheet-fed printers such as OKI C651/C844.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sheet format for sheet-fed printers such as OKI C651/C844.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source</source>
+        <translation type="unfinished">ソース</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sheet feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No printer profile loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printer profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Operator or workstation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Require approved BAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Approved proof JSON from Tools &gt; Proof Approval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Proof approval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CSV / Excel / JSON data file used for this run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+8"/>
+        <location line="+7"/>
+        <source>Data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Data status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>CSV header and first record preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Records</source>
+        <translation type="unfinished">レコード</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Estimated labels: 500 / 5000. Short-run target OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Run estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Readiness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Operator notes: proof required, substrate batch, calibration, delivery, reprint reason...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-137"/>
+        <source>Ticket preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+186"/>
+        <source>Copy JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy Data Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy Readiness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save Readiness...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy Preflight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Preflight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy Version Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save Version Snapshot...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save JSON...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Package...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Queue Ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Queue Render Job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+27"/>
+        <source>Separations Preview...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+2"/>
+        <source>Hotfolder Manager...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Data sample copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+210"/>
+        <source>Production readiness copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Production preflight copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Select Approved BAT Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proof approval JSON (*.proof.json *.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Select Production Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+9"/>
+        <source>OKI Media Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+11"/>
+        <source>Could not prepare OKI media profiles folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The bundled OKI media profile example was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The example already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not copy the OKI media profile example.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Example copied to:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Could not prepare automation incoming folder:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not queue file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The label must be saved before queuing a render job. Save it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Render job was not queued because the label is still unsaved or modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Render job was not queued:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Render job queued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Render job queued in:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Production ticket queued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Production ticket queued in:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Create or open a label before preparing a production ticket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/ProductionTicketExports.cpp" line="+114"/>
+        <source>Version snapshot copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-124"/>
+        <source>Short Run Assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Short run checklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Quantity: %1 / 5000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Current label: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>missing - create one from Template &amp; Asset Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Data file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- White mode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Destination: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recommended flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. Create or open a short-run color template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. Prepare CSV/Excel data and verify record preview in Merge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Preview white/spot separations before RIP export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4. Confirm hotfolder paths and send a small proof job first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5. Run the batch and keep the job in history for reprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Run quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CSV or Excel file for personalized data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No white ink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>White under all artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White by object settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spot white / Pantone-style mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>External RIP hotfolder / NanoPi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>macOS/CUPS printer backend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Production queue only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination</source>
+        <translation type="unfinished">出力先</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Checklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Template Library...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open Merge Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Copy Checklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Select Short Run Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Create or open a label before opening Merge preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Create or open a label before previewing separations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../designer/production/TicketExports.cpp" line="-35"/>
+        <source>Save Production Readiness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished">テキストファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Production readiness saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not write production readiness:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Production Preflight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Production preflight saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not write production preflight:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Version Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version snapshot saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not write version snapshot:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Production Ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Production ticket saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not write production ticket:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::ManualDialog</name>
+    <message>
+        <location filename="../designer/shell/Help.cpp" line="-87"/>
+        <source>User Manual — Quillmark</source>
+        <translation>ユーザーマニュアル — Quillmark</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>User manual</source>
+        <translation>ユーザーマニュアル</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::ManualOrderForm</name>
+    <message>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-297"/>
+        <source>Create Manual E-commerce Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Proof required before production</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Source</source>
+        <translation type="unfinished">ソース</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Order ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SKU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Template ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Variables JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::MergeView</name>
+    <message>
+        <location filename="../designer/views/MergePageText.cpp" line="+36"/>
+        <source>(empty)</source>
+        <translation>(空)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
+        <translation>レコード %1/%2 | %3 | %4: %5 | %6 フィールド</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Selected</source>
+        <translation>選択済み</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipped</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primary key</source>
+        <translation>主キー</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>No fields loaded.</source>
+        <translation>フィールドが読み込まれていません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
+        <translation>%1 フィールド、%2 レコード。フィールドを選択すると変数プレースホルダーをコピーできます。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 of %2 field(s) shown for %3 record(s).</source>
+        <translation>%3 レコードに対して %2 フィールド中 %1 フィールドを表示中。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/views/MergeView.cpp" line="+141"/>
+        <source>Merge</source>
+        <translation>差し込み</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+85"/>
+        <location line="+239"/>
+        <source>No record preview available.</source>
+        <translation>レコードのプレビューはありません。</translation>
+    </message>
+    <message>
+        <location line="-323"/>
+        <location line="+85"/>
+        <source>Load a merge source to preview a record.</source>
+        <translation>レコードをプレビューするには差し込みソースを読み込んでください。</translation>
+    </message>
+    <message>
+        <location line="+147"/>
+        <source>Select merge file</source>
+        <translation>差し込みファイルを選択</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>No records loaded.</source>
+        <translation>レコードが読み込まれていません。</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Fields</source>
+        <translation>フィールド</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Load a merge source to inspect fields.</source>
+        <translation>フィールドを確認するには差し込みソースを読み込んでください。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Filter fields or current values</source>
+        <translation>フィールドまたは現在の値で絞り込み</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Copy ${Field}</source>
+        <translation>${Field} をコピー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the selected merge field as a variable placeholder.</source>
+        <translation>選択した差し込みフィールドを変数プレースホルダーとしてコピーします。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy Visible Fields</source>
+        <translation>表示フィールドをコピー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy all visible merge fields as variable placeholders, one per line.</source>
+        <translation>表示中のすべての差し込みフィールドを変数プレースホルダーとして 1 行に 1 つずつコピーします。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy Record JSON</source>
+        <translation>JSON でコピー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the current record field/value mapping as JSON.</source>
+        <translation>現在のレコードのフィールドと値の対応を JSON でコピーします。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy Record TSV</source>
+        <translation>TSV でコピー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the current record as tab-separated header and value rows for spreadsheet checks.</source>
+        <translation>スプレッドシートでの確認用に、現在のレコードをタブ区切りの見出し行と値の行としてコピーします。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Assign to Selection</source>
+        <translation>選択に割り当て</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace the selected text or barcode object content with the selected merge field.</source>
+        <translation>選択したテキストまたはバーコードオブジェクトの内容を、選択した差し込みフィールドで置き換えます。</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>Assign Merge Field</source>
+        <translation>差し込みフィールドを割り当て</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::ObjectEditor</name>
+    <message>
+        <location filename="../designer/canvas/BarcodeCheck.cpp" line="+99"/>
+        <source>✗ Invalid: %1</source>
+        <translation>✗ 無効: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>⚠ Valid with warning: %1</source>
+        <translation>⚠ 有効 (警告あり): %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>✓ Valid - HRI: %1</source>
+        <translation>✓ 有効 - HRI: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Machine-readable value: %1</source>
+        <translation>機械読み取り値: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>✓ Valid</source>
+        <translation>✓ 有効</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>✗ Invalid data for this barcode type</source>
+        <translation>✗ このバーコードの種類には無効なデータです</translation>
+    </message>
+    <message>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+96"/>
+        <source>No line</source>
+        <translation>線なし</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No fill</source>
+        <translation>塗りなし</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line color</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fill color</source>
+        <translation>塗りの色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text color</source>
+        <translation>文字の色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode color</source>
+        <translation>バーコードの色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shadow color</source>
+        <translation>影の色</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Insert substitution field</source>
+        <translation>置換フィールドを挿入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use substitution field</source>
+        <translation>置換フィールドを使用</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <location line="+115"/>
+        <location line="+82"/>
+        <source>Object properties</source>
+        <translation>オブジェクトのプロパティ</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <source>Box object properties</source>
+        <translation>矩形オブジェクトのプロパティ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ellipse object properties</source>
+        <translation>楕円オブジェクトのプロパティ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Image object properties</source>
+        <translation>画像オブジェクトのプロパティ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Line object properties</source>
+        <translation>線オブジェクトのプロパティ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text object properties</source>
+        <translation>テキストオブジェクトのプロパティ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Barcode object properties</source>
+        <translation>バーコードオブジェクトのプロパティ</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>line/fill</source>
+        <translation>線/塗り</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source>position/size</source>
+        <translation>位置/サイズ</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source>shadow</source>
+        <translation>影</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <location line="+199"/>
+        <source>Original size</source>
+        <translation>元のサイズ</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+127"/>
+        <source>Line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+1"/>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+1"/>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+28"/>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Shadow</source>
+        <translation>影</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Image files (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)</source>
+        <translation>画像ファイル (*.png *.jpg *.jpeg *.gif *.bmp *.pbm *.pgm *.ppm *.xbm *.xpm *.svg)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG - Portable Network Graphics (*.png)</source>
+        <translation>PNG - Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BMP - Windows Bitmap (*.bmp)</source>
+        <translation>BMP - Windows ビットマップ (*.bmp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF - Graphics Interchange Format (*.gif)</source>
+        <translation>GIF - Graphics Interchange Format (*.gif)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JPEG - Joint Photographic Experts Group (*.jpg *.jpeg)</source>
+        <translation>JPEG - Joint Photographic Experts Group (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PBM - Portable Bitmap (*.pbm)</source>
+        <translation>PBM - ポータブルビットマップ (*.pbm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PGM - Portable Graymap (*.pgm)</source>
+        <translation>PGM - ポータブルグレイマップ (*.pgm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PPM - Portable Pixmap (*.ppm)</source>
+        <translation>PPM - ポータブルピクスマップ (*.ppm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG - Scalable Vector Graphics (*.svg)</source>
+        <translation>SVG - スケーラブルベクターグラフィックス (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>XBM - X11 Bitmap (*.xbm)</source>
+        <translation>XBM - X11 ビットマップ (*.xbm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>XPM - X11 Pixmap (*.xpm)</source>
+        <translation>XPM - X11 ピクスマップ (*.xpm)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Quillmark - Select image file</source>
+        <translation>Quillmark - 画像ファイルを選択</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+9"/>
+        <source>Set image</source>
+        <translation>画像を設定</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
     <message>
-        <source>Subdivisions</source>
-        <translation>分割数</translation>
+        <location line="+87"/>
+        <location line="+145"/>
+        <source>White ink</source>
+        <translation>白インキ</translation>
     </message>
     <message>
-        <source>System language</source>
-        <translation>システムの言語</translation>
+        <location line="-131"/>
+        <source>Print in CMYK</source>
+        <translation>CMYK で印刷</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>英語</translation>
+        <location line="+1"/>
+        <source>Keep this object in the CMYK separation</source>
+        <translation>このオブジェクトを CMYK 版に残す</translation>
     </message>
     <message>
-        <source>French</source>
-        <translation>フランス語</translation>
+        <location line="+1"/>
+        <source>Print in white</source>
+        <translation>白で印刷</translation>
     </message>
     <message>
-        <source>Italian</source>
-        <translation>イタリア語</translation>
+        <location line="+1"/>
+        <source>Print this object in the white separation</source>
+        <translation>このオブジェクトを白版で印刷</translation>
     </message>
     <message>
-        <source>Spanish</source>
-        <translation>スペイン語</translation>
+        <location line="+1"/>
+        <source>Use object as white mask</source>
+        <translation>オブジェクトを白マスクとして使用</translation>
     </message>
     <message>
-        <source>German</source>
-        <translation>ドイツ語</translation>
+        <location line="+1"/>
+        <source>Use the object shape as an explicit white mask</source>
+        <translation>オブジェクトの形状を明示的な白マスクとして使用</translation>
     </message>
     <message>
-        <source>Japanese</source>
-        <translation>日本語</translation>
+        <location line="+1"/>
+        <source>Generate underprint</source>
+        <translation>下刷りを生成</translation>
     </message>
     <message>
-        <source>Chinese (Simplified)</source>
-        <translation>中国語 (簡体字)</translation>
+        <location line="+1"/>
+        <source>Generate white underprint beneath this object</source>
+        <translation>このオブジェクトの下に白の下刷りを生成</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exclude from underprint</source>
+        <translation>下刷りから除外</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove this object shape from generated underprint</source>
+        <translation>生成された下刷りからこのオブジェクトの形状を除去</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+90"/>
+        <source>White ink density for RIP export</source>
+        <translation>RIP 書き出し用の白インキ濃度</translation>
+    </message>
+    <message>
+        <location line="-89"/>
+        <source>White density:</source>
+        <translation>白の濃度:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+80"/>
+        <source>Expand generated white around this object</source>
+        <translation>このオブジェクトの周囲で生成された白を太らせる</translation>
+    </message>
+    <message>
+        <location line="-79"/>
+        <source>Spread:</source>
+        <translation>太らせ:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+70"/>
+        <source>Contract generated white around this object</source>
+        <translation>このオブジェクトの周囲で生成された白を細らせる</translation>
+    </message>
+    <message>
+        <location line="-69"/>
+        <source>Choke:</source>
+        <translation>細らせ:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>These settings are exported to the ORVO RIP package. Direct printing through the official OKI driver may ignore object-level white controls.</source>
+        <translation>これらの設定は ORVO RIP パッケージに書き出されます。OKI 純正ドライバーでの直接印刷では、オブジェクト単位の白設定が無視される場合があります。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+25"/>
+        <source>white</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Enable white output, white mask, or underprint to edit white density</source>
+        <translation>白の濃度を編集するには、白出力、白マスク、または下刷りを有効にしてください</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enable white output, white mask, or underprint to edit spread</source>
+        <translation>太らせを編集するには、白出力、白マスク、または下刷りを有効にしてください</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enable white output, white mask, or underprint to edit choke</source>
+        <translation>細らせを編集するには、白出力、白マスク、または下刷りを有効にしてください</translation>
+    </message>
+    <message>
+        <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="-49"/>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CMYK off</source>
+        <translation>CMYK オフ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>spot white</source>
+        <translation>特色白</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+47"/>
+        <source>mask</source>
+        <translation>マスク</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <location line="+47"/>
+        <source>underprint</source>
+        <translation>下刷り</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>exclusion</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&lt;b&gt;No object selected&lt;/b&gt;&lt;br/&gt;Select one object to edit its properties.</source>
+        <translation>&lt;b&gt;オブジェクトが選択されていません&lt;/b&gt;&lt;br/&gt;プロパティを編集するオブジェクトを 1 つ選択してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Box</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ellipse</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&lt;b&gt;%1 #%2&lt;/b&gt;&lt;br/&gt;Visibility: %3&lt;br/&gt;State: %4&lt;br/&gt;X %5, Y %6 | W %7 x %8 %9&lt;br/&gt;White: %10, %11% density, spread %12, choke %13 %14</source>
+        <translation>&lt;b&gt;%1 #%2&lt;/b&gt;&lt;br/&gt;表示: %3&lt;br/&gt;状態: %4&lt;br/&gt;X %5, Y %6 | 幅 %7 x %8 %9&lt;br/&gt;白: %10、濃度 %11%、太らせ %12、細らせ %13 %14</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>visible</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hidden</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>locked</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>editable</source>
+        <translation>編集可能</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This object contributes to the white separation via %1: %2% density, spread %3 %4, choke %5 %6.</source>
+        <translation>このオブジェクトは %1 により白版に寄与します: 濃度 %2%、太らせ %3 %4、細らせ %5 %6。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> Underprint exclusion is also active.</source>
+        <translation> 下刷り除外も有効です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This object only cuts generated underprint; it does not add white ink.</source>
+        <translation>このオブジェクトは生成された下刷りを切り抜くだけで、白インキは追加しません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This object does not add white ink.</source>
+        <translation>このオブジェクトは白インキを追加しません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> CMYK output is disabled.</source>
+        <translation> CMYK 出力は無効です。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>This object is hidden. Show it from the Objects menu or the object list to edit its properties.</source>
+        <translation>このオブジェクトは非表示です。プロパティを編集するには、[オブジェクト] メニューまたはオブジェクト一覧から表示してください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This object is locked. Unlock it from the Objects menu or the object list to edit its properties.</source>
+        <translation>このオブジェクトはロックされています。プロパティを編集するには、[オブジェクト] メニューまたはオブジェクト一覧からロックを解除してください。</translation>
     </message>
 </context>
 <context>
-    <name>SelectProductDialog</name>
+    <name>vestra::ObjectList</name>
     <message>
-        <source>Quillmark - Select Product</source>
-        <translation>Quillmark - 製品の選択</translation>
+        <location filename="../designer/services/ObjectListEntries.cpp" line="+81"/>
+        <location line="+194"/>
+        <source>Ungrouped</source>
+        <translation>グループなし</translation>
     </message>
     <message>
-        <source>Search entire product database.</source>
-        <translation>製品データベース全体を検索します。</translation>
+        <location line="-191"/>
+        <source>%1 (G%2)</source>
+        <translation>%1 (G%2)</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>検索</translation>
+        <location line="+1"/>
+        <source>Group %1</source>
+        <translation>グループ %1</translation>
     </message>
     <message>
-        <source>Filter by paper size</source>
-        <translation>用紙サイズで絞り込む</translation>
+        <location line="+6"/>
+        <source>Box</source>
+        <translation>矩形</translation>
     </message>
     <message>
-        <source>ISO sizes</source>
-        <translation>ISO サイズ</translation>
+        <location line="+1"/>
+        <source>Ellipse</source>
+        <translation>楕円</translation>
     </message>
     <message>
-        <source>US sizes</source>
-        <translation>US サイズ</translation>
+        <location line="+1"/>
+        <source>Image</source>
+        <translation>画像</translation>
     </message>
     <message>
-        <source>Other</source>
-        <translation>その他</translation>
+        <location line="+1"/>
+        <source>Line</source>
+        <translation>線</translation>
     </message>
     <message>
-        <source>Filter by category</source>
-        <translation>カテゴリで絞り込む</translation>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>テキスト</translation>
     </message>
     <message>
-        <source>All</source>
-        <translation>すべて</translation>
+        <location line="+1"/>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
     </message>
     <message>
-        <source>Selected</source>
-        <translation>選択したもの</translation>
+        <location line="+1"/>
+        <source>Object</source>
+        <translation>オブジェクト</translation>
     </message>
     <message>
-        <source>Search all</source>
-        <translation>すべて検索</translation>
+        <location line="+47"/>
+        <source> W</source>
+        <translation> W</translation>
     </message>
     <message>
-        <source>Select from recently used products.</source>
-        <translation>最近使った製品から選択します。</translation>
+        <location line="+2"/>
+        <source> X</source>
+        <translation> X</translation>
     </message>
     <message>
-        <source>Recent</source>
-        <translation>最近使ったもの</translation>
+        <location line="+1"/>
+        <source> [locked]</source>
+        <translation> [ロック]</translation>
     </message>
     <message>
-        <source>Product information</source>
-        <translation>製品情報</translation>
+        <location line="+1"/>
+        <source> [hidden]</source>
+        <translation> [非表示]</translation>
     </message>
     <message>
-        <source>Vendor:</source>
-        <translation>メーカー:</translation>
+        <location line="+18"/>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
     </message>
     <message>
-        <source>Part #:</source>
-        <translation>品番:</translation>
+        <location line="+0"/>
+        <source>CMYK off</source>
+        <translation>CMYK オフ</translation>
     </message>
     <message>
-        <source>Description:</source>
-        <translation>説明:</translation>
+        <location line="+2"/>
+        <source>spot white</source>
+        <translation>特色白</translation>
     </message>
     <message>
-        <source>Page size:</source>
-        <translation>用紙サイズ:</translation>
+        <location line="+2"/>
+        <source>mask</source>
+        <translation>マスク</translation>
     </message>
     <message>
-        <source>Label size:</source>
-        <translation>ラベルサイズ:</translation>
+        <location line="+2"/>
+        <source>underprint</source>
+        <translation>下刷り</translation>
     </message>
     <message>
-        <source>Layout:</source>
-        <translation>レイアウト:</translation>
+        <location line="+2"/>
+        <source>exclusion</source>
+        <translation>除外</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation>キャンセル(&amp;C)</translation>
+        <location line="+1"/>
+        <source>no white ink</source>
+        <translation>白インキなし</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>選択</translation>
+        <location line="+2"/>
+        <source>contributes to white separation</source>
+        <translation>白版に寄与</translation>
     </message>
     <message>
-        <source>List View</source>
-        <translation>リスト表示</translation>
+        <location line="+2"/>
+        <source>cuts generated underprint</source>
+        <translation>生成された下刷りを切り抜く</translation>
     </message>
     <message>
-        <source>Grid View</source>
-        <translation>グリッド表示</translation>
+        <location line="+2"/>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>n/a</source>
+        <translation>該当なし</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Visibility: %1</source>
+        <translation>表示: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>visible</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hidden</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lock: %1</source>
+        <translation>ロック: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>locked</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>editable</source>
+        <translation>編集可能</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group: %1</source>
+        <translation>グループ: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+93"/>
+        <source>Group color: %1</source>
+        <translation>グループの色: %1</translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <source>White: %1, %2% density, spread %3, choke %4 %5</source>
+        <translation>白: %1、濃度 %2%、太らせ %3、細らせ %4 %5</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>White role: %1</source>
+        <translation>白の役割: %1</translation>
+    </message>
+    <message>
+        <location line="+164"/>
+        <location line="+3"/>
+        <location line="+1"/>
+        <source>No label open</source>
+        <translation>ラベルが開かれていません</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Open or create a label to edit objects</source>
+        <translation>オブジェクトを編集するにはラベルを開くか作成してください</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Objects that are not assigned to a group</source>
+        <translation>グループに割り当てられていないオブジェクト</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 object(s) in this group</source>
+        <translation>このグループのオブジェクト: %1 個</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display name: %1</source>
+        <translation>表示名: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double-click to expand</source>
+        <translation>ダブルクリックで展開</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Double-click to collapse</source>
+        <translation>ダブルクリックで折りたたむ</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <location line="+15"/>
+        <source>No objects in this label</source>
+        <translation>このラベルにはオブジェクトがありません</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Create an object to show it here</source>
+        <translation>オブジェクトを作成するとここに表示されます</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+11"/>
+        <source>No objects match the current filters</source>
+        <translation>現在の絞り込みに一致するオブジェクトはありません</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Clear or change the object filters to show matching objects</source>
+        <translation>一致するオブジェクトを表示するには絞り込みを解除または変更してください</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Objects in the current label</source>
+        <translation>現在のラベルのオブジェクト</translation>
+    </message>
+    <message>
+        <location line="-69"/>
+        <source>%1 shown / %2 objects / %3 selected / %4 white</source>
+        <translation>表示 %1 / オブジェクト %2 / 選択 %3 / 白 %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> / %1 groups shown</source>
+        <translation> / グループ %1 件表示</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> / %1 hidden</source>
+        <translation> / 非表示 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> / %1 exclusion</source>
+        <translation> / 除外 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> / white filter includes underprint exclusions</source>
+        <translation> / 白の絞り込みに下刷り除外を含む</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> / hidden filter active</source>
+        <translation> / 非表示の絞り込みが有効</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> / no filter matches</source>
+        <translation> / 一致なし</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> / %1 selected hidden</source>
+        <translation> / 選択中の非表示 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> / reorder locked while filtered</source>
+        <translation> / 絞り込み中は並べ替え不可</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> / reorder locked while grouped</source>
+        <translation> / グループ表示中は並べ替え不可</translation>
     </message>
 </context>
 <context>
-    <name>AboutDialog</name>
+    <name>vestra::PluginManagerDialog</name>
     <message>
-        <source>About Quillmark</source>
-        <translation>Quillmark について</translation>
+        <location filename="../designer/frontends/PluginManagerDialog.cpp" line="+98"/>
+        <location line="+410"/>
+        <source>Plugin Manager</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="-406"/>
+        <source>Install Plugin…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install a plugin from a local directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open Plugins Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the user plugins directory in Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation type="unfinished">種類</translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Version</source>
-        <translation>バージョン</translation>
+        <translation type="unfinished">バージョン</translation>
     </message>
     <message>
-        <source>A professional label design and print preparation application.</source>
-        <translation>プロフェッショナル向けのラベルデザイン・印刷準備アプリケーションです。</translation>
+        <location line="+0"/>
+        <source>Vendor</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;License</source>
-        <translation>ライセンス(&amp;L)</translation>
+        <location line="+1"/>
+        <source>Capabilities</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Website</source>
-        <translation>ウェブサイト(&amp;W)</translation>
+        <location line="+0"/>
+        <source>Dependencies</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>閉じる(&amp;C)</translation>
+        <location line="+0"/>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Discovered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incompatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing dependency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Required by: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Only user-installed plugins can be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The selected directory overlaps the user plugins folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Scanning %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No plugins found in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Actions ▾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Actions for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Show in Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit manifest (plugin.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete Plugin…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Cannot disable &apos;%1&apos;: required by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Disabled plugin at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enabled plugin at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not disable plugin at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Could not enable plugin at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Delete Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you sure you want to permanently delete &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Directory: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to delete plugin directory: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Deleted plugin &apos;%1&apos; from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Install Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select Plugin Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The selected directory does not contain a plugin.json manifest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A plugin named &quot;%1&quot; already exists in the user plugins folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Failed to copy plugin from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not copy the plugin directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check write permissions on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Installed plugin from %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::PrintView</name>
+    <message>
+        <location filename="../designer/views/PrintPageLogic.cpp" line="+52"/>
+        <source>(Will print a total of %1 items on %2 pages.)</source>
+        <translation>(合計 %1 個を %2 ページに印刷します。)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(Will print a total of 1 item on 1 page.)</source>
+        <translation>(合計 1 個を 1 ページに印刷します。)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(Will print a total of %1 items on 1 page.)</source>
+        <translation>(合計 %1 個を 1 ページに印刷します。)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>(No label document is open.)</source>
+        <translation>(ラベル文書が開かれていません。)</translation>
+    </message>
+    <message>
+        <location filename="../designer/views/PrintView.cpp" line="+30"/>
+        <location line="+269"/>
+        <location line="+26"/>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <location line="+94"/>
+        <source>Print to file (PDF)</source>
+        <translation>ファイルに印刷 (PDF)</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
+        <translation>生産ルート: プリンター純正ドライバー。CMYK+W、特色白、下刷り、太らせ/細らせ、オブジェクト単位の白濃度を制御するには ORVO RIP 書き出しを使用してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Production route: PDF file output. Use ORVO RIP export for controlled OKI CMYK+W production.</source>
+        <translation>生産ルート: PDF ファイル出力。管理された OKI CMYK+W 生産には ORVO RIP 書き出しを使用してください。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Official OKI Driver Fallback</source>
+        <translation>OKI 純正ドライバーによる代替</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by ORVO RIP in this mode.</source>
+        <translation>この直接印刷ルートは OKI 純正ドライバーを使用します。このモードでは、特色白、生成された下刷り、太らせ/細らせ、オブジェクト単位の白濃度などのオブジェクト単位の白設定は ORVO RIP で制御されません。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Unable to print to &quot;%1&quot;.</source>
+        <translation>「%1」に印刷できません。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF ファイル (*.pdf);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 already exists.</source>
+        <translation>%1 は既に存在します。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to overwrite it?</source>
+        <translation>上書きしますか?</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::PrinterCalibrationDialog</name>
+    <message>
+        <location filename="../designer/frontends/PrinterCalibrationDialog.cpp" line="+46"/>
+        <location line="+303"/>
+        <source>Printer Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-296"/>
+        <source>Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Printer model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calibration target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media profile id:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Measured values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Offset X:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Offset Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scale X:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scale Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White spread/choke:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Calibration result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Target PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import Profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load Local Profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Local Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Calibration plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Could not write the calibration profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Could not read the calibration profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unsupported calibration profile format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The calibration profile printer model is not supported by the current plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The calibration profile target is not supported by the selected printer model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Import Calibration Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Export Calibration Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Save Calibration Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+17"/>
+        <source>Could not locate the application data directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Could not create the calibration profile directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Saved calibration profile:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Load Local Calibration Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No local calibration profile has been saved yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Calibration profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export Calibration Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No calibration target is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Could not write the calibration target PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The printer calibration plugin is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The printer calibration plugin does not expose any supported printer model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::ProofApprovalDialog</name>
+    <message>
+        <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+8"/>
+        <location line="+164"/>
+        <location line="+3"/>
+        <location line="+46"/>
+        <location line="+3"/>
+        <source>Proof Approval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-215"/>
+        <source>Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation type="unfinished">参照...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prepare Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Proof Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+94"/>
+        <location line="+6"/>
+        <source>Create Proof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-99"/>
+        <location line="+104"/>
+        <location line="+11"/>
+        <location line="+4"/>
+        <source>Import Proof JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-118"/>
+        <source>Mark Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Approve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+159"/>
+        <location line="+5"/>
+        <location line="+4"/>
+        <source>Generate Secure Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-167"/>
+        <source>Open Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Copy Diagnostic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proof ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>File</source>
+        <translation type="unfinished">ファイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proof details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Select Proof Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proof workspace is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not prepare proof workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <location line="+20"/>
+        <location line="+51"/>
+        <source>Proof has validation errors:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>Could not write proof.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>JSON files (*.json *.proof.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+4"/>
+        <source>Could not import proof.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Another proof already uses the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+20"/>
+        <location line="+30"/>
+        <source>Select a proof first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Target file already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not update proof.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Could not write the proof portal page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not update proof with approval link metadata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Proof approval link copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Proof asset was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Only PDF, PNG and JPEG assets inside the workspace can be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-205"/>
+        <source>Proof diagnostic copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::PropertiesView</name>
+    <message>
+        <location filename="../designer/canvas/PropertiesView.cpp" line="+7"/>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>Product Rotate</source>
+        <translation>製品の回転</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Change Product</source>
+        <translation>製品を変更</translation>
     </message>
 </context>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+74"/>
+        <location line="+70"/>
         <source>List View</source>
         <translation>リスト表示</translation>
     </message>
     <message>
+        <location line="-67"/>
+        <location line="+71"/>
         <source>Grid View</source>
         <translation>グリッド表示</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::SeparationPreviewDialog</name>
+    <message>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-149"/>
+        <source>Separations Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Generated white ink mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Spot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1% tint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No label document is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>No white ink or spot/Pantone separation is currently used in this document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 separation(s), preview rasterized at %2 dpi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No separation selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 - %2 - %3 x %4 px at %5 dpi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::SimplePreview</name>
+    <message>
+        <location filename="../designer/views/SimplePreview.cpp" line="+162"/>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::SkuMappingForm</name>
+    <message>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+26"/>
+        <source>Add SKU Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>SKU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Template ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default variables JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::StartupView</name>
+    <message>
+        <location filename="../designer/shell/StartupView.cpp" line="+18"/>
+        <source>Quillmark</source>
+        <translation>Quillmark</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesigner</name>
+    <message>
+        <location filename="../designer/views/TemplateDesigner.cpp" line="-317"/>
+        <source>Product Template Designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Copy</source>
+        <translation type="unfinished">コピー</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerApplyPage</name>
+    <message>
+        <location line="+671"/>
+        <location line="+17"/>
+        <location line="+18"/>
+        <source>Save Product Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Click &quot;Save&quot; to save your custom product template!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>User product template (%1 %2) already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Do you want to replace it?</source>
+        <translation type="unfinished">置き換えますか?</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The product template could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerCdPage</name>
+    <message>
+        <location line="-312"/>
+        <source>Product Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerContinuousPage</name>
+    <message>
+        <location line="+43"/>
+        <source>Continuous Tape Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter the tape width, height range, and margins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerEllipsePage</name>
+    <message>
+        <location line="-72"/>
+        <source>Product Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerIntroPage</name>
+    <message>
+        <location line="-251"/>
+        <source>Welcome</source>
+        <translation type="unfinished">ようこそ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Welcome to the Quillmark Product Template Designer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerNLayoutsPage</name>
+    <message>
+        <location line="+394"/>
+        <source>Number of Layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select the number of layouts required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerNamePage</name>
+    <message>
+        <location line="-353"/>
+        <source>Name and Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter the following identifying information about the product.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerOneLayoutPage</name>
+    <message>
+        <location line="+397"/>
+        <source>Layout</source>
+        <translation type="unfinished">レイアウト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter parameters for your single layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerPageSizePage</name>
+    <message>
+        <location line="-376"/>
+        <source>Page Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select the product page size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerPathPage</name>
+    <message>
+        <location line="+244"/>
+        <source>Unsupported Product Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path based product templates are not currently supported by the Product Template Designer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerRectPage</name>
+    <message>
+        <location line="-120"/>
+        <source>Product Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerRoundPage</name>
+    <message>
+        <location line="+33"/>
+        <source>Product Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerShapePage</name>
+    <message>
+        <location line="-97"/>
+        <source>Product Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select the basic product shape.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::TemplateDesignerTwoLayoutPage</name>
+    <message>
+        <location line="+363"/>
+        <source>Layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter parameters for your two layouts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vestra::VariablesView</name>
+    <message>
+        <location filename="../designer/views/VariablesView.cpp" line="+34"/>
+        <source>Variables</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increment</source>
+        <translation>増分</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step Size</source>
+        <translation>ステップ幅</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Add Variable</source>
+        <translation>変数を追加</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Edit Variable</source>
+        <translation>変数を編集</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::barcode::Backends</name>
+    <message>
+        <location filename="../barcode/Backends.cpp" line="+11"/>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code 39 Extended</source>
+        <translation>Code 39 拡張</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>POSTNET (any)</source>
+        <translation>POSTNET (すべて)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>POSTNET-5 (ZIP only)</source>
+        <translation>POSTNET-5 (ZIP のみ)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>POSTNET-9 (ZIP+4)</source>
+        <translation>POSTNET-9 (ZIP+4)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>POSTNET-11 (DPBC)</source>
+        <translation>POSTNET-11 (DPBC)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CEPNET</source>
+        <translation>CEPNET</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USPS Intelligent Mail</source>
+        <translation>USPS Intelligent Mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IEC16022 (DataMatrix)</source>
+        <translation>IEC16022 (DataMatrix)</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::model::Model</name>
+    <message>
+        <location filename="../model/Model.cpp" line="+126"/>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <location filename="../model/ModelClipboard.cpp" line="+50"/>
+        <source>This text has %L1 characters; a text object takes at most %L2. Nothing was added to the label.</source>
+        <translation>このテキストは %L1 文字です。テキストオブジェクトには最大 %L2 文字までしか入りません。ラベルには何も追加されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::model::ModelBarcodeObject</name>
+    <message>
+        <location filename="../model/ModelBarcodeObject.cpp" line="+270"/>
+        <location line="+57"/>
+        <source>Plugin barcode</source>
+        <translation>プラグインのバーコード</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>Invalid barcode style</source>
+        <translation>無効なバーコードスタイル</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>No barcode data</source>
+        <translation>バーコードデータなし</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Invalid barcode data</source>
+        <translation>無効なバーコードデータ</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::model::ModelImageObject</name>
+    <message>
+        <location filename="../model/ModelImageObject.cpp" line="+305"/>
+        <source>No image</source>
+        <translation>画像なし</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::model::ModelTextObject</name>
+    <message>
+        <location filename="../model/ModelTextObject.cpp" line="+209"/>
+        <location line="+17"/>
+        <source>Text</source>
+        <translation>テキスト</translation>
     </message>
 </context>
 </TS>

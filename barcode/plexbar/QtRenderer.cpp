@@ -38,7 +38,12 @@ struct TextLine
 struct QtRenderer::PrivateData
 {
     QPainter *painter = nullptr;
+    double dx = 0;
+    double dy = 0;
     QColor color;
+    // A pen and a brush of the colour, kept while it stays the same.
+    QPen colorPen;
+    QBrush colorBrush;
     // The painter's pen and brush at drawBegin, put back at drawEnd.
     QPen pen;
     QBrush brush;
@@ -105,8 +110,14 @@ struct QtRenderer::PrivateData
             return;
         joinRows();
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QBrush(color));
+        painter->setBrush(colorBrush);
+        // In the barcode's own coordinates: a print engine writes a transform
+        // around filled rectangles anyway, and bars written alike from label
+        // to label compress faster.
+        const QTransform transform = painter->transform();
+        painter->translate(dx, dy);
         painter->drawRects(rects.data(), int(rects.size()));
+        painter->setTransform(transform);
         rects.clear();
     }
 
@@ -159,6 +170,13 @@ QtRenderer &QtRenderer::setPainter(QPainter *painter)
     return *this;
 }
 
+QtRenderer &QtRenderer::setOffset(double x, double y)
+{
+    d->dx = x;
+    d->dy = y;
+    return *this;
+}
+
 void QtRenderer::drawBegin(double, double)
 {
     d->rects.clear();
@@ -166,7 +184,11 @@ void QtRenderer::drawBegin(double, double)
         return;
     d->pen = d->painter->pen();
     d->brush = d->painter->brush();
-    d->color = d->pen.color();
+    if (d->pen.color() != d->color || d->colorBrush.style() == Qt::NoBrush) {
+        d->color = d->pen.color();
+        d->colorPen = QPen(d->color);
+        d->colorBrush = QBrush(d->color);
+    }
 }
 
 void QtRenderer::drawEnd()
@@ -213,8 +235,8 @@ void QtRenderer::drawText(double x, double y, double size, const std::string &te
     if (!d->painter)
         return;
     const TextLine &line = d->textLine(text, pointSize(size));
-    d->painter->setPen(QPen(d->color));
-    line.layout.draw(d->painter, textOrigin(x, y, line.advance, line.ascent, halign));
+    d->painter->setPen(d->colorPen);
+    line.layout.draw(d->painter, textOrigin(x + d->dx, y + d->dy, line.advance, line.ascent, halign));
 }
 
 QRectF QtRenderer::textRect(double x, double y, double size, const std::string &text,
@@ -233,10 +255,10 @@ void QtRenderer::drawRing(double x, double y, double r, double w)
         return;
     d->painter->setPen(QPen(QBrush(d->color), w, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     if (w == 0)
-        d->painter->setBrush(QBrush(d->color));
+        d->painter->setBrush(d->colorBrush);
     else
         d->painter->setBrush(Qt::NoBrush);
-    d->painter->drawEllipse(QRectF(x - r, y - r, 2 * r, 2 * r));
+    d->painter->drawEllipse(QRectF(x + d->dx - r, y + d->dy - r, 2 * r, 2 * r));
 }
 
 void QtRenderer::drawHexagon(double x, double y, double h)
@@ -244,7 +266,9 @@ void QtRenderer::drawHexagon(double x, double y, double h)
     if (!d->painter)
         return;
     d->painter->setPen(Qt::NoPen);
-    d->painter->setBrush(QBrush(d->color));
+    d->painter->setBrush(d->colorBrush);
+    x += d->dx;
+    y += d->dy;
     QPolygonF polygon;
     polygon << QPointF(x, y) << QPointF(x + 0.433 * h, y + 0.25 * h)
             << QPointF(x + 0.433 * h, y + 0.75 * h) << QPointF(x, y + h)

@@ -22,6 +22,8 @@ public:
 
     QPainter *painter() const;
     QtRenderer &setPainter(QPainter *painter);
+    // Draws shifted by (x, y) in the painter's coordinates.
+    QtRenderer &setOffset(double x, double y);
 
     void drawBegin(double w, double h) override;
     void drawEnd() override;
@@ -32,8 +34,9 @@ public:
     void drawRing(double x, double y, double r, double w) override;
     void drawHexagon(double x, double y, double h) override;
 
-    // Where drawText would draw the text: the line's full height and advance,
-    // widened by a tenth of the size for glyphs that overhang their cell.
+    // Where drawText would draw the text, unshifted: the line's full height
+    // and advance, widened by a tenth of the size for glyphs that overhang
+    // their cell.
     QRectF textRect(double x, double y, double size, const std::string &text, HAlign halign);
 
 private:

@@ -12,10 +12,10 @@ namespace vestra {
 
 namespace {
 
-QString tr(const char *text)
+struct EditorText
 {
-    return QCoreApplication::translate("vestra::ObjectEditor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(vestra::ObjectEditor)
+};
 
 const QString INVALID_STYLE = QStringLiteral("color: #b00020;");
 const QString WARNING_STYLE = QStringLiteral("color: #9a6700;");
@@ -96,21 +96,21 @@ BarcodeCheckLine barcodeCheckLineFromResult(const orvo::plugins::BarcodeValidati
 {
     BarcodeCheckLine line;
     if (!result.errors.isEmpty()) {
-        line.text = tr("\u2717 Invalid: %1").arg(result.errors.join(QLatin1Char(' ')));
+        line.text = EditorText::tr("\u2717 Invalid: %1").arg(result.errors.join(QLatin1Char(' ')));
         line.styleSheet = INVALID_STYLE;
     } else if (!result.warnings.isEmpty()) {
         line.text =
-            tr("\u26a0 Valid with warning: %1").arg(result.warnings.join(QLatin1Char(' ')));
+            EditorText::tr("\u26a0 Valid with warning: %1").arg(result.warnings.join(QLatin1Char(' ')));
         line.styleSheet = WARNING_STYLE;
     } else if (result.details.contains(QStringLiteral("humanReadable"))) {
-        line.text = tr("\u2713 Valid - HRI: %1")
+        line.text = EditorText::tr("\u2713 Valid - HRI: %1")
                         .arg(result.details.value(QStringLiteral("humanReadable")).toString());
         line.styleSheet = VALID_STYLE;
         line.toolTip =
-            tr("Machine-readable value: %1")
+            EditorText::tr("Machine-readable value: %1")
                 .arg(result.details.value(QStringLiteral("machineReadable")).toString());
     } else {
-        line.text = tr("\u2713 Valid");
+        line.text = EditorText::tr("\u2713 Valid");
         line.styleSheet = VALID_STYLE;
     }
     return line;
@@ -129,7 +129,7 @@ BarcodeCheckLine barcodeCheckLine(const QString &rawData, const barcode::Style &
         line.setsStyleSheet = false;
         return line;
     case EncoderVerdict::Rejected:
-        line.text = tr("\u2717 Invalid data for this barcode type");
+        line.text = EditorText::tr("\u2717 Invalid data for this barcode type");
         line.styleSheet = INVALID_STYLE;
         return line;
     case EncoderVerdict::Accepted:

@@ -1,7 +1,7 @@
 #include "canvas/CanvasMath.h"
 
 #include "model/ModelObject.h"
-#include "shell/ScreenFit.h"
+#include "services/ScreenFit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "canvas/ColorHistory.h"
 #include "canvas/FieldButton.h"
 #include "canvas/PlainToolTip.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

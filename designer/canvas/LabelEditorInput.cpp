@@ -12,7 +12,7 @@
 #include "model/ModelLineObject.h"
 #include "model/ModelObject.h"
 #include "model/ModelTextObject.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>

@@ -8,7 +8,7 @@
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/Settings.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
 #include <QDebug>
 #include <QFileInfo>

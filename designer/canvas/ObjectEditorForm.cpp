@@ -432,9 +432,6 @@ void Ui_ObjectEditor::setupUi(QWidget *ObjectEditor)
 
 void Ui_ObjectEditor::retranslateUi(QWidget *ObjectEditor)
 {
-    auto tr = [](const char *text) {
-        return QCoreApplication::translate("ObjectEditor", text, nullptr);
-    };
     ObjectEditor->setWindowTitle(tr("Form"));
     titleImageLabel->setText(QString());
     titleLabel->setText(tr("Object properties"));

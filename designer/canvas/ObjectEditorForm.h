@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QFormLayout>
@@ -26,6 +27,8 @@
 
 class Ui_ObjectEditor
 {
+    Q_DECLARE_TR_FUNCTIONS(ObjectEditor)
+
 public:
     QGridLayout *gridLayout;
     QHBoxLayout *horizontalLayout;

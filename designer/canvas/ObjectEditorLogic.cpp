@@ -15,10 +15,10 @@ namespace vestra {
 
 namespace {
 
-QString tr(const char *text)
+struct EditorText
 {
-    return QCoreApplication::translate("vestra::ObjectEditor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(vestra::ObjectEditor)
+};
 
 } // namespace
 
@@ -102,42 +102,42 @@ QTextOption::WrapMode wrapModeFromIndex(int index)
 QString whiteInkRolesText(const model::WhiteInkSettings &s)
 {
     QStringList roles;
-    roles << (s.printInCmyk ? tr("CMYK") : tr("CMYK off"));
+    roles << (s.printInCmyk ? EditorText::tr("CMYK") : EditorText::tr("CMYK off"));
     if (s.printInWhite)
-        roles << tr("spot white");
+        roles << EditorText::tr("spot white");
     if (s.useAsWhiteMask)
-        roles << tr("mask");
+        roles << EditorText::tr("mask");
     if (s.generateUnderprint)
-        roles << tr("underprint");
+        roles << EditorText::tr("underprint");
     if (s.excludeUnderprint)
-        roles << tr("exclusion");
+        roles << EditorText::tr("exclusion");
     return roles.join(QStringLiteral(", "));
 }
 
 QString objectSummaryText(const model::ModelObject *object, const model::Units &units)
 {
     if (!object)
-        return tr("<b>No object selected</b><br/>Select one object to edit its properties.");
+        return EditorText::tr("<b>No object selected</b><br/>Select one object to edit its properties.");
 
     QString kind;
     switch (objectKind(object)) {
-    case ObjectKind::Box: kind = tr("Box"); break;
-    case ObjectKind::Ellipse: kind = tr("Ellipse"); break;
-    case ObjectKind::Image: kind = tr("Image"); break;
-    case ObjectKind::Line: kind = tr("Line"); break;
-    case ObjectKind::Text: kind = tr("Text"); break;
-    case ObjectKind::Barcode: kind = tr("Barcode"); break;
-    case ObjectKind::Other: kind = tr("Object"); break;
+    case ObjectKind::Box: kind = EditorText::tr("Box"); break;
+    case ObjectKind::Ellipse: kind = EditorText::tr("Ellipse"); break;
+    case ObjectKind::Image: kind = EditorText::tr("Image"); break;
+    case ObjectKind::Line: kind = EditorText::tr("Line"); break;
+    case ObjectKind::Text: kind = EditorText::tr("Text"); break;
+    case ObjectKind::Barcode: kind = EditorText::tr("Barcode"); break;
+    case ObjectKind::Other: kind = EditorText::tr("Object"); break;
     }
     const int digits = units.resolutionDigits();
     auto len = [&](model::Distance d) { return QString::number(d.inUnits(units), 'f', digits); };
     const model::WhiteInkSettings white = object->whiteInkSettings();
     const QString unitId = units.toIdString();
-    return tr("<b>%1 #%2</b><br/>Visibility: %3<br/>State: %4<br/>X %5, Y %6 | W %7 x %8 %9"
+    return EditorText::tr("<b>%1 #%2</b><br/>Visibility: %3<br/>State: %4<br/>X %5, Y %6 | W %7 x %8 %9"
               "<br/>White: %10, %11% density, spread %12, choke %13 %14")
         .arg(kind.toHtmlEscaped(), QString::number(object->id()),
-             object->isVisible() ? tr("visible") : tr("hidden"),
-             object->isLocked() ? tr("locked") : tr("editable"), len(object->x0()),
+             object->isVisible() ? EditorText::tr("visible") : EditorText::tr("hidden"),
+             object->isLocked() ? EditorText::tr("locked") : EditorText::tr("editable"), len(object->x0()),
              len(object->y0()), len(object->w()), len(object->h()), unitId)
         .arg(whiteInkRolesText(white), QString::number(roundHalfAway(white.densityPercent)),
              len(white.spread), len(white.choke), unitId);
@@ -151,27 +151,27 @@ QString whiteInkSummaryText(const model::WhiteInkSettings &s, int density, doubl
     if (active) {
         QStringList roles;
         if (s.printInWhite)
-            roles << tr("white");
+            roles << EditorText::tr("white");
         if (s.useAsWhiteMask)
-            roles << tr("mask");
+            roles << EditorText::tr("mask");
         if (s.generateUnderprint)
-            roles << tr("underprint");
+            roles << EditorText::tr("underprint");
         const int digits = units.resolutionDigits();
         const QString unitId = units.toIdString();
-        text = tr("This object contributes to the white separation via %1: %2% density, "
+        text = EditorText::tr("This object contributes to the white separation via %1: %2% density, "
                   "spread %3 %4, choke %5 %6.")
                    .arg(roles.join(QStringLiteral(", ")), QString::number(density),
                         QString::number(spread, 'f', digits), unitId,
                         QString::number(choke, 'f', digits), unitId);
         if (s.excludeUnderprint)
-            text += tr(" Underprint exclusion is also active.");
+            text += EditorText::tr(" Underprint exclusion is also active.");
     } else if (s.excludeUnderprint) {
-        text = tr("This object only cuts generated underprint; it does not add white ink.");
+        text = EditorText::tr("This object only cuts generated underprint; it does not add white ink.");
     } else {
-        text = tr("This object does not add white ink.");
+        text = EditorText::tr("This object does not add white ink.");
     }
     if (!s.printInCmyk)
-        text += tr(" CMYK output is disabled.");
+        text += EditorText::tr(" CMYK output is disabled.");
     return text;
 }
 
@@ -185,10 +185,10 @@ QString lockedStateToolTip(const model::ModelObject *object)
     if (!object)
         return QString();
     if (!object->isVisible())
-        return tr("This object is hidden. Show it from the Objects menu or the object list to "
+        return EditorText::tr("This object is hidden. Show it from the Objects menu or the object list to "
                   "edit its properties.");
     if (object->isLocked())
-        return tr("This object is locked. Unlock it from the Objects menu or the object list "
+        return EditorText::tr("This object is locked. Unlock it from the Objects menu or the object list "
                   "to edit its properties.");
     return QString();
 }

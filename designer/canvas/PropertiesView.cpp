@@ -158,9 +158,6 @@ void Ui_PropertiesView::setupUi(QWidget *PropertiesView)
 
 void Ui_PropertiesView::retranslateUi(QWidget *PropertiesView)
 {
-    auto tr = [](const char *text) {
-        return QCoreApplication::translate("PropertiesView", text, nullptr);
-    };
     PropertiesView->setWindowTitle(tr("Form"));
     titleLabel->setText(tr("Properties"));
     productGroupBox->setTitle(tr("Product"));

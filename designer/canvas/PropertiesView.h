@@ -6,6 +6,7 @@
 #include "model/Units.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -24,6 +25,8 @@ class UndoRedoModel;
 
 class Ui_PropertiesView
 {
+    Q_DECLARE_TR_FUNCTIONS(PropertiesView)
+
 public:
     QGridLayout *gridLayout;
     QWidget *leftColumn;

@@ -3,10 +3,10 @@
 #include "frontends/LabelServerManager.h"
 #include "frontends/ToolLogView.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/ServerWorkspace.h"
-#include "shell/UsersRoles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/ServerWorkspace.h"
+#include "services/UsersRoles.h"
 
 #include <QComboBox>
 #include <algorithm>

@@ -4,20 +4,17 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QTemporaryDir>
 
 namespace vestra {
 
 namespace {
-
-constexpr int StatusTimeout = 5000;
 
 QString &temporaryRoot()
 {
@@ -57,10 +54,10 @@ void setBackendPrintTemporaryRoot(const QString &path)
 
 void printViaBackend(QWidget *window, model::Model *document)
 {
-    const QString title = frontendTr("macOS/CUPS Print Backend");
+    const QString title = FrontendText::tr("macOS/CUPS Print Backend");
     const model::Frame *frame = document ? document->frame(QStringLiteral("0")) : nullptr;
     if (!frame) {
-        prompter().warning(window, title, frontendTr("No label document is available to print."));
+        prompter().warning(window, title, FrontendText::tr("No label document is available to print."));
         return;
     }
 
@@ -74,7 +71,7 @@ void printViaBackend(QWidget *window, model::Model *document)
         backend = loadPrintBackendPluginById(manager, QStringLiteral("com.orvo.plugins.print-backend.macos"));
     if (!pdf || !backend) {
         prompter().critical(window, title,
-                            frontendTr("The PDF export plugin or CUPS print backend plugin is not available."));
+                            FrontendText::tr("The PDF export plugin or CUPS print backend plugin is not available."));
         return;
     }
 
@@ -82,7 +79,7 @@ void printViaBackend(QWidget *window, model::Model *document)
     if (destinations.isEmpty()) {
         const QStringList lines = logger.warningsAndErrors();
         prompter().warning(window, title,
-                           lines.isEmpty() ? frontendTr("No printer is available through CUPS lp/lpstat.")
+                           lines.isEmpty() ? FrontendText::tr("No printer is available through CUPS lp/lpstat.")
                                            : lines.join(QLatin1Char('\n')));
         return;
     }
@@ -90,7 +87,7 @@ void printViaBackend(QWidget *window, model::Model *document)
     for (const auto &destination : destinations)
         names << destination.name;
     bool ok = false;
-    const QString printer = prompter().item(window, title, frontendTr("Printer:"), names,
+    const QString printer = prompter().item(window, title, FrontendText::tr("Printer:"), names,
                                             preselectedPrinterIndex(destinations), false, &ok);
     if (!ok || printer.isEmpty())
         return;
@@ -98,7 +95,7 @@ void printViaBackend(QWidget *window, model::Model *document)
     const QString root = temporaryRoot().isEmpty() ? QDir::tempPath() : temporaryRoot();
     QTemporaryDir workspace(QDir(root).filePath(QStringLiteral("orvo-print-XXXXXX")));
     if (!workspace.isValid()) {
-        prompter().critical(window, title, frontendTr("Could not create a temporary print workspace."));
+        prompter().critical(window, title, FrontendText::tr("Could not create a temporary print workspace."));
         return;
     }
     const QString pdfPath = workspace.filePath(QStringLiteral("orvo-print-job.pdf"));
@@ -111,7 +108,7 @@ void printViaBackend(QWidget *window, model::Model *document)
     if (!pdf->exportDocument(*document, settings, pdfPath)) {
         const QStringList lines = logger.warningsAndErrors();
         prompter().critical(window, title,
-                            lines.isEmpty() ? frontendTr("Could not render the temporary PDF.")
+                            lines.isEmpty() ? FrontendText::tr("Could not render the temporary PDF.")
                                             : lines.join(QLatin1Char('\n')));
         return;
     }
@@ -123,14 +120,13 @@ void printViaBackend(QWidget *window, model::Model *document)
         // A failure whose error lines are all blank gets the fixed text, not an empty box.
         const QString errors = result.errors.join(QLatin1Char('\n'));
         prompter().critical(window, title,
-                            errors.trimmed().isEmpty() ? frontendTr("The CUPS print command failed.") : errors);
+                            errors.trimmed().isEmpty() ? FrontendText::tr("The CUPS print command failed.") : errors);
         return;
     }
     const QString text = result.backendJobId.isEmpty()
-                             ? frontendTr("Submitted print job to %1").arg(printer)
-                             : frontendTr("Submitted print job %1 to %2").arg(result.backendJobId, printer);
-    if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
-        mainWindow->statusBar()->showMessage(text, StatusTimeout);
+                             ? FrontendText::tr("Submitted print job to %1").arg(printer)
+                             : FrontendText::tr("Submitted print job %1 to %2").arg(result.backendJobId, printer);
+    showStatusMessage(window, text);
 }
 
 } // namespace vestra

@@ -3,7 +3,7 @@
 #include "frontends/FrontendText.h"
 #include "model/Settings.h"
 #include "render/ColorManagement.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +27,7 @@ const QString BlackPointKey = QStringLiteral("blackPointCompensation");
 
 QString dialogTitle()
 {
-    return frontendTr("ICC Color Management");
+    return FrontendText::tr("ICC Color Management");
 }
 
 QWidget *pathRow(QLineEdit *edit, QPushButton *button)
@@ -47,7 +47,7 @@ bool profileAccepted(QWidget *parent, const QString &path, const QString &label)
     QString reason;
     if (model::ColorManagement::isValidProfile(path, &reason))
         return true;
-    prompter().warning(parent, dialogTitle(), frontendTr("%1 profile is not valid:\n%2").arg(label, reason));
+    prompter().warning(parent, dialogTitle(), FrontendText::tr("%1 profile is not valid:\n%2").arg(label, reason));
     return false;
 }
 
@@ -59,21 +59,21 @@ ColorManagementDialog::ColorManagementDialog(QWidget *parent, const QMap<QString
     setObjectName(QStringLiteral("ColorManagementDialog"));
     setWindowTitle(dialogTitle());
 
-    mManagement = new QCheckBox(frontendTr("Use ICC color management for this output"));
+    mManagement = new QCheckBox(FrontendText::tr("Use ICC color management for this output"));
     mManagement->setChecked(true);
     mSource = new QLineEdit(options.contains(SourceKey) ? options.value(SourceKey).toString()
                                                         : model::Settings::softProofSourceIccPath());
     mDestination = new QLineEdit(options.contains(DestinationKey)
                                      ? options.value(DestinationKey).toString()
                                      : model::Settings::softProofDestinationIccPath());
-    mSourceBrowse = new QPushButton(frontendTr("Browse..."));
-    mDestinationBrowse = new QPushButton(frontendTr("Browse..."));
+    mSourceBrowse = new QPushButton(FrontendText::tr("Browse..."));
+    mDestinationBrowse = new QPushButton(FrontendText::tr("Browse..."));
     mIntent = new QComboBox;
     mIntent->addItems(model::ColorManagement::supportedRenderingIntents());
     const QString intent = options.contains(IntentKey) ? options.value(IntentKey).toString()
                                                        : model::Settings::softProofRenderingIntent();
     mIntent->setCurrentIndex(qMax(0, mIntent->findText(intent, Qt::MatchExactly | Qt::MatchCaseSensitive)));
-    mBlackPoint = new QCheckBox(frontendTr("Black point compensation"));
+    mBlackPoint = new QCheckBox(FrontendText::tr("Black point compensation"));
     mBlackPoint->setChecked(options.contains(BlackPointKey) ? options.value(BlackPointKey).toBool()
                                                             : model::Settings::softProofBlackPointCompensation());
 
@@ -81,8 +81,8 @@ ColorManagementDialog::ColorManagementDialog(QWidget *parent, const QMap<QString
     mSource->setObjectName(QStringLiteral("sourceIccEdit"));
     mDestination->setObjectName(QStringLiteral("destinationIccEdit"));
     // The captions sit outside the path rows, so the fields carry their names.
-    mSource->setAccessibleName(frontendTr("Source ICC"));
-    mDestination->setAccessibleName(frontendTr("Destination ICC"));
+    mSource->setAccessibleName(FrontendText::tr("Source ICC"));
+    mDestination->setAccessibleName(FrontendText::tr("Destination ICC"));
     mSourceBrowse->setObjectName(QStringLiteral("sourceIccBrowseButton"));
     mDestinationBrowse->setObjectName(QStringLiteral("destinationIccBrowseButton"));
     mIntent->setObjectName(QStringLiteral("renderingIntentCombo"));
@@ -95,12 +95,12 @@ ColorManagementDialog::ColorManagementDialog(QWidget *parent, const QMap<QString
     };
     auto *form = new QFormLayout;
     form->addRow(mManagement);
-    form->addRow(caption(frontendTr("Source ICC"), mSource), pathRow(mSource, mSourceBrowse));
-    form->addRow(caption(frontendTr("Destination ICC"), mDestination), pathRow(mDestination, mDestinationBrowse));
-    form->addRow(caption(frontendTr("Rendering intent"), mIntent), mIntent);
+    form->addRow(caption(FrontendText::tr("Source ICC"), mSource), pathRow(mSource, mSourceBrowse));
+    form->addRow(caption(FrontendText::tr("Destination ICC"), mDestination), pathRow(mDestination, mDestinationBrowse));
+    form->addRow(caption(FrontendText::tr("Rendering intent"), mIntent), mIntent);
     form->addRow(mBlackPoint);
 
-    auto *note = new QLabel(frontendTr("These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas "
+    auto *note = new QLabel(FrontendText::tr("These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas "
                                        "soft-proof and bitmap printer-language exports when a destination ICC "
                                        "profile is selected."));
     note->setWordWrap(true);
@@ -120,12 +120,12 @@ ColorManagementDialog::ColorManagementDialog(QWidget *parent, const QMap<QString
             widget->setEnabled(on);
     });
     connect(mSourceBrowse, &QPushButton::clicked, this, [this, parent] {
-        const QString path = selectIccProfile(parent, frontendTr("Select source ICC profile (optional)"));
+        const QString path = selectIccProfile(parent, FrontendText::tr("Select source ICC profile (optional)"));
         if (!path.isEmpty())
             mSource->setText(path);
     });
     connect(mDestinationBrowse, &QPushButton::clicked, this, [this, parent] {
-        const QString path = selectIccProfile(parent, frontendTr("Select destination CMYK ICC profile"));
+        const QString path = selectIccProfile(parent, FrontendText::tr("Select destination CMYK ICC profile"));
         if (!path.isEmpty())
             mDestination->setText(path);
     });
@@ -165,9 +165,9 @@ bool applyColorManagementAnswers(QWidget *parent, const ColorManagementAnswers &
     }
     const QString source = answers.sourcePath.trimmed();
     const QString destination = answers.destinationPath.trimmed();
-    if (!profileAccepted(parent, source, frontendTr("Source ICC")))
+    if (!profileAccepted(parent, source, FrontendText::tr("Source ICC")))
         return false;
-    if (!profileAccepted(parent, destination, frontendTr("Destination ICC")))
+    if (!profileAccepted(parent, destination, FrontendText::tr("Destination ICC")))
         return false;
     if (!source.isEmpty()) {
         options.insert(SourceKey, source);
@@ -198,7 +198,7 @@ bool configureColorManagementOptions(QWidget *parent, QMap<QString, QVariant> &o
 QString selectIccProfile(QWidget *parent, const QString &caption)
 {
     return prompter().openFileName(parent, caption, QDir::homePath(),
-                                   frontendTr("ICC profiles (*.icc *.icm);;All files (*)"), nullptr);
+                                   FrontendText::tr("ICC profiles (*.icc *.icm);;All files (*)"), nullptr);
 }
 
 } // namespace vestra

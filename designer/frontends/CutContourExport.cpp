@@ -5,9 +5,10 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/UsersRoles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
+#include "services/UsersRoles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,15 +16,11 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace vestra {
 
 namespace {
-
-constexpr int StatusTimeout = 5000;
 
 QDoubleSpinBox *numberField(double minimum, double maximum, int decimals, double step, const QString &suffix,
                             double value)
@@ -53,59 +50,59 @@ CutContourOptionsDialog::CutContourOptionsDialog(QWidget *parent, const QString 
                                                  const QString &outputPath)
     : QDialog(parent)
 {
-    setWindowTitle(frontendTr("Cut Contour Export Options"));
+    setWindowTitle(FrontendText::tr("Cut Contour Export Options"));
     setObjectName(QStringLiteral("CutContourOptionsDialog"));
 
     mFormat = new QComboBox;
-    mFormat->addItem(frontendTr("Auto from file extension"), QString());
-    mFormat->addItem(frontendTr("HPGL / PLT plotter"), QStringLiteral("HPGL"));
-    mFormat->addItem(frontendTr("G-code CNC / laser"), QStringLiteral("GCODE"));
-    mFormat->addItem(frontendTr("SVG cutline"), QStringLiteral("SVG"));
-    mFormat->addItem(frontendTr("Cut JSON"), QStringLiteral("CUTJSON"));
+    mFormat->addItem(FrontendText::tr("Auto from file extension"), QString());
+    mFormat->addItem(FrontendText::tr("HPGL / PLT plotter"), QStringLiteral("HPGL"));
+    mFormat->addItem(FrontendText::tr("G-code CNC / laser"), QStringLiteral("GCODE"));
+    mFormat->addItem(FrontendText::tr("SVG cutline"), QStringLiteral("SVG"));
+    mFormat->addItem(FrontendText::tr("Cut JSON"), QStringLiteral("CUTJSON"));
     QString initialFormat = cutFormatForPath(outputPath);
     if (initialFormat.isEmpty())
         initialFormat = cutFormatForFilter(selectedFilter);
     mFormat->setCurrentIndex(qMax(0, mFormat->findData(initialFormat)));
 
     mPreset = new QComboBox;
-    mPreset->addItem(frontendTr("Generic HPGL plotter"), preset("generic-hpgl", 40, 1200, 5, -0.2));
-    mPreset->addItem(frontendTr("Graphtec / Silhouette HPGL"), preset("graphtec-hpgl", 40, 1200, 5, -0.2));
-    mPreset->addItem(frontendTr("Summa HPGL-compatible"), preset("summa-hpgl", 40, 1000, 5, -0.2));
-    mPreset->addItem(frontendTr("Brother ScanNCut SVG"), preset("brother-svg", 40, 900, 5, -0.2));
-    mPreset->addItem(frontendTr("Generic CNC / laser G-code"), preset("generic-gcode", 40, 800, 5, -0.2));
+    mPreset->addItem(FrontendText::tr("Generic HPGL plotter"), preset("generic-hpgl", 40, 1200, 5, -0.2));
+    mPreset->addItem(FrontendText::tr("Graphtec / Silhouette HPGL"), preset("graphtec-hpgl", 40, 1200, 5, -0.2));
+    mPreset->addItem(FrontendText::tr("Summa HPGL-compatible"), preset("summa-hpgl", 40, 1000, 5, -0.2));
+    mPreset->addItem(FrontendText::tr("Brother ScanNCut SVG"), preset("brother-svg", 40, 900, 5, -0.2));
+    mPreset->addItem(FrontendText::tr("Generic CNC / laser G-code"), preset("generic-gcode", 40, 800, 5, -0.2));
 
     mSource = new QComboBox;
-    mSource->addItem(frontendTr("Label frame / sheet layout"), QStringLiteral("label-frame"));
-    mSource->addItem(frontendTr("Visible object bounding boxes"), QStringLiteral("visible-object-bounds"));
+    mSource->addItem(FrontendText::tr("Label frame / sheet layout"), QStringLiteral("label-frame"));
+    mSource->addItem(FrontendText::tr("Visible object bounding boxes"), QStringLiteral("visible-object-bounds"));
 
-    const QString mm = frontendTr(" mm");
+    const QString mm = FrontendText::tr(" mm");
     mOffset = numberField(-25, 25, 2, 0, mm, 0);
     mKerf = numberField(0, 10, 3, 0.05, mm, 0);
-    mSimplification = numberField(0, 5, 2, 0.05, frontendTr(" pt"), 0.05);
+    mSimplification = numberField(0, 5, 2, 0.05, FrontendText::tr(" pt"), 0.05);
     mHpglUnits = numberField(1, 1000, 2, 0, QString(), 40);
-    mFeedRate = numberField(1, 50000, 0, 0, frontendTr(" mm/min"), 1200);
+    mFeedRate = numberField(1, 50000, 0, 0, FrontendText::tr(" mm/min"), 1200);
     mSafeZ = numberField(-100, 100, 2, 0, mm, 5);
     mCutZ = numberField(-100, 100, 2, 0, mm, -0.2);
-    mRegistration = new QCheckBox(frontendTr("Include registration marks"));
+    mRegistration = new QCheckBox(FrontendText::tr("Include registration marks"));
     mMarkSize = numberField(1, 50, 2, 0, mm, 6);
     mMarkMargin = numberField(0, 100, 2, 0, mm, 8);
-    mOptimize = new QCheckBox(frontendTr("Optimize cut order"));
+    mOptimize = new QCheckBox(FrontendText::tr("Optimize cut order"));
     mOptimize->setChecked(true);
 
     auto *form = new QFormLayout;
-    form->addRow(frontendTr("Format:"), mFormat);
-    form->addRow(frontendTr("Machine preset:"), mPreset);
-    form->addRow(frontendTr("Cut source:"), mSource);
-    form->addRow(frontendTr("Cut offset:"), mOffset);
-    form->addRow(frontendTr("Blade/kerf compensation:"), mKerf);
-    form->addRow(frontendTr("Simplification:"), mSimplification);
-    form->addRow(frontendTr("HPGL units per mm:"), mHpglUnits);
-    form->addRow(frontendTr("G-code feed rate:"), mFeedRate);
-    form->addRow(frontendTr("G-code safe Z:"), mSafeZ);
-    form->addRow(frontendTr("G-code cut Z:"), mCutZ);
+    form->addRow(FrontendText::tr("Format:"), mFormat);
+    form->addRow(FrontendText::tr("Machine preset:"), mPreset);
+    form->addRow(FrontendText::tr("Cut source:"), mSource);
+    form->addRow(FrontendText::tr("Cut offset:"), mOffset);
+    form->addRow(FrontendText::tr("Blade/kerf compensation:"), mKerf);
+    form->addRow(FrontendText::tr("Simplification:"), mSimplification);
+    form->addRow(FrontendText::tr("HPGL units per mm:"), mHpglUnits);
+    form->addRow(FrontendText::tr("G-code feed rate:"), mFeedRate);
+    form->addRow(FrontendText::tr("G-code safe Z:"), mSafeZ);
+    form->addRow(FrontendText::tr("G-code cut Z:"), mCutZ);
     form->addRow(mRegistration);
-    form->addRow(frontendTr("Registration mark size:"), mMarkSize);
-    form->addRow(frontendTr("Registration mark margin:"), mMarkMargin);
+    form->addRow(FrontendText::tr("Registration mark size:"), mMarkSize);
+    form->addRow(FrontendText::tr("Registration mark margin:"), mMarkMargin);
     form->addRow(mOptimize);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -201,18 +198,18 @@ orvo::plugins::ExportSettings buildCutContourSettings(const QString &format, con
 
 void runCutContourExport(QWidget *window, model::Model *document)
 {
-    const QString title = frontendTr("Export Cut Contour");
-    if (!requireActiveOperatorPermission(window, QStringLiteral("export"), frontendTr("cut contour export")))
+    const QString title = FrontendText::tr("Export Cut Contour");
+    if (!requireActiveOperatorPermission(window, QStringLiteral("export"), FrontendText::tr("cut contour export")))
         return;
     if (!document || !document->frame(QStringLiteral("0"))) {
-        prompter().warning(window, title, frontendTr("No label document is available to export."));
+        prompter().warning(window, title, FrontendText::tr("No label document is available to export."));
         return;
     }
 
     QString selectedFilter;
     const QString outputPath = prompter().saveFileName(
         window, title, defaultCutContourPath(document->shortName(), document->dirPath()),
-        frontendTr("HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;"
+        FrontendText::tr("HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;"
                    "All files (*)"),
         &selectedFilter);
     if (outputPath.isEmpty())
@@ -228,16 +225,15 @@ void runCutContourExport(QWidget *window, model::Model *document)
     orvo::plugins::IExportPlugin *plugin =
         loadExportPluginById(manager, QStringLiteral("com.orvo.plugins.export.cut-contour"));
     if (!plugin) {
-        prompter().critical(window, title, frontendTr("The cut contour export plugin is not available."));
+        prompter().critical(window, title, FrontendText::tr("The cut contour export plugin is not available."));
         return;
     }
     const orvo::plugins::ExportSettings settings =
         buildCutContourSettings(dialog.formatName(), templatePageSizeMm(*document), dialog.options());
     if (plugin->exportDocument(*document, settings, outputPath)) {
-        if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
-            mainWindow->statusBar()->showMessage(frontendTr("Exported %1").arg(outputPath), StatusTimeout);
+        showStatusMessage(window, FrontendText::tr("Exported %1").arg(outputPath));
     } else {
-        prompter().critical(window, title, exportFailureText(logger.mMessages, frontendTr("Export failed.")));
+        prompter().critical(window, title, exportFailureText(logger.mMessages, FrontendText::tr("Export failed.")));
     }
 }
 

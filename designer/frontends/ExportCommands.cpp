@@ -7,89 +7,84 @@
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
 #include "render/PageRenderer.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/UsersRoles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
+#include "services/UsersRoles.h"
 
 #include <QDir>
-#include <QMainWindow>
-#include <QStatusBar>
 
 namespace vestra {
 
 namespace {
 
 constexpr double PointsPerMm = 2.83464566929;
-constexpr int StatusTimeout = 5000;
-
-#define TR(text) QT_TRANSLATE_NOOP("vestra::MainWindow", text)
 
 ExportCommand thermal(const char *actionLabel, const char *title, const QString &suffix, const char *filters,
                       const QString &pluginId, const char *notAvailable, const QString &format,
                       const QStringList &resolutions, const QList<ExportPrompt> &prompts, bool labelOptions)
 {
     return ExportCommand{ExportKind::Thermal, actionLabel, title, QStringLiteral("label"), suffix, filters,
-                         pluginId, notAvailable, format, 0, TR("Printer resolution (DPI):"), resolutions, 0,
-                         prompts, labelOptions, TR("Exported %1"), TR("Export failed.")};
+                         pluginId, notAvailable, format, 0, QT_TRANSLATE_NOOP("vestra::MainWindow", "Printer resolution (DPI):"), resolutions, 0,
+                         prompts, labelOptions, QT_TRANSLATE_NOOP("vestra::MainWindow", "Exported %1"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Export failed.")};
 }
 
 QList<ExportCommand> buildCommands()
 {
     const QString tspl = QStringLiteral("TSPL2");
     QList<ExportCommand> commands;
-    commands << ExportCommand{ExportKind::Pdf, TR("PDF export"), TR("Export PDF"), QStringLiteral("orvo-label"),
-                              QStringLiteral(".pdf"), TR("PDF files (*.pdf);;All files (*)"),
-                              QStringLiteral("com.orvo.plugins.export.pdf"), TR("The PDF export plugin is not available."),
-                              QStringLiteral("PDF"), 600, nullptr, {}, 0, {}, false, TR("Exported PDF %1"),
-                              TR("Could not export the PDF file.")};
-    commands << ExportCommand{ExportKind::Svg, TR("SVG export"), TR("Export SVG"), QStringLiteral("orvo-label"),
-                              QStringLiteral(".svg"), TR("SVG files (*.svg);;All files (*)"),
-                              QStringLiteral("com.orvo.plugins.export.svg"), TR("The SVG export plugin is not available."),
-                              QStringLiteral("SVG"), 72, nullptr, {}, 0, {}, false, TR("Exported SVG %1"),
-                              TR("Could not export the SVG file.")};
-    commands << ExportCommand{ExportKind::Raster, TR("TIFF/PNG export"), TR("Export TIFF/PNG"), QStringLiteral("label"),
+    commands << ExportCommand{ExportKind::Pdf, QT_TRANSLATE_NOOP("vestra::MainWindow", "PDF export"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Export PDF"), QStringLiteral("orvo-label"),
+                              QStringLiteral(".pdf"), QT_TRANSLATE_NOOP("vestra::MainWindow", "PDF files (*.pdf);;All files (*)"),
+                              QStringLiteral("com.orvo.plugins.export.pdf"), QT_TRANSLATE_NOOP("vestra::MainWindow", "The PDF export plugin is not available."),
+                              QStringLiteral("PDF"), 600, nullptr, {}, 0, {}, false, QT_TRANSLATE_NOOP("vestra::MainWindow", "Exported PDF %1"),
+                              QT_TRANSLATE_NOOP("vestra::MainWindow", "Could not export the PDF file.")};
+    commands << ExportCommand{ExportKind::Svg, QT_TRANSLATE_NOOP("vestra::MainWindow", "SVG export"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Export SVG"), QStringLiteral("orvo-label"),
+                              QStringLiteral(".svg"), QT_TRANSLATE_NOOP("vestra::MainWindow", "SVG files (*.svg);;All files (*)"),
+                              QStringLiteral("com.orvo.plugins.export.svg"), QT_TRANSLATE_NOOP("vestra::MainWindow", "The SVG export plugin is not available."),
+                              QStringLiteral("SVG"), 72, nullptr, {}, 0, {}, false, QT_TRANSLATE_NOOP("vestra::MainWindow", "Exported SVG %1"),
+                              QT_TRANSLATE_NOOP("vestra::MainWindow", "Could not export the SVG file.")};
+    commands << ExportCommand{ExportKind::Raster, QT_TRANSLATE_NOOP("vestra::MainWindow", "TIFF/PNG export"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Export TIFF/PNG"), QStringLiteral("label"),
                               QStringLiteral(".tiff"),
-                              TR("TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)"),
-                              QStringLiteral("com.orvo.plugins.export.tiff"), TR("The TIFF export plugin is not available."),
-                              QString(), 0, TR("Resolution (DPI):"),
+                              QT_TRANSLATE_NOOP("vestra::MainWindow", "TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)"),
+                              QStringLiteral("com.orvo.plugins.export.tiff"), QT_TRANSLATE_NOOP("vestra::MainWindow", "The TIFF export plugin is not available."),
+                              QString(), 0, QT_TRANSLATE_NOOP("vestra::MainWindow", "Resolution (DPI):"),
                               {QStringLiteral("203"), QStringLiteral("300"), QStringLiteral("600"), QStringLiteral("1200")},
-                              1, {}, false, TR("Exported %1"), TR("Export failed.")};
-    commands << thermal(TR("EPL export"), TR("Export EPL"), QStringLiteral(".epl"), TR("EPL files (*.epl);;All files (*)"),
-                        QStringLiteral("com.orvo.plugins.export.epl"), TR("The EPL export plugin is not available."),
+                              1, {}, false, QT_TRANSLATE_NOOP("vestra::MainWindow", "Exported %1"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Export failed.")};
+    commands << thermal(QT_TRANSLATE_NOOP("vestra::MainWindow", "EPL export"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Export EPL"), QStringLiteral(".epl"), QT_TRANSLATE_NOOP("vestra::MainWindow", "EPL files (*.epl);;All files (*)"),
+                        QStringLiteral("com.orvo.plugins.export.epl"), QT_TRANSLATE_NOOP("vestra::MainWindow", "The EPL export plugin is not available."),
                         QStringLiteral("EPL2"), {QStringLiteral("203"), QStringLiteral("300")}, {}, true);
-    commands << thermal(TR("ZPL export"), TR("Export ZPL"), QStringLiteral(".zpl"), TR("ZPL files (*.zpl);;All files (*)"),
-                        QStringLiteral("com.orvo.plugins.export.zpl"), TR("The ZPL export plugin is not available."),
+    commands << thermal(QT_TRANSLATE_NOOP("vestra::MainWindow", "ZPL export"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Export ZPL"), QStringLiteral(".zpl"), QT_TRANSLATE_NOOP("vestra::MainWindow", "ZPL files (*.zpl);;All files (*)"),
+                        QStringLiteral("com.orvo.plugins.export.zpl"), QT_TRANSLATE_NOOP("vestra::MainWindow", "The ZPL export plugin is not available."),
                         QStringLiteral("ZPL2"), {QStringLiteral("203"), QStringLiteral("300"), QStringLiteral("600")}, {},
                         false);
-    commands << thermal(TR("TSPL export"), TR("Export TSPL"), QStringLiteral(".tspl"),
-                        TR("TSPL files (*.tspl *.prn);;All files (*)"), QStringLiteral("com.orvo.plugins.export.tspl"),
-                        TR("The TSPL export plugin is not available."), tspl,
+    commands << thermal(QT_TRANSLATE_NOOP("vestra::MainWindow", "TSPL export"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Export TSPL"), QStringLiteral(".tspl"),
+                        QT_TRANSLATE_NOOP("vestra::MainWindow", "TSPL files (*.tspl *.prn);;All files (*)"), QStringLiteral("com.orvo.plugins.export.tspl"),
+                        QT_TRANSLATE_NOOP("vestra::MainWindow", "The TSPL export plugin is not available."), tspl,
                         {QStringLiteral("203"), QStringLiteral("300"), QStringLiteral("600")},
-                        {{TR("Density:"), QStringLiteral("density"), false, 8, 0, 15, 0},
-                         {TR("Speed:"), QStringLiteral("speed"), false, 4, 1, 12, 0},
-                         {TR("Gap (mm):"), QStringLiteral("gapMm"), true, 3.0, 0.0, 100.0, 2}},
+                        {{QT_TRANSLATE_NOOP("vestra::MainWindow", "Density:"), QStringLiteral("density"), false, 8, 0, 15, 0},
+                         {QT_TRANSLATE_NOOP("vestra::MainWindow", "Speed:"), QStringLiteral("speed"), false, 4, 1, 12, 0},
+                         {QT_TRANSLATE_NOOP("vestra::MainWindow", "Gap (mm):"), QStringLiteral("gapMm"), true, 3.0, 0.0, 100.0, 2}},
                         true);
-    commands << thermal(TR("CPCL export"), TR("Export CPCL"), QStringLiteral(".cpcl"),
-                        TR("CPCL files (*.cpcl *.prn);;All files (*)"), QStringLiteral("com.orvo.plugins.export.cpcl"),
-                        TR("The CPCL export plugin is not available."), QStringLiteral("CPCL"),
+    commands << thermal(QT_TRANSLATE_NOOP("vestra::MainWindow", "CPCL export"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Export CPCL"), QStringLiteral(".cpcl"),
+                        QT_TRANSLATE_NOOP("vestra::MainWindow", "CPCL files (*.cpcl *.prn);;All files (*)"), QStringLiteral("com.orvo.plugins.export.cpcl"),
+                        QT_TRANSLATE_NOOP("vestra::MainWindow", "The CPCL export plugin is not available."), QStringLiteral("CPCL"),
                         {QStringLiteral("203"), QStringLiteral("300")},
-                        {{TR("Tone:"), QStringLiteral("tone"), false, 0, 0, 200, 0},
-                         {TR("Speed:"), QStringLiteral("speed"), false, 4, 1, 5, 0}},
+                        {{QT_TRANSLATE_NOOP("vestra::MainWindow", "Tone:"), QStringLiteral("tone"), false, 0, 0, 200, 0},
+                         {QT_TRANSLATE_NOOP("vestra::MainWindow", "Speed:"), QStringLiteral("speed"), false, 4, 1, 5, 0}},
                         true);
-    commands << thermal(TR("SATO SBPL export"), TR("Export SBPL"), QStringLiteral(".sbpl"),
-                        TR("SBPL files (*.sbpl *.prn);;All files (*)"), QStringLiteral("com.orvo.plugins.export.sbpl"),
-                        TR("The SBPL export plugin is not available."), QStringLiteral("SBPL"),
+    commands << thermal(QT_TRANSLATE_NOOP("vestra::MainWindow", "SATO SBPL export"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Export SBPL"), QStringLiteral(".sbpl"),
+                        QT_TRANSLATE_NOOP("vestra::MainWindow", "SBPL files (*.sbpl *.prn);;All files (*)"), QStringLiteral("com.orvo.plugins.export.sbpl"),
+                        QT_TRANSLATE_NOOP("vestra::MainWindow", "The SBPL export plugin is not available."), QStringLiteral("SBPL"),
                         {QStringLiteral("203"), QStringLiteral("305")},
-                        {{TR("Darkness:"), QStringLiteral("darkness"), false, 3, 1, 5, 0},
-                         {TR("Speed:"), QStringLiteral("speed"), false, 4, 1, 5, 0}},
+                        {{QT_TRANSLATE_NOOP("vestra::MainWindow", "Darkness:"), QStringLiteral("darkness"), false, 3, 1, 5, 0},
+                         {QT_TRANSLATE_NOOP("vestra::MainWindow", "Speed:"), QStringLiteral("speed"), false, 4, 1, 5, 0}},
                         true);
     return commands;
 }
 
 void showStatus(QWidget *window, const QString &text)
 {
-    if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
-        mainWindow->statusBar()->showMessage(text, StatusTimeout);
+    showStatusMessage(window, text);
 }
 
 } // namespace
@@ -166,7 +161,7 @@ orvo::plugins::ExportSettings buildExportSettings(const ExportCommand &command, 
 QString exportSuccessText(const ExportCommand &command, const QString &outputPath, int pageCount)
 {
     if (command.kind == ExportKind::Raster && pageCount > 1)
-        return frontendTr("Exported %1 files, the first %2")
+        return FrontendText::tr("Exported %1 files, the first %2")
             .arg(pageCount)
             .arg(model::pageFilePath(outputPath, 0, pageCount));
     return frontendTr(command.successText).arg(outputPath);
@@ -194,7 +189,7 @@ void runExportCommand(QWidget *window, model::Model *document, ExportCommandId i
         return;
     const model::Frame *frame = document ? document->frame(QStringLiteral("0")) : nullptr;
     if (!frame) {
-        prompter().warning(window, title, frontendTr("No label document is available to export."));
+        prompter().warning(window, title, FrontendText::tr("No label document is available to export."));
         return;
     }
 

@@ -3,34 +3,28 @@
 #include "frontends/FrontendText.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/MainWindow.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
+#include "services/DesignerContext.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStatusBar>
 
 namespace vestra {
-
-namespace {
-
-constexpr int StatusTimeout = 5000;
-
-} // namespace
 
 QMap<QString, QVariant> pdfImportOptions(int pageNumber, int dpi)
 {
     return {{QStringLiteral("pageIndex"), pageNumber - 1}, {QStringLiteral("dpi"), dpi}};
 }
 
-void runImportCommand(MainWindow *window, ImportCommandId id)
+void runImportCommand(DesignerContext *context, ImportCommandId id)
 {
     const bool pdf = id == ImportCommandId::Pdf;
-    const QString title = pdf ? frontendTr("Import PDF") : frontendTr("Import SVG");
-    const model::Model *document = window->model();
+    const QString title = pdf ? FrontendText::tr("Import PDF") : FrontendText::tr("Import SVG");
+    QWidget *window = context->dialogParent();
+    const model::Model *document = context->document();
     if (!document || !document->frame(QStringLiteral("0"))) {
-        prompter().warning(window, title, frontendTr("No label document is available for import."));
+        prompter().warning(window, title, FrontendText::tr("No label document is available for import."));
         return;
     }
     QString startDir = document->dirPath();
@@ -38,7 +32,7 @@ void runImportCommand(MainWindow *window, ImportCommandId id)
         startDir = QDir::homePath();
     const QString path = prompter().openFileName(
         window, title, startDir,
-        pdf ? frontendTr("PDF files (*.pdf);;All files (*)") : frontendTr("SVG files (*.svg *.svgz);;All files (*)"),
+        pdf ? FrontendText::tr("PDF files (*.pdf);;All files (*)") : FrontendText::tr("SVG files (*.svg *.svgz);;All files (*)"),
         nullptr);
     if (path.isEmpty())
         return;
@@ -48,40 +42,39 @@ void runImportCommand(MainWindow *window, ImportCommandId id)
     int page = 1;
     if (pdf) {
         bool ok = false;
-        page = prompter().integer(window, title, frontendTr("Page number:"), 1, 1, 9999, 1, &ok);
+        page = prompter().integer(window, title, FrontendText::tr("Page number:"), 1, 1, 9999, 1, &ok);
         if (!ok)
             return;
         ok = false;
-        const int dpi = prompter().integer(window, title, frontendTr("Raster resolution (DPI):"), 300, 72, 1200, 50, &ok);
+        const int dpi = prompter().integer(window, title, FrontendText::tr("Raster resolution (DPI):"), 300, 72, 1200, 50, &ok);
         if (!ok)
             return;
         settings.options = pdfImportOptions(page, dpi);
     }
 
     MainWindowExportLogger logger;
-    MainWindowPluginContext context(&logger);
-    orvo::plugins::PluginManager manager(&context);
+    MainWindowPluginContext pluginContext(&logger);
+    orvo::plugins::PluginManager manager(&pluginContext);
     orvo::plugins::IImportPlugin *plugin = loadImportPluginById(
         manager, pdf ? QStringLiteral("com.orvo.plugins.import.pdf") : QStringLiteral("com.orvo.plugins.import.svg"));
     if (!plugin) {
         prompter().critical(window, title,
-                            pdf ? frontendTr("The PDF import plugin is not available.")
-                                : frontendTr("The SVG import plugin is not available."));
+                            pdf ? FrontendText::tr("The PDF import plugin is not available.")
+                                : FrontendText::tr("The SVG import plugin is not available."));
         return;
     }
     const orvo::plugins::ImportResult result = plugin->importFile(path, settings);
     if (!result.success || result.assets.isEmpty()) {
         QString text = result.errors.join(QLatin1Char('\n'));
         if (result.errors.isEmpty())
-            text = pdf ? frontendTr("Could not import the PDF file.") : frontendTr("Could not import the SVG file.");
+            text = pdf ? FrontendText::tr("Could not import the PDF file.") : FrontendText::tr("Could not import the SVG file.");
         prompter().critical(window, title, text);
         return;
     }
-    window->addImportedImageAsset(result.assets.first());
+    context->addImportedAsset(result.assets.first());
     const QString name = QFileInfo(path).fileName();
-    window->statusBar()->showMessage(pdf ? frontendTr("Imported PDF page %1 from %2").arg(QString::number(page), name)
-                                         : frontendTr("Imported SVG %1").arg(name),
-                                     StatusTimeout);
+    context->showStatus(pdf ? FrontendText::tr("Imported PDF page %1 from %2").arg(QString::number(page), name)
+                            : FrontendText::tr("Imported SVG %1").arg(name));
 }
 
 } // namespace vestra

@@ -10,13 +10,13 @@
 class QWidget;
 
 namespace vestra {
-class MainWindow;
+class DesignerContext;
 
 enum class ImportCommandId { Svg, Pdf };
 
 // The import options of a PDF page (page number as entered, resolution).
 QMap<QString, QVariant> pdfImportOptions(int pageNumber, int dpi);
 
-void runImportCommand(MainWindow *window, ImportCommandId id);
+void runImportCommand(DesignerContext *context, ImportCommandId id);
 
 } // namespace vestra

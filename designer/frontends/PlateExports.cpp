@@ -7,36 +7,32 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/UsersRoles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
+#include "services/UsersRoles.h"
 
-#include <QMainWindow>
-#include <QStatusBar>
 
 namespace vestra {
 
 namespace {
 
-#define TR(text) QT_TRANSLATE_NOOP("vestra::MainWindow", text)
-
-constexpr int StatusTimeout = 5000;
 
 QList<PlateExport> buildPlateExports()
 {
     return {
-        {TR("separation export"), TR("Export Separation Proofs"), QStringLiteral("-separations"),
+        {QT_TRANSLATE_NOOP("vestra::MainWindow", "separation export"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Export Separation Proofs"), QStringLiteral("-separations"),
          QStringLiteral("label-separations"), QStringLiteral("com.orvo.plugins.export.separations"),
          QStringLiteral("SEPARATIONS_PNG"), QStringLiteral("SEPARATIONS_TIFF"),
-         TR("The separation proof export plugin is not available."), TR("Exported separation proofs to %1")},
-        {TR("white plate export"), TR("Export White Plate Proof"), QStringLiteral("-white"),
+         QT_TRANSLATE_NOOP("vestra::MainWindow", "The separation proof export plugin is not available."), QT_TRANSLATE_NOOP("vestra::MainWindow", "Exported separation proofs to %1")},
+        {QT_TRANSLATE_NOOP("vestra::MainWindow", "white plate export"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Export White Plate Proof"), QStringLiteral("-white"),
          QStringLiteral("label-white"), QStringLiteral("com.orvo.plugins.export.white-plate"),
          QStringLiteral("WHITE_PLATE_PNG"), QStringLiteral("WHITE_PLATE_TIFF"),
-         TR("The white plate proof export plugin is not available."), TR("Exported white plate proof %1")},
-        {TR("CMYK plate export"), TR("Export CMYK Plate Proofs"), QStringLiteral("-cmyk-plates"),
+         QT_TRANSLATE_NOOP("vestra::MainWindow", "The white plate proof export plugin is not available."), QT_TRANSLATE_NOOP("vestra::MainWindow", "Exported white plate proof %1")},
+        {QT_TRANSLATE_NOOP("vestra::MainWindow", "CMYK plate export"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Export CMYK Plate Proofs"), QStringLiteral("-cmyk-plates"),
          QStringLiteral("label-cmyk-plates"), QStringLiteral("com.orvo.plugins.export.cmyk-plates"),
          QStringLiteral("CMYK_PLATES_PNG"), QStringLiteral("CMYK_PLATES_TIFF"),
-         TR("The CMYK plate proof export plugin is not available."), TR("Exported CMYK plate proofs to %1")},
+         QT_TRANSLATE_NOOP("vestra::MainWindow", "The CMYK plate proof export plugin is not available."), QT_TRANSLATE_NOOP("vestra::MainWindow", "Exported CMYK plate proofs to %1")},
     };
 }
 
@@ -84,7 +80,7 @@ void runPlateExport(QWidget *window, model::Model *document, PlateExportId id)
         return;
     const model::Frame *frame = document ? document->frame(QStringLiteral("0")) : nullptr;
     if (!frame) {
-        prompter().warning(window, title, frontendTr("No label document is available to export."));
+        prompter().warning(window, title, FrontendText::tr("No label document is available to export."));
         return;
     }
 
@@ -96,7 +92,7 @@ void runPlateExport(QWidget *window, model::Model *document, PlateExportId id)
     if (whitePlate)
         outputPath = prompter().saveFileName(
             window, title, defaultPath,
-            frontendTr("PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)"), nullptr);
+            FrontendText::tr("PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)"), nullptr);
     else
         outputPath = prompter().existingDirectory(window, title, defaultPath);
     if (outputPath.isEmpty())
@@ -105,7 +101,7 @@ void runPlateExport(QWidget *window, model::Model *document, PlateExportId id)
     QString formatChoice;
     bool ok = false;
     if (!whitePlate) {
-        formatChoice = prompter().item(window, title, frontendTr("Proof image format:"),
+        formatChoice = prompter().item(window, title, FrontendText::tr("Proof image format:"),
                                        {QStringLiteral("PNG"), QStringLiteral("TIFF")}, 0, false, &ok);
         if (!ok)
             return;
@@ -113,7 +109,7 @@ void runPlateExport(QWidget *window, model::Model *document, PlateExportId id)
     const QStringList resolutions{QStringLiteral("96"), QStringLiteral("203"), QStringLiteral("300"),
                                   QStringLiteral("600"), QStringLiteral("1200")};
     const QString resolution =
-        prompter().item(window, title, frontendTr("Resolution (DPI):"), resolutions, 2, false, &ok);
+        prompter().item(window, title, FrontendText::tr("Resolution (DPI):"), resolutions, 2, false, &ok);
     if (!ok)
         return;
     const int dpi = resolution.toInt();
@@ -134,16 +130,15 @@ void runPlateExport(QWidget *window, model::Model *document, PlateExportId id)
         return;
     }
     if (id == PlateExportId::CmykPlates
-        && !applyPrinterMediaIccProfileOptions(window, frontendTr("Export CMYK Plate Proofs"), manager, options))
+        && !applyPrinterMediaIccProfileOptions(window, FrontendText::tr("Export CMYK Plate Proofs"), manager, options))
         return;
 
     const orvo::plugins::ExportSettings settings = buildPlateSettings(
         plateFormatName(id, formatChoice, outputPath), dpi, templatePageSizeMm(*document), options);
     if (plugin->exportDocument(*document, settings, outputPath)) {
-        if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
-            mainWindow->statusBar()->showMessage(frontendTr(command.successText).arg(outputPath), StatusTimeout);
+        showStatusMessage(window, frontendTr(command.successText).arg(outputPath));
     } else {
-        prompter().critical(window, title, exportFailureText(logger.mMessages, frontendTr("Export failed.")));
+        prompter().critical(window, title, exportFailureText(logger.mMessages, FrontendText::tr("Export failed.")));
     }
 }
 

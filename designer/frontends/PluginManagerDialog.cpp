@@ -2,11 +2,11 @@
 
 #include "frontends/ToolLogView.h"
 #include "plugins-api/AtomicFiles.h"
-#include "shell/ColumnFit.h"
-#include "shell/Opener.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
-#include "shell/UsersRoles.h"
+#include "services/ColumnFit.h"
+#include "services/Opener.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
+#include "services/UsersRoles.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "model/Model.h"
 #include "model/Settings.h"
 #include "render/ColorManagement.h"
-#include "shell/MainWindow.h"
-#include "shell/Prompter.h"
+#include "services/DesignerContext.h"
+#include "services/Prompter.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,8 +40,8 @@ bool checkProfile(QWidget *parent, const QString &label, const QString &path)
     QString error;
     if (model::ColorManagement::isValidProfile(path, &error))
         return true;
-    prompter().warning(parent, frontendTr("Soft Proof ICC"),
-                       frontendTr("%1 profile is not valid:\n%2\n\n%3").arg(label, path, error));
+    prompter().warning(parent, FrontendText::tr("Soft Proof ICC"),
+                       FrontendText::tr("%1 profile is not valid:\n%2\n\n%3").arg(label, path, error));
     return false;
 }
 
@@ -50,29 +50,29 @@ bool checkProfile(QWidget *parent, const QString &label, const QString &path)
 SoftProofDialog::SoftProofDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("softProofDialog"));
-    setWindowTitle(frontendTr("Configure Soft Proof"));
+    setWindowTitle(FrontendText::tr("Configure Soft Proof"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
 
-    mEnabled = new QCheckBox(frontendTr("Enable soft proof preview"), this);
+    mEnabled = new QCheckBox(FrontendText::tr("Enable soft proof preview"), this);
     mEnabled->setChecked(model::Settings::softProofPreviewEnabled());
     form->addRow(mEnabled);
 
     mSource = new QLineEdit(model::Settings::softProofSourceIccPath(), this);
-    mSourceBrowse = new QPushButton(frontendTr("Browse..."), this);
-    form->addRow(frontendTr("Source ICC"), pathRow(this, mSource, mSourceBrowse));
+    mSourceBrowse = new QPushButton(FrontendText::tr("Browse..."), this);
+    form->addRow(FrontendText::tr("Source ICC"), pathRow(this, mSource, mSourceBrowse));
     mDestination = new QLineEdit(model::Settings::softProofDestinationIccPath(), this);
-    mDestinationBrowse = new QPushButton(frontendTr("Browse..."), this);
-    form->addRow(frontendTr("Destination ICC"), pathRow(this, mDestination, mDestinationBrowse));
+    mDestinationBrowse = new QPushButton(FrontendText::tr("Browse..."), this);
+    form->addRow(FrontendText::tr("Destination ICC"), pathRow(this, mDestination, mDestinationBrowse));
 
     mIntent = new QComboBox(this);
     mIntent->addItems(model::ColorManagement::supportedRenderingIntents());
     const int intent = mIntent->findText(model::Settings::softProofRenderingIntent(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     mIntent->setCurrentIndex(intent < 0 ? 0 : intent);
-    form->addRow(frontendTr("Rendering intent"), mIntent);
+    form->addRow(FrontendText::tr("Rendering intent"), mIntent);
 
-    mBlackPoint = new QCheckBox(frontendTr("Black point compensation"), this);
+    mBlackPoint = new QCheckBox(FrontendText::tr("Black point compensation"), this);
     mBlackPoint->setChecked(model::Settings::softProofBlackPointCompensation());
     form->addRow(mBlackPoint);
 
@@ -82,12 +82,12 @@ SoftProofDialog::SoftProofDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(buttons);
 
     connect(mSourceBrowse, &QPushButton::clicked, this, [this, parent] {
-        const QString path = selectIccProfile(parent, frontendTr("Select Source ICC Profile"));
+        const QString path = selectIccProfile(parent, FrontendText::tr("Select Source ICC Profile"));
         if (!path.isEmpty())
             mSource->setText(path);
     });
     connect(mDestinationBrowse, &QPushButton::clicked, this, [this, parent] {
-        const QString path = selectIccProfile(parent, frontendTr("Select Destination ICC Profile"));
+        const QString path = selectIccProfile(parent, FrontendText::tr("Select Destination ICC Profile"));
         if (!path.isEmpty())
             mDestination->setText(path);
     });
@@ -106,9 +106,9 @@ SoftProofAnswers SoftProofDialog::answers() const
 
 bool applySoftProofAnswers(QWidget *parent, const SoftProofAnswers &answers)
 {
-    if (!checkProfile(parent, frontendTr("Source ICC"), answers.sourcePath))
+    if (!checkProfile(parent, FrontendText::tr("Source ICC"), answers.sourcePath))
         return false;
-    if (!checkProfile(parent, frontendTr("Destination ICC"), answers.destinationPath))
+    if (!checkProfile(parent, FrontendText::tr("Destination ICC"), answers.destinationPath))
         return false;
     model::Settings::setSoftProofSourceIccPath(answers.sourcePath);
     model::Settings::setSoftProofDestinationIccPath(answers.destinationPath);
@@ -118,15 +118,16 @@ bool applySoftProofAnswers(QWidget *parent, const SoftProofAnswers &answers)
     return true;
 }
 
-void configureSoftProof(MainWindow *window)
+void configureSoftProof(DesignerContext *context)
 {
+    QWidget *window = context->dialogParent();
     SoftProofDialog dialog(window);
     if (prompter().exec(&dialog) != QDialog::Accepted)
         return;
     const SoftProofAnswers answers = dialog.answers();
     if (!applySoftProofAnswers(window, answers))
         return;
-    if (QAction *action = window->action(QStringLiteral("viewSoftProofPreview")))
+    if (QAction *action = context->actionById(QStringLiteral("viewSoftProofPreview")))
         action->setChecked(answers.enabled);
 }
 
@@ -145,12 +146,12 @@ PrepressZonesDialog::PrepressZonesDialog(QWidget *parent, const model::Units &un
     : QDialog(parent), mUnits(units)
 {
     setObjectName(QStringLiteral("prepressZonesDialog"));
-    setWindowTitle(frontendTr("Configure Prepress Zones"));
+    setWindowTitle(FrontendText::tr("Configure Prepress Zones"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
     const model::Distance lengths[3] = {bleed, margin, safety};
-    const QString labels[3] = {frontendTr("Bleed"), frontendTr("Margin"), frontendTr("Safety zone")};
+    const QString labels[3] = {FrontendText::tr("Bleed"), FrontendText::tr("Margin"), FrontendText::tr("Safety zone")};
     for (int row = 0; row < 3; ++row) {
         const ZoneInput input = zoneInput(lengths[row], units);
         auto *box = new QDoubleSpinBox(this);

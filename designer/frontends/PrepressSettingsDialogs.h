@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace vestra {
-class MainWindow;
+class DesignerContext;
 namespace model {
 class Model;
 }
@@ -62,7 +62,7 @@ private:
 bool applySoftProofAnswers(QWidget *parent, const SoftProofAnswers &answers);
 
 // Runs the soft-proof dialog for the window and applies what is accepted.
-void configureSoftProof(MainWindow *window);
+void configureSoftProof(DesignerContext *context);
 
 // The number input of one zone length in the display unit.
 struct ZoneInput

@@ -4,8 +4,8 @@
 #include "frontends/CalibrationTargetSheet.h"
 #include "plugins-api/CalibrationProfile.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -3,7 +3,7 @@
 #include "frontends/FrontendText.h"
 #include "plugins-api/PluginManager.h"
 #include "render/ColorManagement.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
 #include <QFileInfo>
 
@@ -73,7 +73,7 @@ bool applyPrinterMediaIccProfileOptions(QWidget *parent, const QString &title,
         return true;
 
     const QMessageBox::StandardButton answer = prompter().question(
-        parent, title, frontendTr("Use an ICC profile from a printer media profile?"),
+        parent, title, FrontendText::tr("Use an ICC profile from a printer media profile?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
     if (answer == QMessageBox::Cancel)
         return false;
@@ -82,11 +82,11 @@ bool applyPrinterMediaIccProfileOptions(QWidget *parent, const QString &title,
 
     const PrinterModelMap models = collectAllPrinterProfileModels(manager);
     if (models.isEmpty()) {
-        prompter().information(parent, title, frontendTr("No printer media profile plugin is available."));
+        prompter().information(parent, title, FrontendText::tr("No printer media profile plugin is available."));
         return true;
     }
     bool ok = false;
-    const QString printerModel = prompter().item(parent, title, frontendTr("Printer model:"),
+    const QString printerModel = prompter().item(parent, title, FrontendText::tr("Printer model:"),
                                                  models.keys(), 0, false, &ok);
     if (!ok || !models.contains(printerModel))
         return false;
@@ -99,10 +99,10 @@ bool applyPrinterMediaIccProfileOptions(QWidget *parent, const QString &title,
     }
     if (names.isEmpty()) {
         prompter().information(parent, title,
-                               frontendTr("No media profile with an ICC path is available for this printer."));
+                               FrontendText::tr("No media profile with an ICC path is available for this printer."));
         return true;
     }
-    const QString chosen = prompter().item(parent, title, frontendTr("Media ICC profile:"), names, 0, false, &ok);
+    const QString chosen = prompter().item(parent, title, FrontendText::tr("Media ICC profile:"), names, 0, false, &ok);
     if (!ok)
         return false;
 

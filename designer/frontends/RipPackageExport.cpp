@@ -10,29 +10,25 @@
 #include "model/Model.h"
 #include "plugins-api/CalibrationProfile.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/UsersRoles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
+#include "services/UsersRoles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QTemporaryDir>
 
 namespace vestra {
 
 namespace {
 
-constexpr int StatusTimeout = 5000;
-
 void showStatus(QWidget *window, const QString &text)
 {
-    if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
-        mainWindow->statusBar()->showMessage(text, StatusTimeout);
+    showStatusMessage(window, text);
 }
 
 QJsonObject readJsonObject(const QString &path, bool *ok)
@@ -194,17 +190,162 @@ orvo::plugins::ExportSettings ripJobSettings(const RipJobChoices &choices, int d
     return settings;
 }
 
+namespace {
+
+// The media profile: its map, and its ICC profiles where the colour options
+// name none. False when the operator cancels.
+bool askMediaProfile(QWidget *window, const QString &title,
+                     const QList<orvo::plugins::MediaProfile> &mediaProfiles, RipJobChoices *choices)
+{
+    QStringList mediaNames;
+    for (const orvo::plugins::MediaProfile &media : mediaProfiles)
+        mediaNames << media.name;
+    bool ok = false;
+    const QString chosen = prompter().item(window, title, FrontendText::tr("Media profile:"), mediaNames, 0, false, &ok);
+    if (!ok)
+        return false;
+    const int index = qMax(0, mediaNames.indexOf(chosen));
+    const orvo::plugins::MediaProfile &media = mediaProfiles.at(index);
+    choices->media = ripMediaMap(media);
+
+    bool applied = false;
+    const QString source = media.options.value(QStringLiteral("sourceIccPath")).toString();
+    if (!source.isEmpty() && choices->color.value(QStringLiteral("sourceIccPath")).toString().isEmpty()) {
+        choices->color.insert(QStringLiteral("sourceIccPath"), source);
+        choices->color.insert(QStringLiteral("sourceColorSpace"), QStringLiteral("ICC"));
+        choices->color.insert(QStringLiteral("sourceIccFromMediaProfile"), true);
+        applied = true;
+    }
+    const QString destination = media.options.value(QStringLiteral("destinationIccPath")).toString();
+    if (!destination.isEmpty() && choices->color.value(QStringLiteral("destinationIccPath")).toString().isEmpty()) {
+        choices->color.insert(QStringLiteral("destinationIccPath"), destination);
+        choices->color.insert(QStringLiteral("outputColorSpace"), QStringLiteral("ICC-CMYK"));
+        choices->color.insert(QStringLiteral("destinationIccFromMediaProfile"), true);
+        applied = true;
+    }
+    if (applied)
+        showStatus(window, FrontendText::tr("Applied ICC profile from selected media"));
+    return true;
+}
+
+// The white mode of a printer with a white channel, and the warning of the
+// official driver route when white is on. False when the operator cancels.
+bool askWhiteMode(QWidget *window, const QString &title, const orvo::plugins::PrinterCapabilities &capabilities,
+                  RipJobChoices *choices)
+{
+    if (!capabilities.whiteChannel) {
+        choices->white = ripWhiteMap(false, QString());
+        return true;
+    }
+    QStringList modes = capabilities.whiteModes;
+    if (modes.isEmpty())
+        modes << QStringLiteral("none");
+    const int current = qMax(0, modes.indexOf(QStringLiteral("none")));
+    bool ok = false;
+    const QString mode = prompter().item(window, title, FrontendText::tr("White mode:"), modes, current, false, &ok);
+    if (!ok)
+        return false;
+    choices->white = ripWhiteMap(true, mode);
+
+    if (choices->outputRoute == QLatin1String("official-driver")
+        && choices->white.value(QStringLiteral("enabled")).toBool()) {
+        const QMessageBox::StandardButton answer = prompter().message(
+            window, QMessageBox::Warning, FrontendText::tr("Official OKI Driver Fallback"),
+            FrontendText::tr("This route uses the official OKI driver. Advanced white handling such as spot white, "
+                       "generated underprint masks, spread/choke, per-object white density, screening, and "
+                       "CMYK+W output ordering remains controlled by the driver and may not match the ORVO RIP "
+                       "workflow."),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, QString());
+        if (answer != QMessageBox::Ok)
+            return false;
+    }
+    return true;
+}
+
+// Printer model, production route, colour and spot options, media and white
+// mode, asked in that order. False when the operator cancels.
+bool askPrinterChoices(QWidget *window, const QString &title, const PrinterModelMap &models,
+                       RipJobChoices *choices)
+{
+    bool ok = false;
+    const QStringList names = models.keys();
+    const int preselected = qMax(0, names.indexOf(QStringLiteral("OKI Pro1050")));
+    const QString model = prompter().item(window, title, FrontendText::tr("Printer model:"), names, preselected, false, &ok);
+    if (!ok)
+        return false;
+    choices->printerModel = model;
+    orvo::plugins::IPrinterProfilePlugin *printer = models.value(model);
+    if (!printer)
+        return false;
+    const orvo::plugins::PrinterProfile profile = printer->defaultProfile(model);
+    const orvo::plugins::PrinterCapabilities capabilities = printer->capabilities(model);
+    const QList<orvo::plugins::MediaProfile> mediaProfiles = printer->mediaProfiles(model);
+    choices->printer = ripPrinterMap(profile, capabilities);
+
+    if (profile.options.value(QStringLiteral("officialDriverFallbackSupported")).toBool()) {
+        const QStringList routes{FrontendText::tr("ORVO RIP Engine (recommended)"),
+                                 FrontendText::tr("Official OKI driver fallback")};
+        const QString route = prompter().item(window, title, FrontendText::tr("Production route:"), routes, 0, false, &ok);
+        if (!ok)
+            return false;
+        if (route == routes.at(1))
+            choices->outputRoute = QStringLiteral("official-driver");
+    }
+    choices->printer.insert(QStringLiteral("outputRoute"), choices->outputRoute);
+
+    const bool white = capabilities.whiteChannel;
+    choices->color.insert(QStringLiteral("mode"), profile.defaultColorMode);
+    choices->color.insert(QStringLiteral("channels"), ripChannels(profile.defaultColorMode, white));
+    choices->color.insert(QStringLiteral("whiteChannel"), white);
+    choices->color.insert(QStringLiteral("spotChannelName"), ripSpotChannelName(white));
+    if (!configureColorManagementOptions(window, choices->color))
+        return false;
+    if (!configureSpotColorOptions(window, choices->color))
+        return false;
+
+    if (!mediaProfiles.isEmpty() && !askMediaProfile(window, title, mediaProfiles, choices))
+        return false;
+    return askWhiteMode(window, title, capabilities, choices);
+}
+
+// A kept calibration profile of the printer and media, when there is one to
+// choose. False when the operator cancels.
+bool askCalibrationProfile(QWidget *window, const QString &title, RipJobChoices *choices)
+{
+    const QString profileFolder = calibrationProfileDirectoryPath();
+    if (profileFolder.isEmpty())
+        return true;
+    const QStringList kept = matchingCalibrationProfiles(profileFolder, choices->printerModel,
+                                                         choices->media.value(QStringLiteral("id")).toString());
+    if (kept.isEmpty())
+        return true;
+    bool ok = false;
+    const QString none = FrontendText::tr("None");
+    const QString chosen = prompter().item(window, title, FrontendText::tr("Calibration profile:"),
+                                           QStringList{none} + kept, 0, false, &ok);
+    if (!ok)
+        return false;
+    if (chosen != none) {
+        const QMap<QString, QVariant> options = calibrationProfileOptions(QDir(profileFolder).filePath(chosen));
+        for (auto it = options.cbegin(); it != options.cend(); ++it)
+            choices->calibration.insert(it.key(), it.value());
+    }
+    return true;
+}
+
+} // namespace
+
 void runRipPackageExport(QWidget *window, model::Model *document)
 {
-    const QString title = frontendTr("Export RIP Package");
-    const QString action = frontendTr("RIP package export");
+    const QString title = FrontendText::tr("Export RIP Package");
+    const QString action = FrontendText::tr("RIP package export");
     if (!requireActiveOperatorPermission(window, QStringLiteral("export"), action))
         return;
     if (!requireActiveOperatorPermission(window, QStringLiteral("rip-output"), action))
         return;
     const model::Frame *frame = document ? document->frame(QStringLiteral("0")) : nullptr;
     if (!frame) {
-        prompter().warning(window, title, frontendTr("No label document is available to export."));
+        prompter().warning(window, title, FrontendText::tr("No label document is available to export."));
         return;
     }
 
@@ -212,14 +353,14 @@ void runRipPackageExport(QWidget *window, model::Model *document)
         defaultExportPath(document->shortName(), document->dirPath(), QStringLiteral("orvo-label"),
                           QStringLiteral(".job.json"));
     const QString outputPath = prompter().saveFileName(
-        window, title, defaultPath, frontendTr("RIP job files (*.job.json);;JSON files (*.json);;All files (*)"),
+        window, title, defaultPath, FrontendText::tr("RIP job files (*.job.json);;JSON files (*.json);;All files (*)"),
         nullptr);
     if (outputPath.isEmpty())
         return;
 
     QTemporaryDir temporary;
     if (!temporary.isValid()) {
-        prompter().critical(window, title, frontendTr("Could not create a temporary export directory."));
+        prompter().critical(window, title, FrontendText::tr("Could not create a temporary export directory."));
         return;
     }
 
@@ -228,154 +369,40 @@ void runRipPackageExport(QWidget *window, model::Model *document)
     orvo::plugins::PluginManager manager(&context);
     orvo::plugins::IExportPlugin *pdfPlugin = loadPdfExportPlugin(manager);
     if (!pdfPlugin) {
-        prompter().critical(window, title, frontendTr("The PDF export plugin is not available."));
+        prompter().critical(window, title, FrontendText::tr("The PDF export plugin is not available."));
         return;
     }
     orvo::plugins::IExportPlugin *ripPlugin =
         loadExportPluginById(manager, QStringLiteral("com.orvo.plugins.export.rip-package"));
     if (!ripPlugin) {
-        prompter().critical(window, title, frontendTr("The RIP package export plugin is not available."));
+        prompter().critical(window, title, FrontendText::tr("The RIP package export plugin is not available."));
         return;
     }
 
     RipJobChoices choices;
     choices.outputPath = outputPath;
     choices.payloadPath = QDir(temporary.path()).filePath(QStringLiteral("input.pdf"));
-
     const PrinterModelMap models = collectAllPrinterProfileModels(manager);
-    if (!models.isEmpty()) {
-        bool ok = false;
-        const QStringList names = models.keys();
-        const int preselected = qMax(0, names.indexOf(QStringLiteral("OKI Pro1050")));
-        const QString model =
-            prompter().item(window, title, frontendTr("Printer model:"), names, preselected, false, &ok);
-        if (!ok)
-            return;
-        choices.printerModel = model;
-        orvo::plugins::IPrinterProfilePlugin *printer = models.value(model);
-        if (!printer)
-            return;
-        const orvo::plugins::PrinterProfile profile = printer->defaultProfile(model);
-        const orvo::plugins::PrinterCapabilities capabilities = printer->capabilities(model);
-        const QList<orvo::plugins::MediaProfile> mediaProfiles = printer->mediaProfiles(model);
-        choices.printer = ripPrinterMap(profile, capabilities);
-
-        if (profile.options.value(QStringLiteral("officialDriverFallbackSupported")).toBool()) {
-            const QStringList routes{frontendTr("ORVO RIP Engine (recommended)"),
-                                     frontendTr("Official OKI driver fallback")};
-            const QString route =
-                prompter().item(window, title, frontendTr("Production route:"), routes, 0, false, &ok);
-            if (!ok)
-                return;
-            if (route == routes.at(1))
-                choices.outputRoute = QStringLiteral("official-driver");
-        }
-        choices.printer.insert(QStringLiteral("outputRoute"), choices.outputRoute);
-
-        const bool white = capabilities.whiteChannel;
-        choices.color.insert(QStringLiteral("mode"), profile.defaultColorMode);
-        choices.color.insert(QStringLiteral("channels"), ripChannels(profile.defaultColorMode, white));
-        choices.color.insert(QStringLiteral("whiteChannel"), white);
-        choices.color.insert(QStringLiteral("spotChannelName"), ripSpotChannelName(white));
-        if (!configureColorManagementOptions(window, choices.color))
-            return;
-        if (!configureSpotColorOptions(window, choices.color))
-            return;
-
-        if (!mediaProfiles.isEmpty()) {
-            QStringList mediaNames;
-            for (const orvo::plugins::MediaProfile &media : mediaProfiles)
-                mediaNames << media.name;
-            const QString chosen =
-                prompter().item(window, title, frontendTr("Media profile:"), mediaNames, 0, false, &ok);
-            if (!ok)
-                return;
-            const int index = qMax(0, mediaNames.indexOf(chosen));
-            const orvo::plugins::MediaProfile &media = mediaProfiles.at(index);
-            choices.media = ripMediaMap(media);
-
-            bool applied = false;
-            const QString source = media.options.value(QStringLiteral("sourceIccPath")).toString();
-            if (!source.isEmpty() && choices.color.value(QStringLiteral("sourceIccPath")).toString().isEmpty()) {
-                choices.color.insert(QStringLiteral("sourceIccPath"), source);
-                choices.color.insert(QStringLiteral("sourceColorSpace"), QStringLiteral("ICC"));
-                choices.color.insert(QStringLiteral("sourceIccFromMediaProfile"), true);
-                applied = true;
-            }
-            const QString destination = media.options.value(QStringLiteral("destinationIccPath")).toString();
-            if (!destination.isEmpty()
-                && choices.color.value(QStringLiteral("destinationIccPath")).toString().isEmpty()) {
-                choices.color.insert(QStringLiteral("destinationIccPath"), destination);
-                choices.color.insert(QStringLiteral("outputColorSpace"), QStringLiteral("ICC-CMYK"));
-                choices.color.insert(QStringLiteral("destinationIccFromMediaProfile"), true);
-                applied = true;
-            }
-            if (applied)
-                showStatus(window, frontendTr("Applied ICC profile from selected media"));
-        }
-
-        if (!white) {
-            choices.white = ripWhiteMap(false, QString());
-        } else {
-            QStringList modes = capabilities.whiteModes;
-            if (modes.isEmpty())
-                modes << QStringLiteral("none");
-            const int current = qMax(0, modes.indexOf(QStringLiteral("none")));
-            const QString mode = prompter().item(window, title, frontendTr("White mode:"), modes, current, false, &ok);
-            if (!ok)
-                return;
-            choices.white = ripWhiteMap(true, mode);
-        }
-
-        if (choices.outputRoute == QLatin1String("official-driver") && white
-            && choices.white.value(QStringLiteral("enabled")).toBool()) {
-            const QMessageBox::StandardButton answer = prompter().message(
-                window, QMessageBox::Warning, frontendTr("Official OKI Driver Fallback"),
-                frontendTr("This route uses the official OKI driver. Advanced white handling such as spot white, "
-                           "generated underprint masks, spread/choke, per-object white density, screening, and "
-                           "CMYK+W output ordering remains controlled by the driver and may not match the ORVO RIP "
-                           "workflow."),
-                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, QString());
-            if (answer != QMessageBox::Ok)
-                return;
-        }
-    }
-
+    if (!models.isEmpty() && !askPrinterChoices(window, title, models, &choices))
+        return;
     choices.calibration = ripCalibrationMap(outputPath);
-    const QString profileFolder = calibrationProfileDirectoryPath();
-    if (!profileFolder.isEmpty()) {
-        const QStringList kept = matchingCalibrationProfiles(
-            profileFolder, choices.printerModel, choices.media.value(QStringLiteral("id")).toString());
-        if (!kept.isEmpty()) {
-            bool ok = false;
-            const QString none = frontendTr("None");
-            const QString chosen = prompter().item(window, title, frontendTr("Calibration profile:"),
-                                                   QStringList{none} + kept, 0, false, &ok);
-            if (!ok)
-                return;
-            if (chosen != none) {
-                const QMap<QString, QVariant> options =
-                    calibrationProfileOptions(QDir(profileFolder).filePath(chosen));
-                for (auto it = options.cbegin(); it != options.cend(); ++it)
-                    choices.calibration.insert(it.key(), it.value());
-            }
-        }
-    }
+    if (!askCalibrationProfile(window, title, &choices))
+        return;
 
     const int dpi = ripResolution(choices.printer);
     if (!pdfPlugin->exportDocument(*document, ripPayloadSettings(dpi, frame->nLabels()), choices.payloadPath)) {
         prompter().critical(window, title,
                             exportFailureText(logger.mMessages,
-                                              frontendTr("Could not render the PDF payload for the RIP package.")));
+                                              FrontendText::tr("Could not render the PDF payload for the RIP package.")));
         return;
     }
     if (ripPlugin->exportDocument(*document,
                                   ripJobSettings(choices, dpi, templatePageSizeMm(*document), frame->nLabels()),
                                   outputPath)) {
-        showStatus(window, frontendTr("Exported RIP package %1").arg(outputPath));
+        showStatus(window, FrontendText::tr("Exported RIP package %1").arg(outputPath));
     } else {
         prompter().critical(window, title,
-                            exportFailureText(logger.mMessages, frontendTr("Could not export the RIP package.")));
+                            exportFailureText(logger.mMessages, FrontendText::tr("Could not export the RIP package.")));
     }
 }
 

@@ -5,8 +5,8 @@
 #include "model/Model.h"
 #include "render/SeparationRenderer.h"
 #include "render/WhiteInkMaskRenderer.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -186,8 +186,8 @@ QImage SeparationPreviewDialog::composePreviewImage(const QImage &mask, const QC
 void toolsSeparationPreview(QWidget *window, model::Model *document)
 {
     if (!document || !document->frame(QStringLiteral("0"))) {
-        prompter().information(window, frontendTr("Separations Preview"),
-                               frontendTr("Open or create a label document before previewing separations."));
+        prompter().information(window, FrontendText::tr("Separations Preview"),
+                               FrontendText::tr("Open or create a label document before previewing separations."));
         return;
     }
     SeparationPreviewDialog dialog(document, window);

@@ -2,7 +2,7 @@
 
 #include "frontends/FrontendText.h"
 #include "render/SpotColor.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
 namespace vestra {
 
@@ -22,9 +22,9 @@ QVariantList spotColorList(const QString &name, const QColor &alternate, double 
 
 bool configureSpotColorOptions(QWidget *parent, QMap<QString, QVariant> &options)
 {
-    const QString title = frontendTr("Spot Colors / Pantone");
+    const QString title = FrontendText::tr("Spot Colors / Pantone");
     const QMessageBox::StandardButton answer =
-        prompter().question(parent, title, frontendTr("Add a spot or Pantone-named color definition to this RIP package?"),
+        prompter().question(parent, title, FrontendText::tr("Add a spot or Pantone-named color definition to this RIP package?"),
                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
     if (answer == QMessageBox::Cancel)
         return false;
@@ -35,7 +35,7 @@ bool configureSpotColorOptions(QWidget *parent, QMap<QString, QVariant> &options
 
     bool ok = false;
     const QString name = prompter()
-                             .text(parent, title, frontendTr("Spot color name:"), QLineEdit::Normal,
+                             .text(parent, title, FrontendText::tr("Spot color name:"), QLineEdit::Normal,
                                    QStringLiteral("PANTONE "), &ok)
                              .trimmed();
     if (!ok)
@@ -45,10 +45,10 @@ bool configureSpotColorOptions(QWidget *parent, QMap<QString, QVariant> &options
         return true;
     }
     const QColor alternate =
-        prompter().color(parent, QColor(QStringLiteral("#00A3E0")), frontendTr("Spot alternate color"), true);
+        prompter().color(parent, QColor(QStringLiteral("#00A3E0")), FrontendText::tr("Spot alternate color"), true);
     if (!alternate.isValid())
         return false;
-    const double tint = prompter().decimal(parent, title, frontendTr("Tint percent:"), 100.0, 0.0, 100.0, 1, &ok);
+    const double tint = prompter().decimal(parent, title, FrontendText::tr("Tint percent:"), 100.0, 0.0, 100.0, 1, &ok);
     if (!ok)
         return false;
 

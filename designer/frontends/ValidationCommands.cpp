@@ -4,38 +4,35 @@
 #include "frontends/FrontendText.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
 
 namespace vestra {
-
-#define TR(text) text
 
 const ValidationCommand &validationCommand(ValidationCommandId id)
 {
     static const ValidationCommand commands[] = {
-        {TR("Prepress Validation"), TR("Open or create a label document before running prepress validation."),
-         QStringLiteral("com.orvo.plugins.validation.prepress"), TR("The prepress validation plugin is not available."),
-         920, 520, false, TR("No prepress issue found."), QStringLiteral("quillmark-prepress-validation.txt"),
-         TR("Prepress validation report saved."), TR("Prepress validation report copied.")},
-        {TR("Color/RIP Audit"), TR("Open or create a label document before running the Color/RIP audit."),
-         QStringLiteral("com.orvo.plugins.validation.color-rip"), TR("The Color/RIP audit plugin is not available."),
-         980, 560, false, TR("No Color/RIP issue found."), QStringLiteral("quillmark-color-rip-audit.txt"),
-         TR("Color/RIP audit report saved."), TR("Color/RIP audit report copied.")},
-        {TR("Ink Coverage Audit"), TR("Open or create a label document before running the ink coverage audit."),
+        {QT_TRANSLATE_NOOP("vestra::MainWindow", "Prepress Validation"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Open or create a label document before running prepress validation."),
+         QStringLiteral("com.orvo.plugins.validation.prepress"), QT_TRANSLATE_NOOP("vestra::MainWindow", "The prepress validation plugin is not available."),
+         920, 520, false, QT_TRANSLATE_NOOP("vestra::MainWindow", "No prepress issue found."), QStringLiteral("quillmark-prepress-validation.txt"),
+         QT_TRANSLATE_NOOP("vestra::MainWindow", "Prepress validation report saved."), QT_TRANSLATE_NOOP("vestra::MainWindow", "Prepress validation report copied.")},
+        {QT_TRANSLATE_NOOP("vestra::MainWindow", "Color/RIP Audit"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Open or create a label document before running the Color/RIP audit."),
+         QStringLiteral("com.orvo.plugins.validation.color-rip"), QT_TRANSLATE_NOOP("vestra::MainWindow", "The Color/RIP audit plugin is not available."),
+         980, 560, false, QT_TRANSLATE_NOOP("vestra::MainWindow", "No Color/RIP issue found."), QStringLiteral("quillmark-color-rip-audit.txt"),
+         QT_TRANSLATE_NOOP("vestra::MainWindow", "Color/RIP audit report saved."), QT_TRANSLATE_NOOP("vestra::MainWindow", "Color/RIP audit report copied.")},
+        {QT_TRANSLATE_NOOP("vestra::MainWindow", "Ink Coverage Audit"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Open or create a label document before running the ink coverage audit."),
          QStringLiteral("com.orvo.plugins.validation.ink-coverage"),
-         TR("The ink coverage audit plugin is not available."), 980, 560, false, TR("No ink coverage issue found."),
-         QStringLiteral("quillmark-ink-coverage-audit.txt"), TR("Ink coverage audit report saved."),
-         TR("Ink coverage audit report copied.")},
-        {TR("Barcode Validation"), TR("Open or create a label document before running barcode validation."),
-         QStringLiteral("com.orvo.plugins.validation.barcode"), TR("The barcode validation plugin is not available."),
-         920, 520, true, TR("No barcode issue found."), QStringLiteral("quillmark-barcode-validation.txt"),
-         TR("Barcode validation report saved."), TR("Barcode validation report copied.")},
+         QT_TRANSLATE_NOOP("vestra::MainWindow", "The ink coverage audit plugin is not available."), 980, 560, false, QT_TRANSLATE_NOOP("vestra::MainWindow", "No ink coverage issue found."),
+         QStringLiteral("quillmark-ink-coverage-audit.txt"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Ink coverage audit report saved."),
+         QT_TRANSLATE_NOOP("vestra::MainWindow", "Ink coverage audit report copied.")},
+        {QT_TRANSLATE_NOOP("vestra::MainWindow", "Barcode Validation"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Open or create a label document before running barcode validation."),
+         QStringLiteral("com.orvo.plugins.validation.barcode"), QT_TRANSLATE_NOOP("vestra::MainWindow", "The barcode validation plugin is not available."),
+         920, 520, true, QT_TRANSLATE_NOOP("vestra::MainWindow", "No barcode issue found."), QStringLiteral("quillmark-barcode-validation.txt"),
+         QT_TRANSLATE_NOOP("vestra::MainWindow", "Barcode validation report saved."), QT_TRANSLATE_NOOP("vestra::MainWindow", "Barcode validation report copied.")},
     };
     return commands[int(id)];
 }
 
-#undef TR
 
 ValidationPresentation validationPresentation(ValidationCommandId id)
 {
@@ -63,19 +60,19 @@ bool collectValidationOptions(QWidget *window, ValidationCommandId id, QMap<QStr
         return true;
     }
 
-    const QString title = frontendTr("Ink Coverage Audit");
+    const QString title = FrontendText::tr("Ink Coverage Audit");
     const QStringList resolutions{QStringLiteral("72"), QStringLiteral("96"), QStringLiteral("144"),
                                   QStringLiteral("203"), QStringLiteral("300")};
     bool ok = false;
     const QString chosen =
-        prompter().item(window, title, frontendTr("Audit resolution (DPI):"), resolutions, 1, false, &ok);
+        prompter().item(window, title, FrontendText::tr("Audit resolution (DPI):"), resolutions, 1, false, &ok);
     if (!ok)
         return false;
     options.insert(QStringLiteral("dpi"), chosen.toInt(nullptr, 10));
 
     ok = false;
     const double warning =
-        prompter().decimal(window, title, frontendTr("TAC warning threshold (%):"), 280, 0, 400, 0, &ok);
+        prompter().decimal(window, title, FrontendText::tr("TAC warning threshold (%):"), 280, 0, 400, 0, &ok);
     if (!ok)
         return false;
     options.insert(QStringLiteral("tacWarning"), warning);

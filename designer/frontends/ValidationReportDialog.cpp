@@ -1,9 +1,10 @@
 #include "frontends/ValidationReportDialog.h"
 
 #include "frontends/FrontendText.h"
-#include "shell/ColumnFit.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/ColumnFit.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
+#include "services/StatusMessage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +14,6 @@
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStatusBar>
@@ -24,17 +24,10 @@ namespace vestra {
 
 namespace {
 
-constexpr int StatusTimeout = 5000;
-
 std::function<QDateTime()> &reportClock()
 {
     static std::function<QDateTime()> clock;
     return clock;
-}
-
-QString genericTr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
 }
 
 QString objectText(int objectIndex)
@@ -47,9 +40,9 @@ QString objectText(int objectIndex)
 QString validationSeverityText(orvo::plugins::ValidationSeverity severity)
 {
     switch (severity) {
-    case orvo::plugins::ValidationSeverity::Error: return genericTr("Error");
-    case orvo::plugins::ValidationSeverity::Warning: return genericTr("Warning");
-    default: return genericTr("Info");
+    case orvo::plugins::ValidationSeverity::Error: return QObject::tr("Error");
+    case orvo::plugins::ValidationSeverity::Warning: return QObject::tr("Warning");
+    default: return QObject::tr("Info");
     }
 }
 
@@ -95,7 +88,7 @@ QString validationSummaryText(const orvo::plugins::ValidationReport &report, con
         else
             ++infos;
     }
-    return frontendTr("%1 error(s), %2 warning(s), %3 info item(s).")
+    return FrontendText::tr("%1 error(s), %2 warning(s), %3 info item(s).")
         .arg(QString::number(errors), QString::number(warnings), QString::number(infos));
 }
 
@@ -144,31 +137,31 @@ void addValidationReportExportButtons(QDialog *dialog, QDialogButtonBox *buttons
                                       const QString &defaultFileName, const QString &copiedText,
                                       const QString &savedText, QStatusBar *statusBar)
 {
-    QPushButton *copyButton = buttons->addButton(genericTr("Copy Report"), QDialogButtonBox::ActionRole);
-    QPushButton *saveButton = buttons->addButton(genericTr("Save Report..."), QDialogButtonBox::ActionRole);
+    QPushButton *copyButton = buttons->addButton(QObject::tr("Copy Report"), QDialogButtonBox::ActionRole);
+    QPushButton *saveButton = buttons->addButton(QObject::tr("Save Report..."), QDialogButtonBox::ActionRole);
     copyButton->setObjectName(QStringLiteral("copyReportButton"));
     saveButton->setObjectName(QStringLiteral("saveReportButton"));
 
     QObject::connect(copyButton, &QPushButton::clicked, dialog, [reportText, copiedText, statusBar]() {
         QApplication::clipboard()->setText(reportText);
         if (statusBar)
-            statusBar->showMessage(copiedText, StatusTimeout);
+            statusBar->showMessage(copiedText, kStatusMessageTimeout);
     });
     QObject::connect(saveButton, &QPushButton::clicked, dialog,
                      [dialog, reportText, defaultFileName, savedText, statusBar]() {
-                         const QString caption = genericTr("Save Validation Report");
+                         const QString caption = QObject::tr("Save Validation Report");
                          const QString path = prompter().saveFileName(
                              dialog, caption, QDir::home().filePath(defaultFileName),
-                             genericTr("Text files (*.txt);;All files (*)"), nullptr);
+                             QObject::tr("Text files (*.txt);;All files (*)"), nullptr);
                          if (path.isEmpty())
                              return;
                          if (!writeValidationReportFile(path, reportText)) {
                              prompter().critical(dialog, caption,
-                                                 genericTr("Could not write the validation report."));
+                                                 QObject::tr("Could not write the validation report."));
                              return;
                          }
                          if (statusBar)
-                             statusBar->showMessage(savedText, StatusTimeout);
+                             statusBar->showMessage(savedText, kStatusMessageTimeout);
                      });
 }
 
@@ -188,10 +181,10 @@ void showValidationReportDialog(QWidget *mainWindow, const QString &title,
     summaryLabel->setWordWrap(true);
     layout->addWidget(summaryLabel, 0);
 
-    QStringList headers{frontendTr("Severity"), frontendTr("Object"), frontendTr("Code"), frontendTr("Title"),
-                        frontendTr("Message")};
+    QStringList headers{FrontendText::tr("Severity"), FrontendText::tr("Object"), FrontendText::tr("Code"), FrontendText::tr("Title"),
+                        FrontendText::tr("Message")};
     if (presentation.detailsColumn)
-        headers << frontendTr("Details");
+        headers << FrontendText::tr("Details");
     auto *table = new QTableWidget(int(report.issues.size()), int(headers.size()), &dialog);
     table->setObjectName(QStringLiteral("issueTable"));
     table->setHorizontalHeaderLabels(headers);
@@ -221,10 +214,8 @@ void showValidationReportDialog(QWidget *mainWindow, const QString &title,
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     const QString reportText = validationReportText(title, summary, report);
-    auto *window = qobject_cast<QMainWindow *>(mainWindow);
     addValidationReportExportButtons(&dialog, buttons, reportText, presentation.defaultFileName,
-                                     presentation.copiedText, presentation.savedText,
-                                     window ? window->statusBar() : nullptr);
+                                     presentation.copiedText, presentation.savedText, statusBarOf(mainWindow));
     layout->addWidget(buttons);
     prompter().exec(&dialog);
 }

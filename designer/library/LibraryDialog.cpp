@@ -6,13 +6,12 @@
 #include "model/Model.h"
 #include "model/XmlLabelCreator.h"
 #include "plugins-api/PluginRecords.h"
-#include "shell/ColumnFit.h"
-#include "shell/File.h"
-#include "shell/MainWindow.h"
-#include "shell/Opener.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/ColumnFit.h"
+#include "services/DesignerContext.h"
+#include "services/Opener.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStatusBar>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -111,27 +109,27 @@ const ButtonSpec kButtonSpecs[] = {
 // in the same order, this many in each of the first two.
 constexpr int kButtonsPerRow = 8;
 
-QString dialogTitle() { return libraryTr("Template & Asset Library"); }
+QString dialogTitle() { return LibraryText::tr("Template & Asset Library"); }
 
 } // namespace
 
-LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
+LibraryDialog::LibraryDialog(DesignerContext *context, const QString &catalogPath,
                              const QJsonObject &catalog)
-    : QDialog(mainWindow), mMainWindow(mainWindow), mCatalogPath(catalogPath), mCatalog(catalog)
+    : QDialog(context ? context->dialogParent() : nullptr), mContext(context), mCatalogPath(catalogPath), mCatalog(catalog)
 {
     setWindowTitle(dialogTitle());
     resizeWithinScreen(this, QSize(1040, 680));
 
     auto *layout = new QVBoxLayout(this);
     mSearch = new QLineEdit(this);
-    mSearch->setPlaceholderText(libraryTr("Search templates, assets, industries, features..."));
-    mSearch->setAccessibleName(libraryTr("Search library"));
+    mSearch->setPlaceholderText(LibraryText::tr("Search templates, assets, industries, features..."));
+    mSearch->setAccessibleName(LibraryText::tr("Search library"));
     layout->addWidget(mSearch);
 
     auto *area = new QHBoxLayout();
     mTree = new QTreeWidget(this);
     mTree->setColumnCount(3);
-    mTree->setHeaderLabels({libraryTr("Catalog"), libraryTr("Type"), libraryTr("Industry")});
+    mTree->setHeaderLabels({LibraryText::tr("Catalog"), LibraryText::tr("Type"), LibraryText::tr("Industry")});
     mTree->setSelectionMode(QAbstractItemView::SingleSelection);
     area->addWidget(mTree, 2);
     auto *panel = new QVBoxLayout();
@@ -142,7 +140,7 @@ LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
     panel->addWidget(mSummary, 0);
     mDetails = new QPlainTextEdit(this);
     mDetails->setReadOnly(true);
-    mDetails->setAccessibleName(libraryTr("Details"));
+    mDetails->setAccessibleName(LibraryText::tr("Details"));
     panel->addWidget(mDetails, 1);
     area->addLayout(panel, 3);
     layout->addLayout(area, 1);
@@ -161,7 +159,7 @@ LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
     }
     for (QHBoxLayout *row : rows)
         row->addStretch(1);
-    auto *close = new QPushButton(libraryTr("Close"), this);
+    auto *close = new QPushButton(LibraryText::tr("Close"), this);
     close->setAutoDefault(false);
     close->setObjectName(QStringLiteral("Close"));
     mButtons.insert(QStringLiteral("Close"), close);
@@ -171,7 +169,7 @@ LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
         layout->addLayout(row);
 
     // The tree.
-    auto *templateGroup = addLibraryEntry(nullptr, libraryTr("Template packs"), libraryTr("Group"),
+    auto *templateGroup = addLibraryEntry(nullptr, LibraryText::tr("Template packs"), LibraryText::tr("Group"),
                                           QString(), QJsonObject());
     for (const QJsonValue &packValue : catalog.value(QStringLiteral("templatePacks")).toArray()) {
         const QJsonObject pack = packValue.toObject();
@@ -179,24 +177,24 @@ LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
         const QString industry = jsonString(pack, QStringLiteral("industry"));
         auto *packRow = addLibraryEntry(
             templateGroup, name.isString() ? name.toString() : jsonString(pack, QStringLiteral("id")),
-            libraryTr("Template pack"), industry, pack);
+            LibraryText::tr("Template pack"), industry, pack);
         for (const QJsonValue &value : pack.value(QStringLiteral("templates")).toArray()) {
             const QJsonObject tmpl = value.toObject();
             const QJsonValue tmplName = tmpl.value(QStringLiteral("name"));
             addLibraryEntry(packRow,
                             tmplName.isString() ? tmplName.toString()
                                                 : jsonString(tmpl, QStringLiteral("id")),
-                            libraryTr("Template"), industry, tmpl);
+                            LibraryText::tr("Template"), industry, tmpl);
         }
     }
-    auto *assetGroup = addLibraryEntry(nullptr, libraryTr("Asset packs"), libraryTr("Group"),
+    auto *assetGroup = addLibraryEntry(nullptr, LibraryText::tr("Asset packs"), LibraryText::tr("Group"),
                                        QString(), QJsonObject());
     for (const QJsonValue &packValue : catalog.value(QStringLiteral("assetPacks")).toArray()) {
         const QJsonObject pack = packValue.toObject();
         const QJsonValue name = pack.value(QStringLiteral("name"));
         auto *packRow = addLibraryEntry(
             assetGroup, name.isString() ? name.toString() : jsonString(pack, QStringLiteral("id")),
-            libraryTr("Asset pack"), QString(), pack);
+            LibraryText::tr("Asset pack"), QString(), pack);
         for (const QJsonValue &value : pack.value(QStringLiteral("assets")).toArray()) {
             const QJsonObject asset = value.toObject();
             const QJsonValue assetName = asset.value(QStringLiteral("name"));
@@ -204,12 +202,12 @@ LibraryDialog::LibraryDialog(MainWindow *mainWindow, const QString &catalogPath,
             addLibraryEntry(packRow,
                             assetName.isString() ? assetName.toString()
                                                  : jsonString(asset, QStringLiteral("id")),
-                            type.isString() ? type.toString() : libraryTr("Asset"), QString(),
+                            type.isString() ? type.toString() : LibraryText::tr("Asset"), QString(),
                             asset);
         }
     }
-    mLocalGroup = addLibraryEntry(nullptr, libraryTr("Local reusable objects"), libraryTr("Group"),
-                                  libraryTr("Local"), QJsonObject());
+    mLocalGroup = addLibraryEntry(nullptr, LibraryText::tr("Local reusable objects"), LibraryText::tr("Group"),
+                                  LibraryText::tr("Local"), QJsonObject());
     reloadLocalReusableObjects();
 
     mTree->expandAll();
@@ -293,8 +291,8 @@ void LibraryDialog::reloadLocalReusableObjects()
     qDeleteAll(mLocalGroup->takeChildren());
     const QString folder = reusableObjectLibraryDirectoryPath();
     // One file at a time: payloads are large, and each row keeps its own text.
-    const QString typeText = libraryTr("Reusable object");
-    const QString industryText = libraryTr("Local");
+    const QString typeText = LibraryText::tr("Reusable object");
+    const QString industryText = LibraryText::tr("Local");
     visitLocalAssets(folder, [&](LocalAsset &asset) {
         addEntryRow(mLocalGroup, asset.displayName, typeText, industryText, asset.storedText);
     });
@@ -321,7 +319,7 @@ void LibraryDialog::applyLibraryFilter()
 
 bool LibraryDialog::hasSelection() const
 {
-    return mMainWindow && mMainWindow->model() && !mMainWindow->model()->getSelection().isEmpty();
+    return mContext && mContext->document() && !mContext->document()->getSelection().isEmpty();
 }
 
 void LibraryDialog::updateLibraryButtons()
@@ -380,8 +378,8 @@ void LibraryDialog::showEntryDetails(QTreeWidgetItem *row)
 
 void LibraryDialog::showStatus(const QString &text)
 {
-    if (mMainWindow)
-        mMainWindow->statusBar()->showMessage(text, 5000);
+    if (mContext)
+        mContext->showStatus(text);
 }
 
 void LibraryDialog::relistAfterChange(bool clearSearch)
@@ -397,7 +395,7 @@ QString LibraryDialog::askName(const QString &title, const QString &value, bool 
 {
     bool accepted = false;
     const QString name =
-        prompter().text(this, title, libraryTr("Name"), QLineEdit::Normal, value, &accepted);
+        prompter().text(this, title, LibraryText::tr("Name"), QLineEdit::Normal, value, &accepted);
     *ok = accepted && !name.trimmed().isEmpty();
     return name.trimmed();
 }
@@ -406,7 +404,7 @@ bool LibraryDialog::readCurrentAsset(const QString &title, const QString &path, 
 {
     QByteArray bytes;
     if (!readBoundedFile(path, kMaxAssetBytes, &bytes)) {
-        prompter().warning(this, title, libraryTr("Could not read reusable object:\n%1").arg(path));
+        prompter().warning(this, title, LibraryText::tr("Could not read reusable object:\n%1").arg(path));
         return false;
     }
     *asset = parseAssetBytes(bytes);
@@ -421,24 +419,24 @@ void LibraryDialog::createLabelFromTemplateEntry()
     const model::Template tmplate = libraryLabelTemplate(entry);
     if (tmplate.isNull()) {
         prompter().information(this, dialogTitle(),
-                               libraryTr("Select a template entry with a page size first."));
+                               LibraryText::tr("Select a template entry with a page size first."));
         return;
     }
-    MainWindow *window = File::newLabelWindowFromTemplate(mMainWindow, tmplate);
+    DesignerContext *window = mContext ? mContext->newWindowFromTemplate(tmplate) : nullptr;
     if (!window)
         return;
-    addLibraryStarterObjects(window->model(), entry);
+    addLibraryStarterObjects(window->document(), entry);
     accept();
 }
 
 void LibraryDialog::insertAsset()
 {
     const QJsonObject entry = currentEntryObject();
-    model::Model *document = mMainWindow ? mMainWindow->model() : nullptr;
-    UndoRedoModel *undo = mMainWindow ? mMainWindow->undoRedoModel() : nullptr;
+    model::Model *document = mContext ? mContext->document() : nullptr;
+    UndoRedoModel *undo = mContext ? mContext->undoModel() : nullptr;
     const InsertOutcome outcome = insertLibraryAsset(
         document, undo, entry, [this](const orvo::plugins::ImportedAsset &asset) {
-            mMainWindow->addImportedImageAsset(asset);
+            mContext->addImportedAsset(asset);
         });
     switch (outcome) {
     case InsertOutcome::Inserted:
@@ -446,14 +444,14 @@ void LibraryDialog::insertAsset()
         break;
     case InsertOutcome::NoDocument:
         prompter().information(this, dialogTitle(),
-                               libraryTr("Open or create a label document before inserting an asset."));
+                               LibraryText::tr("Open or create a label document before inserting an asset."));
         break;
     case InsertOutcome::NoAssetEntry:
-        prompter().information(this, dialogTitle(), libraryTr("Select an asset entry first."));
+        prompter().information(this, dialogTitle(), LibraryText::tr("Select an asset entry first."));
         break;
     case InsertOutcome::EmptyPayload:
         prompter().warning(this, dialogTitle(),
-                           libraryTr("The selected reusable object asset is empty or invalid."));
+                           LibraryText::tr("The selected reusable object asset is empty or invalid."));
         break;
     }
 }
@@ -470,23 +468,23 @@ void LibraryDialog::saveSelection()
     if (!hasSelection()) {
         prompter().information(
             this, dialogTitle(),
-            libraryTr("Select one or more objects in the document before saving a reusable object."));
+            LibraryText::tr("Select one or more objects in the document before saving a reusable object."));
         return;
     }
     const QString folder = reusableObjectLibraryDirectoryPath();
     if (folder.isEmpty()) {
         prompter().warning(this, dialogTitle(),
-                           libraryTr("Could not resolve the reusable object library folder."));
+                           LibraryText::tr("Could not resolve the reusable object library folder."));
         return;
     }
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
         prompter().warning(this, dialogTitle(),
-                           libraryTr("Could not create the reusable object library folder:\n%1")
+                           LibraryText::tr("Could not create the reusable object library folder:\n%1")
                                .arg(folder));
         return;
     }
-    const QString title = libraryTr("Save Reusable Object");
-    const QString defaultName = libraryTr("Reusable object %1")
+    const QString title = LibraryText::tr("Save Reusable Object");
+    const QString defaultName = LibraryText::tr("Reusable object %1")
                                     .arg(QDateTime::currentDateTime().toString(
                                         QStringLiteral("yyyy-MM-dd HH.mm")));
     bool ok = false;
@@ -494,7 +492,7 @@ void LibraryDialog::saveSelection()
     if (!ok)
         return;
     const QString target = uniqueReusableObjectAssetPath(folder, reusableObjectFileBase(name));
-    model::Model *document = mMainWindow->model();
+    model::Model *document = mContext->document();
     const QList<model::ModelObject *> selection = document->getSelection();
     const QByteArray payload = model::XmlLabelCreator::serializeObjects(selection, document);
     const QJsonObject asset = newReusableObjectAsset(name, QDateTime::currentDateTimeUtc(),
@@ -502,43 +500,43 @@ void LibraryDialog::saveSelection()
                                                      payload);
     if (!writeFileSafely(target, assetFileBytes(asset), false)) {
         prompter().warning(this, title,
-                           libraryTr("Could not write reusable object asset:\n%1").arg(target));
+                           LibraryText::tr("Could not write reusable object asset:\n%1").arg(target));
         return;
     }
     relistAfterChange(true);
-    showStatus(libraryTr("Reusable object saved"));
+    showStatus(LibraryText::tr("Reusable object saved"));
 }
 
 void LibraryDialog::importAsset()
 {
-    const QString title = libraryTr("Import Reusable Object");
+    const QString title = LibraryText::tr("Import Reusable Object");
     const QString chosen = prompter().openFileName(
         this, title, QDir::homePath(),
-        libraryTr("Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)"),
+        LibraryText::tr("Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)"),
         nullptr);
     if (chosen.isEmpty())
         return;
     QByteArray bytes;
     if (!readBoundedFile(chosen, kMaxAssetBytes, &bytes)) {
         prompter().warning(this, title,
-                           libraryTr("Could not read reusable object asset:\n%1").arg(chosen));
+                           LibraryText::tr("Could not read reusable object asset:\n%1").arg(chosen));
         return;
     }
     const QJsonObject asset = parseAssetBytes(bytes);
     if (!hasAssetFormat(asset) || !hasAssetPayload(asset)) {
         prompter().warning(this, title,
-                           libraryTr("The selected file is not a valid reusable object asset."));
+                           LibraryText::tr("The selected file is not a valid reusable object asset."));
         return;
     }
     const QString folder = reusableObjectLibraryDirectoryPath();
     if (folder.isEmpty()) {
         prompter().warning(this, title,
-                           libraryTr("Could not resolve the reusable object library folder."));
+                           LibraryText::tr("Could not resolve the reusable object library folder."));
         return;
     }
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
         prompter().warning(this, title,
-                           libraryTr("Could not create the reusable object library folder:\n%1")
+                           LibraryText::tr("Could not create the reusable object library folder:\n%1")
                                .arg(folder));
         return;
     }
@@ -546,11 +544,11 @@ void LibraryDialog::importAsset()
         folder, reusableObjectFileBase(QFileInfo(chosen).completeBaseName()));
     if (!writeFileSafely(target, bytes, true)) {
         prompter().warning(this, title,
-                           libraryTr("Could not import reusable object asset:\n%1").arg(target));
+                           LibraryText::tr("Could not import reusable object asset:\n%1").arg(target));
         return;
     }
     relistAfterChange(true);
-    showStatus(libraryTr("Reusable object imported"));
+    showStatus(LibraryText::tr("Reusable object imported"));
 }
 
 void LibraryDialog::exportAsset()
@@ -559,14 +557,14 @@ void LibraryDialog::exportAsset()
     if (!isLocalAssetWithFile(entry))
         return;
     const QString assetPath = jsonString(entry, QStringLiteral("assetPath"));
-    const QString title = libraryTr("Export Reusable Object");
+    const QString title = LibraryText::tr("Export Reusable Object");
     const QFileInfo assetInfo(assetPath);
     const QString suggestedName = assetInfo.completeBaseName().isEmpty()
         ? QStringLiteral("reusable-object.labelasset")
         : assetInfo.fileName();
     const QString chosen = prompter().saveFileName(
         this, title, QDir::home().filePath(suggestedName),
-        libraryTr("Reusable object assets (*.labelasset);;All files (*)"), nullptr,
+        LibraryText::tr("Reusable object assets (*.labelasset);;All files (*)"), nullptr,
         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return;
@@ -574,17 +572,17 @@ void LibraryDialog::exportAsset()
     // The asset itself is already where it is asked to go.
     if (chosenInfo.exists() && assetInfo.exists()
         && chosenInfo.canonicalFilePath() == assetInfo.canonicalFilePath()) {
-        showStatus(libraryTr("Reusable object exported"));
+        showStatus(LibraryText::tr("Reusable object exported"));
         return;
     }
     const bool existed = chosenInfo.exists() || chosenInfo.isSymLink();
     if (existed) {
-        if (prompter().question(this, title, libraryTr("Replace the existing file?\n%1").arg(chosen))
+        if (prompter().question(this, title, LibraryText::tr("Replace the existing file?\n%1").arg(chosen))
             != QMessageBox::Yes)
             return;
         if (!chosenInfo.isFile()) {
             prompter().warning(this, title,
-                               libraryTr("Could not replace the existing file:\n%1").arg(chosen));
+                               LibraryText::tr("Could not replace the existing file:\n%1").arg(chosen));
             return;
         }
     }
@@ -593,10 +591,10 @@ void LibraryDialog::exportAsset()
     if (!readBoundedFile(assetPath, kMaxAssetBytes, &bytes)
         || !writeFileSafely(chosen, bytes, !existed)) {
         prompter().warning(this, title,
-                           libraryTr("Could not export reusable object asset:\n%1").arg(chosen));
+                           LibraryText::tr("Could not export reusable object asset:\n%1").arg(chosen));
         return;
     }
-    showStatus(libraryTr("Reusable object exported"));
+    showStatus(LibraryText::tr("Reusable object exported"));
 }
 
 void LibraryDialog::duplicateAsset()
@@ -605,19 +603,19 @@ void LibraryDialog::duplicateAsset()
     if (!isLocalAssetWithFile(entry))
         return;
     const QString assetPath = jsonString(entry, QStringLiteral("assetPath"));
-    const QString title = libraryTr("Duplicate Reusable Object");
+    const QString title = LibraryText::tr("Duplicate Reusable Object");
     QJsonObject asset;
     if (!readCurrentAsset(title, assetPath, &asset))
         return;
     if (!hasAssetFormat(asset) || !hasAssetPayload(asset)) {
         prompter().warning(this, title,
-                           libraryTr("The selected file is not a valid reusable object asset."));
+                           LibraryText::tr("The selected file is not a valid reusable object asset."));
         return;
     }
     const QFileInfo info(assetPath);
     const QJsonValue storedName = asset.value(QStringLiteral("name"));
     const QString defaultName =
-        libraryTr("%1 copy").arg(storedName.isString() ? storedName.toString()
+        LibraryText::tr("%1 copy").arg(storedName.isString() ? storedName.toString()
                                                        : info.completeBaseName());
     bool ok = false;
     const QString name = askName(title, defaultName, &ok);
@@ -628,11 +626,11 @@ void LibraryDialog::duplicateAsset()
     markDuplicate(&asset, name, QDateTime::currentDateTimeUtc(), info.fileName());
     if (!writeFileSafely(target, assetFileBytes(asset), true)) {
         prompter().warning(this, title,
-                           libraryTr("Could not create reusable object duplicate:\n%1").arg(target));
+                           LibraryText::tr("Could not create reusable object duplicate:\n%1").arg(target));
         return;
     }
     relistAfterChange(true);
-    showStatus(libraryTr("Reusable object duplicated"));
+    showStatus(LibraryText::tr("Reusable object duplicated"));
 }
 
 void LibraryDialog::updateAsset()
@@ -641,15 +639,15 @@ void LibraryDialog::updateAsset()
     if (!isLocalAssetWithFile(entry))
         return;
     const QString assetPath = jsonString(entry, QStringLiteral("assetPath"));
-    const QString title = libraryTr("Update Reusable Object");
+    const QString title = LibraryText::tr("Update Reusable Object");
     if (!hasSelection()) {
         prompter().information(
             this, title,
-            libraryTr("Select one or more document objects before updating the reusable object."));
+            LibraryText::tr("Select one or more document objects before updating the reusable object."));
         return;
     }
     if (prompter().question(this, title,
-                            libraryTr("Replace the reusable object's stored content with the "
+                            LibraryText::tr("Replace the reusable object's stored content with the "
                                       "current document selection?\n%1")
                                 .arg(assetPath))
         != QMessageBox::Yes)
@@ -659,20 +657,20 @@ void LibraryDialog::updateAsset()
         return;
     if (!hasAssetFormat(asset)) {
         prompter().warning(this, title,
-                           libraryTr("The selected file is not a reusable object asset."));
+                           LibraryText::tr("The selected file is not a reusable object asset."));
         return;
     }
-    model::Model *document = mMainWindow->model();
+    model::Model *document = mContext->document();
     const QList<model::ModelObject *> selection = document->getSelection();
     replacePayload(&asset, model::XmlLabelCreator::serializeObjects(selection, document),
                    selection.size(), document->fileName(), QDateTime::currentDateTimeUtc());
     if (!writeFileSafely(assetPath, assetFileBytes(asset), false)) {
         prompter().warning(this, title,
-                           libraryTr("Could not update reusable object:\n%1").arg(assetPath));
+                           LibraryText::tr("Could not update reusable object:\n%1").arg(assetPath));
         return;
     }
     relistAfterChange(false);
-    showStatus(libraryTr("Reusable object updated"));
+    showStatus(LibraryText::tr("Reusable object updated"));
 }
 
 void LibraryDialog::renameLocalAsset()
@@ -681,7 +679,7 @@ void LibraryDialog::renameLocalAsset()
     if (!isLocalAssetWithFile(entry))
         return;
     const QString assetPath = jsonString(entry, QStringLiteral("assetPath"));
-    const QString title = libraryTr("Rename Local Reusable Object");
+    const QString title = LibraryText::tr("Rename Local Reusable Object");
     bool ok = false;
     const QString name = askName(title, jsonString(entry, QStringLiteral("name")), &ok);
     if (!ok)
@@ -691,7 +689,7 @@ void LibraryDialog::renameLocalAsset()
         return;
     if (!hasAssetFormat(asset)) {
         prompter().warning(this, title,
-                           libraryTr("The selected file is not a reusable object asset."));
+                           LibraryText::tr("The selected file is not a reusable object asset."));
         return;
     }
     const QFileInfo info(assetPath);
@@ -700,16 +698,16 @@ void LibraryDialog::renameLocalAsset()
     markRenamed(&asset, name, QDateTime::currentDateTimeUtc());
     if (!writeFileSafely(assetPath, assetFileBytes(asset), false)) {
         prompter().warning(this, title,
-                           libraryTr("Could not update reusable object:\n%1").arg(assetPath));
+                           LibraryText::tr("Could not update reusable object:\n%1").arg(assetPath));
         return;
     }
     if (newPath != info.absoluteFilePath() && !QFile::rename(assetPath, newPath)) {
         prompter().warning(
             this, title,
-            libraryTr("Reusable object metadata was updated, but the file could not be renamed."));
+            LibraryText::tr("Reusable object metadata was updated, but the file could not be renamed."));
     }
     relistAfterChange(true);
-    showStatus(libraryTr("Reusable object renamed"));
+    showStatus(LibraryText::tr("Reusable object renamed"));
 }
 
 void LibraryDialog::deleteLocalAsset()
@@ -718,17 +716,17 @@ void LibraryDialog::deleteLocalAsset()
     if (!isLocalAssetWithFile(entry))
         return;
     const QString assetPath = jsonString(entry, QStringLiteral("assetPath"));
-    const QString title = libraryTr("Delete Local Reusable Object");
-    if (prompter().question(this, title, libraryTr("Delete this reusable object?\n%1").arg(assetPath))
+    const QString title = LibraryText::tr("Delete Local Reusable Object");
+    if (prompter().question(this, title, LibraryText::tr("Delete this reusable object?\n%1").arg(assetPath))
         != QMessageBox::Yes)
         return;
     if (!QFile::remove(assetPath)) {
         prompter().warning(this, title,
-                           libraryTr("Could not delete reusable object:\n%1").arg(assetPath));
+                           LibraryText::tr("Could not delete reusable object:\n%1").arg(assetPath));
         return;
     }
     relistAfterChange(false);
-    showStatus(libraryTr("Reusable object deleted"));
+    showStatus(LibraryText::tr("Reusable object deleted"));
 }
 
 void LibraryDialog::refreshLibrary()
@@ -737,7 +735,7 @@ void LibraryDialog::refreshLibrary()
     applyLibraryFilter();
     mTree->setCurrentItem(mLocalGroup->childCount() > 0 ? mLocalGroup->child(0) : mLocalGroup);
     updateLibraryButtons();
-    showStatus(libraryTr("Reusable object library refreshed"));
+    showStatus(LibraryText::tr("Reusable object library refreshed"));
 }
 
 void LibraryDialog::copyAssetPath()
@@ -746,7 +744,7 @@ void LibraryDialog::copyAssetPath()
     if (assetPath.isEmpty())
         return;
     QApplication::clipboard()->setText(assetPath);
-    showStatus(libraryTr("Reusable object path copied"));
+    showStatus(LibraryText::tr("Reusable object path copied"));
 }
 
 void LibraryDialog::revealAsset()
@@ -756,7 +754,7 @@ void LibraryDialog::revealAsset()
         return;
     if (!opener().openUrl(QUrl::fromLocalFile(assetPath)))
         opener().openUrl(QUrl::fromLocalFile(QFileInfo(assetPath).absolutePath()));
-    showStatus(libraryTr("Reusable object revealed"));
+    showStatus(LibraryText::tr("Reusable object revealed"));
 }
 
 void LibraryDialog::openLocalFolder()
@@ -777,8 +775,8 @@ void LibraryDialog::copySelectionPackage()
 {
     QTreeWidgetItem *row = mTree->currentItem();
     if (!row) {
-        prompter().information(this, libraryTr("Template & Asset Library"),
-                               libraryTr("Select a template or asset first."));
+        prompter().information(this, LibraryText::tr("Template & Asset Library"),
+                               LibraryText::tr("Select a template or asset first."));
         return;
     }
     const QJsonObject package = buildLibrarySelectionPackage(
@@ -792,8 +790,8 @@ void LibraryDialog::copyCsvHeader()
 {
     const QJsonObject entry = currentEntryObject();
     if (libraryVariableNames(entry).isEmpty()) {
-        prompter().information(this, libraryTr("Template & Asset Library"),
-                               libraryTr("Select a template with variables first."));
+        prompter().information(this, LibraryText::tr("Template & Asset Library"),
+                               LibraryText::tr("Select a template with variables first."));
         return;
     }
     QApplication::clipboard()->setText(libraryCsvHeader(entry));
@@ -803,8 +801,8 @@ void LibraryDialog::copySampleCsv()
 {
     const QJsonObject entry = currentEntryObject();
     if (libraryVariableNames(entry).isEmpty() || !hasLibrarySampleValues(entry)) {
-        prompter().information(this, libraryTr("Template & Asset Library"),
-                               libraryTr("Select a template with sample data first."));
+        prompter().information(this, LibraryText::tr("Template & Asset Library"),
+                               LibraryText::tr("Select a template with sample data first."));
         return;
     }
     QApplication::clipboard()->setText(librarySampleCsv(entry));
@@ -830,18 +828,18 @@ void LibraryDialog::saveSampleCsv()
     const QJsonValue id = entry.value(QStringLiteral("id"));
     const QString base = id.isString() ? id.toString() : QStringLiteral("sample");
     const QString path = prompter().saveFileName(
-        this, libraryTr("Save Sample CSV"), QDir::homePath() + QLatin1Char('/') + base + QStringLiteral(".csv"),
-        libraryTr("CSV files (*.csv);;All files (*)"), nullptr);
+        this, LibraryText::tr("Save Sample CSV"), QDir::homePath() + QLatin1Char('/') + base + QStringLiteral(".csv"),
+        LibraryText::tr("CSV files (*.csv);;All files (*)"), nullptr);
     if (path.isEmpty())
         return;
     if (libraryVariableNames(entry).isEmpty() || !hasLibrarySampleValues(entry)) {
-        prompter().information(this, libraryTr("Template & Asset Library"),
-                               libraryTr("Select a template with sample data first."));
+        prompter().information(this, LibraryText::tr("Template & Asset Library"),
+                               LibraryText::tr("Select a template with sample data first."));
         return;
     }
     if (!writeTextFileAtomically(path, librarySampleCsv(entry)))
-        prompter().warning(this, libraryTr("Save Sample CSV"),
-                           libraryTr("Unable to write the selected CSV file."));
+        prompter().warning(this, LibraryText::tr("Save Sample CSV"),
+                           LibraryText::tr("Unable to write the selected CSV file."));
 }
 
 void LibraryDialog::validateLibrary()
@@ -849,7 +847,7 @@ void LibraryDialog::validateLibrary()
     const LocalReusableObjectValidationReport report = buildLibraryValidationReport(mCatalogPath);
     if (report.summary.isEmpty())
         return;
-    const QString title = libraryTr("Validate Reusable Object Library");
+    const QString title = LibraryText::tr("Validate Reusable Object Library");
     if (report.issues.isEmpty()) {
         prompter().message(this, QMessageBox::Information, title, report.summary, QMessageBox::Ok,
                            QMessageBox::Ok, report.text);
@@ -861,7 +859,7 @@ void LibraryDialog::validateLibrary()
                            QMessageBox::Ok, QMessageBox::Ok, report.text);
     }
     updateLibraryButtons();
-    showStatus(libraryTr("Reusable object library validated"));
+    showStatus(LibraryText::tr("Reusable object library validated"));
 }
 
 void LibraryDialog::copyValidationReport()
@@ -870,7 +868,7 @@ void LibraryDialog::copyValidationReport()
     if (report.text.isEmpty())
         return;
     QApplication::clipboard()->setText(report.text);
-    showStatus(libraryTr("Reusable object validation report copied"));
+    showStatus(LibraryText::tr("Reusable object validation report copied"));
 }
 
 void LibraryDialog::saveValidationReport()
@@ -881,35 +879,36 @@ void LibraryDialog::saveValidationReport()
     const QString proposed = QDir(QDir::homePath())
                                  .filePath(QStringLiteral("reusable-object-library-report-%1.txt")
                                                .arg(report.fileStamp));
-    const QString path = prompter().saveFileName(this, libraryTr("Save Validation Report"), proposed,
-                                                 libraryTr("Text files (*.txt);;All files (*)"),
+    const QString path = prompter().saveFileName(this, LibraryText::tr("Save Validation Report"), proposed,
+                                                 LibraryText::tr("Text files (*.txt);;All files (*)"),
                                                  nullptr);
     if (path.isEmpty())
         return;
     if (!writeTextFileAtomically(path, report.text)) {
-        prompter().warning(this, libraryTr("Save Validation Report"),
-                           libraryTr("Could not write validation report:\n%1").arg(path));
+        prompter().warning(this, LibraryText::tr("Save Validation Report"),
+                           LibraryText::tr("Could not write validation report:\n%1").arg(path));
         return;
     }
-    showStatus(libraryTr("Reusable object validation report saved"));
+    showStatus(LibraryText::tr("Reusable object validation report saved"));
 }
 
-void openTemplateAssetLibrary(MainWindow *mainWindow, const QStringList &pluginFolders)
+void openTemplateAssetLibrary(DesignerContext *context, const QStringList &pluginFolders)
 {
     const QString path = findCatalogPath(pluginFolders);
     QJsonObject catalog;
     const CatalogStatus status = readCatalog(path, &catalog);
     if (status != CatalogStatus::Ok) {
-        prompter().warning(mainWindow, dialogTitle(), catalogFailureText(status, path));
+        prompter().warning(context ? context->dialogParent() : nullptr, dialogTitle(),
+                           catalogFailureText(status, path));
         return;
     }
-    LibraryDialog dialog(mainWindow, path, catalog);
+    LibraryDialog dialog(context, path, catalog);
     prompter().exec(&dialog);
 }
 
-void toolsTemplateAssetLibrary(MainWindow *mainWindow)
+void toolsTemplateAssetLibrary(DesignerContext *context)
 {
-    openTemplateAssetLibrary(mainWindow, pluginSearchPaths());
+    openTemplateAssetLibrary(context, pluginSearchPaths());
 }
 
 } // namespace vestra

@@ -17,14 +17,14 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace vestra {
-class MainWindow;
+class DesignerContext;
 
 class LibraryDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    LibraryDialog(MainWindow *mainWindow, const QString &catalogPath, const QJsonObject &catalog);
+    LibraryDialog(DesignerContext *context, const QString &catalogPath, const QJsonObject &catalog);
 
     QJsonObject currentEntryObject() const;
     QTreeWidgetItem *addLibraryEntry(QTreeWidgetItem *parent, const QString &catalogText,
@@ -83,7 +83,7 @@ private:
     bool hasSelection() const;
     QString askName(const QString &title, const QString &value, bool *ok);
 
-    MainWindow *mMainWindow;
+    DesignerContext *mContext;
     QString mCatalogPath;
     QJsonObject mCatalog;
     QLineEdit *mSearch = nullptr;
@@ -96,8 +96,8 @@ private:
 };
 
 // Finds and reads the catalog in the folders, then runs the dialog.
-void openTemplateAssetLibrary(MainWindow *mainWindow, const QStringList &pluginFolders);
+void openTemplateAssetLibrary(DesignerContext *context, const QStringList &pluginFolders);
 // The Tools command: the catalog from the designer's plugin folders.
-void toolsTemplateAssetLibrary(MainWindow *mainWindow);
+void toolsTemplateAssetLibrary(DesignerContext *context);
 
 } // namespace vestra

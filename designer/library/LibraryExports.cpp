@@ -93,12 +93,12 @@ LocalReusableObjectValidationReport buildLibraryValidationReport(const QString &
     const QDateTime now = nowUtc.toUTC();
     report.fileStamp = now.toString(QStringLiteral("yyyyMMdd-HHmmss'Z'"));
     QStringList lines;
-    lines << libraryTr("Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION")
-          << libraryTr("Report schema: 1.0")
-          << libraryTr("Generated at: %1 UTC").arg(now.toString(Qt::ISODateWithMs))
-          << libraryTr("Application version: %1").arg(model::Version::LONG_STRING)
-          << libraryTr("Catalog path: %1").arg(catalogPath)
-          << libraryTr("Reusable object library: %1").arg(folder);
+    lines << LibraryText::tr("Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION")
+          << LibraryText::tr("Report schema: 1.0")
+          << LibraryText::tr("Generated at: %1 UTC").arg(now.toString(Qt::ISODateWithMs))
+          << LibraryText::tr("Application version: %1").arg(model::Version::LONG_STRING)
+          << LibraryText::tr("Catalog path: %1").arg(catalogPath)
+          << LibraryText::tr("Reusable object library: %1").arg(folder);
 
     int valid = 0;
     for (const QString &name : files) {
@@ -107,7 +107,7 @@ LocalReusableObjectValidationReport buildLibraryValidationReport(const QString &
         QByteArray bytes;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            failure = libraryTr("cannot read file");
+            failure = LibraryText::tr("cannot read file");
         } else {
             file.close();
             // Oversized or vanished files read as nothing, hence an invalid format.
@@ -116,20 +116,20 @@ LocalReusableObjectValidationReport buildLibraryValidationReport(const QString &
             QByteArray payload;
             if (asset.value(QStringLiteral("format")).toString()
                 != QLatin1String("ORVO_REUSABLE_OBJECT_ASSET")) {
-                failure = libraryTr("invalid format");
+                failure = LibraryText::tr("invalid format");
             } else if (asset.value(QStringLiteral("payloadMimeType")).toString()
                        != QLatin1String("application/x-vestra-objects")) {
-                failure = libraryTr("invalid payload MIME type");
+                failure = LibraryText::tr("invalid payload MIME type");
             } else if ((payload = QByteArray::fromBase64(
                             asset.value(QStringLiteral("payloadBase64")).toString().toLatin1()))
                            .isEmpty()) {
-                failure = libraryTr("empty object payload");
+                failure = LibraryText::tr("empty object payload");
             } else {
                 const QJsonValue count = asset.value(QStringLiteral("objectCount"));
                 const double d = count.toDouble(0.5);
                 const qint64 objects =
                     count.isDouble() && std::floor(d) == d && std::fabs(d) < 9e15 ? qint64(d) : 0;
-                lines << libraryTr("OK %1 - %2 object(s), %3 byte(s)")
+                lines << LibraryText::tr("OK %1 - %2 object(s), %3 byte(s)")
                              .arg(name)
                              .arg(objects)
                              .arg(payload.size());
@@ -137,10 +137,10 @@ LocalReusableObjectValidationReport buildLibraryValidationReport(const QString &
                 continue;
             }
         }
-        lines << libraryTr("ERROR %1 - %2").arg(name, failure);
-        report.issues << libraryTr("%1: %2").arg(name, failure);
+        lines << LibraryText::tr("ERROR %1 - %2").arg(name, failure);
+        report.issues << LibraryText::tr("%1: %2").arg(name, failure);
     }
-    report.summary = libraryTr("%1 file(s) checked, %2 valid, %3 issue(s).")
+    report.summary = LibraryText::tr("%1 file(s) checked, %2 valid, %3 issue(s).")
                          .arg(files.size())
                          .arg(valid)
                          .arg(report.issues.size());

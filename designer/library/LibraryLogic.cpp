@@ -142,11 +142,11 @@ QString catalogFailureText(CatalogStatus status, const QString &path)
 {
     switch (status) {
     case CatalogStatus::NotFound:
-        return libraryTr("Template & Asset Library catalog was not found in the plugin folders.");
+        return LibraryText::tr("Template & Asset Library catalog was not found in the plugin folders.");
     case CatalogStatus::Unreadable:
-        return libraryTr("Could not open catalog:\n%1").arg(path);
+        return LibraryText::tr("Could not open catalog:\n%1").arg(path);
     case CatalogStatus::Invalid:
-        return libraryTr("Catalog is not valid JSON:\n%1").arg(path);
+        return LibraryText::tr("Catalog is not valid JSON:\n%1").arg(path);
     case CatalogStatus::Ok:
         break;
     }
@@ -419,7 +419,7 @@ QStringList entryFacts(const QJsonObject &entry)
     QStringList facts;
     const QJsonArray size = entry.value(QStringLiteral("pageSizeMm")).toArray();
     if (entry.contains(QStringLiteral("pageSizeMm")) && size.size() > 1) {
-        facts << libraryTr("%1 x %2 mm")
+        facts << LibraryText::tr("%1 x %2 mm")
                      .arg(QString::number(size.at(0).toDouble(), 'f', 0),
                           QString::number(size.at(1).toDouble(), 'f', 0));
     }
@@ -430,11 +430,11 @@ QStringList entryFacts(const QJsonObject &entry)
     const QJsonObject production = entry.value(QStringLiteral("production")).toObject();
     if (!production.isEmpty()) {
         if (production.value(QStringLiteral("shortRun")) == QJsonValue(true))
-            facts << libraryTr("short-run");
+            facts << LibraryText::tr("short-run");
         const QJsonValue maxValue = production.value(QStringLiteral("maxLabels"));
         const double maxLabels = maxValue.isDouble() ? maxValue.toDouble() : 0;
         if (maxLabels > 0 && std::floor(maxLabels) == maxLabels && maxLabels < 9.0e15)
-            facts << libraryTr("max %1 labels").arg(static_cast<qint64>(maxLabels));
+            facts << LibraryText::tr("max %1 labels").arg(static_cast<qint64>(maxLabels));
         const QString workflow = jsonString(production, QStringLiteral("colorWorkflow"));
         if (!workflow.isEmpty())
             facts << workflow;
@@ -442,7 +442,7 @@ QStringList entryFacts(const QJsonObject &entry)
         for (const QJsonValue &v : production.value(QStringLiteral("targetPrinters")).toArray())
             printers << v.toString();
         if (!printers.isEmpty())
-            facts << libraryTr("printers: %1").arg(printers.join(QStringLiteral(", ")));
+            facts << LibraryText::tr("printers: %1").arg(printers.join(QStringLiteral(", ")));
     }
     for (const QJsonValue &v : entry.value(QStringLiteral("variables")).toArray())
         facts << QStringLiteral("${%1}").arg(v.toString());
@@ -452,12 +452,12 @@ QStringList entryFacts(const QJsonObject &entry)
 QString entrySummary(const QString &catalogText, const QString &typeText,
                      const QJsonObject &entry)
 {
-    const QString yes = libraryTr("yes");
-    const QString no = libraryTr("no");
+    const QString yes = LibraryText::tr("yes");
+    const QString no = LibraryText::tr("no");
     const QStringList facts = entryFacts(entry);
     const QString tail =
-        facts.isEmpty() ? QString() : libraryTr(" | %1").arg(facts.join(QStringLiteral(", ")));
-    return libraryTr("%1 | %2 | Create label: %3 | Insert asset: %4%5")
+        facts.isEmpty() ? QString() : LibraryText::tr(" | %1").arg(facts.join(QStringLiteral(", ")));
+    return LibraryText::tr("%1 | %2 | Create label: %3 | Insert asset: %4%5")
         .arg(catalogText, typeText, hasValidPageSize(entry) ? yes : no,
              isInsertableEntry(entry) ? yes : no, tail);
 }
@@ -648,7 +648,7 @@ model::Template libraryLabelTemplate(const QJsonObject &entry)
     const QString description = nameValue.isString() ? nameValue.toString() : part;
     const Distance w = mm(size.at(0).toDouble());
     const Distance h = mm(size.at(1).toDouble());
-    model::Template tmplate(libraryTr("ORVO Library"), part, description,
+    model::Template tmplate(QCoreApplication::translate("TemplateAssetLibrary", "ORVO Library"), part, description,
                             part + QStringLiteral("-paper"), w, h, w, QString(), false);
     if (tmplate.isNull())
         return model::Template();
@@ -705,40 +705,40 @@ void addLibraryStarterObjects(model::Model *document, const QJsonObject &entry)
 
     model::ModelObject *selected = nullptr;
     if (id == QLatin1String("food-ingredients-80x50")) {
-        addStarterTextObject(document, 5, 4.5, W - 10, 6, libraryTr("${PRODUCT_NAME}"), 9, 700,
+        addStarterTextObject(document, 5, 4.5, W - 10, 6, LibraryText::tr("${PRODUCT_NAME}"), 9, 700,
                              ink(), left);
-        addStarterTextObject(document, 5, 12, W - 10, 12, libraryTr("Ingredients: ${INGREDIENTS}"),
+        addStarterTextObject(document, 5, 12, W - 10, 12, LibraryText::tr("Ingredients: ${INGREDIENTS}"),
                              5.8, 400, muted(), left);
-        addStarterTextObject(document, 5, 25, W - 10, 6, libraryTr("Allergens: ${ALLERGENS}"), 6,
+        addStarterTextObject(document, 5, 25, W - 10, 6, LibraryText::tr("Allergens: ${ALLERGENS}"), 6,
                              600, ink(), left);
-        addStarterTextObject(document, 5, 33, W - 32, 6, libraryTr("Lot ${LOT}  Exp ${EXPIRY}"),
+        addStarterTextObject(document, 5, 33, W - 32, 6, LibraryText::tr("Lot ${LOT}  Exp ${EXPIRY}"),
                              5.8, 400, muted(), left);
         selected = addStarterBarcodeObject(document, ink(), W - 24, H - 15, 20, 10, zint,
                                            QStringLiteral("ean-13"),
                                            QStringLiteral("123456789012"), true);
     } else if (id == QLatin1String("food-front-60x40")) {
-        addStarterTextObject(document, 5, 7, W - 10, 7, libraryTr("${BRAND}"), 8.5, 600, muted(),
+        addStarterTextObject(document, 5, 7, W - 10, 7, LibraryText::tr("${BRAND}"), 8.5, 600, muted(),
                              centre);
-        addStarterTextObject(document, 5, 16, W - 10, 12, libraryTr("${PRODUCT_NAME}"), 13, 700,
+        addStarterTextObject(document, 5, 16, W - 10, 12, LibraryText::tr("${PRODUCT_NAME}"), 13, 700,
                              ink(), centre);
-        selected = addStarterTextObject(document, 5, H - 10, W - 10, 5, libraryTr("${NET_WEIGHT}"),
+        selected = addStarterTextObject(document, 5, H - 10, W - 10, 5, LibraryText::tr("${NET_WEIGHT}"),
                                         7, 400, muted(), centre);
     } else if (id == QLatin1String("logistics-gs1-100x150")) {
-        addStarterTextObject(document, 6, 6, W - 12, 8, libraryTr("SHIP TO: ${RECIPIENT}"), 10, 700,
+        addStarterTextObject(document, 6, 6, W - 12, 8, LibraryText::tr("SHIP TO: ${RECIPIENT}"), 10, 700,
                              ink(), left);
         addStarterTextObject(document, 6, 17, W - 12, 18,
-                             libraryTr("${ADDRESS_LINE_1}\n${ADDRESS_LINE_2}\n${POSTAL_CODE} ${CITY}"),
+                             LibraryText::tr("${ADDRESS_LINE_1}\n${ADDRESS_LINE_2}\n${POSTAL_CODE} ${CITY}"),
                              7, 400, muted(), left);
-        addStarterTextObject(document, 6, 41, W - 12, 10, libraryTr("Route: ${ROUTE}"), 12, 700,
+        addStarterTextObject(document, 6, 41, W - 12, 10, LibraryText::tr("Route: ${ROUTE}"), 12, 700,
                              ink(), centre);
         selected = addStarterBarcodeObject(document, ink(), 8, H - 42, W - 16, 20, zint,
                                            QStringLiteral("gs1-128"), QStringLiteral("[00]${SSCC}"),
                                            false);
-        addStarterTextObject(document, 8, H - 20, W - 16, 7, libraryTr("(00) ${SSCC}"), 8, 600,
+        addStarterTextObject(document, 8, H - 20, W - 16, 7, LibraryText::tr("(00) ${SSCC}"), 8, 600,
                              ink(), centre);
     } else if (id == QLatin1String("warehouse-bin-60x30")) {
-        addStarterTextObject(document, 5, 5, 18, 8, libraryTr("ZONE"), 7, 700, muted(), left);
-        addStarterTextObject(document, 25, 4, W - 30, 10, libraryTr("${ZONE}"), 14, 700, ink(),
+        addStarterTextObject(document, 5, 5, 18, 8, LibraryText::tr("ZONE"), 7, 700, muted(), left);
+        addStarterTextObject(document, 25, 4, W - 30, 10, LibraryText::tr("${ZONE}"), 14, 700, ink(),
                              centre);
         selected = addStarterBarcodeObject(document, ink(), 6, H - 14, W - 12, 9, zint,
                                            QStringLiteral("code128"),
@@ -748,17 +748,17 @@ void addLibraryStarterObjects(model::Model *document, const QJsonObject &entry)
                                            QStringLiteral("dmtx"),
                                            QStringLiteral("[01]${GTIN}[10]${LOT}[17]${EXPIRY}"),
                                            false);
-        addStarterTextObject(document, 20, 5, W - 25, 6, libraryTr("${DEVICE_NAME}"), 7, 700, ink(),
+        addStarterTextObject(document, 20, 5, W - 25, 6, LibraryText::tr("${DEVICE_NAME}"), 7, 700, ink(),
                              left);
         addStarterTextObject(document, 20, 12, W - 25, 10,
-                             libraryTr("(01) ${GTIN}\n(10) ${LOT}  (17) ${EXPIRY}"), 5, 400,
+                             LibraryText::tr("(01) ${GTIN}\n(10) ${LOT}  (17) ${EXPIRY}"), 5, 400,
                              muted(), left);
     } else if (id == QLatin1String("oki-white-underprint-90x60")) {
-        addStarterTextObject(document, 6, 6, W - 12, 8, libraryTr("${PRODUCT_NAME}"), 11, 700,
+        addStarterTextObject(document, 6, 6, W - 12, 8, LibraryText::tr("${PRODUCT_NAME}"), 11, 700,
                              ink(), centre);
         addBox(document, 11, 17, W - 22, 24, 1.2, teal(), paleTeal());
         selected = addStarterTextObject(document, 13, 22, W - 26, 12,
-                                        libraryTr("CMYK artwork\nWhite underprint area"), 8, 600,
+                                        LibraryText::tr("CMYK artwork\nWhite underprint area"), 8, 600,
                                         ink(), centre);
     }
     if (selected)
@@ -859,38 +859,38 @@ void insertLayoutBlock(model::Model *document, const QJsonObject &entry)
                                      QStringLiteral("dmtx"),
                                      QStringLiteral("[01]${GTIN}[10]${LOT}[17]${EXPIRY}"), false)) {
             addBox(document, X0 + 3, Y0 + 5, 16, 16, 1, ink(), white(), true);
-            addStarterTextObject(document, X0 + 3, Y0 + 5, 16, 16, libraryTr("DM"), 8, 700, ink(),
+            addStarterTextObject(document, X0 + 3, Y0 + 5, 16, 16, LibraryText::tr("DM"), 8, 700, ink(),
                                  Qt::AlignHCenter);
         }
         addStarterTextObject(document, X0 + 22, Y0 + 3, BW - 25, 6,
-                             libraryTr("UDI DEVICE IDENTIFIER"), 7.5, 700, ink(), left);
-        addStarterTextObject(document, X0 + 22, Y0 + 10, BW - 25, 6, libraryTr("(01) ${GTIN}"), 7,
+                             LibraryText::tr("UDI DEVICE IDENTIFIER"), 7.5, 700, ink(), left);
+        addStarterTextObject(document, X0 + 22, Y0 + 10, BW - 25, 6, LibraryText::tr("(01) ${GTIN}"), 7,
                              600, muted(), left);
         last = addStarterTextObject(document, X0 + 22, Y0 + 17, BW - 25, 7,
-                                    libraryTr("(10) ${LOT}  (17) ${EXPIRY}"), 6.6, 400, muted(),
+                                    LibraryText::tr("(10) ${LOT}  (17) ${EXPIRY}"), 6.6, 400, muted(),
                                     left);
     } else if (id == QLatin1String("allergen-block")) {
-        addStarterTextObject(document, X0 + 3, Y0 + 2, BW - 6, 6, libraryTr("ALLERGENS"), 8.5, 700,
+        addStarterTextObject(document, X0 + 3, Y0 + 2, BW - 6, 6, LibraryText::tr("ALLERGENS"), 8.5, 700,
                              ink(), left);
         addStarterTextObject(document, X0 + 3, Y0 + 9, BW - 6, 8,
-                             libraryTr("Contains: ${ALLERGENS}"), 7.5, 600, muted(), left);
+                             LibraryText::tr("Contains: ${ALLERGENS}"), 7.5, 600, muted(), left);
         last = addStarterTextObject(document, X0 + 3, Y0 + 18, BW - 6, 7,
-                                    libraryTr("May contain traces of: ${MAY_CONTAIN}"), 6.8, 400,
+                                    LibraryText::tr("May contain traces of: ${MAY_CONTAIN}"), 6.8, 400,
                                     muted(), left);
     } else {
         addStarterTextObject(document, X0 + 3, Y0 + 2, BW - 6, 6,
-                             libraryTr("GS1 HUMAN READABLE INTERPRETATION"), 7.5, 700, ink(), left);
+                             LibraryText::tr("GS1 HUMAN READABLE INTERPRETATION"), 7.5, 700, ink(), left);
         if (!addStarterBarcodeObject(document, ink(), X0 + 3, Y0 + 9, BW - 6, 11, zint,
                                      QStringLiteral("gs1-128"), QStringLiteral("[00]${SSCC}"),
                                      false)) {
             addBox(document, X0 + 3, Y0 + 10, BW - 6, 9, 0.8, ink(), white());
             addStarterTextObject(document, X0 + 4.5, Y0 + 10.5, BW - 9, 8,
-                                 libraryTr("(00) ${SSCC}"), 8, 600, ink(), Qt::AlignHCenter);
+                                 LibraryText::tr("(00) ${SSCC}"), 8, 600, ink(), Qt::AlignHCenter);
         }
-        addStarterTextObject(document, X0 + 3, Y0 + 21, BW - 6, 5, libraryTr("(10) ${LOT}"), 6.5,
+        addStarterTextObject(document, X0 + 3, Y0 + 21, BW - 6, 5, LibraryText::tr("(10) ${LOT}"), 6.5,
                              400, muted(), left);
         last = addStarterTextObject(document, X0 + 3, Y0 + 27, BW - 6, 5,
-                                    libraryTr("(37) ${COUNT}  (15) ${BEST_BEFORE}"), 6.5, 400,
+                                    LibraryText::tr("(37) ${COUNT}  (15) ${BEST_BEFORE}"), 6.5, 400,
                                     muted(), left);
     }
     document->selectObject(last);
@@ -950,7 +950,7 @@ InsertOutcome insertLibraryAsset(model::Model *document, UndoRedoModel *undo,
         data->setData(QString::fromLatin1(kObjectsMime), payload);
         QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
         if (undo)
-            undo->checkpoint(libraryTr("Insert Reusable Object"));
+            undo->checkpoint(LibraryText::tr("Insert Reusable Object"));
         document->paste(model::Point(Distance(), Distance()));
         return InsertOutcome::Inserted;
     }

@@ -8,6 +8,7 @@
 #include "plugins-api/PluginRecords.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QFont>
@@ -30,6 +31,11 @@ class ModelTextObject;
 } // namespace model
 
 namespace library {
+
+struct LibraryText
+{
+    Q_DECLARE_TR_FUNCTIONS(TemplateAssetLibrary)
+};
 
 // Translates a text of the library.
 QString libraryTr(const char *text);

@@ -206,10 +206,10 @@ QString snapshotSummaryLine(const QJsonObject &record)
                             .value(QStringLiteral("totalObjects")).toInt();
     const int spots = record.value(QStringLiteral("spotColorCount")).toInt();
     const bool modified = record.value(QStringLiteral("documentWasModified")).toBool();
-    return snapshotTr("Project snapshot: %1 objects, %2 spot colors, modified: %3")
+    return SnapshotText::tr("Project snapshot: %1 objects, %2 spot colors, modified: %3")
         .arg(objects)
         .arg(spots)
-        .arg(modified ? snapshotTr("yes") : snapshotTr("no"));
+        .arg(modified ? SnapshotText::tr("yes") : SnapshotText::tr("no"));
 }
 
 QString projectVersionSnapshotDirectoryPath()
@@ -292,11 +292,11 @@ HistoryEntryResult writeHistoryEntry(const QString &folder, const QJsonObject &r
             entry.insert(QStringLiteral("historyArchivedDocumentSha256"), fileSha256Hex(copyPath));
         } else {
             entry.insert(QStringLiteral("historyArchiveWarning"),
-                         snapshotTr("Could not copy the current document file into history."));
+                         SnapshotText::tr("Could not copy the current document file into history."));
         }
     } else {
         entry.insert(QStringLiteral("historyArchiveWarning"),
-                     snapshotTr("Save the label document before creating a restorable history entry."));
+                     SnapshotText::tr("Save the label document before creating a restorable history entry."));
     }
     result.entry = entry;
     result.entryPath = dir.filePath(entryName);
@@ -477,9 +477,9 @@ QString projectSnapshotComparisonReport(const QJsonObject &reference, const QJso
                                         const QString &referenceLabel)
 {
     QStringList lines;
-    lines << snapshotTr("Project Version Snapshot comparison")
-          << snapshotTr("Reference: %1").arg(referenceLabel)
-          << snapshotTr("Current snapshot: %1")
+    lines << SnapshotText::tr("Project Version Snapshot comparison")
+          << SnapshotText::tr("Reference: %1").arg(referenceLabel)
+          << SnapshotText::tr("Current snapshot: %1")
                  .arg(current.value(QStringLiteral("snapshotId")).toString())
           << QString();
 
@@ -525,13 +525,13 @@ QString projectSnapshotComparisonReport(const QJsonObject &reference, const QJso
         if (!after.contains(it.key()))
             removed << QString::number(it.key());
     if (!added.isEmpty())
-        lines << snapshotTr("- Added objects: %1").arg(added.join(QStringLiteral(", ")));
+        lines << SnapshotText::tr("- Added objects: %1").arg(added.join(QStringLiteral(", ")));
     if (!removed.isEmpty())
-        lines << snapshotTr("- Removed objects: %1").arg(removed.join(QStringLiteral(", ")));
+        lines << SnapshotText::tr("- Removed objects: %1").arg(removed.join(QStringLiteral(", ")));
     if (!changed.isEmpty())
-        lines << snapshotTr("- Changed objects: %1").arg(changed.join(QStringLiteral(", ")));
+        lines << SnapshotText::tr("- Changed objects: %1").arg(changed.join(QStringLiteral(", ")));
     if (lines.size() == 4)
-        lines << snapshotTr("No tracked differences detected.");
+        lines << SnapshotText::tr("No tracked differences detected.");
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -4,8 +4,9 @@
 // document, its history folder with archived project copies, and the
 // comparison of a stored snapshot with the document as it is now.
 
-#include "shell/FileDigest.h"
+#include "services/FileDigest.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -108,6 +109,12 @@ QMap<int, QJsonObject> snapshotObjectsByPosition(const QJsonValue &objects);
 QString projectSnapshotComparisonReport(const QJsonObject &reference,
                                         const QJsonObject &current,
                                         const QString &referenceLabel);
+
+// Texts of the snapshot dialog and its reports.
+struct SnapshotText
+{
+    Q_DECLARE_TR_FUNCTIONS(ProjectVersionSnapshot)
+};
 
 QString snapshotTr(const char *text);
 

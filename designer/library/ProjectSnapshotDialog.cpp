@@ -4,10 +4,10 @@
 #include "library/ProjectSnapshot.h"
 #include "model/Model.h"
 #include "plugins-api/AtomicFiles.h"
-#include "shell/MainWindow.h"
-#include "shell/Opener.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/DesignerContext.h"
+#include "services/Opener.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -75,8 +74,8 @@ bool copyThroughTemporary(const QString &src, const QString &target)
 
 } // namespace
 
-ProjectSnapshotDialog::ProjectSnapshotDialog(MainWindow *mainWindow)
-    : QDialog(mainWindow), mMainWindow(mainWindow)
+ProjectSnapshotDialog::ProjectSnapshotDialog(DesignerContext *context)
+    : QDialog(context->dialogParent()), mContext(context)
 {
     setWindowTitle(snapshotTr(kSnapshotTitle));
     resizeWithinScreen(this, QSize(900, 680));
@@ -87,7 +86,7 @@ ProjectSnapshotDialog::ProjectSnapshotDialog(MainWindow *mainWindow)
     layout->addWidget(mSummary);
     mView = new QPlainTextEdit(this);
     mView->setReadOnly(true);
-    mView->setAccessibleName(snapshotTr("Project version snapshot"));
+    mView->setAccessibleName(SnapshotText::tr("Project version snapshot"));
     layout->addWidget(mView, 1);
     auto *row = new QHBoxLayout;
     connect(addButton(this, row, mButtons, QT_TRANSLATE_NOOP("ProjectVersionSnapshot", "Refresh")),
@@ -113,7 +112,7 @@ ProjectSnapshotDialog::ProjectSnapshotDialog(MainWindow *mainWindow)
 
 void ProjectSnapshotDialog::rebuildRecord(bool updateSummary)
 {
-    mRecord = buildProjectVersionSnapshot(mMainWindow->model());
+    mRecord = buildProjectVersionSnapshot(mContext->document());
     mView->setPlainText(QString::fromUtf8(snapshotText(mRecord)));
     if (updateSummary)
         mSummary->setText(snapshotSummaryLine(mRecord));
@@ -121,13 +120,13 @@ void ProjectSnapshotDialog::rebuildRecord(bool updateSummary)
 
 void ProjectSnapshotDialog::showStatus(const QString &text)
 {
-    mMainWindow->statusBar()->showMessage(text, 5000);
+    mContext->showStatus(text);
 }
 
 void ProjectSnapshotDialog::copyJson()
 {
     QApplication::clipboard()->setText(mView->toPlainText());
-    showStatus(snapshotTr("Project version snapshot copied"));
+    showStatus(SnapshotText::tr("Project version snapshot copied"));
 }
 
 bool ProjectSnapshotDialog::writeSnapshotFile(const QString &path, const QByteArray &text)
@@ -135,23 +134,23 @@ bool ProjectSnapshotDialog::writeSnapshotFile(const QString &path, const QByteAr
     if (writeFileAtomically(path, text))
         return true;
     prompter().warning(this, snapshotTr(kSnapshotTitle),
-                       snapshotTr("Could not write snapshot file:\n%1").arg(path));
+                       SnapshotText::tr("Could not write snapshot file:\n%1").arg(path));
     return false;
 }
 
 void ProjectSnapshotDialog::saveJson()
 {
     const QString proposed = QDir(QDir::homePath())
-                                 .filePath(projectVersionSnapshotFileName(mMainWindow->model(),
+                                 .filePath(projectVersionSnapshotFileName(mContext->document(),
                                                                           snapshotNow()));
-    const QString path = prompter().saveFileName(this, snapshotTr("Save Project Version Snapshot"),
+    const QString path = prompter().saveFileName(this, SnapshotText::tr("Save Project Version Snapshot"),
                                                  proposed,
-                                                 snapshotTr("JSON files (*.json);;All files (*)"),
+                                                 SnapshotText::tr("JSON files (*.json);;All files (*)"),
                                                  nullptr);
     if (path.isEmpty())
         return;
     if (writeSnapshotFile(path, mView->toPlainText().toUtf8()))
-        showStatus(snapshotTr("Project version snapshot saved"));
+        showStatus(SnapshotText::tr("Project version snapshot saved"));
 }
 
 QString ProjectSnapshotDialog::historyFolder()
@@ -159,12 +158,12 @@ QString ProjectSnapshotDialog::historyFolder()
     const QString folder = projectVersionSnapshotDirectoryPath();
     if (folder.isEmpty()) {
         prompter().warning(this, snapshotTr(kSnapshotTitle),
-                           snapshotTr("Could not resolve the project version history folder."));
+                           SnapshotText::tr("Could not resolve the project version history folder."));
         return QString();
     }
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         prompter().warning(this, snapshotTr(kSnapshotTitle),
-                           snapshotTr("Could not create the project version history folder:\n%1")
+                           SnapshotText::tr("Could not create the project version history folder:\n%1")
                                .arg(folder));
         return QString();
     }
@@ -173,24 +172,24 @@ QString ProjectSnapshotDialog::historyFolder()
 
 void ProjectSnapshotDialog::saveToHistory()
 {
-    model::Model *document = mMainWindow->model();
+    model::Model *document = mContext->document();
     if (document->isModified()) {
         QMessageBox box(QMessageBox::Warning, snapshotTr(kSnapshotTitle),
-                        snapshotTr("The current label has unsaved changes."), QMessageBox::NoButton,
+                        SnapshotText::tr("The current label has unsaved changes."), QMessageBox::NoButton,
                         this);
-        box.setInformativeText(snapshotTr("Save before adding this project to history so the "
+        box.setInformativeText(SnapshotText::tr("Save before adding this project to history so the "
                                           "archived document copy contains the latest edits."));
-        QPushButton *saveNow = box.addButton(snapshotTr("Save Now"), QMessageBox::AcceptRole);
+        QPushButton *saveNow = box.addButton(SnapshotText::tr("Save Now"), QMessageBox::AcceptRole);
         QPushButton *archive =
-            box.addButton(snapshotTr("Archive Saved File Only"), QMessageBox::DestructiveRole);
+            box.addButton(SnapshotText::tr("Archive Saved File Only"), QMessageBox::DestructiveRole);
         box.addButton(QMessageBox::Cancel);
         prompter().exec(&box);
         if (box.clickedButton() == saveNow) {
-            mMainWindow->fileSave();
-            document = mMainWindow->model();
+            mContext->saveDocument();
+            document = mContext->document();
             if (!document || document->isModified()) {
                 prompter().warning(this, snapshotTr(kSnapshotTitle),
-                                   snapshotTr("The document is still modified. History entry "
+                                   SnapshotText::tr("The document is still modified. History entry "
                                               "was not created."));
                 return;
             }
@@ -206,10 +205,10 @@ void ProjectSnapshotDialog::saveToHistory()
         writeHistoryEntry(folder, mRecord, document, snapshotNow());
     if (!result.written) {
         prompter().warning(this, snapshotTr(kSnapshotTitle),
-                           snapshotTr("Could not write snapshot file:\n%1").arg(result.entryPath));
+                           SnapshotText::tr("Could not write snapshot file:\n%1").arg(result.entryPath));
         return;
     }
-    showStatus(snapshotTr("Project version snapshot saved to history"));
+    showStatus(SnapshotText::tr("Project version snapshot saved to history"));
 }
 
 void ProjectSnapshotDialog::compareWith()
@@ -218,23 +217,23 @@ void ProjectSnapshotDialog::compareWith()
     QString start = projectVersionSnapshotDirectoryPath();
     if (start.isEmpty())
         start = QDir::homePath();
-    const QString path = prompter().openFileName(this, snapshotTr("Compare Project Version Snapshot"),
+    const QString path = prompter().openFileName(this, SnapshotText::tr("Compare Project Version Snapshot"),
                                                  start,
-                                                 snapshotTr("JSON files (*.json);;All files (*)"),
+                                                 SnapshotText::tr("JSON files (*.json);;All files (*)"),
                                                  nullptr);
     if (path.isEmpty())
         return;
     QByteArray bytes;
     if (!readBoundedFile(path, kMaxSnapshotBytes, &bytes)) {
         prompter().warning(this, snapshotTr(kSnapshotTitle),
-                           snapshotTr("Could not read snapshot file:\n%1").arg(path));
+                           SnapshotText::tr("Could not read snapshot file:\n%1").arg(path));
         return;
     }
     const QJsonObject reference = QJsonDocument::fromJson(bytes).object();
     if (reference.value(QStringLiteral("format")).toString()
         != QLatin1String("ORVO_PROJECT_VERSION_SNAPSHOT")) {
         prompter().warning(this, snapshotTr(kSnapshotTitle),
-                           snapshotTr("The selected file is not an ORVO project version snapshot."));
+                           SnapshotText::tr("The selected file is not an ORVO project version snapshot."));
         return;
     }
     showSnapshotComparison(this, this, reference, path);
@@ -255,7 +254,7 @@ void ProjectSnapshotDialog::openHistoryFolder()
     const QString folder = projectVersionSnapshotDirectoryPath();
     if (folder.isEmpty()) {
         prompter().warning(this, snapshotTr(kSnapshotTitle),
-                           snapshotTr("Could not resolve the project version history folder."));
+                           SnapshotText::tr("Could not resolve the project version history folder."));
         return;
     }
     opener().openUrl(QUrl::fromLocalFile(folder));
@@ -274,8 +273,8 @@ SnapshotHistoryDialog::SnapshotHistoryDialog(ProjectSnapshotDialog *snapshotDial
     layout->addWidget(mFolderLabel);
     mTable = new QTableWidget(0, 7, this);
     mTable->setHorizontalHeaderLabels(
-        {snapshotTr("Created"), snapshotTr("Document"), snapshotTr("Objects"), snapshotTr("Spots"),
-         snapshotTr("Modified"), snapshotTr("Archive"), snapshotTr("File")});
+        {SnapshotText::tr("Created"), SnapshotText::tr("Document"), SnapshotText::tr("Objects"), SnapshotText::tr("Spots"),
+         SnapshotText::tr("Modified"), SnapshotText::tr("Archive"), SnapshotText::tr("File")});
     mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     mTable->setSelectionMode(QAbstractItemView::SingleSelection);
     mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -310,8 +309,8 @@ void SnapshotHistoryDialog::fill()
                                 row.document,
                                 QString::number(row.objects),
                                 QString::number(row.spots),
-                                row.modified ? snapshotTr("yes") : snapshotTr("no"),
-                                row.archive ? snapshotTr("restorable") : snapshotTr("metadata only"),
+                                row.modified ? SnapshotText::tr("yes") : SnapshotText::tr("no"),
+                                row.archive ? SnapshotText::tr("restorable") : SnapshotText::tr("metadata only"),
                                 row.fileName};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));
@@ -321,7 +320,7 @@ void SnapshotHistoryDialog::fill()
         }
     }
     mTable->resizeColumnsToContents();
-    mFolderLabel->setText(snapshotTr("History folder: %1\n%2 snapshot(s)")
+    mFolderLabel->setText(SnapshotText::tr("History folder: %1\n%2 snapshot(s)")
                               .arg(mFolder)
                               .arg(rows.size()));
 }
@@ -339,13 +338,13 @@ void SnapshotHistoryDialog::compareSelected()
 {
     const QString path = selectedPath();
     if (path.isEmpty()) {
-        prompter().information(this, snapshotTr(kHistoryTitle), snapshotTr("Select a snapshot first."));
+        prompter().information(this, snapshotTr(kHistoryTitle), SnapshotText::tr("Select a snapshot first."));
         return;
     }
     const QJsonObject reference = readProjectVersionSnapshotFile(path);
     if (reference.isEmpty()) {
         prompter().warning(this, snapshotTr(kHistoryTitle),
-                           snapshotTr("Could not read the selected snapshot."));
+                           SnapshotText::tr("Could not read the selected snapshot."));
         return;
     }
     mSnapshotDialog->rebuildRecord(false);
@@ -356,46 +355,46 @@ void SnapshotHistoryDialog::restoreCopy()
 {
     const QString path = selectedPath();
     if (path.isEmpty()) {
-        prompter().information(this, snapshotTr(kHistoryTitle), snapshotTr("Select a snapshot first."));
+        prompter().information(this, snapshotTr(kHistoryTitle), SnapshotText::tr("Select a snapshot first."));
         return;
     }
     const QJsonObject entry = readProjectVersionSnapshotFile(path);
     const QString archived = restorableArchivedCopy(mFolder, entry, true);
     if (archived.isEmpty()) {
         prompter().warning(this, snapshotTr(kHistoryTitle),
-                           snapshotTr("This snapshot has no restorable document copy."));
+                           SnapshotText::tr("This snapshot has no restorable document copy."));
         return;
     }
     const QString proposed = QDir(QDir::homePath()).filePath(restoredCopyFileName(entry, archived));
     const QString target = prompter().saveFileName(
         this, snapshotTr(kRestoreTitle), proposed,
-        snapshotTr("Label documents (*.orvo *.vestra *.xml);;All files (*)"), nullptr,
+        SnapshotText::tr("Label documents (*.orvo *.vestra *.xml);;All files (*)"), nullptr,
         QFileDialog::DontConfirmOverwrite);
     if (target.isEmpty())
         return;
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == archived) {
         prompter().warning(this, snapshotTr(kRestoreTitle),
-                           snapshotTr("Choose a target other than the archived copy."));
+                           SnapshotText::tr("Choose a target other than the archived copy."));
         return;
     }
     const bool replacing = targetInfo.exists() || targetInfo.isSymLink();
     if (replacing
         && prompter().question(this, snapshotTr(kRestoreTitle),
-                               snapshotTr("Replace the existing file?\n%1").arg(target),
+                               SnapshotText::tr("Replace the existing file?\n%1").arg(target),
                                QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
         return;
     if (!copyThroughTemporary(archived, target)) {
         if (replacing)
             prompter().warning(this, snapshotTr(kRestoreTitle),
-                               snapshotTr("Could not replace the existing file:\n%1").arg(target));
+                               SnapshotText::tr("Could not replace the existing file:\n%1").arg(target));
         else
             prompter().warning(this, snapshotTr(kRestoreTitle),
-                               snapshotTr("Could not restore the archived document copy."));
+                               SnapshotText::tr("Could not restore the archived document copy."));
         return;
     }
-    mSnapshotDialog->showStatus(snapshotTr("Project snapshot document copy restored"));
+    mSnapshotDialog->showStatus(SnapshotText::tr("Project snapshot document copy restored"));
 }
 
 void SnapshotHistoryDialog::copyPath()
@@ -404,7 +403,7 @@ void SnapshotHistoryDialog::copyPath()
     if (path.isEmpty())
         return;
     QApplication::clipboard()->setText(path);
-    mSnapshotDialog->showStatus(snapshotTr("Project snapshot path copied"));
+    mSnapshotDialog->showStatus(SnapshotText::tr("Project snapshot path copied"));
 }
 
 SnapshotComparisonDialog::SnapshotComparisonDialog(const QString &report,
@@ -412,12 +411,12 @@ SnapshotComparisonDialog::SnapshotComparisonDialog(const QString &report,
                                                    QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(snapshotTr("Project Snapshot Comparison"));
+    setWindowTitle(SnapshotText::tr("Project Snapshot Comparison"));
     resizeWithinScreen(this, QSize(820, 560));
     auto *layout = new QVBoxLayout(this);
     mView = new QPlainTextEdit(this);
     mView->setReadOnly(true);
-    mView->setAccessibleName(snapshotTr("Comparison report"));
+    mView->setAccessibleName(SnapshotText::tr("Comparison report"));
     mView->setPlainText(report);
     layout->addWidget(mView, 1);
     auto *row = new QHBoxLayout;
@@ -425,7 +424,7 @@ SnapshotComparisonDialog::SnapshotComparisonDialog(const QString &report,
     connect(addButton(this, row, buttons, QT_TRANSLATE_NOOP("ProjectVersionSnapshot", "Copy Report")),
             &QPushButton::clicked, this, [this, snapshotDialog] {
                 QApplication::clipboard()->setText(mView->toPlainText());
-                snapshotDialog->showStatus(snapshotTr("Project snapshot comparison copied"));
+                snapshotDialog->showStatus(SnapshotText::tr("Project snapshot comparison copied"));
             });
     row->addStretch(1);
     connect(addButton(this, row, buttons, QT_TRANSLATE_NOOP("ProjectVersionSnapshot", "Close")),
@@ -444,15 +443,15 @@ void showSnapshotComparison(ProjectSnapshotDialog *snapshotDialog, QWidget *pare
 
 } // namespace library
 
-void toolsProjectVersionSnapshot(MainWindow *mainWindow)
+void toolsProjectVersionSnapshot(DesignerContext *context)
 {
-    model::Model *document = mainWindow->model();
+    model::Model *document = context->document();
     if (!document || !document->frame(QStringLiteral("0"))) {
-        prompter().information(mainWindow, library::snapshotTr(library::kSnapshotTitle),
+        prompter().information(context->dialogParent(), library::snapshotTr(library::kSnapshotTitle),
                                library::snapshotTr("Open or create a label project first."));
         return;
     }
-    library::ProjectSnapshotDialog dialog(mainWindow);
+    library::ProjectSnapshotDialog dialog(context);
     prompter().exec(&dialog);
 }
 

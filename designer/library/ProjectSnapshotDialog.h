@@ -13,7 +13,7 @@ class QPushButton;
 class QTableWidget;
 
 namespace vestra {
-class MainWindow;
+class DesignerContext;
 
 namespace library {
 
@@ -22,7 +22,7 @@ class ProjectSnapshotDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit ProjectSnapshotDialog(MainWindow *mainWindow);
+    explicit ProjectSnapshotDialog(DesignerContext *context);
 
     QJsonObject currentRecord() const { return mRecord; }
     QLabel *summaryLine() const { return mSummary; }
@@ -32,7 +32,7 @@ public:
     // Builds a new record and shows it; the summary only when asked.
     void rebuildRecord(bool updateSummary);
     void showStatus(const QString &text);
-    MainWindow *mainWindow() const { return mMainWindow; }
+    DesignerContext *context() const { return mContext; }
 
 private:
     void copyJson();
@@ -45,7 +45,7 @@ private:
     // The history folder, created; empty after a warning.
     QString historyFolder();
 
-    MainWindow *mMainWindow;
+    DesignerContext *mContext;
     QJsonObject mRecord;
     QLabel *mSummary = nullptr;
     QPlainTextEdit *mView = nullptr;
@@ -98,6 +98,6 @@ void showSnapshotComparison(ProjectSnapshotDialog *snapshotDialog, QWidget *pare
 } // namespace library
 
 // The Tools command: checks for a document with a frame and runs the dialog.
-void toolsProjectVersionSnapshot(MainWindow *mainWindow);
+void toolsProjectVersionSnapshot(DesignerContext *context);
 
 } // namespace vestra

@@ -1,7 +1,7 @@
 #include "production/HotfolderConfig.h"
 
 #include "plugins-api/AtomicFiles.h"
-#include "shell/ServerWorkspace.h"
+#include "services/ServerWorkspace.h"
 
 #include <QDir>
 #include <QFile>

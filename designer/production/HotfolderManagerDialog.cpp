@@ -3,9 +3,9 @@
 
 #include "production/ProductionData.h"
 #include "production/ProductionWorkspace.h"
-#include "shell/Opener.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/Opener.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,7 +30,7 @@ const QColor kAttentionColor(0xff, 0xf4, 0xcc);
 
 QString managerTitle()
 {
-    return productionTr("Hotfolder Manager");
+    return ProductionText::tr("Hotfolder Manager");
 }
 
 } // namespace
@@ -53,26 +53,26 @@ HotfolderManagerDialog::HotfolderManagerDialog(QWidget *parent, const FolderProb
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
-    workspaceEdit = addPathRow(form, productionTr("Workspace"), QStringLiteral("workspace"));
+    workspaceEdit = addPathRow(form, ProductionText::tr("Workspace"), QStringLiteral("workspace"));
     automationIncomingEdit =
-        addPathRow(form, productionTr("Automation incoming"), QStringLiteral("automationIncoming"));
-    automationRetryEdit = addPathRow(form, productionTr("Automation retry"), QStringLiteral("automationRetry"));
+        addPathRow(form, ProductionText::tr("Automation incoming"), QStringLiteral("automationIncoming"));
+    automationRetryEdit = addPathRow(form, ProductionText::tr("Automation retry"), QStringLiteral("automationRetry"));
     automationReprintEdit =
-        addPathRow(form, productionTr("Automation reprint"), QStringLiteral("automationReprint"));
+        addPathRow(form, ProductionText::tr("Automation reprint"), QStringLiteral("automationReprint"));
     printSpoolIncomingEdit =
-        addPathRow(form, productionTr("Print-spool incoming"), QStringLiteral("printSpoolIncoming"));
-    ripHotfolderEdit = addPathRow(form, productionTr("RIP hotfolder"), QStringLiteral("ripHotfolder"));
+        addPathRow(form, ProductionText::tr("Print-spool incoming"), QStringLiteral("printSpoolIncoming"));
+    ripHotfolderEdit = addPathRow(form, ProductionText::tr("RIP hotfolder"), QStringLiteral("ripHotfolder"));
 
     summaryLabel = new QLabel;
     summaryLabel->setObjectName(QStringLiteral("summary"));
     summaryLabel->setWordWrap(true);
     layout->addWidget(summaryLabel);
-    layout->addWidget(new QLabel(productionTr("Folder Status")));
+    layout->addWidget(new QLabel(ProductionText::tr("Folder Status")));
 
     table = new QTableWidget(0, 6);
     table->setObjectName(QStringLiteral("folderStatus"));
-    table->setHorizontalHeaderLabels({productionTr("Role"), productionTr("Path"), productionTr("Exists"),
-                                      productionTr("Writable"), productionTr("Files"), productionTr("Status")});
+    table->setHorizontalHeaderLabels({ProductionText::tr("Role"), ProductionText::tr("Path"), ProductionText::tr("Exists"),
+                                      ProductionText::tr("Writable"), ProductionText::tr("Files"), ProductionText::tr("Status")});
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -82,27 +82,27 @@ HotfolderManagerDialog::HotfolderManagerDialog(QWidget *parent, const FolderProb
 
     auto *folderButtons = new QHBoxLayout;
     folderButtons->addStretch(1);
-    connect(addButton(folderButtons, "Create Selected"), &QPushButton::clicked, this,
+    connect(addButton(folderButtons, QT_TRANSLATE_NOOP("vestra::MainWindow", "Create Selected")), &QPushButton::clicked, this,
             &HotfolderManagerDialog::createSelected);
-    connect(addButton(folderButtons, "Create Missing"), &QPushButton::clicked, this,
+    connect(addButton(folderButtons, QT_TRANSLATE_NOOP("vestra::MainWindow", "Create Missing")), &QPushButton::clicked, this,
             &HotfolderManagerDialog::createMissing);
-    connect(addButton(folderButtons, "Open Selected"), &QPushButton::clicked, this,
+    connect(addButton(folderButtons, QT_TRANSLATE_NOOP("vestra::MainWindow", "Open Selected")), &QPushButton::clicked, this,
             &HotfolderManagerDialog::openSelected);
-    connect(addButton(folderButtons, "Copy Path"), &QPushButton::clicked, this, &HotfolderManagerDialog::copyPath);
-    connect(addButton(folderButtons, "Copy Diagnostic"), &QPushButton::clicked, this,
+    connect(addButton(folderButtons, QT_TRANSLATE_NOOP("vestra::MainWindow", "Copy Path")), &QPushButton::clicked, this, &HotfolderManagerDialog::copyPath);
+    connect(addButton(folderButtons, QT_TRANSLATE_NOOP("vestra::MainWindow", "Copy Diagnostic")), &QPushButton::clicked, this,
             &HotfolderManagerDialog::copyDiagnostic);
     layout->addLayout(folderButtons);
 
     auto *bottom = new QHBoxLayout;
-    connect(addButton(bottom, "Use Workspace Defaults"), &QPushButton::clicked, this,
+    connect(addButton(bottom, QT_TRANSLATE_NOOP("vestra::MainWindow", "Use Workspace Defaults")), &QPushButton::clicked, this,
             &HotfolderManagerDialog::useWorkspaceDefaults);
     bottom->addStretch(1);
-    connect(addButton(bottom, "Prepare Folders"), &QPushButton::clicked, this,
+    connect(addButton(bottom, QT_TRANSLATE_NOOP("vestra::MainWindow", "Prepare Folders")), &QPushButton::clicked, this,
             &HotfolderManagerDialog::prepareFolders);
-    connect(addButton(bottom, "Save"), &QPushButton::clicked, this, &HotfolderManagerDialog::saveConfiguration);
-    connect(addButton(bottom, "Refresh Status"), &QPushButton::clicked, this,
+    connect(addButton(bottom, QT_TRANSLATE_NOOP("vestra::MainWindow", "Save")), &QPushButton::clicked, this, &HotfolderManagerDialog::saveConfiguration);
+    connect(addButton(bottom, QT_TRANSLATE_NOOP("vestra::MainWindow", "Refresh Status")), &QPushButton::clicked, this,
             &HotfolderManagerDialog::refreshStatus);
-    connect(addButton(bottom, "Close"), &QPushButton::clicked, this, &QDialog::accept);
+    connect(addButton(bottom, QT_TRANSLATE_NOOP("vestra::MainWindow", "Close")), &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(bottom);
 }
 
@@ -113,9 +113,9 @@ QLineEdit *HotfolderManagerDialog::addPathRow(QFormLayout *form, const QString &
     rowLayout->setContentsMargins(0, 0, 0, 0);
     auto *edit = new QLineEdit;
     edit->setObjectName(objectName);
-    auto *browse = new QPushButton(productionTr("Browse..."));
+    auto *browse = new QPushButton(ProductionText::tr("Browse..."));
     browse->setObjectName(objectName + QStringLiteral("Browse"));
-    auto *open = new QPushButton(productionTr("Open"));
+    auto *open = new QPushButton(ProductionText::tr("Open"));
     open->setObjectName(objectName + QStringLiteral("Open"));
     rowLayout->addWidget(edit, 1);
     rowLayout->addWidget(browse);
@@ -129,7 +129,7 @@ QLineEdit *HotfolderManagerDialog::addPathRow(QFormLayout *form, const QString &
     connect(edit, &QLineEdit::textChanged, this, &HotfolderManagerDialog::refreshStatus);
     connect(browse, &QPushButton::clicked, this, [this, edit] {
         const QString start = edit->text().isEmpty() ? QDir::homePath() : edit->text();
-        const QString chosen = prompter().existingDirectory(this, productionTr("Select Hotfolder"), start);
+        const QString chosen = prompter().existingDirectory(this, ProductionText::tr("Select Hotfolder"), start);
         if (!chosen.isEmpty())
             edit->setText(chosen);
     });
@@ -182,8 +182,8 @@ void HotfolderManagerDialog::refreshStatus()
         const HotfolderRow &row = mStatus.rows.at(r);
         const QStringList cells{row.role,
                                 row.path,
-                                row.exists ? productionTr("Yes") : productionTr("No"),
-                                row.writable ? productionTr("Yes") : productionTr("No"),
+                                row.exists ? ProductionText::tr("Yes") : ProductionText::tr("No"),
+                                row.writable ? ProductionText::tr("Yes") : ProductionText::tr("No"),
                                 QString::number(row.files),
                                 row.status};
         for (int c = 0; c < cells.size(); ++c) {
@@ -213,11 +213,11 @@ void HotfolderManagerDialog::createSelected()
 {
     const QString path = selectedPath();
     if (path.isEmpty()) {
-        information(productionTr("Select a folder row first."));
+        information(ProductionText::tr("Select a folder row first."));
         return;
     }
     if (!QDir().mkpath(path)) {
-        warning(productionTr("Could not create folder: %1").arg(path));
+        warning(ProductionText::tr("Could not create folder: %1").arg(path));
         return;
     }
     refreshStatus();
@@ -228,18 +228,18 @@ void HotfolderManagerDialog::createMissing()
     const FolderCreation result = createMissingHotfolders(hotfolderRows(fields()));
     refreshStatus();
     if (!result.failed.isEmpty()) {
-        warning(productionTr("%1 folder(s) created. Could not create:\n%2")
+        warning(ProductionText::tr("%1 folder(s) created. Could not create:\n%2")
                     .arg(QString::number(result.created), result.failed.join(QLatin1Char('\n'))));
         return;
     }
-    information(productionTr("%1 missing folder(s) created.").arg(result.created));
+    information(ProductionText::tr("%1 missing folder(s) created.").arg(result.created));
 }
 
 void HotfolderManagerDialog::openSelected()
 {
     const QString path = selectedPath();
     if (path.isEmpty()) {
-        information(productionTr("Select a folder row first."));
+        information(ProductionText::tr("Select a folder row first."));
         return;
     }
     openExistingFolder(path);
@@ -272,7 +272,7 @@ void HotfolderManagerDialog::prepareFolders()
     if (!save(true))
         return;
     refreshStatus();
-    information(productionTr("Folders prepared and configuration saved."));
+    information(ProductionText::tr("Folders prepared and configuration saved."));
 }
 
 void HotfolderManagerDialog::saveConfiguration()
@@ -280,20 +280,20 @@ void HotfolderManagerDialog::saveConfiguration()
     if (!save(false))
         return;
     refreshStatus();
-    information(productionTr("Configuration saved."));
+    information(ProductionText::tr("Configuration saved."));
 }
 
 bool HotfolderManagerDialog::save(bool prepare)
 {
     const HotfolderConfig values = fields();
     if (values.workspacePath.trimmed().isEmpty()) {
-        warning(productionTr("Workspace path is required."));
+        warning(ProductionText::tr("Workspace path is required."));
         return false;
     }
     if (prepare) {
         const QString failed = prepareHotfolders(hotfolderRows(values));
         if (!failed.isEmpty()) {
-            warning(productionTr("Could not create folder: %1").arg(failed));
+            warning(ProductionText::tr("Could not create folder: %1").arg(failed));
             return false;
         }
     }
@@ -302,12 +302,12 @@ bool HotfolderManagerDialog::save(bool prepare)
     case HotfolderConfigWrite::Written:
         return true;
     case HotfolderConfigWrite::WorkspaceMissing:
-        warning(productionTr("Workspace path is required."));
+        warning(ProductionText::tr("Workspace path is required."));
         return false;
     case HotfolderConfigWrite::Failed:
         break;
     }
-    warning(productionTr("Could not write configuration: %1").arg(failedPath));
+    warning(ProductionText::tr("Could not write configuration: %1").arg(failedPath));
     return false;
 }
 

@@ -99,16 +99,16 @@ HotfolderStatus hotfolderStatus(const HotfolderConfig &fields, const FolderProbe
     status.rows = hotfolderRows(fields);
     for (HotfolderRow &row : status.rows) {
         if (row.path.isEmpty()) {
-            row.status = productionTr("Missing path");
+            row.status = ProductionText::tr("Missing path");
             ++status.emptyPaths;
         } else if (probe.isFolder(row.path)) {
             row.exists = true;
             row.writable = probe.isWritable(row.path);
             row.files = probe.fileCount(row.path);
             if (row.writable) {
-                row.status = productionTr("Ready");
+                row.status = ProductionText::tr("Ready");
             } else {
-                row.status = productionTr("Not writable");
+                row.status = ProductionText::tr("Not writable");
                 ++status.notWritable;
             }
         } else {
@@ -116,9 +116,9 @@ HotfolderStatus hotfolderStatus(const HotfolderConfig &fields, const FolderProbe
             const QString parent = nearestExistingFolder(row.path, probe);
             row.writable = !parent.isEmpty() && probe.isWritable(parent);
             if (row.writable) {
-                row.status = productionTr("Needs create");
+                row.status = ProductionText::tr("Needs create");
             } else {
-                row.status = productionTr("Parent not writable");
+                row.status = ProductionText::tr("Parent not writable");
                 ++status.notWritable;
             }
         }
@@ -129,8 +129,8 @@ HotfolderStatus hotfolderStatus(const HotfolderConfig &fields, const FolderProbe
 QString hotfolderSummary(const HotfolderStatus &status)
 {
     if (!status.attention())
-        return productionTr("Hotfolder configuration ready: all folders exist and are writable.");
-    return productionTr("Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), "
+        return ProductionText::tr("Hotfolder configuration ready: all folders exist and are writable.");
+    return ProductionText::tr("Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), "
                         "%3 not writable.")
         .arg(status.emptyPaths)
         .arg(status.missingFolders)

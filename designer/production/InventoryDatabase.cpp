@@ -298,7 +298,7 @@ QStringList syncInventoryDatabase(const QString &inventoryFolder, InventorySyncR
     InventorySyncReport &counts = report ? *report : ignored;
     counts = InventorySyncReport();
     if (!prepareInventoryFolders(QFileInfo(inventoryFolder).path()))
-        return {inventoryTr("Could not prepare inventory folders before SQLite sync.")};
+        return {InventoryText::tr("Could not prepare inventory folders before SQLite sync.")};
 
     const InventoryFiles files = readInventoryFiles(inventoryFolder, counts);
     SyncErrors errors;
@@ -318,7 +318,7 @@ QStringList syncInventoryDatabase(const QString &inventoryFolder, InventorySyncR
                 openError = probe.lastError().text();
         }
         if (!opened) {
-            errors.texts << inventoryTr("Could not open inventory SQLite database: %1").arg(openError);
+            errors.texts << InventoryText::tr("Could not open inventory SQLite database: %1").arg(openError);
         } else {
             synchronize(db, files, errors, counts.synced);
         }

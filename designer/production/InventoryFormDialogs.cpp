@@ -67,16 +67,16 @@ void InventoryFormDialog::finish()
 }
 
 MediaFormDialog::MediaFormDialog(QWidget *parent, const MediaValues &initial)
-    : InventoryFormDialog(parent, inventoryTr("Add Media"), QStringLiteral("addMediaDialog"))
+    : InventoryFormDialog(parent, InventoryText::tr("Add Media"), QStringLiteral("addMediaDialog"))
 {
-    const QString mm = inventoryTr(" mm");
-    mId = addText(inventoryTr("Media ID"), QStringLiteral("mediaIdEdit"), initial.mediaId);
-    mName = addText(inventoryTr("Name"), QStringLiteral("nameEdit"), initial.name);
-    mWidth = addNumber(inventoryTr("Width"), QStringLiteral("widthSpin"), 1, 1000, 2, mm,
+    const QString mm = InventoryText::tr(" mm");
+    mId = addText(InventoryText::tr("Media ID"), QStringLiteral("mediaIdEdit"), initial.mediaId);
+    mName = addText(InventoryText::tr("Name"), QStringLiteral("nameEdit"), initial.name);
+    mWidth = addNumber(InventoryText::tr("Width"), QStringLiteral("widthSpin"), 1, 1000, 2, mm,
                        initial.widthMm);
-    mMaterial = addText(inventoryTr("Material"), QStringLiteral("materialEdit"), initial.material);
-    mSupplier = addText(inventoryTr("Supplier"), QStringLiteral("supplierEdit"), initial.supplier);
-    mUnitCost = addNumber(inventoryTr("Unit cost"), QStringLiteral("unitCostSpin"), 0, 1000000, 4,
+    mMaterial = addText(InventoryText::tr("Material"), QStringLiteral("materialEdit"), initial.material);
+    mSupplier = addText(InventoryText::tr("Supplier"), QStringLiteral("supplierEdit"), initial.supplier);
+    mUnitCost = addNumber(InventoryText::tr("Unit cost"), QStringLiteral("unitCostSpin"), 0, 1000000, 4,
                           QString(), initial.unitCost);
     finish();
 }
@@ -88,16 +88,16 @@ MediaValues MediaFormDialog::values() const
 }
 
 RollFormDialog::RollFormDialog(QWidget *parent, const RollValues &initial)
-    : InventoryFormDialog(parent, inventoryTr("Add Roll"), QStringLiteral("addRollDialog"))
+    : InventoryFormDialog(parent, InventoryText::tr("Add Roll"), QStringLiteral("addRollDialog"))
 {
-    const QString mm = inventoryTr(" mm");
-    mId = addText(inventoryTr("Roll ID"), QStringLiteral("rollIdEdit"), initial.rollId);
-    mMediaId = addText(inventoryTr("Media ID"), QStringLiteral("mediaIdEdit"), initial.mediaId);
-    mInitial = addNumber(inventoryTr("Initial length"), QStringLiteral("initialLengthSpin"), 1,
+    const QString mm = InventoryText::tr(" mm");
+    mId = addText(InventoryText::tr("Roll ID"), QStringLiteral("rollIdEdit"), initial.rollId);
+    mMediaId = addText(InventoryText::tr("Media ID"), QStringLiteral("mediaIdEdit"), initial.mediaId);
+    mInitial = addNumber(InventoryText::tr("Initial length"), QStringLiteral("initialLengthSpin"), 1,
                          100000000, 1, mm, initial.initialLengthMm);
-    mRemaining = addNumber(inventoryTr("Remaining"), QStringLiteral("remainingSpin"), 0, 100000000,
+    mRemaining = addNumber(InventoryText::tr("Remaining"), QStringLiteral("remainingSpin"), 0, 100000000,
                            1, mm, initial.remainingMm);
-    mThreshold = addNumber(inventoryTr("Reorder threshold"), QStringLiteral("thresholdSpin"), 0,
+    mThreshold = addNumber(InventoryText::tr("Reorder threshold"), QStringLiteral("thresholdSpin"), 0,
                            100000000, 1, mm, initial.reorderThresholdMm);
     finish();
 }
@@ -109,25 +109,25 @@ RollValues RollFormDialog::values() const
 }
 
 MovementFormDialog::MovementFormDialog(QWidget *parent, const MovementValues &initial)
-    : InventoryFormDialog(parent, inventoryTr("Create Consumption Movement"),
+    : InventoryFormDialog(parent, InventoryText::tr("Create Consumption Movement"),
                           QStringLiteral("createMovementDialog"))
 {
-    const QString mm = inventoryTr(" mm");
-    mRollId = addText(inventoryTr("Roll ID"), QStringLiteral("rollIdEdit"), initial.rollId);
-    mQuantity = addInteger(inventoryTr("Quantity"), QStringLiteral("quantitySpin"), 1, 10000000,
+    const QString mm = InventoryText::tr(" mm");
+    mRollId = addText(InventoryText::tr("Roll ID"), QStringLiteral("rollIdEdit"), initial.rollId);
+    mQuantity = addInteger(InventoryText::tr("Quantity"), QStringLiteral("quantitySpin"), 1, 10000000,
                            initial.quantity);
-    mLabelLength = addNumber(inventoryTr("Label length"), QStringLiteral("labelLengthSpin"), 0.1,
+    mLabelLength = addNumber(InventoryText::tr("Label length"), QStringLiteral("labelLengthSpin"), 0.1,
                              100000, 2, mm, initial.labelLengthMm);
-    mGap = addNumber(inventoryTr("Gap"), QStringLiteral("gapSpin"), 0, 1000, 2, mm, initial.gapMm);
-    mSetupWaste = addNumber(inventoryTr("Setup waste"), QStringLiteral("setupWasteSpin"), 0,
+    mGap = addNumber(InventoryText::tr("Gap"), QStringLiteral("gapSpin"), 0, 1000, 2, mm, initial.gapMm);
+    mSetupWaste = addNumber(InventoryText::tr("Setup waste"), QStringLiteral("setupWasteSpin"), 0,
                             1000000, 1, mm, initial.setupWasteMm);
-    mCalibrationWaste = addNumber(inventoryTr("Calibration waste"),
+    mCalibrationWaste = addNumber(InventoryText::tr("Calibration waste"),
                                   QStringLiteral("calibrationWasteSpin"), 0, 1000000, 1, mm,
                                   initial.calibrationWasteMm);
-    mRemainingBefore = addNumber(inventoryTr("Remaining before"),
+    mRemainingBefore = addNumber(InventoryText::tr("Remaining before"),
                                  QStringLiteral("remainingBeforeSpin"), -1, 100000000, 1, mm,
                                  initial.remainingBeforeMm);
-    mThreshold = addNumber(inventoryTr("Reorder threshold"), QStringLiteral("thresholdSpin"), -1,
+    mThreshold = addNumber(InventoryText::tr("Reorder threshold"), QStringLiteral("thresholdSpin"), -1,
                            100000000, 1, mm, initial.reorderThresholdMm);
     finish();
 }

@@ -45,26 +45,26 @@ MovementApplication applyInventoryMovement(const QString &inventoryFolder,
 {
     const QFileInfo movementFile(movementPath);
     if (movementPath.isEmpty() || !movementFile.exists())
-        return refusal(InventoryNotice::Warning, "The selected movement file was not found.", true);
+        return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "The selected movement file was not found."), true);
     if (!movementFile.absolutePath().endsWith(QLatin1String("movements/incoming")))
         return refusal(InventoryNotice::Information,
-                       "Only movements from the Incoming queue can be applied.");
+                       QT_TRANSLATE_NOOP("vestra::MainWindow", "Only movements from the Incoming queue can be applied."));
 
     QJsonObject movement = readInventoryJson(movementPath);
     const QString rollId = inventoryText(movement.value(QLatin1String("rollId"))).trimmed();
     if (rollId.isEmpty())
-        return refusal(InventoryNotice::Warning, "The selected movement does not contain a roll ID.");
+        return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "The selected movement does not contain a roll ID."));
     if (!hasValidLengths(movement))
-        return refusal(InventoryNotice::Warning, "The movement has an invalid quantity or length.");
+        return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "The movement has an invalid quantity or length."));
 
     const QDir inventory(inventoryFolder);
     const QString rollPath = inventory.filePath(QStringLiteral("rolls/") + rollId + QStringLiteral(".json"));
     QJsonObject roll;
     if (isSingleName(rollId) && !readInventoryRecord(rollPath, InventoryKind::Roll, &roll)
         && QFileInfo::exists(rollPath))
-        return refusal(InventoryNotice::Warning, "The roll stock file of this movement cannot be read.");
+        return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "The roll stock file of this movement cannot be read."));
     if (roll.isEmpty())
-        return refusal(InventoryNotice::Warning, "The roll stock file was not found for this movement.");
+        return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "The roll stock file was not found for this movement."));
 
     const double consumed = computeConsumedLength(movement);
     const double remainingBefore = inventoryNumber(roll.value(QLatin1String("remainingMm")));
@@ -82,14 +82,14 @@ MovementApplication applyInventoryMovement(const QString &inventoryFolder,
         inventory.filePath(QStringLiteral("movements/done/") + movementId + QStringLiteral(".movement.json"));
     if (inventoryText(roll.value(QLatin1String("lastMovementId"))) == movementId
         || QFileInfo::exists(archivePath))
-        return refusal(InventoryNotice::Warning, "This movement has already been applied.");
+        return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "This movement has already been applied."));
 
     roll.insert(QStringLiteral("remainingMm"), remainingAfter);
     roll.insert(QStringLiteral("lastMovementId"), movementId);
     roll.insert(QStringLiteral("lastConsumedMm"), consumed);
     roll.insert(QStringLiteral("updatedAt"), now);
     if (!writeInventoryJson(rollPath, roll))
-        return refusal(InventoryNotice::Critical, "Could not update the roll stock file.");
+        return refusal(InventoryNotice::Critical, QT_TRANSLATE_NOOP("vestra::MainWindow", "Could not update the roll stock file."));
 
     movement.insert(QStringLiteral("appliedAt"), now);
     movement.insert(QStringLiteral("consumedLengthMm"), consumed);
@@ -101,11 +101,11 @@ MovementApplication applyInventoryMovement(const QString &inventoryFolder,
         movement.insert(QStringLiteral("movementId"), movementId);
     if (!writeInventoryJson(archivePath, movement) || !QFile::remove(movementPath))
         return refusal(InventoryNotice::Critical,
-                       "The stock was updated, but the movement could not be archived cleanly.", true);
+                       QT_TRANSLATE_NOOP("vestra::MainWindow", "The stock was updated, but the movement could not be archived cleanly."), true);
 
     MovementApplication result;
     result.applied = true;
-    result.message = inventoryTr("Inventory movement applied.");
+    result.message = InventoryText::tr("Inventory movement applied.");
     if (threshold >= remainingAfter) {
         const QDateTime alertTime = clock();
         const QString alertId = newInventoryId(QStringLiteral("alert-"), alertTime, true);
@@ -116,7 +116,7 @@ MovementApplication applyInventoryMovement(const QString &inventoryFolder,
         alert.insert(QStringLiteral("movementId"), movementId);
         alert.insert(QStringLiteral("remainingMm"), remainingAfter);
         alert.insert(QStringLiteral("reorderThresholdMm"), threshold);
-        alert.insert(QStringLiteral("message"), inventoryTr("Roll stock is below reorder threshold."));
+        alert.insert(QStringLiteral("message"), InventoryText::tr("Roll stock is below reorder threshold."));
         alert.insert(QStringLiteral("createdAt"), now);
         const QString alertPath =
             inventory.filePath(QStringLiteral("alerts/") + alertId + QStringLiteral(".json"));

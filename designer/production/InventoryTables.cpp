@@ -51,11 +51,11 @@ InventoryView buildInventoryView(const QString &workspace)
     view.diagnostics << QStringLiteral("workspace=%1").arg(workspace.trimmed());
 
     view.media.headers = translated(
-        {"Media ID", "Name", "Width mm", "Material", "Supplier", "Unit cost"});
+        {QT_TRANSLATE_NOOP("vestra::MainWindow", "Media ID"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Name"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Width mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Material"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Supplier"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Unit cost")});
     for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("media")), false)) {
         QJsonObject media;
         if (!read(file, InventoryKind::Media, &media)) {
-            view.media.rows << QStringList{file.completeBaseName(), inventoryTr("Unreadable file"),
+            view.media.rows << QStringList{file.completeBaseName(), InventoryText::tr("Unreadable file"),
                                            QString(), QString(), QString(), QString()};
             continue;
         }
@@ -66,12 +66,12 @@ InventoryView buildInventoryView(const QString &workspace)
     }
 
     view.rolls.headers = translated(
-        {"Roll ID", "Media ID", "Remaining mm", "Initial mm", "Threshold mm", "Status"});
+        {QT_TRANSLATE_NOOP("vestra::MainWindow", "Roll ID"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Media ID"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Remaining mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Initial mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Threshold mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Status")});
     for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("rolls")), false)) {
         QJsonObject roll;
         if (!read(file, InventoryKind::Roll, &roll)) {
             view.rolls.rows << QStringList{file.completeBaseName(), QString(), QString(), QString(),
-                                           QString(), inventoryTr("Unreadable")};
+                                           QString(), InventoryText::tr("Unreadable")};
             continue;
         }
         const double remaining = number(roll, "remainingMm");
@@ -83,12 +83,12 @@ InventoryView buildInventoryView(const QString &workspace)
                                        text(roll, "mediaId"), fixed(remaining, 1),
                                        fixed(number(roll, "initialLengthMm"), 1),
                                        fixed(threshold, 1),
-                                       low ? inventoryTr("Reorder") : inventoryTr("OK")};
+                                       low ? InventoryText::tr("Reorder") : InventoryText::tr("OK")};
     }
 
     view.movements.headers = translated(
-        {"Queue", "Movement", "Roll ID", "Quantity", "Label mm", "Consumed mm", "File"});
-    const char *const queueLabels[] = {"Incoming", "Done", "Error"};
+        {QT_TRANSLATE_NOOP("vestra::MainWindow", "Queue"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Movement"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Roll ID"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Quantity"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Label mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Consumed mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "File")});
+    const char *const queueLabels[] = {QT_TRANSLATE_NOOP("vestra::MainWindow", "Incoming"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Done"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Error")};
     const QList<InventoryQueue> queues = inventoryQueues();
     for (int q = 0; q < queues.size(); ++q) {
         const QString label = inventoryTr(queueLabels[q]);
@@ -112,12 +112,12 @@ InventoryView buildInventoryView(const QString &workspace)
         }
     }
 
-    view.alerts.headers = translated({"Alert", "Roll ID", "Message", "File"});
+    view.alerts.headers = translated({QT_TRANSLATE_NOOP("vestra::MainWindow", "Alert"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Roll ID"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Message"), QT_TRANSLATE_NOOP("vestra::MainWindow", "File")});
     for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("alerts")), true)) {
         QJsonObject alert;
         if (!read(file, InventoryKind::Alert, &alert)) {
             view.alerts.rows << QStringList{file.completeBaseName(), QString(),
-                                            inventoryTr("Unreadable file"), file.fileName()};
+                                            InventoryText::tr("Unreadable file"), file.fileName()};
             continue;
         }
         view.alerts.rows << QStringList{inventoryRecordId(alert, QStringLiteral("alertId"), file),
@@ -135,7 +135,7 @@ InventoryView buildInventoryView(const QString &workspace)
                      << QStringLiteral("alerts=%1").arg(alerts)
                      << QStringLiteral("lowStock=%1").arg(view.lowStock)
                      << QStringLiteral("sqlite=%1").arg(inventoryDatabasePath(inventoryFolder));
-    view.status = inventoryTr("%1 media / %2 rolls / %3 stock movement files / %4 alerts / "
+    view.status = InventoryText::tr("%1 media / %2 rolls / %3 stock movement files / %4 alerts / "
                               "%5 low-stock roll(s).")
                       .arg(media)
                       .arg(rolls)
@@ -144,7 +144,7 @@ InventoryView buildInventoryView(const QString &workspace)
                       .arg(view.lowStock);
     if (!view.unreadable.isEmpty())
         view.status += QLatin1Char(' ')
-            + inventoryTr("Unreadable: %1.").arg(view.unreadable.join(QStringLiteral(", ")));
+            + InventoryText::tr("Unreadable: %1.").arg(view.unreadable.join(QStringLiteral(", ")));
     return view;
 }
 

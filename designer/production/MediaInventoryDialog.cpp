@@ -5,10 +5,11 @@
 #include "production/InventoryFormDialogs.h"
 #include "production/InventoryText.h"
 #include "production/ProductionWorkspace.h"
-#include "shell/Opener.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
-#include "shell/ServerWorkspace.h"
+#include "services/Opener.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
+#include "services/ServerWorkspace.h"
+#include "services/StatusMessage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,9 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -72,7 +71,7 @@ MediaInventoryDialog::MediaInventoryDialog(QWidget *parent)
     , mClock([] { return QDateTime::currentDateTimeUtc(); })
 {
     setObjectName(QStringLiteral("mediaInventoryDialog"));
-    setWindowTitle(inventoryTr("Media Inventory"));
+    setWindowTitle(InventoryText::tr("Media Inventory"));
     resizeWithinScreen(this, QSize(1180, 720));
     auto *layout = new QVBoxLayout(this);
 
@@ -91,30 +90,30 @@ MediaInventoryDialog::MediaInventoryDialog(QWidget *parent)
     mWorkspace = new QLineEdit(defaultServerWorkspace(), this);
     mWorkspace->setObjectName(QStringLiteral("workspaceEdit"));
     workspaceRow->addWidget(mWorkspace, 1);
-    button(workspaceRow, "Browse...", QStringLiteral("browseButton"),
+    button(workspaceRow, QT_TRANSLATE_NOOP("vestra::MainWindow", "Browse..."), QStringLiteral("browseButton"),
            &MediaInventoryDialog::browseWorkspace);
-    button(workspaceRow, "Prepare Workspace", QStringLiteral("prepareButton"),
+    button(workspaceRow, QT_TRANSLATE_NOOP("vestra::MainWindow", "Prepare Workspace"), QStringLiteral("prepareButton"),
            &MediaInventoryDialog::prepareWorkspace);
-    button(workspaceRow, "Open Inventory Folder", QStringLiteral("openFolderButton"),
+    button(workspaceRow, QT_TRANSLATE_NOOP("vestra::MainWindow", "Open Inventory Folder"), QStringLiteral("openFolderButton"),
            &MediaInventoryDialog::openInventoryFolder);
-    auto *workspaceLabel = new QLabel(inventoryTr("Workspace"), this);
+    auto *workspaceLabel = new QLabel(InventoryText::tr("Workspace"), this);
     workspaceLabel->setBuddy(mWorkspace);
     form->addRow(workspaceLabel, workspaceRow);
     layout->addLayout(form);
 
     auto *commands = new QHBoxLayout;
     commands->setContentsMargins(0, 0, 0, 0);
-    button(commands, "Refresh", QStringLiteral("refreshButton"),
+    button(commands, QT_TRANSLATE_NOOP("vestra::MainWindow", "Refresh"), QStringLiteral("refreshButton"),
            &MediaInventoryDialog::refreshInventoryView);
-    button(commands, "Add Media", QStringLiteral("addMediaButton"), &MediaInventoryDialog::addMedia);
-    button(commands, "Add Roll", QStringLiteral("addRollButton"), &MediaInventoryDialog::addRoll);
-    button(commands, "Create Consumption Movement", QStringLiteral("createMovementButton"),
+    button(commands, QT_TRANSLATE_NOOP("vestra::MainWindow", "Add Media"), QStringLiteral("addMediaButton"), &MediaInventoryDialog::addMedia);
+    button(commands, QT_TRANSLATE_NOOP("vestra::MainWindow", "Add Roll"), QStringLiteral("addRollButton"), &MediaInventoryDialog::addRoll);
+    button(commands, QT_TRANSLATE_NOOP("vestra::MainWindow", "Create Consumption Movement"), QStringLiteral("createMovementButton"),
            &MediaInventoryDialog::createConsumptionMovement);
-    button(commands, "Apply Selected Movement", QStringLiteral("applyMovementButton"),
+    button(commands, QT_TRANSLATE_NOOP("vestra::MainWindow", "Apply Selected Movement"), QStringLiteral("applyMovementButton"),
            &MediaInventoryDialog::applySelectedMovement);
-    button(commands, "Sync SQLite", QStringLiteral("syncButton"), &MediaInventoryDialog::syncSqlite);
+    button(commands, QT_TRANSLATE_NOOP("vestra::MainWindow", "Sync SQLite"), QStringLiteral("syncButton"), &MediaInventoryDialog::syncSqlite);
     commands->addStretch(1);
-    button(commands, "Copy Diagnostic", QStringLiteral("copyDiagnosticButton"),
+    button(commands, QT_TRANSLATE_NOOP("vestra::MainWindow", "Copy Diagnostic"), QStringLiteral("copyDiagnosticButton"),
            &MediaInventoryDialog::copyDiagnostic);
     layout->addLayout(commands);
 
@@ -127,10 +126,10 @@ MediaInventoryDialog::MediaInventoryDialog(QWidget *parent)
     mRolls = new InventoryTableModel(this);
     mMovements = new InventoryTableModel(this);
     mAlerts = new InventoryTableModel(this);
-    addTable(inventoryTr("Media Profiles"), QStringLiteral("mediaTable"), mMedia);
-    addTable(inventoryTr("Roll Stock"), QStringLiteral("rollTable"), mRolls);
-    mMovementView = addTable(inventoryTr("Stock Movements"), QStringLiteral("movementTable"), mMovements);
-    addTable(inventoryTr("Alerts"), QStringLiteral("alertTable"), mAlerts);
+    addTable(InventoryText::tr("Media Profiles"), QStringLiteral("mediaTable"), mMedia);
+    addTable(InventoryText::tr("Roll Stock"), QStringLiteral("rollTable"), mRolls);
+    mMovementView = addTable(InventoryText::tr("Stock Movements"), QStringLiteral("movementTable"), mMovements);
+    addTable(InventoryText::tr("Alerts"), QStringLiteral("alertTable"), mAlerts);
 
     auto *box = new QDialogButtonBox(QDialogButtonBox::Close, this);
     box->setObjectName(QStringLiteral("closeButtons"));
@@ -195,7 +194,7 @@ void MediaInventoryDialog::browseWorkspace()
     const QString start = mWorkspace->text().trimmed().isEmpty() ? QDir::homePath()
                                                                   : mWorkspace->text().trimmed();
     const QString chosen =
-        prompter().existingDirectory(this, inventoryTr("Select Inventory Workspace"), start);
+        prompter().existingDirectory(this, InventoryText::tr("Select Inventory Workspace"), start);
     if (chosen.isEmpty())
         return;
     mWorkspace->setText(chosen);
@@ -204,11 +203,11 @@ void MediaInventoryDialog::browseWorkspace()
 
 void MediaInventoryDialog::prepareWorkspace()
 {
-    const QString title = inventoryTr("Media Inventory");
+    const QString title = InventoryText::tr("Media Inventory");
     if (prepareInventoryFolders(mWorkspace->text()))
-        prompter().information(this, title, inventoryTr("Inventory workspace is ready."));
+        prompter().information(this, title, InventoryText::tr("Inventory workspace is ready."));
     else
-        prompter().critical(this, title, inventoryTr("Could not prepare inventory workspace."));
+        prompter().critical(this, title, InventoryText::tr("Could not prepare inventory workspace."));
     refreshInventoryView();
 }
 
@@ -245,14 +244,14 @@ void MediaInventoryDialog::addMedia()
     const QString id = values.mediaId.trimmed();
     if (!isSafeInventoryId(id)) {
         prompter().warning(this, form.windowTitle(),
-                           inventoryTr("Media ID may contain only letters, digits, '.', '_' and '-'."));
+                           InventoryText::tr("Media ID may contain only letters, digits, '.', '_' and '-'."));
         return;
     }
     writeNewRecord(form.windowTitle(),
                    QDir(inventoryFolder()).filePath(QStringLiteral("media/") + id + QStringLiteral(".json")),
                    mediaRecord(values, mClock()),
-                   inventoryTr("A media profile with this ID already exists. Replace it?"),
-                   inventoryTr("Could not write media profile."));
+                   InventoryText::tr("A media profile with this ID already exists. Replace it?"),
+                   InventoryText::tr("Could not write media profile."));
 }
 
 void MediaInventoryDialog::addRoll()
@@ -267,14 +266,14 @@ void MediaInventoryDialog::addRoll()
     const QString id = values.rollId.trimmed();
     if (!isSafeInventoryId(id)) {
         prompter().warning(this, form.windowTitle(),
-                           inventoryTr("Roll ID may contain only letters, digits, '.', '_' and '-'."));
+                           InventoryText::tr("Roll ID may contain only letters, digits, '.', '_' and '-'."));
         return;
     }
     writeNewRecord(form.windowTitle(),
                    QDir(inventoryFolder()).filePath(QStringLiteral("rolls/") + id + QStringLiteral(".json")),
                    rollRecord(values, mClock()),
-                   inventoryTr("A roll with this ID already exists. Replace it?"),
-                   inventoryTr("Could not write roll stock file."));
+                   InventoryText::tr("A roll with this ID already exists. Replace it?"),
+                   InventoryText::tr("Could not write roll stock file."));
 }
 
 void MediaInventoryDialog::createConsumptionMovement()
@@ -289,15 +288,15 @@ void MediaInventoryDialog::createConsumptionMovement()
                    QDir(inventoryFolder())
                        .filePath(QStringLiteral("movements/incoming/") + id + QStringLiteral(".movement.json")),
                    movementRecord(form.values(), id, now), QString(),
-                   inventoryTr("Could not write inventory movement."));
+                   InventoryText::tr("Could not write inventory movement."));
 }
 
 void MediaInventoryDialog::applySelectedMovement()
 {
-    const QString title = inventoryTr("Apply Movement");
+    const QString title = InventoryText::tr("Apply Movement");
     const QModelIndex current = mMovementView->currentIndex();
     if (!current.isValid() || mMovements->columnCount() == 0) {
-        prompter().information(this, title, inventoryTr("Select an incoming stock movement first."));
+        prompter().information(this, title, InventoryText::tr("Select an incoming stock movement first."));
         return;
     }
     const QString path =
@@ -327,22 +326,22 @@ void MediaInventoryDialog::applySelectedMovement()
 
 void MediaInventoryDialog::syncSqlite()
 {
-    const QString title = inventoryTr("Sync SQLite");
+    const QString title = InventoryText::tr("Sync SQLite");
     InventorySyncReport counts;
     const QStringList errors = syncInventoryDatabase(inventoryFolder(), &counts);
     if (!errors.isEmpty()) {
         prompter().critical(this, title,
-                            inventoryTr("Inventory database sync failed:\n%1").arg(errors.join(QLatin1Char('\n'))));
+                            InventoryText::tr("Inventory database sync failed:\n%1").arg(errors.join(QLatin1Char('\n'))));
     } else if (counts.skipped.isEmpty()) {
-        report(inventoryTr("Inventory SQLite database synchronized."));
+        report(InventoryText::tr("Inventory SQLite database synchronized."));
         prompter().information(this, title,
-                               inventoryTr("Inventory database synchronized:\n%1")
+                               InventoryText::tr("Inventory database synchronized:\n%1")
                                    .arg(inventoryDatabasePath(inventoryFolder())));
     } else {
         // Unreadable files keep their earlier rows.
-        report(inventoryTr("Inventory SQLite database synchronized."));
+        report(InventoryText::tr("Inventory SQLite database synchronized."));
         prompter().warning(this, title,
-                           inventoryTr("Inventory database synchronized:\n%1\n%2 synced, %3 skipped:\n%4")
+                           InventoryText::tr("Inventory database synchronized:\n%1\n%2 synced, %3 skipped:\n%4")
                                .arg(inventoryDatabasePath(inventoryFolder()))
                                .arg(counts.synced)
                                .arg(counts.skipped.size())
@@ -354,18 +353,18 @@ void MediaInventoryDialog::syncSqlite()
 void MediaInventoryDialog::copyDiagnostic()
 {
     QApplication::clipboard()->setText(mDiagnostics.join(QLatin1Char('\n')));
-    report(inventoryTr("Inventory diagnostic copied."));
+    report(InventoryText::tr("Inventory diagnostic copied."));
 }
 
 void toolsMediaInventory(QWidget *mainWindow)
 {
-    const QString title = inventoryTr("Media Inventory");
+    const QString title = InventoryText::tr("Media Inventory");
     if (!checkProductionPermission(mainWindow, QStringLiteral("manage-inventory"), title))
         return;
     MediaInventoryDialog dialog(mainWindow);
-    if (auto *window = qobject_cast<QMainWindow *>(mainWindow)) {
-        dialog.setStatusReporter([window](const QString &text, int timeout) {
-            window->statusBar()->showMessage(text, timeout);
+    if (statusBarOf(mainWindow)) {
+        dialog.setStatusReporter([mainWindow](const QString &text, int timeout) {
+            showStatusMessage(mainWindow, text, timeout);
         });
     }
     dialog.refreshInventoryView();

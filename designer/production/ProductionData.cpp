@@ -85,7 +85,7 @@ JsonDataStats readJsonUncached(const QString &path)
     JsonDataStats stats;
     QByteArray content;
     if (!orvo::files::readRegularFile(path, kProductionDataByteLimit, content)) {
-        stats.error = productionTr("Unable to read JSON data file.");
+        stats.error = ProductionText::tr("Unable to read JSON data file.");
         return stats;
     }
     QJsonParseError parseError;
@@ -96,10 +96,10 @@ JsonDataStats readJsonUncached(const QString &path)
         QJsonParseError wrappedError;
         const QJsonDocument wrapped = QJsonDocument::fromJson("[" + content + "]", &wrappedError);
         if (wrappedError.error == QJsonParseError::NoError && wrapped.array().size() == 1) {
-            stats.error = productionTr("JSON data must be an object, an array, or an object with a records array.");
+            stats.error = ProductionText::tr("JSON data must be an object, an array, or an object with a records array.");
             return stats;
         }
-        stats.error = productionTr("JSON parse error: %1").arg(parseError.errorString());
+        stats.error = ProductionText::tr("JSON parse error: %1").arg(parseError.errorString());
         return stats;
     }
     QJsonArray candidates;
@@ -113,7 +113,7 @@ JsonDataStats readJsonUncached(const QString &path)
         else
             candidates.append(object);
     } else {
-        stats.error = productionTr("JSON data must be an object, an array, or an object with a records array.");
+        stats.error = ProductionText::tr("JSON data must be an object, an array, or an object with a records array.");
         return stats;
     }
     for (const QJsonValue &candidate : std::as_const(candidates)) {
@@ -273,7 +273,7 @@ JsonDataStats readJsonDataStats(const QString &path)
         return {};
     if (tooLargeToRead(path)) {
         JsonDataStats stats;
-        stats.error = productionTr("Data file is larger than 256 MB and was not inspected.");
+        stats.error = ProductionText::tr("Data file is larger than 256 MB and was not inspected.");
         return stats;
     }
     const FileStamp stamp = stampOf(path);
@@ -296,14 +296,14 @@ ExcelDataStats readExcelDataStatsWith(const QString &path, orvo::plugins::IDataS
     if (path.isEmpty() || !QFileInfo::exists(path) || suffixOf(path) != QLatin1String("xlsx"))
         return stats;
     if (!plugin) {
-        stats.error = productionTr("Excel Data Source plugin is not available.");
+        stats.error = ProductionText::tr("Excel Data Source plugin is not available.");
         return stats;
     }
     orvo::plugins::DataSourceConfig config;
     config.sourcePath = path;
     config.options.insert(QStringLiteral("sheetIndex"), 0);
     if (!plugin->open(config)) {
-        stats.error = productionTr("Unable to read Excel data file.");
+        stats.error = ProductionText::tr("Unable to read Excel data file.");
         return stats;
     }
     stats.columns = plugin->fields();
@@ -366,12 +366,12 @@ DataInspection inspectDataFile(const QString &rawPath, const orvo::plugins::Plug
     result.path = rawPath.trimmed();
     const QString &path = result.path;
     if (path.isEmpty()) {
-        result.status = productionTr("No variable data file selected.");
+        result.status = ProductionText::tr("No variable data file selected.");
         return result;
     }
     if (!QFileInfo::exists(path)) {
         result.kind = DataInspection::Missing;
-        result.status = productionTr("Data file not found. The path will still be stored in the job.");
+        result.status = ProductionText::tr("Data file not found. The path will still be stored in the job.");
         return result;
     }
     const QString suffix = suffixOf(path);
@@ -381,12 +381,12 @@ DataInspection inspectDataFile(const QString &rawPath, const orvo::plugins::Plug
     // opening a FIFO would wait for a writer for ever.
     if ((csv || json || suffix == QLatin1String("xlsx")) && !QFileInfo(path).isFile()) {
         result.kind = DataInspection::NotRegular;
-        result.status = productionTr("Data file '%1' is not a regular file and was not inspected.").arg(path);
+        result.status = ProductionText::tr("Data file '%1' is not a regular file and was not inspected.").arg(path);
         return result;
     }
     if ((csv || json) && tooLargeToRead(path)) {
         result.kind = DataInspection::TooLarge;
-        result.status = productionTr("Data file is larger than 256 MB and was not inspected.");
+        result.status = ProductionText::tr("Data file is larger than 256 MB and was not inspected.");
         return result;
     }
     if (csv) {
@@ -394,41 +394,41 @@ DataInspection inspectDataFile(const QString &rawPath, const orvo::plugins::Plug
         result.csv = readCsvDataStats(path);
         result.recordCount = result.csv.recordCount;
         result.status = result.recordCount > 0
-                            ? productionTr("%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render "
-                                           "Job will only include the selected range.",
+                            ? ProductionText::tr("%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render "
+                                           "Job will only include the selected range.", nullptr,
                                            result.recordCount)
                                   .arg(result.csv.columnCount)
                                   .arg(result.csv.separatorName)
-                            : productionTr("CSV found, but no data records were detected after the header row.");
+                            : ProductionText::tr("CSV found, but no data records were detected after the header row.");
     } else if (json) {
         result.kind = DataInspection::Json;
         result.json = readJsonDataStats(path);
         result.recordCount = result.json.recordCount;
         if (result.recordCount > 0)
-            result.status = productionTr("%n JSON record(s) detected. %1 field(s). Queue Render Job will only "
-                                         "include the selected range.",
+            result.status = ProductionText::tr("%n JSON record(s) detected. %1 field(s). Queue Render Job will only "
+                                         "include the selected range.", nullptr,
                                          result.recordCount)
                                 .arg(result.json.fieldCount);
         else
             result.status = !result.json.error.isEmpty()
                                 ? result.json.error
-                                : productionTr("JSON found, but no object records were detected.");
+                                : ProductionText::tr("JSON found, but no object records were detected.");
     } else if (suffix == QLatin1String("xlsx")) {
         result.kind = DataInspection::Excel;
         result.excel = readExcelDataStats(path, manager);
         result.recordCount = result.excel.recordCount;
         if (result.recordCount > 0)
-            result.status = productionTr("%n Excel record(s) detected. %1 column(s). Queue Render Job will only "
-                                         "include the selected range.",
+            result.status = ProductionText::tr("%n Excel record(s) detected. %1 column(s). Queue Render Job will only "
+                                         "include the selected range.", nullptr,
                                          result.recordCount)
                                 .arg(result.excel.columnCount);
         else
             result.status = !result.excel.error.isEmpty()
                                 ? result.excel.error
-                                : productionTr("Excel found, but no data records were detected after the header row.");
+                                : ProductionText::tr("Excel found, but no data records were detected after the header row.");
     } else {
         result.kind = DataInspection::Other;
-        result.status = productionTr("Non-CSV/JSON/Excel data file selected. It will be passed by path for the "
+        result.status = ProductionText::tr("Non-CSV/JSON/Excel data file selected. It will be passed by path for the "
                                      "automation pipeline.");
     }
     return result;
@@ -442,22 +442,22 @@ QString dataSampleText(const DataInspection &inspection, int first, int last)
     int m = 0;
     switch (inspection.kind) {
     case DataInspection::Other:
-        return productionTr("File path: %1").arg(inspection.path);
+        return ProductionText::tr("File path: %1").arg(inspection.path);
     case DataInspection::Csv:
         names = inspection.csv.header;
-        caption = productionTr("Header: %1");
+        caption = ProductionText::tr("Header: %1");
         m = int(inspection.csv.records.size());
         break;
     case DataInspection::Json:
         names = inspection.json.fields;
         error = inspection.json.error;
-        caption = productionTr("Fields: %1");
+        caption = ProductionText::tr("Fields: %1");
         m = int(inspection.json.records.size());
         break;
     case DataInspection::Excel:
         names = inspection.excel.columns;
         error = inspection.excel.error;
-        caption = productionTr("Columns: %1");
+        caption = ProductionText::tr("Columns: %1");
         m = int(inspection.excel.records.size());
         break;
     default:
@@ -481,10 +481,10 @@ QString dataSampleText(const DataInspection &inspection, int first, int last)
     QStringList lines{caption.arg(names.join(QStringLiteral(" | ")))};
     const int s = qBound(1, first, qMax(1, m));
     if (s <= m)
-        lines.append(productionTr("Selected record %1: %2").arg(s).arg(recordText(s)));
+        lines.append(ProductionText::tr("Selected record %1: %2").arg(s).arg(recordText(s)));
     const int e = qMin(last, qMax(m, s));
     if (s < e && e <= m)
-        lines.append(productionTr("Last selected record %1: %2").arg(e).arg(recordText(e)));
+        lines.append(ProductionText::tr("Last selected record %1: %2").arg(e).arg(recordText(e)));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -516,9 +516,9 @@ qint64 estimatedLabelCount(const ProductionInputs &inputs)
 RunEstimate runEstimate(qint64 estimatedLabels)
 {
     if (estimatedLabels <= 5000)
-        return {productionTr("Estimated labels: %1 / 5000. Short-run target OK.").arg(estimatedLabels),
+        return {ProductionText::tr("Estimated labels: %1 / 5000. Short-run target OK.").arg(estimatedLabels),
                 QStringLiteral("QLabel { color: #334155; }")};
-    return {productionTr("Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required "
+    return {ProductionText::tr("Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required "
                          "before queueing.")
                 .arg(estimatedLabels),
             QStringLiteral("QLabel { color: #9f1239; font-weight: 600; }")};

@@ -25,6 +25,11 @@ namespace vestra {
 // CSV and JSON files above this size are not read.
 constexpr qint64 kProductionDataByteLimit = 256LL * 1024 * 1024;
 
+struct ProductionText
+{
+    Q_DECLARE_TR_FUNCTIONS(vestra::MainWindow)
+};
+
 inline QString productionTr(const char *text, int n = -1)
 {
     return QCoreApplication::translate("vestra::MainWindow", text, nullptr, n);

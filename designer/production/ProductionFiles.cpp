@@ -1,9 +1,8 @@
 #include "production/ProductionFiles.h"
 
 #include "plugins-api/AtomicFiles.h"
+#include "services/StatusMessage.h"
 
-#include <QMainWindow>
-#include <QStatusBar>
 
 namespace vestra {
 
@@ -14,8 +13,7 @@ bool writeProductionFile(const QString &path, const QByteArray &bytes)
 
 void showProductionStatus(QWidget *mainWindow, const QString &text)
 {
-    if (auto *window = qobject_cast<QMainWindow *>(mainWindow))
-        window->statusBar()->showMessage(text, 5000);
+    showStatusMessage(mainWindow, text);
 }
 
 } // namespace vestra

@@ -4,8 +4,8 @@
 #include "production/ProductionData.h"
 #include "production/ProductionFiles.h"
 #include "production/ProductionNaming.h"
-#include "shell/FileDigest.h"
-#include "shell/Prompter.h"
+#include "services/FileDigest.h"
+#include "services/Prompter.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +20,7 @@ namespace {
 
 QString packageTitle()
 {
-    return productionTr("Production Job Ticket");
+    return ProductionText::tr("Production Job Ticket");
 }
 
 QString copyName(const QString &stem, const QString &source)
@@ -95,7 +95,7 @@ PackageWriteResult writeProductionPackage(const QString &chosenFolder, const Pro
     const QString folderPath = QFileInfo(path).absoluteFilePath();
     result.folder = folderPath;
     if (!QDir().mkpath(folderPath) || !QFileInfo(folderPath).isDir())
-        return stop(productionTr("Could not create production package folder:\n%1").arg(folderPath));
+        return stop(ProductionText::tr("Could not create production package folder:\n%1").arg(folderPath));
     const QDir folder(folderPath);
     const auto write = [&](const QString &fileName, const QByteArray &bytes) {
         if (!writeProductionFile(folder.filePath(fileName), bytes))
@@ -115,23 +115,23 @@ PackageWriteResult writeProductionPackage(const QString &chosenFolder, const Pro
     if (!write(QStringLiteral("production-ticket.json"), json(ticket))
         || !write(QStringLiteral("readiness.txt"),
                   productionTextFileBytes(inputs.readinessReport ? inputs.readinessReport() : QString())))
-        return stop(productionTr("Could not write production package:\n%1").arg(folderPath));
+        return stop(ProductionText::tr("Could not write production package:\n%1").arg(folderPath));
 
     if (!write(QStringLiteral("preflight.json"), json(inputs.preflight ? inputs.preflight() : QJsonObject())))
-        return stop(productionTr("Could not write package preflight:\n%1").arg(folderPath));
+        return stop(ProductionText::tr("Could not write package preflight:\n%1").arg(folderPath));
 
     QJsonObject sourcePaths{{QStringLiteral("documentOriginalPath"), documentPath},
                             {QStringLiteral("dataOriginalPath"), dataPath}};
 
     const QString sample = inputs.dataSample.trimmed();
     if (!sample.isEmpty() && !write(QStringLiteral("data-sample.txt"), productionTextFileBytes(sample)))
-        return stop(productionTr("Could not write data sample in production package:\n%1").arg(folderPath));
+        return stop(ProductionText::tr("Could not write data sample in production package:\n%1").arg(folderPath));
 
     QString dataCopy;
     if (!dataPath.isEmpty() && QFileInfo(dataPath).isFile()) {
         const QString copy = copyName(QStringLiteral("data-source"), dataPath);
         if (!copyInto(dataPath, folder.filePath(copy)))
-            return stop(productionTr("Could not copy data source into production package:\n%1").arg(dataPath));
+            return stop(ProductionText::tr("Could not copy data source into production package:\n%1").arg(dataPath));
         result.files.append(copy);
         dataCopy = copy;
     }
@@ -141,7 +141,7 @@ PackageWriteResult writeProductionPackage(const QString &chosenFolder, const Pro
         const QString copy = copyName(QStringLiteral("label-document"), documentPath);
         if (!copyInto(documentPath, folder.filePath(copy)))
             return stop(
-                productionTr("Could not copy label document into production package:\n%1").arg(documentPath));
+                ProductionText::tr("Could not copy label document into production package:\n%1").arg(documentPath));
         result.files.append(copy);
         documentCopy = copy;
     }
@@ -150,7 +150,7 @@ PackageWriteResult writeProductionPackage(const QString &chosenFolder, const Pro
                                      ? inputs.snapshot(packageId, jobId, createdAt, documentCopy, dataCopy, folderPath)
                                      : QJsonObject();
     if (!write(QStringLiteral("version-snapshot.json"), json(snapshot)))
-        return stop(productionTr("Could not write version snapshot in production package:\n%1").arg(folderPath));
+        return stop(ProductionText::tr("Could not write version snapshot in production package:\n%1").arg(folderPath));
 
     const QString readiness =
         inputs.blocked && inputs.blocked() ? QStringLiteral("blocked") : QStringLiteral("queueable");
@@ -168,7 +168,7 @@ PackageWriteResult writeProductionPackage(const QString &chosenFolder, const Pro
     facts.readiness = readiness;
     facts.filesBefore = result.files;
     if (!write(QStringLiteral("README.txt"), productionTextFileBytes(productionPackageReadme(facts))))
-        return stop(productionTr("Could not write package README:\n%1").arg(folderPath));
+        return stop(ProductionText::tr("Could not write package README:\n%1").arg(folderPath));
 
     if (!documentCopy.isEmpty())
         sourcePaths.insert(QStringLiteral("documentPackageFile"), documentCopy);
@@ -180,9 +180,9 @@ PackageWriteResult writeProductionPackage(const QString &chosenFolder, const Pro
         const QString filePath = folder.filePath(fileName);
         const FileDigest digest = digestFile(filePath);
         if (digest.status == FileDigest::OpenFailed)
-            return stop(productionTr("Could not verify package file:\n%1").arg(filePath));
+            return stop(ProductionText::tr("Could not verify package file:\n%1").arg(filePath));
         if (digest.status == FileDigest::ReadFailed)
-            return stop(productionTr("Could not hash package file:\n%1").arg(filePath));
+            return stop(ProductionText::tr("Could not hash package file:\n%1").arg(filePath));
         details.append(QJsonObject{{QStringLiteral("name"), fileName},
                                    {QStringLiteral("sha256"), digest.hex},
                                    {QStringLiteral("sizeBytes"), digest.bytes}});
@@ -223,7 +223,7 @@ PackageWriteResult writeProductionPackage(const QString &chosenFolder, const Pro
     manifest.insert(QStringLiteral("targetPrinter"), inputs.targetPrinter);
     manifest.insert(QStringLiteral("versionSnapshot"), snapshot);
     if (!writeProductionFile(folder.filePath(QStringLiteral("manifest.json")), json(manifest)))
-        return stop(productionTr("Could not write package manifest:\n%1").arg(folderPath));
+        return stop(ProductionText::tr("Could not write package manifest:\n%1").arg(folderPath));
 
     result.ok = true;
     return result;
@@ -232,7 +232,7 @@ PackageWriteResult writeProductionPackage(const QString &chosenFolder, const Pro
 void saveProductionPackage(QWidget *dialog, QWidget *mainWindow, const ProductionPackageInputs &inputs)
 {
     const QString chosen =
-        prompter().existingDirectory(dialog, productionTr("Select Production Package Folder"), QDir::homePath());
+        prompter().existingDirectory(dialog, ProductionText::tr("Select Production Package Folder"), QDir::homePath());
     if (chosen.isEmpty())
         return;
     const PackageWriteResult result = writeProductionPackage(chosen, inputs, QDateTime::currentDateTimeUtc());
@@ -240,8 +240,8 @@ void saveProductionPackage(QWidget *dialog, QWidget *mainWindow, const Productio
         prompter().warning(dialog, packageTitle(), result.error);
         return;
     }
-    showProductionStatus(mainWindow, productionTr("Production package saved"));
-    prompter().information(dialog, packageTitle(), productionTr("Production package saved in:\n%1").arg(result.folder));
+    showProductionStatus(mainWindow, ProductionText::tr("Production package saved"));
+    prompter().information(dialog, packageTitle(), ProductionText::tr("Production package saved in:\n%1").arg(result.folder));
 }
 
 } // namespace vestra

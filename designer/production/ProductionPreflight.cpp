@@ -35,8 +35,8 @@ QJsonObject okiSheetMediaCheck(const ProductionInputs &inputs)
         {QStringLiteral("printerFamily"), QStringLiteral("OKI CMYK Sheet")},
         {QStringLiteral("profileFolder"), inputs.okiMediaFolder},
         {QStringLiteral("recommendation"),
-         external ? productionTr("OKI sheet media profile loaded from external JSON.")
-                  : productionTr("Generic OKI sheet media preset. For production, import the official OKI media "
+         external ? ProductionText::tr("OKI sheet media profile loaded from external JSON.")
+                  : ProductionText::tr("Generic OKI sheet media preset. For production, import the official OKI media "
                                  "definitions or a calibrated shop profile.")},
         {QStringLiteral("sourceFile"), optionText(inputs, "sourceFile")},
         {QStringLiteral("sourceIccPath"), optionText(inputs, "sourceIccPath")},

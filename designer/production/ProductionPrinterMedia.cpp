@@ -74,16 +74,16 @@ MediaList mediaProfileList(const PrinterModelMap &models, const QString &printer
         for (const MediaProfile &profile : plugin->mediaProfiles(printer)) {
             const bool external = isExternalOkiMedia(profile);
             MediaListEntry entry;
-            entry.text = external ? productionTr("%1 (external)").arg(profile.name) : profile.name;
+            entry.text = external ? ProductionText::tr("%1 (external)").arg(profile.name) : profile.name;
             QStringList tip{profile.id};
             if (!profile.material.isEmpty())
-                tip.append(productionTr("Material: %1").arg(profile.material));
+                tip.append(ProductionText::tr("Material: %1").arg(profile.material));
             const QString type = optionText(profile.options, QStringLiteral("mediaType"));
             if (!type.isEmpty())
-                tip.append(productionTr("Type: %1").arg(type));
+                tip.append(ProductionText::tr("Type: %1").arg(type));
             const QString source = optionText(profile.options, QStringLiteral("sourceFile"));
             if (!source.isEmpty())
-                tip.append(productionTr("Source: %1").arg(source));
+                tip.append(ProductionText::tr("Source: %1").arg(source));
             entry.toolTip = tip.join(QLatin1Char('\n'));
             entry.profile = profile;
             list.entries.append(entry);
@@ -92,7 +92,7 @@ MediaList mediaProfileList(const PrinterModelMap &models, const QString &printer
         }
     }
     if (list.entries.isEmpty()) {
-        list.entries.append({productionTr("Custom media"), QString(), MediaProfile()});
+        list.entries.append({ProductionText::tr("Custom media"), QString(), MediaProfile()});
     } else if (!previousId.isEmpty()) {
         for (int i = 0; i < list.entries.size(); ++i) {
             if (list.entries.at(i).profile.id == previousId) {
@@ -102,8 +102,8 @@ MediaList mediaProfileList(const PrinterModelMap &models, const QString &printer
         }
     }
     list.status = list.externalCount < 1
-                      ? productionTr("No external OKI media profile loaded. Folder: %1").arg(okiMediaProfilesFolder())
-                      : productionTr("%1 external profile(s) loaded from %2")
+                      ? ProductionText::tr("No external OKI media profile loaded. Folder: %1").arg(okiMediaProfilesFolder())
+                      : ProductionText::tr("%1 external profile(s) loaded from %2")
                             .arg(list.externalCount)
                             .arg(okiMediaProfilesFolder());
     return list;
@@ -226,25 +226,25 @@ PrinterSummary printerProfileSummary(const PrinterModelMap &models, const QStrin
 {
     auto *plugin = printerPlugin(models, printer);
     if (!plugin)
-        return {productionTr("Custom printer. No structured printer profile is loaded."),
+        return {ProductionText::tr("Custom printer. No structured printer profile is loaded."),
                 QStringLiteral("QLabel { color: #9a3412; font-weight: 600; }")};
     const orvo::plugins::PrinterProfile profile = plugin->defaultProfile(printer);
     const PrinterCapabilities capabilities = plugin->capabilities(printer);
     QStringList lines;
-    lines.append(productionTr("Profile: %1").arg(profile.name.isEmpty() ? profile.id : profile.name));
-    lines.append(productionTr("Color: %1").arg(profile.defaultColorMode));
-    lines.append(productionTr("DPI: %1").arg(profile.defaultDpi));
-    lines.append(productionTr("White: %1").arg(capabilities.whiteChannel ? productionTr("yes") : productionTr("no")));
+    lines.append(ProductionText::tr("Profile: %1").arg(profile.name.isEmpty() ? profile.id : profile.name));
+    lines.append(ProductionText::tr("Color: %1").arg(profile.defaultColorMode));
+    lines.append(ProductionText::tr("DPI: %1").arg(profile.defaultDpi));
+    lines.append(ProductionText::tr("White: %1").arg(capabilities.whiteChannel ? ProductionText::tr("yes") : ProductionText::tr("no")));
     if (capabilities.maxWidthMm > 0)
-        lines.append(productionTr("Printer width: %1 mm").arg(capabilities.maxWidthMm, 0, 'f', 1));
+        lines.append(ProductionText::tr("Printer width: %1 mm").arg(capabilities.maxWidthMm, 0, 'f', 1));
     if (!media.id.isEmpty())
-        lines.append(productionTr("Media: %1, %2 mm, %3")
+        lines.append(ProductionText::tr("Media: %1, %2 mm, %3")
                          .arg(media.name)
                          .arg(media.widthMm, 0, 'f', 1)
                          .arg(media.sensor));
     if (!sheetFeed.isEmpty()) {
-        lines.append(productionTr("Feed: %1").arg(sheetFeed.value(QStringLiteral("feedSource")).toString()));
-        lines.append(productionTr("Format: %1").arg(sheetFeed.value(QStringLiteral("pageFormat")).toString()));
+        lines.append(ProductionText::tr("Feed: %1").arg(sheetFeed.value(QStringLiteral("feedSource")).toString()));
+        lines.append(ProductionText::tr("Format: %1").arg(sheetFeed.value(QStringLiteral("pageFormat")).toString()));
     }
     return {lines.join(QStringLiteral(" | ")), QStringLiteral("QLabel { color: #334155; }")};
 }

@@ -54,10 +54,10 @@ QJsonObject productionProofStatus(bool required, const QString &rawPath, const Q
         return result;
     }
     if (path.isEmpty())
-        return fail(result, "missing-proof", productionTr("Approved BAT proof is required before queueing production."));
+        return fail(result, "missing-proof", ProductionText::tr("Approved BAT proof is required before queueing production."));
     QByteArray bytes;
     if (!orvo::files::readRegularFile(path, kProofByteLimit, bytes))
-        return fail(result, "unreadable", productionTr("Approved BAT proof file could not be opened."));
+        return fail(result, "unreadable", ProductionText::tr("Approved BAT proof file could not be opened."));
     const QJsonObject record = QJsonDocument::fromJson(bytes).object();
     auto text = [&record](const char *key) {
         const QJsonValue value = record.value(QLatin1String(key));
@@ -67,17 +67,17 @@ QJsonObject productionProofStatus(bool required, const QString &rawPath, const Q
         result.insert(QLatin1String(key), text(key));
     result.insert(QStringLiteral("proofStatus"), text("status"));
     if (text("format") != QLatin1String("ORVO_PROOF_APPROVAL"))
-        return fail(result, "invalid-format", productionTr("BAT proof file format is invalid."));
+        return fail(result, "invalid-format", ProductionText::tr("BAT proof file format is invalid."));
     if (text("status") != QLatin1String("approved"))
-        return fail(result, "not-approved", productionTr("BAT proof exists but is not approved."));
+        return fail(result, "not-approved", ProductionText::tr("BAT proof exists but is not approved."));
     if (!insideApprovedStore(path))
         return fail(result, "not-approved",
-                    productionTr("Approved BAT proof must be selected from the proofs/approved folder."));
+                    ProductionText::tr("Approved BAT proof must be selected from the proofs/approved folder."));
     const QString expiry = text("approvalExpiresAt");
     if (!expiry.isEmpty()) {
         const QDateTime moment = parseMoment(expiry);
         if (!moment.isValid() || moment < now)
-            return fail(result, "expired", productionTr("Approved BAT proof token is expired."));
+            return fail(result, "expired", ProductionText::tr("Approved BAT proof token is expired."));
     }
     result.insert(QStringLiteral("valid"), true);
     result.insert(QStringLiteral("status"), QStringLiteral("approved"));

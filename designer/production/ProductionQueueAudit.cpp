@@ -194,13 +194,13 @@ PrinterStatusRow printerStatusRow(const PrinterStatusCheck &check, const ProbeOu
         parts << err;
     row.output = parts.join(QLatin1Char('\n'));
     if (row.output.isEmpty())
-        row.output = queueAuditTr("(no output)");
+        row.output = QueueAuditText::tr("(no output)");
     if (!outcome.finished)
-        row.status = queueAuditTr("Timeout");
+        row.status = QueueAuditText::tr("Timeout");
     else if (outcome.crashed || outcome.exitCode != 0)
-        row.status = queueAuditTr("Error %1").arg(outcome.exitCode);
+        row.status = QueueAuditText::tr("Error %1").arg(outcome.exitCode);
     else
-        row.status = queueAuditTr("OK");
+        row.status = QueueAuditText::tr("OK");
     return row;
 }
 
@@ -287,8 +287,8 @@ QStringList OperatorJobRow::cells() const
 
 QString queueAuditSummaryText(const QString &workspace, const QVariantMap &summary)
 {
-    return queueAuditTr("Workspace: %1").arg(workspace) + QLatin1Char('\n')
-        + queueAuditTr("Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5")
+    return QueueAuditText::tr("Workspace: %1").arg(workspace) + QLatin1Char('\n')
+        + QueueAuditText::tr("Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5")
               .arg(wholeNumber(summary.value(QStringLiteral("queued"))))
               .arg(wholeNumber(summary.value(QStringLiteral("scheduledWaiting"))))
               .arg(wholeNumber(summary.value(QStringLiteral("processing"))))
@@ -300,7 +300,7 @@ QString operatorJobSpoolerText(const QVariantMap &file, const QMap<QString, QStr
 {
     const QString backend = text(file, "backendJobId");
     if (!backend.isEmpty())
-        return spoolerJobs.contains(backend) ? queueAuditTr("Open in spooler") : queueAuditTr("Not open / done");
+        return spoolerJobs.contains(backend) ? QueueAuditText::tr("Open in spooler") : QueueAuditText::tr("Not open / done");
     const QString status = text(file, "dispatchStatus");
     return status.isEmpty() ? text(file, "dispatchRoute") : status;
 }
@@ -312,7 +312,7 @@ OperatorJobRow operatorJobRow(const QString &queueName, const QVariantMap &file,
     row.queue = queueName;
     row.state = text(file, "state");
     if (row.state.isEmpty())
-        row.state = queueAuditTr("ready");
+        row.state = QueueAuditText::tr("ready");
     row.stateTip = text(file, "waitingReason");
     row.file = text(file, "fileName");
     row.job = text(file, "jobId");
@@ -375,7 +375,7 @@ QString productionJobDetailsText(const QString &path)
 {
     if (path.isEmpty())
         return QString();
-    const QString unreadable = queueAuditTr("Could not read selected job:\n%1").arg(path);
+    const QString unreadable = QueueAuditText::tr("Could not read selected job:\n%1").arg(path);
     // A FIFO or device under a job's name is never waited on.
     QByteArray bytes;
     if (!orvo::files::readRegularFile(path, kMaxDetailsBytes, bytes))

@@ -6,6 +6,7 @@
 // diagnostic.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMap>
 #include <QString>
@@ -18,6 +19,11 @@
 class QTableWidget;
 
 namespace vestra {
+
+struct QueueAuditText
+{
+    Q_DECLARE_TR_FUNCTIONS(vestra::MainWindow)
+};
 
 // Texts shown to the operator, in the main window's translation context.
 QString queueAuditTr(const char *text);

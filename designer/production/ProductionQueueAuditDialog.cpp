@@ -3,12 +3,12 @@
 #include "plugins-api/PluginManager.h"
 #include "production/ProductionQueueAudit.h"
 #include "production/ProductionWorkspace.h"
-#include "shell/ColumnFit.h"
-#include "shell/Opener.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
-#include "shell/ServerWorkspace.h"
+#include "services/ColumnFit.h"
+#include "services/Opener.h"
+#include "services/PluginCommandFrame.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
+#include "services/ServerWorkspace.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -35,7 +35,7 @@ const QString kPluginId = QStringLiteral("com.orvo.plugins.production.queue");
 
 QString failureText(const orvo::plugins::AutomationResult &result)
 {
-    return result.errors.isEmpty() ? queueAuditTr("Production queue audit failed.")
+    return result.errors.isEmpty() ? QueueAuditText::tr("Production queue audit failed.")
                                    : result.errors.join(QLatin1Char('\n'));
 }
 
@@ -99,7 +99,7 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(const QString &workspace,
     : QDialog(parent), mWorkspace(workspace), mPlugin(plugin)
 {
     setObjectName(QStringLiteral("productionQueueAuditDialog"));
-    setWindowTitle(queueAuditTr("Production Queue Audit"));
+    setWindowTitle(QueueAuditText::tr("Production Queue Audit"));
     resizeWithinScreen(this, QSize(1180, 760));
     // The sections scroll together when the screen is too low for all of
     // them at a useful height; the summary and Close stay in view.
@@ -120,31 +120,31 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(const QString &workspace,
     outer->addWidget(scroll, 1);
 
     mQueues = makeTable("queuesTable", queueTableHeaders());
-    layout->addWidget(heading("Queues", mQueues), 0);
+    layout->addWidget(heading(QT_TRANSLATE_NOOP("vestra::MainWindow", "Queues"), mQueues), 0);
     layout->addWidget(mQueues, 1);
 
     mJobs = makeTable("jobsTable", operatorJobHeaders());
     mJobs->setSelectionMode(QAbstractItemView::SingleSelection);
-    layout->addWidget(heading("Operator Jobs", mJobs), 0);
+    layout->addWidget(heading(QT_TRANSLATE_NOOP("vestra::MainWindow", "Operator Jobs"), mJobs), 0);
     auto *jobFilterRow = new QHBoxLayout;
     mJobSearch = new QLineEdit(this);
     mJobSearch->setObjectName(QStringLiteral("jobSearch"));
-    mJobSearch->setPlaceholderText(queueAuditTr("Search jobs, files, paths..."));
-    mJobSearch->setAccessibleName(queueAuditTr("Search jobs"));
+    mJobSearch->setPlaceholderText(QueueAuditText::tr("Search jobs, files, paths..."));
+    mJobSearch->setAccessibleName(QueueAuditText::tr("Search jobs"));
     mQueueFilter = new QComboBox(this);
     mQueueFilter->setObjectName(QStringLiteral("queueFilter"));
-    mQueueFilter->addItem(queueAuditTr("All queues"), QString());
-    mQueueFilter->setAccessibleName(queueAuditTr("Queue filter"));
+    mQueueFilter->addItem(QueueAuditText::tr("All queues"), QString());
+    mQueueFilter->setAccessibleName(QueueAuditText::tr("Queue filter"));
     jobFilterRow->addWidget(mJobSearch, 2);
     jobFilterRow->addWidget(mQueueFilter, 1);
     layout->addLayout(jobFilterRow, 0);
     layout->addWidget(mJobs, 2);
 
     mDetails = new QPlainTextEdit(this);
-    layout->addWidget(heading("Selected Job Details", mDetails), 0);
+    layout->addWidget(heading(QT_TRANSLATE_NOOP("vestra::MainWindow", "Selected Job Details"), mDetails), 0);
     mDetails->setObjectName(QStringLiteral("jobDetails"));
     mDetails->setReadOnly(true);
-    mDetails->setPlaceholderText(queueAuditTr("Select a job to inspect its JSON payload."));
+    mDetails->setPlaceholderText(QueueAuditText::tr("Select a job to inspect its JSON payload."));
     layout->addWidget(mDetails, 1);
 
     auto *operationRow = new QHBoxLayout;
@@ -154,26 +154,26 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(const QString &workspace,
         operationRow->addWidget(b);
     }
     operationRow->addStretch(1);
-    QPushButton *copyPath = button(queueAuditTr("Copy Job Path"), "copyJobPathButton", this);
-    QPushButton *openFolder = button(queueAuditTr("Open Job Folder"), "openJobFolderButton", this);
-    QPushButton *copyDiagnosticButton = button(queueAuditTr("Copy Diagnostic"), "copyDiagnosticButton", this);
-    QPushButton *refresh = button(queueAuditTr("Refresh"), "refreshButton", this);
+    QPushButton *copyPath = button(QueueAuditText::tr("Copy Job Path"), "copyJobPathButton", this);
+    QPushButton *openFolder = button(QueueAuditText::tr("Open Job Folder"), "openJobFolderButton", this);
+    QPushButton *copyDiagnosticButton = button(QueueAuditText::tr("Copy Diagnostic"), "copyDiagnosticButton", this);
+    QPushButton *refresh = button(QueueAuditText::tr("Refresh"), "refreshButton", this);
     for (QPushButton *b : {copyPath, openFolder, copyDiagnosticButton, refresh})
         operationRow->addWidget(b);
     layout->addLayout(operationRow, 0);
 
     mStale = makeTable("staleTable", staleJobHeaders());
-    layout->addWidget(heading("Stale Processing Jobs", mStale), 0);
+    layout->addWidget(heading(QT_TRANSLATE_NOOP("vestra::MainWindow", "Stale Processing Jobs"), mStale), 0);
     layout->addWidget(mStale, 1);
 
     mLogs = makeTable("logsTable", productionLogHeaders());
-    layout->addWidget(heading("Recent Production Logs", mLogs), 0);
+    layout->addWidget(heading(QT_TRANSLATE_NOOP("vestra::MainWindow", "Recent Production Logs"), mLogs), 0);
     auto *logFilterRow = new QHBoxLayout;
     mLogSearch = new QLineEdit(this);
     mLogSearch->setObjectName(QStringLiteral("logSearch"));
-    mLogSearch->setPlaceholderText(queueAuditTr("Search logs, jobs, paths..."));
-    mLogSearch->setAccessibleName(queueAuditTr("Search logs"));
-    mSelectedOnly = new QCheckBox(queueAuditTr("Selected job only"), this);
+    mLogSearch->setPlaceholderText(QueueAuditText::tr("Search logs, jobs, paths..."));
+    mLogSearch->setAccessibleName(QueueAuditText::tr("Search logs"));
+    mSelectedOnly = new QCheckBox(QueueAuditText::tr("Selected job only"), this);
     mSelectedOnly->setObjectName(QStringLiteral("selectedJobOnly"));
     logFilterRow->addWidget(mLogSearch, 2);
     logFilterRow->addWidget(mSelectedOnly, 0);
@@ -181,10 +181,10 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(const QString &workspace,
     layout->addWidget(mLogs, 1);
 
     mPrinters = makeTable("printerStatusTable", printerStatusHeaders());
-    layout->addWidget(heading("Printer Spooler Status", mPrinters), 0);
+    layout->addWidget(heading(QT_TRANSLATE_NOOP("vestra::MainWindow", "Printer Spooler Status"), mPrinters), 0);
     auto *printerRow = new QHBoxLayout;
-    QPushButton *refreshPrinters = button(queueAuditTr("Refresh Printer Status"), "refreshPrinterStatusButton", this);
-    QPushButton *copyPrinters = button(queueAuditTr("Copy Printer Status"), "copyPrinterStatusButton", this);
+    QPushButton *refreshPrinters = button(QueueAuditText::tr("Refresh Printer Status"), "refreshPrinterStatusButton", this);
+    QPushButton *copyPrinters = button(QueueAuditText::tr("Copy Printer Status"), "copyPrinterStatusButton", this);
     printerRow->addWidget(refreshPrinters);
     printerRow->addWidget(copyPrinters);
     printerRow->addStretch(1);
@@ -245,7 +245,7 @@ void ProductionQueueAuditDialog::fillProductionQueueAudit(const orvo::plugins::A
     {
         const QSignalBlocker blocker(mQueueFilter);
         mQueueFilter->clear();
-        mQueueFilter->addItem(queueAuditTr("All queues"), QString());
+        mQueueFilter->addItem(QueueAuditText::tr("All queues"), QString());
         for (const QString &key : rows.queueKeys)
             mQueueFilter->addItem(key, key);
         const int chosen = mQueueFilter->findData(remembered, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -305,7 +305,7 @@ void ProductionQueueAuditDialog::refreshProductionQueueAudit()
     if (result.success)
         fillProductionQueueAudit(result);
     else
-        prompter().warning(this, queueAuditTr("Production Queue Audit"), failureText(result));
+        prompter().warning(this, QueueAuditText::tr("Production Queue Audit"), failureText(result));
 }
 
 void ProductionQueueAuditDialog::runPrinterStatusChecks()
@@ -382,7 +382,7 @@ void ProductionQueueAuditDialog::runQueueOperationOnSelection(QueueOperation ope
     const QString title = queueOperationName(operation);
     const QVariantMap job = selectedProductionJob();
     if (job.isEmpty()) {
-        prompter().information(this, title, queueAuditTr("Select a job first."));
+        prompter().information(this, title, QueueAuditText::tr("Select a job first."));
         return;
     }
     const QString queue = job.value(QStringLiteral("queue")).toString();
@@ -396,7 +396,7 @@ void ProductionQueueAuditDialog::runQueueOperationOnSelection(QueueOperation ope
     const QString reasonTitle = queueOperationReasonTitle(operation);
     if (!reasonTitle.isEmpty()) {
         bool ok = false;
-        reason = prompter().text(this, reasonTitle, queueAuditTr("Reason:"), QLineEdit::Normal, QString(), &ok);
+        reason = prompter().text(this, reasonTitle, QueueAuditText::tr("Reason:"), QLineEdit::Normal, QString(), &ok);
         if (!ok)
             return;
     }
@@ -411,7 +411,7 @@ void ProductionQueueAuditDialog::copyJobPath()
 {
     const QString path = selectedProductionJob().value(QStringLiteral("path")).toString();
     if (path.isEmpty()) {
-        prompter().information(this, queueAuditTr("Copy Job Path"), queueAuditTr("Select a job first."));
+        prompter().information(this, QueueAuditText::tr("Copy Job Path"), QueueAuditText::tr("Select a job first."));
         return;
     }
     QGuiApplication::clipboard()->setText(path);
@@ -421,7 +421,7 @@ void ProductionQueueAuditDialog::openJobFolder()
 {
     const QString path = selectedProductionJob().value(QStringLiteral("path")).toString();
     if (path.isEmpty()) {
-        prompter().information(this, queueAuditTr("Open Job Folder"), queueAuditTr("Select a job first."));
+        prompter().information(this, QueueAuditText::tr("Open Job Folder"), QueueAuditText::tr("Select a job first."));
         return;
     }
     opener().openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
@@ -439,7 +439,7 @@ void ProductionQueueAuditDialog::copyPrinterStatus()
 
 void toolsProductionQueueAudit(QWidget *mainWindow)
 {
-    const QString title = queueAuditTr("Production Queue Audit");
+    const QString title = QueueAuditText::tr("Production Queue Audit");
     if (!checkProductionPermission(mainWindow, QStringLiteral("production"), title))
         return;
     const QString workspace = prompter().existingDirectory(mainWindow, title, defaultServerWorkspace());
@@ -453,7 +453,7 @@ void toolsProductionQueueAudit(QWidget *mainWindow)
     QObject *object = loadPluginObjectById(manager, kPluginId);
     auto *plugin = object ? qobject_cast<orvo::plugins::IAutomationPlugin *>(object) : nullptr;
     if (!plugin) {
-        prompter().critical(mainWindow, title, queueAuditTr("The production queue audit plugin is not available."));
+        prompter().critical(mainWindow, title, QueueAuditText::tr("The production queue audit plugin is not available."));
         return;
     }
     orvo::plugins::AutomationResult result;

@@ -121,7 +121,7 @@ PayloadCheck checkPayload(const QString &workspace, const QString &location)
 
 QString outsideWorkspaceText()
 {
-    return queueAuditTr("Print-spool payload is outside the workspace.");
+    return QueueAuditText::tr("Print-spool payload is outside the workspace.");
 }
 
 // The payload's name in `folder` for a sidecar named after it: its own name,
@@ -170,11 +170,11 @@ bool movePrintSpoolPair(const QString &workspace, const QString &jobPath, const 
 {
     QByteArray bytes;
     if (!readJobBytes(jobPath, bytes))
-        return fail(error, queueAuditTr("Could not read print-spool sidecar."));
+        return fail(error, QueueAuditText::tr("Could not read print-spool sidecar."));
     QJsonObject sidecar = QJsonDocument::fromJson(bytes).object();
     const PayloadLocation payload = payloadLocation(jobPath, sidecar);
     const QString sidecarName = QFileInfo(jobPath).fileName();
-    const QString payloadFailure = queueAuditTr("Could not move print-spool payload to %1.").arg(folder);
+    const QString payloadFailure = QueueAuditText::tr("Could not move print-spool payload to %1.").arg(folder);
 
     QString payloadTarget;
     QString payloadSource;
@@ -209,10 +209,10 @@ bool movePrintSpoolPair(const QString &workspace, const QString &jobPath, const 
         // Keep the pair together: the payload goes back beside its sidecar.
         if (!payloadSource.isEmpty())
             QFile::rename(payloadTarget, payloadSource);
-        return fail(error, queueAuditTr("Could not write print-spool sidecar to %1.").arg(folder));
+        return fail(error, QueueAuditText::tr("Could not write print-spool sidecar to %1.").arg(folder));
     }
     if (!QFile::remove(jobPath))
-        return fail(error, queueAuditTr("Could not remove original print-spool sidecar."));
+        return fail(error, QueueAuditText::tr("Could not remove original print-spool sidecar."));
     appendProductionOperatorLog(workspace, action, jobPath, written, reason);
     return true;
 }
@@ -234,7 +234,7 @@ bool prioritize(const QString &workspace, const QString &queueKey, const QString
     const QString target = uniqueProductionPath(incomingFolder(workspace, queueKey),
                                                 QStringLiteral("0000-priority-") + QFileInfo(jobPath).fileName());
     if (!QFile::rename(jobPath, target))
-        return fail(error, queueAuditTr("Could not prioritize selected job."));
+        return fail(error, QueueAuditText::tr("Could not prioritize selected job."));
     appendProductionOperatorLog(workspace, action, jobPath, target, QString());
     return true;
 }
@@ -242,13 +242,13 @@ bool prioritize(const QString &workspace, const QString &queueKey, const QString
 bool duplicate(const QString &workspace, const QString &queueKey, const QString &jobPath, QString *error)
 {
     if (jobPath.isEmpty() || !QFileInfo(jobPath).isFile())
-        return fail(error, queueAuditTr("Selected job file does not exist."));
+        return fail(error, QueueAuditText::tr("Selected job file does not exist."));
     QByteArray bytes;
     if (!readJobBytes(jobPath, bytes))
-        return fail(error, queueAuditTr("Could not read selected job file."));
+        return fail(error, QueueAuditText::tr("Could not read selected job file."));
     QJsonObject job;
     if (!parseJobObject(bytes, job))
-        return fail(error, queueAuditTr("Selected job is not a valid JSON object."));
+        return fail(error, QueueAuditText::tr("Selected job is not a valid JSON object."));
 
     const QJsonValue sourceIdValue = job.value(QLatin1String("jobId"));
     const QString sourceId =
@@ -274,13 +274,13 @@ bool duplicate(const QString &workspace, const QString &queueKey, const QString 
         const PayloadCheck check =
             payload.name.isEmpty() ? PayloadCheck::Missing : checkPayload(workspace, payload.location);
         if (check == PayloadCheck::Folder)
-            return fail(error, queueAuditTr("Could not copy print-spool payload."));
+            return fail(error, QueueAuditText::tr("Could not copy print-spool payload."));
         if (check == PayloadCheck::Outside)
             return fail(error, outsideWorkspaceText());
         if (check == PayloadCheck::Usable) {
             const QString copy = uniqueProductionPath(folder, payload.name);
             if (!copyThroughHidden(payload.location, copy))
-                return fail(error, queueAuditTr("Could not copy print-spool payload."));
+                return fail(error, QueueAuditText::tr("Could not copy print-spool payload."));
             job.insert(QStringLiteral("payloadPath"), copy);
             job.insert(QStringLiteral("payloadFileName"), QFileInfo(copy).fileName());
         }
@@ -288,7 +288,7 @@ bool duplicate(const QString &workspace, const QString &queueKey, const QString 
 
     QString written;
     if (!writeNewJson([&] { return uniqueProductionPath(folder, name); }, job, written))
-        return fail(error, queueAuditTr("Could not create duplicate job."));
+        return fail(error, QueueAuditText::tr("Could not create duplicate job."));
     appendProductionOperatorLog(workspace, QStringLiteral("duplicate"), jobPath, written, QString());
     return true;
 }
@@ -296,7 +296,7 @@ bool duplicate(const QString &workspace, const QString &queueKey, const QString 
 bool reprint(const QString &workspace, const QString &queueKey, const QString &jobPath, QString *error)
 {
     if (jobPath.isEmpty() || !QFileInfo(jobPath).isFile())
-        return fail(error, queueAuditTr("Selected job file does not exist."));
+        return fail(error, QueueAuditText::tr("Selected job file does not exist."));
     const QString folder = productionTargetQueuePath(workspace, queueKey, QStringLiteral("reprint"));
     const QString name = QFileInfo(jobPath).fileName();
     QString target;
@@ -310,7 +310,7 @@ bool reprint(const QString &workspace, const QString &queueKey, const QString &j
         if (!QFileInfo::exists(target))
             break;
     }
-    return fail(error, queueAuditTr("Could not copy job to %1.").arg(folder));
+    return fail(error, QueueAuditText::tr("Could not copy job to %1.").arg(folder));
 }
 
 } // namespace
@@ -330,7 +330,7 @@ bool moveProductionJob(const QString &workspace, const QString &queueKey, const 
                        const QString &targetState, const QString &action, QString *error, const QString &reason)
 {
     if (jobPath.isEmpty() || !QFileInfo(jobPath).isFile())
-        return fail(error, queueAuditTr("Selected job file does not exist."));
+        return fail(error, QueueAuditText::tr("Selected job file does not exist."));
     const QString folder = productionTargetQueuePath(workspace, queueKey, targetState);
     QDir().mkpath(folder);
     // Already there: the job stays where and as it is.
@@ -343,7 +343,7 @@ bool moveProductionJob(const QString &workspace, const QString &queueKey, const 
 
     const QString target = uniqueProductionPath(folder, QFileInfo(jobPath).fileName());
     if (!QFile::rename(jobPath, target))
-        return fail(error, queueAuditTr("Could not move job to %1.").arg(folder));
+        return fail(error, QueueAuditText::tr("Could not move job to %1.").arg(folder));
     appendProductionOperatorLog(workspace, action, jobPath, target, reason);
     return true;
 }
@@ -353,16 +353,16 @@ bool updateProductionJobPayload(const QString &jobPath, const QJsonObject &updat
 {
     QByteArray bytes;
     if (!readJobBytes(jobPath, bytes))
-        return fail(error, queueAuditTr("Could not read selected job file."));
+        return fail(error, QueueAuditText::tr("Could not read selected job file."));
     QJsonObject job;
     if (!parseJobObject(bytes, job))
-        return fail(error, queueAuditTr("Selected job is not a valid JSON object."));
+        return fail(error, QueueAuditText::tr("Selected job is not a valid JSON object."));
     for (const QString &key : removeKeys)
         job.remove(key);
     for (auto it = updates.begin(); it != updates.end(); ++it)
         job.insert(it.key(), it.value());
     if (orvo::files::writeFileThroughTemporary(jobPath, indented(job), true) != orvo::files::WriteResult::Ok)
-        return fail(error, queueAuditTr("Could not update selected job file."));
+        return fail(error, QueueAuditText::tr("Could not update selected job file."));
     return true;
 }
 
@@ -413,21 +413,21 @@ QString queueOperationName(QueueOperation operation)
 {
     switch (operation) {
     case QueueOperation::Priority:
-        return queueAuditTr("Priority");
+        return QueueAuditText::tr("Priority");
     case QueueOperation::Pause:
-        return queueAuditTr("Pause");
+        return QueueAuditText::tr("Pause");
     case QueueOperation::Resume:
-        return queueAuditTr("Resume");
+        return QueueAuditText::tr("Resume");
     case QueueOperation::Retry:
-        return queueAuditTr("Retry");
+        return QueueAuditText::tr("Retry");
     case QueueOperation::Cancel:
-        return queueAuditTr("Cancel");
+        return QueueAuditText::tr("Cancel");
     case QueueOperation::Reprint:
-        return queueAuditTr("Reprint");
+        return QueueAuditText::tr("Reprint");
     case QueueOperation::Delete:
-        return queueAuditTr("Delete");
+        return QueueAuditText::tr("Delete");
     case QueueOperation::Duplicate:
-        return queueAuditTr("Duplicate");
+        return QueueAuditText::tr("Duplicate");
     }
     return QString();
 }
@@ -436,11 +436,11 @@ QString queueOperationReasonTitle(QueueOperation operation)
 {
     switch (operation) {
     case QueueOperation::Pause:
-        return queueAuditTr("Pause Job");
+        return QueueAuditText::tr("Pause Job");
     case QueueOperation::Cancel:
-        return queueAuditTr("Cancel Job");
+        return QueueAuditText::tr("Cancel Job");
     case QueueOperation::Delete:
-        return queueAuditTr("Delete Job");
+        return QueueAuditText::tr("Delete Job");
     default:
         return QString();
     }
@@ -452,20 +452,20 @@ QString queueOperationRefusal(QueueOperation operation, const QString &queueKey)
     const bool held = queueKey.endsWith(QLatin1String(".hold"));
     switch (operation) {
     case QueueOperation::Priority:
-        return incoming ? QString() : queueAuditTr("Priority can only be applied to incoming jobs.");
+        return incoming ? QString() : QueueAuditText::tr("Priority can only be applied to incoming jobs.");
     case QueueOperation::Pause:
         if (!incoming)
-            return queueAuditTr("Pause can only be applied to incoming jobs.");
+            return QueueAuditText::tr("Pause can only be applied to incoming jobs.");
         // Nothing brings a legacy job back from the root "hold" folder.
-        return queueKey.startsWith(kLegacyPrefix) ? queueAuditTr("Pause is not available for legacy hot-folder jobs.")
+        return queueKey.startsWith(kLegacyPrefix) ? QueueAuditText::tr("Pause is not available for legacy hot-folder jobs.")
                                                   : QString();
     case QueueOperation::Resume:
-        return held ? QString() : queueAuditTr("Resume can only be applied to held jobs.");
+        return held ? QString() : QueueAuditText::tr("Resume can only be applied to held jobs.");
     case QueueOperation::Delete:
-        return incoming || held ? QString() : queueAuditTr("Delete can only be applied to incoming or held jobs.");
+        return incoming || held ? QString() : QueueAuditText::tr("Delete can only be applied to incoming or held jobs.");
     case QueueOperation::Reprint:
         // Neither the audit nor the server reads "print-spool/reprint".
-        return queueKey.startsWith(kPrintSpoolPrefix) ? queueAuditTr("Reprint is not available for print-spool jobs.")
+        return queueKey.startsWith(kPrintSpoolPrefix) ? QueueAuditText::tr("Reprint is not available for print-spool jobs.")
                                                       : QString();
     case QueueOperation::Retry:
     case QueueOperation::Cancel:

@@ -9,7 +9,7 @@
 #include "model/ModelLineObject.h"
 #include "model/ModelTextObject.h"
 #include "render/SeparationRenderer.h"
-#include "shell/ObjectListEntries.h"
+#include "services/ObjectListEntries.h"
 
 #include <QFileInfo>
 #include <QJsonValue>
@@ -96,57 +96,57 @@ ProductionReadiness productionReadiness(const ProductionInputs &inputs, const Pr
     };
 
     if (document.fileName.trimmed().isEmpty() || document.modified)
-        block(productionTr("Save the label document before queueing a render job."));
+        block(ProductionText::tr("Save the label document before queueing a render job."));
 
     if (inputs.requireProof && !inputs.proofStatus.value(QStringLiteral("valid")).toBool(false)) {
         const QJsonValue message = inputs.proofStatus.value(QStringLiteral("message"));
         block(message.isString() ? message.toString()
-                                 : productionTr("Approved BAT proof is required before queueing production."));
+                                 : ProductionText::tr("Approved BAT proof is required before queueing production."));
     }
 
     const QString dataPath = inputs.dataPath.trimmed();
     if (!dataPath.isEmpty()) {
         const QFileInfo data(dataPath);
         if (!data.exists())
-            block(productionTr("The selected data file was not found."));
+            block(ProductionText::tr("The selected data file was not found."));
         else if (isInspectableDataFile(data) && !inputs.recordsEnabled)
-            block(productionTr("The selected data file has no detected data records."));
+            block(ProductionText::tr("The selected data file has no detected data records."));
     }
 
     const double width = document.labelWidthMm;
     const double printerMax = inputs.capabilities.maxWidthMm;
     if (document.hasFrame && printerMax > 0 && width > printerMax + kWidthTolerance)
-        block(productionTr("Label width %1 mm exceeds selected printer maximum width %2 mm.")
+        block(ProductionText::tr("Label width %1 mm exceeds selected printer maximum width %2 mm.")
                   .arg(fixed2(width), fixed2(printerMax)));
     const double mediaWidth = inputs.media.widthMm;
     if (document.hasFrame && mediaWidth > 0 && width > mediaWidth + kWidthTolerance)
-        block(productionTr("Label width %1 mm exceeds selected media width %2 mm.")
+        block(ProductionText::tr("Label width %1 mm exceeds selected media width %2 mm.")
                   .arg(fixed2(width), fixed2(mediaWidth)));
 
     if (document.whiteObjects > 0 && !inputs.capabilities.printerModel.isEmpty()
         && !inputs.capabilities.whiteChannel)
-        block(productionTr("The document uses white ink objects but the selected printer profile has no white "
+        block(ProductionText::tr("The document uses white ink objects but the selected printer profile has no white "
                            "channel."));
 
     if (estimatedLabelCount(inputs) > 5000)
-        warn(productionTr("The estimated run is above the 5000-label short-run target."));
+        warn(ProductionText::tr("The estimated run is above the 5000-label short-run target."));
     if (inputs.mediaName.trimmed().isEmpty())
-        warn(productionTr("Media/profile is not specified."));
+        warn(ProductionText::tr("Media/profile is not specified."));
     if (inputs.sheetFed) {
         if (!inputs.externalOkiMedia) {
-            warn(productionTr("OKI CMYK sheet printer is using a generic media preset; use an external OKI media "
+            warn(ProductionText::tr("OKI CMYK sheet printer is using a generic media preset; use an external OKI media "
                               "JSON profile for production calibration."));
         } else {
             const QString icc = destinationIcc(inputs);
             if (icc.isEmpty())
-                warn(productionTr("External OKI media profile has no destination ICC path; color output will rely "
+                warn(ProductionText::tr("External OKI media profile has no destination ICC path; color output will rely "
                                   "on the driver/default profile."));
             else if (!QFileInfo::exists(icc))
-                warn(productionTr("External OKI media ICC profile was not found: %1").arg(icc));
+                warn(ProductionText::tr("External OKI media ICC profile was not found: %1").arg(icc));
         }
     }
     if (inputs.operatorName.trimmed().isEmpty())
-        warn(productionTr("Operator/workstation is not specified."));
+        warn(ProductionText::tr("Operator/workstation is not specified."));
     return result;
 }
 
@@ -154,44 +154,44 @@ QString productionReadinessReport(const ProductionInputs &inputs, const Producti
 {
     const ProductionReadiness readiness = productionReadiness(inputs, document);
     QStringList lines;
-    lines.append(productionTr("Quillmark production readiness"));
-    lines.append(productionTr("Document: %1")
-                     .arg(document.shortName.trimmed().isEmpty() ? productionTr("Untitled") : document.shortName));
-    lines.append(productionTr("Target printer: %1").arg(inputs.printer));
-    lines.append(productionTr("Media: %1")
-                     .arg(inputs.mediaName.trimmed().isEmpty() ? productionTr("Not specified") : inputs.mediaName));
+    lines.append(ProductionText::tr("Quillmark production readiness"));
+    lines.append(ProductionText::tr("Document: %1")
+                     .arg(document.shortName.trimmed().isEmpty() ? ProductionText::tr("Untitled") : document.shortName));
+    lines.append(ProductionText::tr("Target printer: %1").arg(inputs.printer));
+    lines.append(ProductionText::tr("Media: %1")
+                     .arg(inputs.mediaName.trimmed().isEmpty() ? ProductionText::tr("Not specified") : inputs.mediaName));
     if (inputs.sheetFed) {
-        lines.append(productionTr("OKI sheet media profile: %1")
-                         .arg(inputs.externalOkiMedia ? productionTr("external JSON") : productionTr("generic preset")));
+        lines.append(ProductionText::tr("OKI sheet media profile: %1")
+                         .arg(inputs.externalOkiMedia ? ProductionText::tr("external JSON") : ProductionText::tr("generic preset")));
         const QString icc = destinationIcc(inputs);
         QString iccText;
         if (icc.isEmpty())
-            iccText = productionTr("not configured");
+            iccText = ProductionText::tr("not configured");
         else if (QFileInfo::exists(icc))
             iccText = icc;
         else
-            iccText = productionTr("missing file: %1").arg(icc);
-        lines.append(productionTr("OKI sheet ICC: %1").arg(iccText));
+            iccText = ProductionText::tr("missing file: %1").arg(icc);
+        lines.append(ProductionText::tr("OKI sheet ICC: %1").arg(iccText));
     }
-    lines.append(productionTr("Label width: %1 mm").arg(fixed2(document.hasFrame ? document.labelWidthMm : 0.0)));
-    lines.append(productionTr("Route: %1").arg(inputs.routeText));
+    lines.append(ProductionText::tr("Label width: %1 mm").arg(fixed2(document.hasFrame ? document.labelWidthMm : 0.0)));
+    lines.append(ProductionText::tr("Route: %1").arg(inputs.routeText));
     const QJsonValue status = inputs.proofStatus.value(QStringLiteral("status"));
-    lines.append(productionTr("BAT approval: %1").arg(status.isString() ? status.toString() : productionTr("unknown")));
+    lines.append(ProductionText::tr("BAT approval: %1").arg(status.isString() ? status.toString() : ProductionText::tr("unknown")));
     const QString proofPath = inputs.proofStatus.value(QStringLiteral("path")).toString();
     if (!proofPath.isEmpty())
-        lines.append(productionTr("BAT file: %1").arg(proofPath));
-    lines.append(productionTr("Quantity: %1").arg(inputs.quantity));
-    lines.append(productionTr("Selected records: %1").arg(qMax(1, selectedRecordCount(inputs))));
-    lines.append(productionTr("Estimated labels: %1 / 5000").arg(estimatedLabelCount(inputs)));
-    lines.append(productionTr("Status: %1")
-                     .arg(readiness.canQueue() ? productionTr("Queueable") : productionTr("Blocked")));
+        lines.append(ProductionText::tr("BAT file: %1").arg(proofPath));
+    lines.append(ProductionText::tr("Quantity: %1").arg(inputs.quantity));
+    lines.append(ProductionText::tr("Selected records: %1").arg(qMax(1, selectedRecordCount(inputs))));
+    lines.append(ProductionText::tr("Estimated labels: %1 / 5000").arg(estimatedLabelCount(inputs)));
+    lines.append(ProductionText::tr("Status: %1")
+                     .arg(readiness.canQueue() ? ProductionText::tr("Queueable") : ProductionText::tr("Blocked")));
     if (!readiness.blockingIssues.isEmpty()) {
-        lines.append(productionTr("Blocking issues:"));
+        lines.append(ProductionText::tr("Blocking issues:"));
         for (const QString &issue : readiness.blockingIssues)
             lines.append(QStringLiteral("- ") + issue);
     }
     if (!readiness.warnings.isEmpty()) {
-        lines.append(productionTr("Warnings:"));
+        lines.append(ProductionText::tr("Warnings:"));
         for (const QString &warning : readiness.warnings)
             lines.append(QStringLiteral("- ") + warning);
     }
@@ -201,13 +201,13 @@ QString productionReadinessReport(const ProductionInputs &inputs, const Producti
 ReadinessStatus readinessStatus(const ProductionReadiness &readiness)
 {
     if (!readiness.blockingIssues.isEmpty())
-        return {productionTr("Needs attention before Queue Render Job: %1")
+        return {ProductionText::tr("Needs attention before Queue Render Job: %1")
                     .arg(readiness.blockingIssues.join(QLatin1Char(' '))),
                 QStringLiteral("QLabel { color: #b91c1c; font-weight: 600; }")};
     if (!readiness.warnings.isEmpty())
-        return {productionTr("Queueable with warning: %1").arg(readiness.warnings.join(QLatin1Char(' '))),
+        return {ProductionText::tr("Queueable with warning: %1").arg(readiness.warnings.join(QLatin1Char(' '))),
                 QStringLiteral("QLabel { color: #9a3412; font-weight: 600; }")};
-    return {productionTr("Ready for production queue."), QStringLiteral("QLabel { color: #166534; font-weight: 600; }")};
+    return {ProductionText::tr("Ready for production queue."), QStringLiteral("QLabel { color: #166534; font-weight: 600; }")};
 }
 
 } // namespace vestra

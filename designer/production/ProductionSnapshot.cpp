@@ -2,7 +2,7 @@
 
 #include "model/Model.h"
 #include "model/Version.h"
-#include "shell/FileDigest.h"
+#include "services/FileDigest.h"
 
 #include <QDateTime>
 #include <QDir>

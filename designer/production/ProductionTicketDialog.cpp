@@ -9,12 +9,14 @@
 #include "model/Model.h"
 #include "plugins-api/PluginInterfaces.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/FlowLayout.h"
-#include "shell/Opener.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
-#include "shell/UsersRoles.h"
+#include "services/FlowLayout.h"
+#include "services/Opener.h"
+#include "services/PluginCommandFrame.h"
+#include "services/DesignerContext.h"
+#include "services/Prompter.h"
+#include "services/StatusMessage.h"
+#include "services/ScreenFit.h"
+#include "services/UsersRoles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,14 +30,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -70,12 +70,12 @@ QString okiPluginDirectory(const orvo::plugins::PluginManager *manager)
 
 } // namespace
 
-ProductionTicketDialog::ProductionTicketDialog(QWidget *mainWindow, model::Model *document,
+ProductionTicketDialog::ProductionTicketDialog(QWidget *parent, model::Model *document,
                                                orvo::plugins::PluginManager *manager, PrinterModelMap models)
-    : QDialog(mainWindow), mMainWindow(mainWindow), mDocument(document), mManager(manager),
+    : QDialog(parent), mDocument(document), mManager(manager),
       mModels(std::move(models))
 {
-    setWindowTitle(productionTr("Production Job Ticket"));
+    setWindowTitle(ProductionText::tr("Production Job Ticket"));
     resizeWithinScreen(this, QSize(900, 680));
     buildForm();
     buildButtons();
@@ -98,18 +98,35 @@ void ProductionTicketDialog::buildForm()
     scroll->setWidget(content);
     outer->addWidget(scroll, 1);
     auto *intro = new QLabel(
-        productionTr("Prepare a portable production ticket for short personalized color runs under 5000 labels."));
+        ProductionText::tr("Prepare a portable production ticket for short personalized color runs under 5000 labels."));
     intro->setWordWrap(true);
     layout->addWidget(intro);
     auto *form = new QFormLayout;
     mForm = form;
     layout->addLayout(form);
 
+    addRunRows(form);
+    addMediaRows(form);
+    addOperatorRows(form);
+    addDataRows(form);
+
+    ticketPreview = new QPlainTextEdit;
+    ticketPreview->setReadOnly(true);
+    ticketPreview->setAccessibleName(ProductionText::tr("Ticket preview"));
+    ticketPreview->setMinimumHeight(260);
+    layout->addWidget(ticketPreview, 1);
+
+    connectForm();
+}
+
+// Quantity, printer, production route and schedule.
+void ProductionTicketDialog::addRunRows(QFormLayout *form)
+{
     quantityBox = new QSpinBox;
     quantityBox->setRange(1, 5000);
     quantityBox->setValue(500);
-    quantityBox->setSuffix(productionTr(" labels"));
-    form->addRow(productionTr("Quantity"), quantityBox);
+    quantityBox->setSuffix(ProductionText::tr(" labels"));
+    form->addRow(ProductionText::tr("Quantity"), quantityBox);
 
     printerBox = new QComboBox;
     for (auto it = mModels.cbegin(); it != mModels.cend(); ++it)
@@ -117,84 +134,96 @@ void ProductionTicketDialog::buildForm()
     const int preferred = printerBox->findText(QStringLiteral("OKI Pro1050"), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (preferred >= 0)
         printerBox->setCurrentIndex(preferred);
-    printerBox->addItem(productionTr("Other"));
-    form->addRow(productionTr("Target printer"), printerBox);
+    printerBox->addItem(ProductionText::tr("Other"));
+    form->addRow(ProductionText::tr("Target printer"), printerBox);
 
     routeBox = new QComboBox;
-    routeBox->addItems({productionTr("ORVO RIP hotfolder / NanoPi"), productionTr("RIP package export"),
-                        productionTr("Official printer driver"), productionTr("PDF/TIFF handoff"),
-                        productionTr("Queue only")});
-    form->addRow(productionTr("Production route"), routeBox);
+    routeBox->addItems({ProductionText::tr("ORVO RIP hotfolder / NanoPi"), ProductionText::tr("RIP package export"),
+                        ProductionText::tr("Official printer driver"), ProductionText::tr("PDF/TIFF handoff"),
+                        ProductionText::tr("Queue only")});
+    form->addRow(ProductionText::tr("Production route"), routeBox);
 
-    scheduleCheck = new QCheckBox(productionTr("Schedule"));
+    scheduleCheck = new QCheckBox(ProductionText::tr("Schedule"));
     notBeforeEdit = new QDateTimeEdit(QDateTime::currentDateTime().addSecs(3600));
     notBeforeEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
     notBeforeEdit->setCalendarPopup(true);
     notBeforeEdit->setEnabled(false);
-    notBeforeEdit->setAccessibleName(productionTr("Not before"));
-    form->addRow(productionTr("Not before"), rowWidget({{scheduleCheck, 0}, {notBeforeEdit, 0}}, true));
+    notBeforeEdit->setAccessibleName(ProductionText::tr("Not before"));
+    form->addRow(ProductionText::tr("Not before"), rowWidget({{scheduleCheck, 0}, {notBeforeEdit, 0}}, true));
+}
 
+// Media, the printer's media profiles, sheet feed and printer profile.
+void ProductionTicketDialog::addMediaRows(QFormLayout *form)
+{
     mediaBox = new QComboBox;
     customMediaEdit = new QLineEdit;
-    customMediaEdit->setPlaceholderText(productionTr("Custom media/profile, e.g. gloss PP 76x51, die-cut roll"));
-    mediaBox->setAccessibleName(productionTr("Media"));
-    customMediaEdit->setAccessibleName(productionTr("Custom media"));
-    form->addRow(productionTr("Media"), rowWidget({{mediaBox, 1}, {customMediaEdit, 1}}));
+    customMediaEdit->setPlaceholderText(ProductionText::tr("Custom media/profile, e.g. gloss PP 76x51, die-cut roll"));
+    mediaBox->setAccessibleName(ProductionText::tr("Media"));
+    customMediaEdit->setAccessibleName(ProductionText::tr("Custom media"));
+    form->addRow(ProductionText::tr("Media"), rowWidget({{mediaBox, 1}, {customMediaEdit, 1}}));
 
     okiMediaStatus = new QLabel;
     okiMediaStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    copyExampleButton = new QPushButton(productionTr("Copy Example"));
-    openFolderButton = new QPushButton(productionTr("Open Folder..."));
+    copyExampleButton = new QPushButton(ProductionText::tr("Copy Example"));
+    openFolderButton = new QPushButton(ProductionText::tr("Open Folder..."));
     okiMediaField = rowWidget({{okiMediaStatus, 1}, {copyExampleButton, 0}, {openFolderButton, 0}});
-    form->addRow(productionTr("OKI media profiles"), okiMediaField);
+    form->addRow(ProductionText::tr("OKI media profiles"), okiMediaField);
 
     feedSourceBox = new QComboBox;
-    feedSourceBox->setToolTip(productionTr("Paper source for sheet-fed printers such as OKI C651/C844."));
+    feedSourceBox->setToolTip(ProductionText::tr("Paper source for sheet-fed printers such as OKI C651/C844."));
     pageFormatBox = new QComboBox;
-    pageFormatBox->setToolTip(productionTr("Sheet format for sheet-fed printers such as OKI C651/C844."));
-    auto *sourceLabel = new QLabel(productionTr("Source"));
+    pageFormatBox->setToolTip(ProductionText::tr("Sheet format for sheet-fed printers such as OKI C651/C844."));
+    auto *sourceLabel = new QLabel(ProductionText::tr("Source"));
     sourceLabel->setBuddy(feedSourceBox);
-    auto *formatLabel = new QLabel(productionTr("Format"));
+    auto *formatLabel = new QLabel(ProductionText::tr("Format"));
     formatLabel->setBuddy(pageFormatBox);
     sheetFeedField = rowWidget({{sourceLabel, 0}, {feedSourceBox, 1}, {formatLabel, 0}, {pageFormatBox, 1}});
-    form->addRow(productionTr("Sheet feed"), sheetFeedField);
+    form->addRow(ProductionText::tr("Sheet feed"), sheetFeedField);
 
-    printerProfileLabel = new QLabel(productionTr("No printer profile loaded."));
+    printerProfileLabel = new QLabel(ProductionText::tr("No printer profile loaded."));
     printerProfileLabel->setWordWrap(true);
-    form->addRow(productionTr("Printer profile"), printerProfileLabel);
+    form->addRow(ProductionText::tr("Printer profile"), printerProfileLabel);
+}
 
+// Operator and proof approval.
+void ProductionTicketDialog::addOperatorRows(QFormLayout *form)
+{
     operatorEdit = new QLineEdit;
     {
         QSettings settings;
         operatorEdit->setText(settings.value(QStringLiteral("UsersRoles/activeOperator")).toString());
     }
-    operatorEdit->setPlaceholderText(productionTr("Operator or workstation"));
-    form->addRow(productionTr("Operator"), operatorEdit);
+    operatorEdit->setPlaceholderText(ProductionText::tr("Operator or workstation"));
+    form->addRow(ProductionText::tr("Operator"), operatorEdit);
 
-    requireProofCheck = new QCheckBox(productionTr("Require approved BAT"));
+    requireProofCheck = new QCheckBox(ProductionText::tr("Require approved BAT"));
     requireProofCheck->setChecked(true);
     proofEdit = new QLineEdit;
-    proofEdit->setPlaceholderText(productionTr("Approved proof JSON from Tools > Proof Approval"));
-    proofEdit->setAccessibleName(productionTr("Proof approval"));
-    proofBrowseButton = new QPushButton(productionTr("Browse..."));
-    form->addRow(productionTr("Proof approval"),
+    proofEdit->setPlaceholderText(ProductionText::tr("Approved proof JSON from Tools > Proof Approval"));
+    proofEdit->setAccessibleName(ProductionText::tr("Proof approval"));
+    proofBrowseButton = new QPushButton(ProductionText::tr("Browse..."));
+    form->addRow(ProductionText::tr("Proof approval"),
                  rowWidget({{requireProofCheck, 0}, {proofEdit, 1}, {proofBrowseButton, 0}}));
+}
 
+// Data file, its status and sample, record range, estimate, readiness, notes.
+void ProductionTicketDialog::addDataRows(QFormLayout *form)
+{
     dataFileEdit = new QLineEdit;
-    dataFileEdit->setPlaceholderText(productionTr("CSV / Excel / JSON data file used for this run"));
-    dataFileEdit->setAccessibleName(productionTr("Data file"));
-    dataBrowseButton = new QPushButton(productionTr("Browse..."));
-    form->addRow(productionTr("Data file"), rowWidget({{dataFileEdit, 1}, {dataBrowseButton, 0}}));
+    dataFileEdit->setPlaceholderText(ProductionText::tr("CSV / Excel / JSON data file used for this run"));
+    dataFileEdit->setAccessibleName(ProductionText::tr("Data file"));
+    dataBrowseButton = new QPushButton(ProductionText::tr("Browse..."));
+    form->addRow(ProductionText::tr("Data file"), rowWidget({{dataFileEdit, 1}, {dataBrowseButton, 0}}));
 
-    dataStatusLabel = new QLabel(productionTr("No variable data file selected."));
+    dataStatusLabel = new QLabel(ProductionText::tr("No variable data file selected."));
     dataStatusLabel->setWordWrap(true);
-    form->addRow(productionTr("Data status"), dataStatusLabel);
+    form->addRow(ProductionText::tr("Data status"), dataStatusLabel);
 
     dataSampleEdit = new QPlainTextEdit;
     dataSampleEdit->setReadOnly(true);
     dataSampleEdit->setMaximumHeight(90);
-    dataSampleEdit->setPlaceholderText(productionTr("CSV header and first record preview"));
-    form->addRow(productionTr("Data sample"), dataSampleEdit);
+    dataSampleEdit->setPlaceholderText(ProductionText::tr("CSV header and first record preview"));
+    form->addRow(ProductionText::tr("Data sample"), dataSampleEdit);
 
     firstRecordBox = new QSpinBox;
     lastRecordBox = new QSpinBox;
@@ -202,33 +231,31 @@ void ProductionTicketDialog::buildForm()
         box->setRange(1, 500000);
         box->setValue(1);
     }
-    auto *firstLabel = new QLabel(productionTr("First"));
+    auto *firstLabel = new QLabel(ProductionText::tr("First"));
     firstLabel->setBuddy(firstRecordBox);
-    auto *lastLabel = new QLabel(productionTr("Last"));
+    auto *lastLabel = new QLabel(ProductionText::tr("Last"));
     lastLabel->setBuddy(lastRecordBox);
-    form->addRow(productionTr("Records"),
+    form->addRow(ProductionText::tr("Records"),
                  rowWidget({{firstLabel, 0}, {firstRecordBox, 0}, {lastLabel, 0}, {lastRecordBox, 0}}, true));
 
-    runEstimateLabel = new QLabel(productionTr("Estimated labels: 500 / 5000. Short-run target OK."));
+    runEstimateLabel = new QLabel(ProductionText::tr("Estimated labels: 500 / 5000. Short-run target OK."));
     runEstimateLabel->setWordWrap(true);
-    form->addRow(productionTr("Run estimate"), runEstimateLabel);
+    form->addRow(ProductionText::tr("Run estimate"), runEstimateLabel);
 
-    readinessLabel = new QLabel(productionTr("Ready for production queue."));
+    readinessLabel = new QLabel(ProductionText::tr("Ready for production queue."));
     readinessLabel->setWordWrap(true);
-    form->addRow(productionTr("Readiness"), readinessLabel);
+    form->addRow(ProductionText::tr("Readiness"), readinessLabel);
 
     notesEdit = new QPlainTextEdit;
     notesEdit->setMaximumHeight(90);
     notesEdit->setPlaceholderText(
-        productionTr("Operator notes: proof required, substrate batch, calibration, delivery, reprint reason..."));
-    form->addRow(productionTr("Notes"), notesEdit);
+        ProductionText::tr("Operator notes: proof required, substrate batch, calibration, delivery, reprint reason..."));
+    form->addRow(ProductionText::tr("Notes"), notesEdit);
+}
 
-    ticketPreview = new QPlainTextEdit;
-    ticketPreview->setReadOnly(true);
-    ticketPreview->setAccessibleName(productionTr("Ticket preview"));
-    ticketPreview->setMinimumHeight(260);
-    layout->addWidget(ticketPreview, 1);
-
+// Every field refreshes the readiness and the ticket preview.
+void ProductionTicketDialog::connectForm()
+{
     auto refresh = [this] { refreshProductionReadiness(); };
     connect(quantityBox, &QSpinBox::valueChanged, this, refresh);
     connect(printerBox, &QComboBox::currentTextChanged, this, [this] {
@@ -271,12 +298,12 @@ void ProductionTicketDialog::buildButtons()
     auto *flow = new FlowLayout(flowHolder);
     flow->setContentsMargins(0, 0, 0, 0);
     for (const char *text :
-         {"Copy JSON", "Copy Data Sample", "Copy Readiness", "Save Readiness...", "Copy Preflight",
-          "Save Preflight...", "Copy Version Snapshot", "Save Version Snapshot...", "Save JSON...",
-          "Save Package...", "Queue Ticket", "Queue Render Job", "Separations Preview...", "Hotfolder Manager..."})
+         {QT_TRANSLATE_NOOP("vestra::MainWindow", "Copy JSON"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Copy Data Sample"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Copy Readiness"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Save Readiness..."), QT_TRANSLATE_NOOP("vestra::MainWindow", "Copy Preflight"),
+          QT_TRANSLATE_NOOP("vestra::MainWindow", "Save Preflight..."), QT_TRANSLATE_NOOP("vestra::MainWindow", "Copy Version Snapshot"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Save Version Snapshot..."), QT_TRANSLATE_NOOP("vestra::MainWindow", "Save JSON..."),
+          QT_TRANSLATE_NOOP("vestra::MainWindow", "Save Package..."), QT_TRANSLATE_NOOP("vestra::MainWindow", "Queue Ticket"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Queue Render Job"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Separations Preview..."), QT_TRANSLATE_NOOP("vestra::MainWindow", "Hotfolder Manager...")})
         addNamedButton(flow, text, mButtons);
     row->addWidget(flowHolder, 1);
-    QPushButton *close = addNamedButton(row, "Close", mButtons);
+    QPushButton *close = addNamedButton(row, QT_TRANSLATE_NOOP("vestra::MainWindow", "Close"), mButtons);
     row->setAlignment(close, Qt::AlignBottom);
     static_cast<QVBoxLayout *>(layout())->addLayout(row);
 
@@ -284,7 +311,7 @@ void ProductionTicketDialog::buildButtons()
             [this] { QGuiApplication::clipboard()->setText(ticketPreview->toPlainText()); });
     connect(button(QStringLiteral("Copy Data Sample")), &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(dataSampleEdit->toPlainText());
-        showStatus(productionTr("Data sample copied"));
+        showStatus(ProductionText::tr("Data sample copied"));
     });
     connect(button(QStringLiteral("Copy Readiness")), &QPushButton::clicked, this,
             &ProductionTicketDialog::copyReadiness);
@@ -295,8 +322,8 @@ void ProductionTicketDialog::buildButtons()
     connect(button(QStringLiteral("Queue Render Job")), &QPushButton::clicked, this,
             &ProductionTicketDialog::queueRenderJob);
     connect(button(QStringLiteral("Separations Preview...")), &QPushButton::clicked, this, [this] {
-        if (mMainWindow)
-            QMetaObject::invokeMethod(mMainWindow, "toolsSeparationPreview");
+        if (mContext)
+            mContext->openTool(DesignerTool::SeparationPreview);
     });
     connectProductionExports(this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -488,21 +515,20 @@ void ProductionTicketDialog::refreshProductionReadiness()
 
 void ProductionTicketDialog::showStatus(const QString &message)
 {
-    if (auto *window = qobject_cast<QMainWindow *>(mMainWindow))
-        window->statusBar()->showMessage(message, 5000);
+    showStatusMessage(parentWidget(), message);
 }
 
 void ProductionTicketDialog::copyReadiness()
 {
     QGuiApplication::clipboard()->setText(productionReadinessReport());
-    showStatus(productionTr("Production readiness copied"));
+    showStatus(ProductionText::tr("Production readiness copied"));
 }
 
 void ProductionTicketDialog::copyPreflight()
 {
     QGuiApplication::clipboard()->setText(
         QString::fromUtf8(QJsonDocument(productionPreflight()).toJson(QJsonDocument::Indented)));
-    showStatus(productionTr("Production preflight copied"));
+    showStatus(ProductionText::tr("Production preflight copied"));
 }
 
 void ProductionTicketDialog::inspectProductionDataFile()
@@ -554,8 +580,8 @@ void ProductionTicketDialog::onLastChanged()
 void ProductionTicketDialog::browseProof()
 {
     const QString path =
-        prompter().openFileName(this, productionTr("Select Approved BAT Proof"), QDir::homePath(),
-                                productionTr("Proof approval JSON (*.proof.json *.json);;All files (*)"), nullptr);
+        prompter().openFileName(this, ProductionText::tr("Select Approved BAT Proof"), QDir::homePath(),
+                                ProductionText::tr("Proof approval JSON (*.proof.json *.json);;All files (*)"), nullptr);
     if (!path.isEmpty())
         proofEdit->setText(path);
 }
@@ -563,8 +589,8 @@ void ProductionTicketDialog::browseProof()
 void ProductionTicketDialog::browseData()
 {
     const QString path = prompter().openFileName(
-        this, productionTr("Select Production Data"), QDir::homePath(),
-        productionTr("Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files "
+        this, ProductionText::tr("Select Production Data"), QDir::homePath(),
+        ProductionText::tr("Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files "
                      "(*.json);;All files (*)"),
         nullptr);
     if (!path.isEmpty())
@@ -575,8 +601,8 @@ void ProductionTicketDialog::openOkiMediaFolder()
 {
     const QString folder = okiMediaProfilesFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        prompter().warning(this, productionTr("OKI Media Profiles"),
-                           productionTr("Could not prepare OKI media profiles folder."));
+        prompter().warning(this, ProductionText::tr("OKI Media Profiles"),
+                           ProductionText::tr("Could not prepare OKI media profiles folder."));
         return;
     }
     opener().openUrl(QUrl::fromLocalFile(folder));
@@ -584,53 +610,53 @@ void ProductionTicketDialog::openOkiMediaFolder()
 
 void ProductionTicketDialog::copyOkiMediaExample()
 {
-    const QString title = productionTr("OKI Media Profiles");
+    const QString title = ProductionText::tr("OKI Media Profiles");
     const QString folder = okiMediaProfilesFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        prompter().warning(this, title, productionTr("Could not prepare OKI media profiles folder."));
+        prompter().warning(this, title, ProductionText::tr("Could not prepare OKI media profiles folder."));
         return;
     }
     const QString source = okiMediaExampleSource(okiPluginDirectory(mManager), QCoreApplication::applicationDirPath());
     if (!QFileInfo(source).isFile()) {
-        prompter().warning(this, title, productionTr("The bundled OKI media profile example was not found."));
+        prompter().warning(this, title, ProductionText::tr("The bundled OKI media profile example was not found."));
         return;
     }
     const QString target = QDir(folder).filePath(QStringLiteral("oki-cmyk-sheet-media.example.json"));
     if (QFileInfo::exists(target)
-        && prompter().question(this, title, productionTr("The example already exists. Replace it?"),
+        && prompter().question(this, title, ProductionText::tr("The example already exists. Replace it?"),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
                != QMessageBox::Yes)
         return;
     if (replaceFileFrom(source, target) != CopyExampleResult::Copied) {
-        prompter().warning(this, title, productionTr("Could not copy the OKI media profile example."));
+        prompter().warning(this, title, ProductionText::tr("Could not copy the OKI media profile example."));
         return;
     }
     refreshMediaProfileList();
     refreshProductionReadiness();
-    prompter().information(this, title, productionTr("Example copied to:\n%1").arg(target));
+    prompter().information(this, title, ProductionText::tr("Example copied to:\n%1").arg(target));
 }
 
 void ProductionTicketDialog::saveDocument()
 {
     if (mSaveDocument)
         mSaveDocument();
-    else if (mMainWindow)
-        QMetaObject::invokeMethod(mMainWindow, "fileSave", Qt::DirectConnection);
+    else if (mContext)
+        mContext->saveDocument();
 }
 
 bool ProductionTicketDialog::queueProductionFile(const QJsonObject &document, const QString &kind,
                                                  QString *writtenPath)
 {
-    const QString title = productionTr("Production Job Ticket");
+    const QString title = ProductionText::tr("Production Job Ticket");
     const QString shortName = mDocument ? mDocument->shortName() : QString();
     const ProductionQueueWrite written =
         writeProductionQueueFile(document, kind, shortName, productionIncomingFolder(), mStamp.now());
     switch (written.outcome) {
     case ProductionQueueWrite::FolderFailed:
-        prompter().warning(this, title, productionTr("Could not prepare automation incoming folder:\n%1").arg(written.path));
+        prompter().warning(this, title, ProductionText::tr("Could not prepare automation incoming folder:\n%1").arg(written.path));
         return false;
     case ProductionQueueWrite::WriteFailed:
-        prompter().warning(this, title, productionTr("Could not queue file:\n%1").arg(written.path));
+        prompter().warning(this, title, ProductionText::tr("Could not queue file:\n%1").arg(written.path));
         return false;
     case ProductionQueueWrite::Written:
         break;
@@ -642,20 +668,20 @@ bool ProductionTicketDialog::queueProductionFile(const QJsonObject &document, co
 
 void ProductionTicketDialog::queueRenderJob()
 {
-    const QString title = productionTr("Production Job Ticket");
+    const QString title = ProductionText::tr("Production Job Ticket");
     auto unsaved = [this] {
         return !mDocument || mDocument->fileName().trimmed().isEmpty() || mDocument->isModified();
     };
     if (unsaved()) {
         if (prompter().question(this, title,
-                                productionTr("The label must be saved before queuing a render job. Save it now?"),
+                                ProductionText::tr("The label must be saved before queuing a render job. Save it now?"),
                                 QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save)
             != QMessageBox::Save)
             return;
         saveDocument();
         if (unsaved()) {
             prompter().warning(this, title,
-                               productionTr("Render job was not queued because the label is still unsaved or modified."));
+                               ProductionText::tr("Render job was not queued because the label is still unsaved or modified."));
             return;
         }
     }
@@ -664,14 +690,14 @@ void ProductionTicketDialog::queueRenderJob()
     const ProductionReadiness readiness = vestra::productionReadiness(values, view);
     if (!readiness.canQueue()) {
         prompter().warning(this, title,
-                           productionTr("Render job was not queued:\n%1").arg(readiness.blockingIssues.join(QLatin1Char('\n'))));
+                           ProductionText::tr("Render job was not queued:\n%1").arg(readiness.blockingIssues.join(QLatin1Char('\n'))));
         refreshProductionReadiness();
         return;
     }
     const qint64 estimate = vestra::estimatedLabelCount(values);
     if (estimate > 5000
         && prompter().question(this, title,
-                               productionTr("This job is estimated at %1 labels, above the 5000-label short-run "
+                               ProductionText::tr("This job is estimated at %1 labels, above the 5000-label short-run "
                                             "target. Queue it anyway?")
                                    .arg(estimate),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
@@ -682,8 +708,8 @@ void ProductionTicketDialog::queueRenderJob()
     QString path;
     if (!queueProductionFile(job, QStringLiteral("automation-job"), &path))
         return;
-    showStatus(productionTr("Render job queued"));
-    prompter().information(this, title, productionTr("Render job queued in:\n%1").arg(path));
+    showStatus(ProductionText::tr("Render job queued"));
+    prompter().information(this, title, ProductionText::tr("Render job queued in:\n%1").arg(path));
 }
 
 void ProductionTicketDialog::queueProductionTicket()
@@ -691,9 +717,9 @@ void ProductionTicketDialog::queueProductionTicket()
     QString path;
     if (!queueProductionFile(productionTicketDocument(), QStringLiteral("production-ticket"), &path))
         return;
-    showStatus(productionTr("Production ticket queued"));
-    prompter().information(this, productionTr("Production Job Ticket"),
-                           productionTr("Production ticket queued in:\n%1").arg(path));
+    showStatus(ProductionText::tr("Production ticket queued"));
+    prompter().information(this, ProductionText::tr("Production Job Ticket"),
+                           ProductionText::tr("Production ticket queued in:\n%1").arg(path));
 }
 
 ProductionTicketSession::ProductionTicketSession() = default;
@@ -707,14 +733,14 @@ ProductionTicketSession::~ProductionTicketSession()
     dialog.reset();
 }
 
-std::unique_ptr<ProductionTicketSession> createProductionTicket(QWidget *mainWindow, model::Model *document)
+std::unique_ptr<ProductionTicketSession> createProductionTicket(QWidget *parent, model::Model *document)
 {
-    const QString title = productionTr("Production Job Ticket");
-    if (!requireActiveOperatorPermission(mainWindow, QStringLiteral("production"), title))
+    const QString title = ProductionText::tr("Production Job Ticket");
+    if (!requireActiveOperatorPermission(parent, QStringLiteral("production"), title))
         return nullptr;
     if (!document || !document->frame(QStringLiteral("0"))) {
-        prompter().information(mainWindow, title,
-                               productionTr("Create or open a label before preparing a production ticket."));
+        prompter().information(parent, title,
+                               ProductionText::tr("Create or open a label before preparing a production ticket."));
         return nullptr;
     }
     auto session = std::make_unique<ProductionTicketSession>();
@@ -726,15 +752,18 @@ std::unique_ptr<ProductionTicketSession> createProductionTicket(QWidget *mainWin
         session->manager->loadPlugins(found);
     }
     session->dialog = std::make_unique<ProductionTicketDialog>(
-        mainWindow, document, session->manager.get(), collectAllPrinterProfileModels(*session->manager));
+        parent, document, session->manager.get(), collectAllPrinterProfileModels(*session->manager));
     return session;
 }
 
-void toolsProductionJobTicket(QWidget *mainWindow, model::Model *document)
+void toolsProductionJobTicket(DesignerContext *context)
 {
-    std::unique_ptr<ProductionTicketSession> session = createProductionTicket(mainWindow, document);
-    if (session)
-        prompter().exec(session->dialog.get());
+    std::unique_ptr<ProductionTicketSession> session =
+        createProductionTicket(context->dialogParent(), context->document());
+    if (!session)
+        return;
+    session->dialog->setDesignerContext(context);
+    prompter().exec(session->dialog.get());
 }
 
 } // namespace vestra

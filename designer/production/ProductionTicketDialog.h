@@ -35,6 +35,7 @@ namespace model {
 class Model;
 }
 
+class DesignerContext;
 class MainWindowExportLogger;
 class MainWindowPluginContext;
 
@@ -44,7 +45,7 @@ class ProductionTicketDialog : public QDialog
 
 public:
     // `manager` and `models` must outlive the dialog.
-    ProductionTicketDialog(QWidget *mainWindow, model::Model *document, orvo::plugins::PluginManager *manager,
+    ProductionTicketDialog(QWidget *parent, model::Model *document, orvo::plugins::PluginManager *manager,
                            PrinterModelMap models);
 
     ProductionInputs inputs() const;
@@ -83,8 +84,10 @@ public:
     // Writes `document` into the automation incoming folder; false after a
     // warning.
     bool queueProductionFile(const QJsonObject &document, const QString &kind, QString *writtenPath = nullptr);
-    // How "Queue Render Job" saves the document; by default the main
-    // window's File > Save.
+    // The window the ticket runs over: "Queue Render Job" saves through its
+    // File > Save and "Separations Preview..." opens its preview.
+    void setDesignerContext(DesignerContext *context) { mContext = context; }
+    // How "Queue Render Job" saves the document instead of the window.
     void setSaveDocument(std::function<void()> save) { mSaveDocument = std::move(save); }
 
     // Widgets by row, for the other production steps and for tests.
@@ -122,6 +125,11 @@ public:
 
 private:
     void buildForm();
+    void addRunRows(QFormLayout *form);
+    void addMediaRows(QFormLayout *form);
+    void addOperatorRows(QFormLayout *form);
+    void addDataRows(QFormLayout *form);
+    void connectForm();
     void buildButtons();
     void refreshSheetFeedControls();
     void refreshPrinterProfileSummary();
@@ -137,7 +145,7 @@ private:
     void showStatus(const QString &message);
     void saveDocument();
 
-    QWidget *mMainWindow = nullptr;
+    DesignerContext *mContext = nullptr;
     QFormLayout *mForm = nullptr;
     model::Model *mDocument = nullptr;
     orvo::plugins::PluginManager *mManager = nullptr;
@@ -162,9 +170,10 @@ struct ProductionTicketSession
 
 // Checks the operator's permission and the document; null when refused (the
 // operator has been told). Otherwise the dialog is built, not yet shown.
-std::unique_ptr<ProductionTicketSession> createProductionTicket(QWidget *mainWindow, model::Model *document);
+std::unique_ptr<ProductionTicketSession> createProductionTicket(QWidget *parent, model::Model *document);
 
-// The Tools command: builds the ticket and runs it modally.
-void toolsProductionJobTicket(QWidget *mainWindow, model::Model *document);
+// The Tools command: builds the ticket over the window's document and runs it
+// modally.
+void toolsProductionJobTicket(DesignerContext *context);
 
 } // namespace vestra

@@ -111,7 +111,7 @@ void connectProductionExports(ProductionTicketDialog *dialog)
         QObject::connect(copy, &QPushButton::clicked, dialog, [dialog] {
             const QJsonObject snapshot = productionVersionSnapshot(*dialog, {}, {}, {}, {}, {}, {});
             QGuiApplication::clipboard()->setText(QString::fromUtf8(indentedJson(snapshot)));
-            showProductionStatus(dialog->parentWidget(), productionTr("Version snapshot copied"));
+            showProductionStatus(dialog->parentWidget(), ProductionText::tr("Version snapshot copied"));
         });
     }
     connectSave(dialog, "Save Readiness...", TicketExport::Readiness,

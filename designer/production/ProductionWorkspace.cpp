@@ -1,6 +1,6 @@
 #include "production/ProductionWorkspace.h"
 
-#include "shell/UsersRoles.h"
+#include "services/UsersRoles.h"
 
 namespace vestra {
 

@@ -4,9 +4,9 @@
 #include "model/Model.h"
 #include "production/ProductionData.h"
 #include "production/ProductionWorkspace.h"
-#include "shell/MainWindow.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/DesignerContext.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,7 +28,7 @@ namespace {
 
 QString assistantTitle()
 {
-    return productionTr("Short Run Assistant");
+    return ProductionText::tr("Short Run Assistant");
 }
 
 } // namespace
@@ -37,21 +37,21 @@ QString shortRunChecklist(const ShortRunChoices &choices)
 {
     const QString data = choices.dataFile.trimmed();
     const QStringList lines{
-        productionTr("Short run checklist"),
-        productionTr("- Quantity: %1 / 5000").arg(choices.quantity),
-        productionTr("- Current label: %1")
-            .arg(choices.labelOpen ? productionTr("open")
-                                   : productionTr("missing - create one from Template & Asset Library")),
-        productionTr("- Data file: %1").arg(data.isEmpty() ? productionTr("not selected") : data),
-        productionTr("- White mode: %1").arg(choices.whiteMode),
-        productionTr("- Destination: %1").arg(choices.destination),
+        ProductionText::tr("Short run checklist"),
+        ProductionText::tr("- Quantity: %1 / 5000").arg(choices.quantity),
+        ProductionText::tr("- Current label: %1")
+            .arg(choices.labelOpen ? ProductionText::tr("open")
+                                   : ProductionText::tr("missing - create one from Template & Asset Library")),
+        ProductionText::tr("- Data file: %1").arg(data.isEmpty() ? ProductionText::tr("not selected") : data),
+        ProductionText::tr("- White mode: %1").arg(choices.whiteMode),
+        ProductionText::tr("- Destination: %1").arg(choices.destination),
         QString(),
-        productionTr("Recommended flow"),
-        productionTr("1. Create or open a short-run color template."),
-        productionTr("2. Prepare CSV/Excel data and verify record preview in Merge."),
-        productionTr("3. Preview white/spot separations before RIP export."),
-        productionTr("4. Confirm hotfolder paths and send a small proof job first."),
-        productionTr("5. Run the batch and keep the job in history for reprint."),
+        ProductionText::tr("Recommended flow"),
+        ProductionText::tr("1. Create or open a short-run color template."),
+        ProductionText::tr("2. Prepare CSV/Excel data and verify record preview in Merge."),
+        ProductionText::tr("3. Preview white/spot separations before RIP export."),
+        ProductionText::tr("4. Confirm hotfolder paths and send a small proof job first."),
+        ProductionText::tr("5. Run the batch and keep the job in history for reprint."),
     };
     return lines.join(QLatin1Char('\n'));
 }
@@ -61,26 +61,29 @@ bool isOpenLabel(const model::Model *document)
     return document && document->frame(QStringLiteral("0"));
 }
 
-ShortRunServices shortRunServices(MainWindow *window)
+ShortRunServices shortRunServices(DesignerContext *context)
 {
-    const QPointer<MainWindow> guarded(window);
+    // The window owns the context: once it is gone the services do nothing.
+    const QPointer<QWidget> guarded(context->dialogParent());
     ShortRunServices services;
-    services.currentDocument = [guarded]() -> model::Model * { return guarded ? guarded->model() : nullptr; };
-    services.templateLibrary = [guarded] {
-        if (guarded)
-            guarded->toolsTemplateAssetLibrary();
+    services.currentDocument = [guarded, context]() -> model::Model * {
+        return guarded ? context->document() : nullptr;
     };
-    services.showMergePage = [guarded] {
+    services.templateLibrary = [guarded, context] {
         if (guarded)
-            guarded->fileShowMergePage();
+            context->openTool(DesignerTool::TemplateAssetLibrary);
     };
-    services.separationPreview = [guarded] {
+    services.showMergePage = [guarded, context] {
         if (guarded)
-            guarded->toolsSeparationPreview();
+            context->showMergePage();
     };
-    services.hotfolderManager = [guarded] {
+    services.separationPreview = [guarded, context] {
         if (guarded)
-            guarded->toolsHotfolderManager();
+            context->openTool(DesignerTool::SeparationPreview);
+    };
+    services.hotfolderManager = [guarded, context] {
+        if (guarded)
+            context->openTool(DesignerTool::HotfolderManager);
     };
     return services;
 }
@@ -93,7 +96,7 @@ ShortRunAssistantDialog::ShortRunAssistantDialog(QWidget *parent, ShortRunServic
     resizeWithinScreen(this, QSize(860, 620));
 
     auto *layout = new QVBoxLayout(this);
-    auto *intro = new QLabel(productionTr("Prepare a short personalized color run under 5000 labels: choose a "
+    auto *intro = new QLabel(ProductionText::tr("Prepare a short personalized color run under 5000 labels: choose a "
                                           "template, attach data, check white ink/RIP readiness, then send to "
                                           "production."));
     intro->setWordWrap(true);
@@ -105,58 +108,58 @@ ShortRunAssistantDialog::ShortRunAssistantDialog(QWidget *parent, ShortRunServic
     quantityBox->setObjectName(QStringLiteral("quantity"));
     quantityBox->setRange(1, 5000);
     quantityBox->setValue(500);
-    quantityBox->setSuffix(productionTr(" labels"));
-    form->addRow(productionTr("Run quantity"), quantityBox);
+    quantityBox->setSuffix(ProductionText::tr(" labels"));
+    form->addRow(ProductionText::tr("Run quantity"), quantityBox);
 
     auto *dataRow = new QWidget;
     auto *dataLayout = new QHBoxLayout(dataRow);
     dataLayout->setContentsMargins(0, 0, 0, 0);
     dataFileEdit = new QLineEdit;
     dataFileEdit->setObjectName(QStringLiteral("dataFile"));
-    dataFileEdit->setAccessibleName(productionTr("Data file"));
-    dataFileEdit->setPlaceholderText(productionTr("CSV or Excel file for personalized data"));
-    auto *browse = new QPushButton(productionTr("Browse..."));
+    dataFileEdit->setAccessibleName(ProductionText::tr("Data file"));
+    dataFileEdit->setPlaceholderText(ProductionText::tr("CSV or Excel file for personalized data"));
+    auto *browse = new QPushButton(ProductionText::tr("Browse..."));
     browse->setObjectName(QStringLiteral("Browse..."));
     mButtons.append(browse);
     dataLayout->addWidget(dataFileEdit, 1);
     dataLayout->addWidget(browse);
-    form->addRow(productionTr("Data file"), dataRow);
+    form->addRow(ProductionText::tr("Data file"), dataRow);
 
     whiteModeBox = new QComboBox;
     whiteModeBox->setObjectName(QStringLiteral("whiteMode"));
-    whiteModeBox->addItems({productionTr("No white ink"), productionTr("White under all artwork"),
-                            productionTr("White by object settings"),
-                            productionTr("Spot white / Pantone-style mask")});
-    form->addRow(productionTr("White mode"), whiteModeBox);
+    whiteModeBox->addItems({ProductionText::tr("No white ink"), ProductionText::tr("White under all artwork"),
+                            ProductionText::tr("White by object settings"),
+                            ProductionText::tr("Spot white / Pantone-style mask")});
+    form->addRow(ProductionText::tr("White mode"), whiteModeBox);
 
     destinationBox = new QComboBox;
     destinationBox->setObjectName(QStringLiteral("destination"));
-    destinationBox->addItems({productionTr("External RIP hotfolder / NanoPi"), productionTr("RIP package export"),
-                              productionTr("macOS/CUPS printer backend"), productionTr("Production queue only")});
-    form->addRow(productionTr("Destination"), destinationBox);
+    destinationBox->addItems({ProductionText::tr("External RIP hotfolder / NanoPi"), ProductionText::tr("RIP package export"),
+                              ProductionText::tr("macOS/CUPS printer backend"), ProductionText::tr("Production queue only")});
+    form->addRow(ProductionText::tr("Destination"), destinationBox);
 
     checklist = new QPlainTextEdit;
     checklist->setObjectName(QStringLiteral("checklist"));
-    checklist->setAccessibleName(productionTr("Checklist"));
+    checklist->setAccessibleName(ProductionText::tr("Checklist"));
     checklist->setReadOnly(true);
     checklist->setMinimumHeight(220);
     layout->addWidget(checklist, 1);
 
     auto *buttons = new QHBoxLayout;
-    connect(addButton(buttons, "Template Library..."), &QPushButton::clicked, this,
+    connect(addButton(buttons, QT_TRANSLATE_NOOP("vestra::MainWindow", "Template Library...")), &QPushButton::clicked, this,
             &ShortRunAssistantDialog::openTemplateLibrary);
-    connect(addButton(buttons, "Open Merge Preview"), &QPushButton::clicked, this,
+    connect(addButton(buttons, QT_TRANSLATE_NOOP("vestra::MainWindow", "Open Merge Preview")), &QPushButton::clicked, this,
             &ShortRunAssistantDialog::openMergePreview);
-    connect(addButton(buttons, "Separations Preview..."), &QPushButton::clicked, this,
+    connect(addButton(buttons, QT_TRANSLATE_NOOP("vestra::MainWindow", "Separations Preview...")), &QPushButton::clicked, this,
             &ShortRunAssistantDialog::openSeparationsPreview);
-    connect(addButton(buttons, "Hotfolder Manager..."), &QPushButton::clicked, this, [this] {
+    connect(addButton(buttons, QT_TRANSLATE_NOOP("vestra::MainWindow", "Hotfolder Manager...")), &QPushButton::clicked, this, [this] {
         if (mServices.hotfolderManager)
             mServices.hotfolderManager();
     });
-    connect(addButton(buttons, "Copy Checklist"), &QPushButton::clicked, this,
+    connect(addButton(buttons, QT_TRANSLATE_NOOP("vestra::MainWindow", "Copy Checklist")), &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(checklist->toPlainText()); });
     buttons->addStretch(1);
-    connect(addButton(buttons, "Close"), &QPushButton::clicked, this, &QDialog::accept);
+    connect(addButton(buttons, QT_TRANSLATE_NOOP("vestra::MainWindow", "Close")), &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(buttons);
 
     connect(browse, &QPushButton::clicked, this, &ShortRunAssistantDialog::browseData);
@@ -201,8 +204,8 @@ void ShortRunAssistantDialog::rebuildChecklist()
 void ShortRunAssistantDialog::browseData()
 {
     const QString chosen = prompter().openFileName(
-        this, productionTr("Select Short Run Data"), QDir::homePath(),
-        productionTr("Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)"), nullptr);
+        this, ProductionText::tr("Select Short Run Data"), QDir::homePath(),
+        ProductionText::tr("Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)"), nullptr);
     if (!chosen.isEmpty())
         dataFileEdit->setText(chosen);
 }
@@ -218,7 +221,7 @@ void ShortRunAssistantDialog::openMergePreview()
 {
     if (!labelOpen()) {
         prompter().information(this, assistantTitle(),
-                               productionTr("Create or open a label before opening Merge preview."));
+                               ProductionText::tr("Create or open a label before opening Merge preview."));
         return;
     }
     if (mServices.showMergePage)
@@ -229,18 +232,19 @@ void ShortRunAssistantDialog::openSeparationsPreview()
 {
     if (!labelOpen()) {
         prompter().information(this, assistantTitle(),
-                               productionTr("Create or open a label before previewing separations."));
+                               ProductionText::tr("Create or open a label before previewing separations."));
         return;
     }
     if (mServices.separationPreview)
         mServices.separationPreview();
 }
 
-void toolsShortRunAssistant(MainWindow *window)
+void toolsShortRunAssistant(DesignerContext *context)
 {
+    QWidget *window = context->dialogParent();
     if (!checkProductionPermission(window, QStringLiteral("production"), assistantTitle()))
         return;
-    ShortRunAssistantDialog dialog(window, shortRunServices(window));
+    ShortRunAssistantDialog dialog(window, shortRunServices(context));
     prompter().exec(&dialog);
 }
 

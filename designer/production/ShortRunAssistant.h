@@ -20,7 +20,7 @@ namespace model {
 class Model;
 }
 
-class MainWindow;
+class DesignerContext;
 
 struct ShortRunChoices
 {
@@ -48,7 +48,7 @@ struct ShortRunServices
 };
 
 // The services of a real main window.
-ShortRunServices shortRunServices(MainWindow *window);
+ShortRunServices shortRunServices(DesignerContext *context);
 
 class ShortRunAssistantDialog : public QDialog
 {
@@ -83,6 +83,6 @@ private:
 
 // Tools > Short Run Assistant: asks the permission gate for "production",
 // then runs the assistant over `window`.
-void toolsShortRunAssistant(MainWindow *window);
+void toolsShortRunAssistant(DesignerContext *context);
 
 } // namespace vestra

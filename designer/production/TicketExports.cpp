@@ -2,7 +2,7 @@
 
 #include "production/ProductionData.h"
 #include "production/ProductionFiles.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 
 #include <QDir>
 
@@ -46,7 +46,7 @@ void saveTicketExport(TicketExport kind, QWidget *dialog, QWidget *mainWindow, c
     if (path.isEmpty())
         return;
     if (!writeProductionFile(path, content ? content() : QByteArray())) {
-        prompter().warning(dialog, productionTr("Production Job Ticket"), productionTr(spec.failed).arg(path));
+        prompter().warning(dialog, ProductionText::tr("Production Job Ticket"), productionTr(spec.failed).arg(path));
         return;
     }
     showProductionStatus(mainWindow, productionTr(spec.saved));

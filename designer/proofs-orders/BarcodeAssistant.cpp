@@ -12,9 +12,9 @@
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "plugins-api/Gs1.h"
-#include "shell/MainWindow.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
+#include "services/DesignerContext.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -28,7 +28,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStatusBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -42,10 +41,10 @@ namespace {
 constexpr double kPointsPerMm = 2.83465;
 constexpr double kMmFactor = 2.83464566929;
 
-QString tr(const char *text)
+struct AssistantText
 {
-    return QCoreApplication::translate("BarcodeAssistant", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BarcodeAssistant)
+};
 
 QString styleSheetFor(const char *colour)
 {
@@ -57,22 +56,22 @@ QString styleSheetFor(const char *colour)
 QList<BarcodePreset> barcodePresets()
 {
     return {
-        {tr("Custom"), QString(), QString(), QString(), false, false, true, 38, 18,
-         tr("Manual barcode setup.")},
-        {tr("Medical UDI - GS1 DataMatrix"), QStringLiteral("zint"), QStringLiteral("dmtx"),
+        {AssistantText::tr("Custom"), QString(), QString(), QString(), false, false, true, 38, 18,
+         AssistantText::tr("Manual barcode setup.")},
+        {AssistantText::tr("Medical UDI - GS1 DataMatrix"), QStringLiteral("zint"), QStringLiteral("dmtx"),
          QStringLiteral("[01]09501101530003[17]270630[10]LOT123[21]SN123456"), false, true, true,
          18, 18,
-         tr("UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before "
+         AssistantText::tr("UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before "
             "insertion.")},
-        {tr("Logistics SSCC - GS1-128"), QStringLiteral("zint"), QStringLiteral("gs1-128"),
+        {AssistantText::tr("Logistics SSCC - GS1-128"), QStringLiteral("zint"), QStringLiteral("gs1-128"),
          QStringLiteral("[00]340123451234567895"), true, true, true, 72, 24,
-         tr("Logistics pallet/carton SSCC sample for warehouse and shipping labels.")},
-        {tr("Food batch/expiry - GS1-128"), QStringLiteral("zint"), QStringLiteral("gs1-128"),
+         AssistantText::tr("Logistics pallet/carton SSCC sample for warehouse and shipping labels.")},
+        {AssistantText::tr("Food batch/expiry - GS1-128"), QStringLiteral("zint"), QStringLiteral("gs1-128"),
          QStringLiteral("[01]09501101530003[15]270630[10]BATCH42"), true, true, true, 70, 22,
-         tr("Food traceability sample with GTIN, best-before date and batch number.")},
-        {tr("Product traceability QR"), QStringLiteral("zint"), QStringLiteral("qr"),
+         AssistantText::tr("Food traceability sample with GTIN, best-before date and batch number.")},
+        {AssistantText::tr("Product traceability QR"), QStringLiteral("zint"), QStringLiteral("qr"),
          QStringLiteral("https://example.com/trace/LOT123"), false, true, true, 24, 24,
-         tr("Generic QR code for product traceability or customer-facing links.")},
+         AssistantText::tr("Generic QR code for product traceability or customer-facing links.")},
     };
 }
 
@@ -90,7 +89,7 @@ BarcodeCheck checkBarcode(const barcode::Style &style, const QString &dataText, 
     BarcodeCheck check;
     const QString data = dataText.trimmed();
     if (data.isEmpty()) {
-        check.status = tr("Enter barcode data.");
+        check.status = AssistantText::tr("Enter barcode data.");
         check.styleSheet = styleSheetFor("#9a6700");
         return check;
     }
@@ -100,7 +99,7 @@ BarcodeCheck checkBarcode(const barcode::Style &style, const QString &dataText, 
     if (!encoder)
         encoder.reset(plexbar::Factory::createBarcode(style.id().toUtf8().toStdString()));
     if (!encoder) {
-        check.status = tr("This barcode style is not available in the local renderer.");
+        check.status = AssistantText::tr("This barcode style is not available in the local renderer.");
         check.styleSheet = styleSheetFor("#b00020");
         return check;
     }
@@ -109,7 +108,7 @@ BarcodeCheck checkBarcode(const barcode::Style &style, const QString &dataText, 
     encoder->setQuietZone(quietZone);
     encoder->build(data.toUtf8().toStdString(), widthMm * kPointsPerMm, heightMm * kPointsPerMm);
     if (encoder->isEmpty() || !encoder->isDataValid()) {
-        check.status = tr("Invalid data for this barcode type.");
+        check.status = AssistantText::tr("Invalid data for this barcode type.");
         check.styleSheet = styleSheetFor("#b00020");
         return check;
     }
@@ -125,14 +124,14 @@ BarcodeCheck checkBarcode(const barcode::Style &style, const QString &dataText, 
         // Only a GS1 symbology marks the data with FNC1; any other prints
         // the brackets as text, which a GS1 scanner reads as no AI at all.
         if (!gs1Symbology)
-            result.warnings << tr("This symbology encodes the data as plain text, not as a GS1 "
+            result.warnings << AssistantText::tr("This symbology encodes the data as plain text, not as a GS1 "
                                   "symbol.");
     } else {
         result = barcodeValueCheck(key, data);
     }
 
     if (!result.errors.isEmpty()) {
-        check.status = tr("Invalid: %1").arg(result.errors.join(QLatin1Char(' ')));
+        check.status = AssistantText::tr("Invalid: %1").arg(result.errors.join(QLatin1Char(' ')));
         check.styleSheet = styleSheetFor("#b00020");
         return check;
     }
@@ -156,17 +155,17 @@ BarcodeCheck checkBarcode(const barcode::Style &style, const QString &dataText, 
     check.preview = image;
 
     if (!result.warnings.isEmpty()) {
-        check.status = tr("Valid with warning: %1").arg(result.warnings.join(QLatin1Char(' ')));
+        check.status = AssistantText::tr("Valid with warning: %1").arg(result.warnings.join(QLatin1Char(' ')));
         check.styleSheet = styleSheetFor("#9a6700");
     } else if (result.details.contains(QStringLiteral("humanReadable"))) {
-        check.status = tr("Valid - HRI: %1")
+        check.status = AssistantText::tr("Valid - HRI: %1")
                            .arg(result.details.value(QStringLiteral("humanReadable")).toString());
         check.setsToolTip = true;
-        check.toolTip = tr("Machine-readable value: %1")
+        check.toolTip = AssistantText::tr("Machine-readable value: %1")
                             .arg(result.details.value(QStringLiteral("machineReadable")).toString());
         check.styleSheet = styleSheetFor("#2a7a2a");
     } else {
-        check.status = tr("Valid.");
+        check.status = AssistantText::tr("Valid.");
         check.setsToolTip = true;
         check.styleSheet = styleSheetFor("#2a7a2a");
     }
@@ -376,25 +375,26 @@ void insertAssistantBarcode(model::Model *document, UndoRedoModel *undo,
         model::Distance::pt(h), false, dialog.currentStyle(), dialog.showText(),
         dialog.checksum(), dialog.data(), model::ColorNode(QColor(0, 0, 0, 255)), QTransform(),
         dialog.quietZone());
-    undo->checkpoint(tr("Barcode Assistant"));
+    undo->checkpoint(AssistantText::tr("Barcode Assistant"));
     document->addObject(object);
     document->unselectAll();
     document->selectObject(object);
 }
 
-void toolsBarcodeAssistant(MainWindow *window)
+void toolsBarcodeAssistant(DesignerContext *context)
 {
-    model::Model *document = window->model();
-    if (!document || !document->frame(QStringLiteral("0")) || !window->undoRedoModel()) {
-        prompter().information(window, tr("Barcode Assistant"),
-                               tr("Open or create a label document before inserting a barcode."));
+    QWidget *window = context->dialogParent();
+    model::Model *document = context->document();
+    if (!document || !document->frame(QStringLiteral("0")) || !context->undoModel()) {
+        prompter().information(window, AssistantText::tr("Barcode Assistant"),
+                               AssistantText::tr("Open or create a label document before inserting a barcode."));
         return;
     }
     BarcodeAssistantDialog dialog(window);
     if (prompter().exec(&dialog) != QDialog::Accepted)
         return;
-    insertAssistantBarcode(document, window->undoRedoModel(), dialog);
-    window->statusBar()->showMessage(tr("Barcode inserted"), 5000);
+    insertAssistantBarcode(document, context->undoModel(), dialog);
+    context->showStatus(AssistantText::tr("Barcode inserted"));
 }
 
 } // namespace vestra

@@ -21,7 +21,7 @@ class QPushButton;
 namespace vestra {
 
 class BarcodeMenuButton;
-class MainWindow;
+class DesignerContext;
 class UndoRedoModel;
 namespace model {
 class Model;
@@ -108,6 +108,6 @@ void insertAssistantBarcode(model::Model *document, UndoRedoModel *undo,
                             const BarcodeAssistantDialog &dialog);
 
 // The main window command.
-void toolsBarcodeAssistant(MainWindow *window);
+void toolsBarcodeAssistant(DesignerContext *context);
 
 } // namespace vestra

@@ -2,44 +2,23 @@
 
 #include "proofs-orders/ProofWorkspace.h"
 #include "proofs-orders/RecordTable.h"
-#include "shell/Opener.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
-#include "shell/ServerWorkspace.h"
-#include "shell/UsersRoles.h"
+#include "services/Prompter.h"
+#include "services/UsersRoles.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QTableWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace vestra {
 
 namespace {
-
-QPushButton *button(const QString &text, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QPlainTextEdit *variablesEdit(const char *name, const QString &placeholder, QWidget *parent)
 {
@@ -169,99 +148,38 @@ orders::SkuMappingInput SkuMappingForm::values() const
     return {mSku->text(), mTemplateId->text(), mRoute->currentText(), mVariables->toPlainText()};
 }
 
-EcommerceConnectorsDialog::EcommerceConnectorsDialog(QWidget *mainWindow)
-    : QDialog(mainWindow)
-    , mMainWindow(mainWindow)
+RecordWorkspaceDialog::Texts EcommerceConnectorsDialog::texts()
 {
-    setObjectName(QStringLiteral("ecommerceConnectorsDialog"));
-    setWindowTitle(tr("E-commerce Connectors"));
-    resizeWithinScreen(this, QSize(1180, 680));
-
-    mWorkspace = new QLineEdit(defaultServerWorkspace(), this);
-    mWorkspace->setObjectName(QStringLiteral("workspaceEdit"));
-    auto *workspaceLabel = new QLabel(tr("Workspace"), this);
-    workspaceLabel->setBuddy(mWorkspace);
-    auto *workspaceRow = new QHBoxLayout;
-    workspaceRow->addWidget(mWorkspace, 1);
-    auto *browse = button(tr("Browse..."), "browseButton", this);
-    auto *prepare = button(tr("Prepare Workspace"), "prepareButton", this);
-    auto *openFolder = button(tr("Open E-commerce Folder"), "openFolderButton", this);
-    workspaceRow->addWidget(browse);
-    workspaceRow->addWidget(prepare);
-    workspaceRow->addWidget(openFolder);
-    auto *form = new QFormLayout;
-    form->addRow(workspaceLabel, workspaceRow);
-
-    auto *commands = new QHBoxLayout;
-    auto *refresh = button(tr("Refresh"), "refreshButton", this);
-    auto *create = button(tr("Create Manual Order"), "createButton", this);
-    auto *importButton = button(tr("Import Order JSON"), "importButton", this);
-    auto *addMapping = button(tr("Add SKU Mapping"), "addMappingButton", this);
-    auto *applyMapping = button(tr("Apply SKU Mapping"), "applyMappingButton", this);
-    auto *toProof = button(tr("Route to Proof"), "routeProofButton", this);
-    auto *toProduction = button(tr("Route to Production"), "routeProductionButton", this);
-    auto *diagnostic = button(tr("Copy Diagnostic"), "copyDiagnosticButton", this);
-    for (QPushButton *b : {refresh, create, importButton, addMapping, applyMapping, toProof,
-                           toProduction})
-        commands->addWidget(b);
-    commands->addStretch(1);
-    commands->addWidget(diagnostic);
-
-    mSummary = new QLabel(this);
-    mSummary->setObjectName(QStringLiteral("summaryLabel"));
-    mSummary->setWordWrap(true);
-    mSummary->setTextFormat(Qt::PlainText);
-
-    mTable = new QTableWidget(0, 8, this);
-    mTable->setObjectName(QStringLiteral("orderTable"));
-    mTable->setHorizontalHeaderLabels({tr("Queue"), tr("Order ID"), tr("Source"), tr("SKU"),
-                                       tr("Quantity"), tr("Proof"), tr("Customer"), tr("File")});
-    mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mTable->verticalHeader()->setVisible(false);
-    mTable->horizontalHeader()->setStretchLastSection(true);
-
-    mDetail = new QPlainTextEdit(this);
-    mDetail->setObjectName(QStringLiteral("detailPane"));
-    mDetail->setAccessibleName(tr("Order details"));
-    mDetail->setReadOnly(true);
-    mDetail->setMaximumHeight(180);
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(commands);
-    layout->addWidget(mSummary);
-    layout->addWidget(mTable, 1);
-    layout->addWidget(mDetail);
-    layout->addWidget(buttons);
-
-    connect(browse, &QPushButton::clicked, this, &EcommerceConnectorsDialog::browseWorkspace);
-    connect(prepare, &QPushButton::clicked, this, &EcommerceConnectorsDialog::prepareWorkspace);
-    connect(openFolder, &QPushButton::clicked, this, &EcommerceConnectorsDialog::openEcommerceFolder);
-    connect(refresh, &QPushButton::clicked, this, &EcommerceConnectorsDialog::refreshOrders);
-    connect(create, &QPushButton::clicked, this, &EcommerceConnectorsDialog::createManualOrder);
-    connect(importButton, &QPushButton::clicked, this, &EcommerceConnectorsDialog::importOrder);
-    connect(addMapping, &QPushButton::clicked, this, &EcommerceConnectorsDialog::addSkuMapping);
-    connect(applyMapping, &QPushButton::clicked, this, &EcommerceConnectorsDialog::applySkuMapping);
-    connect(toProof, &QPushButton::clicked, this,
-            [this] { routeSelectedOrder(QStringLiteral("proof-required")); });
-    connect(toProduction, &QPushButton::clicked, this,
-            [this] { routeSelectedOrder(QStringLiteral("production-ready")); });
-    connect(diagnostic, &QPushButton::clicked, this, &EcommerceConnectorsDialog::copyDiagnostic);
-    connect(mTable, &QTableWidget::itemSelectionChanged, this,
-            &EcommerceConnectorsDialog::showSelectedDetail);
-    connect(mTable, &QTableWidget::currentCellChanged, this,
-            &EcommerceConnectorsDialog::showSelectedDetail);
+    Texts t;
+    t.title = tr("E-commerce Connectors");
+    t.workspace = tr("Workspace");
+    t.browse = tr("Browse...");
+    t.prepare = tr("Prepare Workspace");
+    t.openFolder = tr("Open E-commerce Folder");
+    t.copyDiagnostic = tr("Copy Diagnostic");
+    t.columns = QStringList{tr("Queue"), tr("Order ID"), tr("Source"), tr("SKU"),
+                            tr("Quantity"), tr("Proof"), tr("Customer"), tr("File")};
+    t.detailName = tr("Order details");
+    t.chooseWorkspace = tr("Select E-commerce Workspace");
+    t.ready = tr("E-commerce workspace is ready.");
+    t.notReady = tr("Could not prepare e-commerce workspace.");
+    t.diagnosticCopied = tr("E-commerce diagnostic copied.");
+    return t;
 }
 
-QString EcommerceConnectorsDialog::workspaceText() const
+EcommerceConnectorsDialog::EcommerceConnectorsDialog(QWidget *mainWindow)
+    : RecordWorkspaceDialog(
+          mainWindow, "ecommerceConnectorsDialog", "orderTable", texts(),
+          {{tr("Refresh"), "refreshButton", [this] { refreshOrders(); }},
+           {tr("Create Manual Order"), "createButton", [this] { createManualOrder(); }},
+           {tr("Import Order JSON"), "importButton", [this] { importOrder(); }},
+           {tr("Add SKU Mapping"), "addMappingButton", [this] { addSkuMapping(); }},
+           {tr("Apply SKU Mapping"), "applyMappingButton", [this] { applySkuMapping(); }},
+           {tr("Route to Proof"), "routeProofButton",
+            [this] { routeSelectedOrder(QStringLiteral("proof-required")); }},
+           {tr("Route to Production"), "routeProductionButton",
+            [this] { routeSelectedOrder(QStringLiteral("production-ready")); }}})
 {
-    return mWorkspace->text().trimmed();
 }
 
 orders::EcommerceWorkspace EcommerceConnectorsDialog::workspace() const
@@ -269,16 +187,20 @@ orders::EcommerceWorkspace EcommerceConnectorsDialog::workspace() const
     return orders::EcommerceWorkspace(mWorkspace->text());
 }
 
-int EcommerceConnectorsDialog::selectedIndex() const
+bool EcommerceConnectorsDialog::prepareFolders() const
 {
-    const int row = mTable->currentRow();
-    return row >= 0 && row < mRows.size() ? row : -1;
+    return workspace().prepareEcommerceWorkspace();
 }
 
-void EcommerceConnectorsDialog::showStatus(const QString &text)
+QString EcommerceConnectorsDialog::recordsFolder() const
 {
-    if (auto *window = qobject_cast<QMainWindow *>(mMainWindow))
-        window->statusBar()->showMessage(text, 5000);
+    return workspace().ecommerceDirectory();
+}
+
+QString EcommerceConnectorsDialog::recordDetail(int index) const
+{
+    const QJsonObject &record = mRows.at(index).record;
+    return recordDetailText(orders::validateEcommerceOrder(record), orders::ecommerceJsonText(record));
 }
 
 void EcommerceConnectorsDialog::refreshOrders()
@@ -287,9 +209,9 @@ void EcommerceConnectorsDialog::refreshOrders()
     ws.prepareEcommerceWorkspace();
     orders::OrderListing listing = ws.listOrders();
     mRows = listing.rows;
-    mDiagnostics = listing.diagnostics;
 
-    QList<RecordTableRow> tableRows;
+    Listing shown;
+    shown.diagnostics = listing.diagnostics;
     for (int i = 0; i < mRows.size(); ++i) {
         const orders::OrderRow &row = mRows.at(i);
         const QJsonObject &r = row.record;
@@ -307,53 +229,11 @@ void EcommerceConnectorsDialog::refreshOrders()
                                 : QString(),
             file.fileName(),
         };
-        tableRows.append({cells, !orders::validateEcommerceOrder(r).isEmpty()});
+        shown.rows.append({cells, !orders::validateEcommerceOrder(r).isEmpty()});
     }
-    fillRecordTable(mTable, tableRows);
-    mSummary->setText(tr("%1 e-commerce order file(s). Select an order to inspect or route it.")
-                          .arg(mRows.size()));
-    mDetail->clear();
-}
-
-void EcommerceConnectorsDialog::showSelectedDetail()
-{
-    const int index = selectedIndex();
-    if (index < 0) {
-        mDetail->clear();
-        return;
-    }
-    const QJsonObject &record = mRows.at(index).record;
-    mDetail->setPlainText(
-        recordDetailText(orders::validateEcommerceOrder(record), orders::ecommerceJsonText(record)));
-}
-
-void EcommerceConnectorsDialog::browseWorkspace()
-{
-    const QString typed = mWorkspace->text();
-    const QString folder = prompter().existingDirectory(
-        mMainWindow, tr("Select E-commerce Workspace"), typed.isEmpty() ? QDir::homePath() : typed);
-    if (folder.isEmpty())
-        return;
-    mWorkspace->setText(folder);
-    refreshOrders();
-}
-
-void EcommerceConnectorsDialog::prepareWorkspace()
-{
-    if (workspace().prepareEcommerceWorkspace())
-        prompter().information(this, tr("E-commerce Connectors"),
-                               tr("E-commerce workspace is ready."));
-    else
-        prompter().critical(this, tr("E-commerce Connectors"),
-                            tr("Could not prepare e-commerce workspace."));
-    refreshOrders();
-}
-
-void EcommerceConnectorsDialog::openEcommerceFolder()
-{
-    const orders::EcommerceWorkspace ws = workspace();
-    ws.prepareEcommerceWorkspace();
-    opener().openUrl(QUrl::fromLocalFile(QFileInfo(ws.ecommerceDirectory()).absoluteFilePath()));
+    shown.summary = tr("%1 e-commerce order file(s). Select an order to inspect or route it.")
+                        .arg(mRows.size());
+    showListing(shown);
 }
 
 void EcommerceConnectorsDialog::createManualOrder()
@@ -377,24 +257,20 @@ void EcommerceConnectorsDialog::createManualOrder()
 
 void EcommerceConnectorsDialog::importOrder()
 {
-    const QString chosen = prompter().openFileName(
-        mMainWindow, tr("Import E-commerce Order JSON"), QDir::homePath(),
-        tr("JSON files (*.json *.order.json);;All files (*)"), nullptr);
+    const QString chosen = chooseImportFile(tr("Import E-commerce Order JSON"),
+                                            tr("JSON files (*.json *.order.json);;All files (*)"));
     if (chosen.isEmpty())
         return;
     const orders::EcommerceWorkspace ws = workspace();
     ws.prepareEcommerceWorkspace();
     const QJsonObject record = orders::readEcommerceFile(chosen);
     const QStringList messages = orders::validateEcommerceOrder(record);
-    if (!messages.isEmpty())
-        prompter().warning(this, tr("Import E-commerce Order JSON"),
-                           tr("Order has validation errors:\n%1").arg(messages.join(QLatin1Char('\n'))));
-    if (record.isEmpty()) {
-        // Nothing readable: an empty record is never stored.
-        prompter().critical(this, tr("Import E-commerce Order JSON"), tr("Could not import order."));
-        refreshOrders();
+    const QString errors =
+        messages.isEmpty() ? QString()
+                           : tr("Order has validation errors:\n%1").arg(messages.join(QLatin1Char('\n')));
+    if (!acceptImportedRecord(record, tr("Import E-commerce Order JSON"), errors,
+                              tr("Could not import order.")))
         return;
-    }
     const QString orderId = orders::importedOrderId(record, chosen);
     QString fallback = QFileInfo(chosen).completeBaseName();
     fallback.remove(QStringLiteral(".order"));
@@ -407,24 +283,12 @@ void EcommerceConnectorsDialog::storeNewOrder(const orders::EcommerceWorkspace &
                                               const QString &orderId, const QString &title,
                                               const QString &failure, QWidget *failureParent)
 {
-    switch (ws.writeNewOrder(path, record, orderId)) {
-    case orders::NewOrderResult::Written:
-        break;
-    case orders::NewOrderResult::Taken:
-        prompter().warning(failureParent, title,
-                           tr("Another order already uses the file %1.").arg(QFileInfo(path).fileName()));
-        break;
-    case orders::NewOrderResult::WriteFailed:
-        prompter().critical(failureParent, title, failure);
-        break;
-    }
-    refreshOrders();
-}
-
-void EcommerceConnectorsDialog::copyDiagnostic()
-{
-    QApplication::clipboard()->setText(mDiagnostics.join(QLatin1Char('\n')));
-    showStatus(tr("E-commerce diagnostic copied."));
+    const orders::NewOrderResult result = ws.writeNewOrder(path, record, orderId);
+    reportStored(result == orders::NewOrderResult::Written ? Stored::Written
+                 : result == orders::NewOrderResult::Taken ? Stored::Taken
+                                                           : Stored::Failed,
+                 failureParent, title,
+                 tr("Another order already uses the file %1.").arg(QFileInfo(path).fileName()), failure);
 }
 
 void EcommerceConnectorsDialog::addSkuMapping()
@@ -446,11 +310,9 @@ void EcommerceConnectorsDialog::addSkuMapping()
 
 void EcommerceConnectorsDialog::applySkuMapping()
 {
-    const int index = selectedIndex();
-    if (index < 0) {
-        prompter().information(this, tr("E-commerce Connectors"), tr("Select an order first."));
+    const int index = selectedIndexOrHint(tr("Select an order first."));
+    if (index < 0)
         return;
-    }
     const orders::ApplyResult result = workspace().applySkuMapping(mRows.at(index));
     switch (result.status) {
     case orders::ApplyResult::Invalid:
@@ -474,11 +336,9 @@ void EcommerceConnectorsDialog::applySkuMapping()
 
 void EcommerceConnectorsDialog::routeSelectedOrder(const QString &routeKey)
 {
-    const int index = selectedIndex();
-    if (index < 0) {
-        prompter().information(this, tr("E-commerce Connectors"), tr("Select an order first."));
+    const int index = selectedIndexOrHint(tr("Select an order first."));
+    if (index < 0)
         return;
-    }
     const orders::EcommerceWorkspace ws = workspace();
     ws.prepareEcommerceWorkspace();
     switch (ws.routeOrder(mRows.at(index), routeKey)) {

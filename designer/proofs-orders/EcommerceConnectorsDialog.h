@@ -4,16 +4,15 @@
 // workspace. The logic lives in EcommerceOrders; this file only asks and shows.
 
 #include "proofs-orders/EcommerceOrders.h"
+#include "proofs-orders/RecordWorkspaceDialog.h"
 
 #include <QDialog>
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
-class QTableWidget;
 
 namespace vestra {
 
@@ -56,45 +55,38 @@ private:
     QPlainTextEdit *mVariables;
 };
 
-class EcommerceConnectorsDialog : public QDialog
+class EcommerceConnectorsDialog : public RecordWorkspaceDialog
 {
     Q_OBJECT
 
 public:
     explicit EcommerceConnectorsDialog(QWidget *mainWindow);
 
-    QString workspaceText() const;
     const QList<orders::OrderRow> &rows() const { return mRows; }
-    QStringList diagnosticLines() const { return mDiagnostics; }
 
 public slots:
     void refreshOrders();
-    void browseWorkspace();
-    void prepareWorkspace();
-    void openEcommerceFolder();
     void createManualOrder();
     void importOrder();
-    void copyDiagnostic();
     void addSkuMapping();
     void applySkuMapping();
     void routeSelectedOrder(const QString &routeKey);
 
+protected:
+    bool prepareFolders() const override;
+    QString recordsFolder() const override;
+    void refreshRecords() override { refreshOrders(); }
+    int recordCount() const override { return mRows.size(); }
+    QString recordDetail(int index) const override;
+
 private:
-    int selectedIndex() const;
-    void showSelectedDetail();
-    void showStatus(const QString &text);
+    static Texts texts();
     void storeNewOrder(const orders::EcommerceWorkspace &ws, const QString &path,
                        const QJsonObject &record, const QString &orderId, const QString &title,
                        const QString &failure, QWidget *failureParent);
     orders::EcommerceWorkspace workspace() const;
 
-    QWidget *mMainWindow;
-    QLineEdit *mWorkspace;
-    QLabel *mSummary;
-    QTableWidget *mTable;
-    QPlainTextEdit *mDetail;
     QList<orders::OrderRow> mRows;
-    QStringList mDiagnostics;
 };
 
 } // namespace vestra

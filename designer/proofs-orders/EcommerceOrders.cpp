@@ -18,10 +18,10 @@ namespace vestra::orders {
 
 namespace {
 
-QString tr(const char *text)
+struct OrderText
 {
-    return QCoreApplication::translate("EcommerceConnectors", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(EcommerceConnectors)
+};
 
 bool pathTaken(const QString &path)
 {
@@ -52,12 +52,12 @@ bool isListedJson(const QFileInfo &info, const QStringList &endings)
 QList<OrderQueue> orderQueues()
 {
     return {
-        {QStringLiteral("incoming"), tr("Incoming")},
-        {QStringLiteral("mapped"), tr("Mapped")},
-        {QStringLiteral("proof-required"), tr("Proof required")},
-        {QStringLiteral("production-ready"), tr("Production ready")},
-        {QStringLiteral("error"), tr("Error")},
-        {QStringLiteral("archive"), tr("Archive")},
+        {QStringLiteral("incoming"), OrderText::tr("Incoming")},
+        {QStringLiteral("mapped"), OrderText::tr("Mapped")},
+        {QStringLiteral("proof-required"), OrderText::tr("Proof required")},
+        {QStringLiteral("production-ready"), OrderText::tr("Production ready")},
+        {QStringLiteral("error"), OrderText::tr("Error")},
+        {QStringLiteral("archive"), OrderText::tr("Archive")},
     };
 }
 

@@ -1,11 +1,9 @@
 #include "proofs-orders/ProofApprovalDialog.h"
 
 #include "proofs-orders/RecordTable.h"
-#include "shell/Opener.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
-#include "shell/ServerWorkspace.h"
-#include "shell/UsersRoles.h"
+#include "services/Opener.h"
+#include "services/Prompter.h"
+#include "services/UsersRoles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,13 +12,10 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -32,14 +27,6 @@ ProofPermissionCheck &permissionCheck()
 {
     static ProofPermissionCheck check;
     return check;
-}
-
-QPushButton *button(const QString &text, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -86,7 +73,7 @@ CreateProofForm::CreateProofForm(QWidget *parent)
     mCustomerEmail->setObjectName(QStringLiteral("customerEmailEdit"));
     mAsset = new QLineEdit(this);
     mAsset->setObjectName(QStringLiteral("assetEdit"));
-    auto *browse = button(tr("Browse..."), "assetBrowseButton", this);
+    auto *browse = workspaceButton(tr("Browse..."), "assetBrowseButton", this);
     mComment = new QPlainTextEdit(this);
     mComment->setObjectName(QStringLiteral("commentEdit"));
     mComment->setMaximumHeight(100);
@@ -130,101 +117,38 @@ void CreateProofForm::browseAsset()
         mAsset->setText(path);
 }
 
-ProofApprovalDialog::ProofApprovalDialog(QWidget *mainWindow)
-    : QDialog(mainWindow)
-    , mMainWindow(mainWindow)
+RecordWorkspaceDialog::Texts ProofApprovalDialog::texts()
 {
-    setObjectName(QStringLiteral("proofApprovalDialog"));
-    setWindowTitle(tr("Proof Approval"));
-    resizeWithinScreen(this, QSize(1180, 680));
-
-    mWorkspace = new QLineEdit(defaultServerWorkspace(), this);
-    mWorkspace->setObjectName(QStringLiteral("workspaceEdit"));
-    auto *workspaceLabel = new QLabel(tr("Workspace"), this);
-    workspaceLabel->setBuddy(mWorkspace);
-    auto *workspaceRow = new QHBoxLayout;
-    workspaceRow->addWidget(mWorkspace, 1);
-    auto *browse = button(tr("Browse..."), "browseButton", this);
-    auto *prepare = button(tr("Prepare Workspace"), "prepareButton", this);
-    auto *openFolder = button(tr("Open Proof Folder"), "openFolderButton", this);
-    workspaceRow->addWidget(browse);
-    workspaceRow->addWidget(prepare);
-    workspaceRow->addWidget(openFolder);
-    auto *form = new QFormLayout;
-    form->addRow(workspaceLabel, workspaceRow);
-
-    auto *commands = new QHBoxLayout;
-    auto *refresh = button(tr("Refresh"), "refreshButton", this);
-    auto *create = button(tr("Create Proof"), "createButton", this);
-    auto *importButton = button(tr("Import Proof JSON"), "importButton", this);
-    auto *markSent = button(tr("Mark Sent"), "markSentButton", this);
-    auto *approve = button(tr("Approve"), "approveButton", this);
-    auto *reject = button(tr("Reject"), "rejectButton", this);
-    auto *expire = button(tr("Expire"), "expireButton", this);
-    auto *link = button(tr("Generate Secure Link"), "generateLinkButton", this);
-    auto *openAssetButton = button(tr("Open Asset"), "openAssetButton", this);
-    auto *diagnostic = button(tr("Copy Diagnostic"), "copyDiagnosticButton", this);
-    for (QPushButton *b : {refresh, create, importButton, markSent, approve, reject, expire, link,
-                           openAssetButton})
-        commands->addWidget(b);
-    commands->addStretch(1);
-    commands->addWidget(diagnostic);
-
-    mSummary = new QLabel(this);
-    mSummary->setObjectName(QStringLiteral("summaryLabel"));
-    mSummary->setWordWrap(true);
-    mSummary->setTextFormat(Qt::PlainText);
-
-    mTable = new QTableWidget(0, 8, this);
-    mTable->setObjectName(QStringLiteral("proofTable"));
-    mTable->setHorizontalHeaderLabels({tr("Queue"), tr("Proof ID"), tr("Status"), tr("Customer"),
-                                       tr("Email"), tr("Order"), tr("Asset"), tr("File")});
-    mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mTable->verticalHeader()->setVisible(false);
-    mTable->horizontalHeader()->setStretchLastSection(true);
-
-    mDetail = new QPlainTextEdit(this);
-    mDetail->setObjectName(QStringLiteral("detailPane"));
-    mDetail->setAccessibleName(tr("Proof details"));
-    mDetail->setReadOnly(true);
-    mDetail->setMaximumHeight(180);
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(commands);
-    layout->addWidget(mSummary);
-    layout->addWidget(mTable, 1);
-    layout->addWidget(mDetail);
-    layout->addWidget(buttons);
-
-    connect(browse, &QPushButton::clicked, this, &ProofApprovalDialog::browseWorkspace);
-    connect(prepare, &QPushButton::clicked, this, &ProofApprovalDialog::prepareWorkspace);
-    connect(openFolder, &QPushButton::clicked, this, &ProofApprovalDialog::openProofFolder);
-    connect(refresh, &QPushButton::clicked, this, &ProofApprovalDialog::refreshProofs);
-    connect(create, &QPushButton::clicked, this, &ProofApprovalDialog::createProof);
-    connect(importButton, &QPushButton::clicked, this, &ProofApprovalDialog::importProof);
-    connect(markSent, &QPushButton::clicked, this, [this] { moveSelectedProof(QStringLiteral("sent")); });
-    connect(approve, &QPushButton::clicked, this, [this] { moveSelectedProof(QStringLiteral("approved")); });
-    connect(reject, &QPushButton::clicked, this, [this] { moveSelectedProof(QStringLiteral("rejected")); });
-    connect(expire, &QPushButton::clicked, this, [this] { moveSelectedProof(QStringLiteral("expired")); });
-    connect(link, &QPushButton::clicked, this, &ProofApprovalDialog::generateProofApprovalLink);
-    connect(openAssetButton, &QPushButton::clicked, this, &ProofApprovalDialog::openAsset);
-    connect(diagnostic, &QPushButton::clicked, this, &ProofApprovalDialog::copyDiagnostic);
-    connect(mTable, &QTableWidget::itemSelectionChanged, this,
-            &ProofApprovalDialog::showSelectedDetail);
-    connect(mTable, &QTableWidget::currentCellChanged, this,
-            &ProofApprovalDialog::showSelectedDetail);
+    Texts t;
+    t.title = tr("Proof Approval");
+    t.workspace = tr("Workspace");
+    t.browse = tr("Browse...");
+    t.prepare = tr("Prepare Workspace");
+    t.openFolder = tr("Open Proof Folder");
+    t.copyDiagnostic = tr("Copy Diagnostic");
+    t.columns = QStringList{tr("Queue"), tr("Proof ID"), tr("Status"), tr("Customer"),
+                            tr("Email"), tr("Order"), tr("Asset"), tr("File")};
+    t.detailName = tr("Proof details");
+    t.chooseWorkspace = tr("Select Proof Workspace");
+    t.ready = tr("Proof workspace is ready.");
+    t.notReady = tr("Could not prepare proof workspace.");
+    t.diagnosticCopied = tr("Proof diagnostic copied.");
+    return t;
 }
 
-QString ProofApprovalDialog::workspaceText() const
+ProofApprovalDialog::ProofApprovalDialog(QWidget *mainWindow)
+    : RecordWorkspaceDialog(
+          mainWindow, "proofApprovalDialog", "proofTable", texts(),
+          {{tr("Refresh"), "refreshButton", [this] { refreshProofs(); }},
+           {tr("Create Proof"), "createButton", [this] { createProof(); }},
+           {tr("Import Proof JSON"), "importButton", [this] { importProof(); }},
+           {tr("Mark Sent"), "markSentButton", [this] { moveSelectedProof(QStringLiteral("sent")); }},
+           {tr("Approve"), "approveButton", [this] { moveSelectedProof(QStringLiteral("approved")); }},
+           {tr("Reject"), "rejectButton", [this] { moveSelectedProof(QStringLiteral("rejected")); }},
+           {tr("Expire"), "expireButton", [this] { moveSelectedProof(QStringLiteral("expired")); }},
+           {tr("Generate Secure Link"), "generateLinkButton", [this] { generateProofApprovalLink(); }},
+           {tr("Open Asset"), "openAssetButton", [this] { openAsset(); }}})
 {
-    return mWorkspace->text().trimmed();
 }
 
 proofs::ProofWorkspace ProofApprovalDialog::workspace() const
@@ -232,16 +156,20 @@ proofs::ProofWorkspace ProofApprovalDialog::workspace() const
     return proofs::ProofWorkspace(mWorkspace->text());
 }
 
-int ProofApprovalDialog::selectedIndex() const
+bool ProofApprovalDialog::prepareFolders() const
 {
-    const int row = mTable->currentRow();
-    return row >= 0 && row < mRows.size() ? row : -1;
+    return workspace().prepareProofWorkspace();
 }
 
-void ProofApprovalDialog::showStatus(const QString &text)
+QString ProofApprovalDialog::recordsFolder() const
 {
-    if (auto *window = qobject_cast<QMainWindow *>(mMainWindow))
-        window->statusBar()->showMessage(text, 5000);
+    return workspace().proofsDirectory();
+}
+
+QString ProofApprovalDialog::recordDetail(int index) const
+{
+    const QJsonObject &record = mRows.at(index).record;
+    return recordDetailText(proofs::validateProofApproval(record), proofs::proofJsonText(record));
 }
 
 void ProofApprovalDialog::refreshProofs()
@@ -257,9 +185,9 @@ void ProofApprovalDialog::refreshProofs()
     ws.prepareProofWorkspace();
     proofs::ProofListing listing = ws.listProofs();
     mRows = listing.rows;
-    mDiagnostics = listing.diagnostics;
 
-    QList<RecordTableRow> tableRows;
+    Listing shown;
+    shown.diagnostics = listing.diagnostics;
     for (int i = 0; i < mRows.size(); ++i) {
         const proofs::ProofRow &row = mRows.at(i);
         const QJsonObject &r = row.record;
@@ -276,12 +204,11 @@ void ProofApprovalDialog::refreshProofs()
             proofs::proofText(r, QStringLiteral("assetPath")),
             file.fileName(),
         };
-        tableRows.append({cells, !proofs::validateProofApproval(r).isEmpty()});
+        shown.rows.append({cells, !proofs::validateProofApproval(r).isEmpty()});
     }
-    fillRecordTable(mTable, tableRows);
-    mSummary->setText(tr("%1 proof file(s). Select a proof to inspect, send, approve or reject it.")
-                          .arg(mRows.size()));
-    mDetail->clear();
+    shown.summary = tr("%1 proof file(s). Select a proof to inspect, send, approve or reject it.")
+                        .arg(mRows.size());
+    showListing(shown);
 
     int keep = -1;
     for (int i = 0; i < mRows.size() && keep < 0 && !keptPath.isEmpty(); ++i) {
@@ -294,44 +221,6 @@ void ProofApprovalDialog::refreshProofs()
     }
     if (keep >= 0)
         mTable->setCurrentCell(keep, 0);
-}
-
-void ProofApprovalDialog::showSelectedDetail()
-{
-    const int index = selectedIndex();
-    if (index < 0) {
-        mDetail->clear();
-        return;
-    }
-    const QJsonObject &record = mRows.at(index).record;
-    mDetail->setPlainText(recordDetailText(proofs::validateProofApproval(record), proofs::proofJsonText(record)));
-}
-
-void ProofApprovalDialog::browseWorkspace()
-{
-    const QString typed = mWorkspace->text();
-    const QString folder = prompter().existingDirectory(
-        mMainWindow, tr("Select Proof Workspace"), typed.isEmpty() ? QDir::homePath() : typed);
-    if (folder.isEmpty())
-        return;
-    mWorkspace->setText(folder);
-    refreshProofs();
-}
-
-void ProofApprovalDialog::prepareWorkspace()
-{
-    if (workspace().prepareProofWorkspace())
-        prompter().information(this, tr("Proof Approval"), tr("Proof workspace is ready."));
-    else
-        prompter().critical(this, tr("Proof Approval"), tr("Could not prepare proof workspace."));
-    refreshProofs();
-}
-
-void ProofApprovalDialog::openProofFolder()
-{
-    const proofs::ProofWorkspace ws = workspace();
-    ws.prepareProofWorkspace();
-    opener().openUrl(QUrl::fromLocalFile(QFileInfo(ws.proofsDirectory()).absoluteFilePath()));
 }
 
 void ProofApprovalDialog::createProof()
@@ -356,24 +245,19 @@ void ProofApprovalDialog::createProof()
 
 void ProofApprovalDialog::importProof()
 {
-    const QString chosen = prompter().openFileName(
-        mMainWindow, tr("Import Proof JSON"), QDir::homePath(),
-        tr("JSON files (*.json *.proof.json);;All files (*)"), nullptr);
+    const QString chosen = chooseImportFile(tr("Import Proof JSON"),
+                                            tr("JSON files (*.json *.proof.json);;All files (*)"));
     if (chosen.isEmpty())
         return;
     const proofs::ProofWorkspace ws = workspace();
     ws.prepareProofWorkspace();
     const QJsonObject record = proofs::readProofFile(chosen);
     const QStringList messages = proofs::validateProofApproval(record);
-    if (!messages.isEmpty())
-        prompter().warning(this, tr("Import Proof JSON"),
-                           tr("Proof has validation errors:\n%1").arg(messages.join(QLatin1Char('\n'))));
-    if (record.isEmpty()) {
-        // Nothing readable: an empty record is never stored.
-        prompter().critical(this, tr("Import Proof JSON"), tr("Could not import proof."));
-        refreshProofs();
+    const QString errors =
+        messages.isEmpty() ? QString()
+                           : tr("Proof has validation errors:\n%1").arg(messages.join(QLatin1Char('\n')));
+    if (!acceptImportedRecord(record, tr("Import Proof JSON"), errors, tr("Could not import proof.")))
         return;
-    }
     const QString proofId = proofs::importedProofId(record, chosen);
     const QString path = ws.draftPathFor(proofId, proofs::importFallbackBase(chosen));
     storeNewProof(ws, path, record, proofId, tr("Import Proof JSON"), tr("Could not import proof."));
@@ -383,27 +267,19 @@ void ProofApprovalDialog::storeNewProof(const proofs::ProofWorkspace &ws, const 
                                         const QJsonObject &record, const QString &proofId,
                                         const QString &title, const QString &failure)
 {
-    switch (ws.writeNewProof(path, record, proofId)) {
-    case proofs::NewProofResult::Written:
-        break;
-    case proofs::NewProofResult::Taken:
-        prompter().warning(this, title,
-                           tr("Another proof already uses the file %1.").arg(QFileInfo(path).fileName()));
-        break;
-    case proofs::NewProofResult::WriteFailed:
-        prompter().critical(this, title, failure);
-        break;
-    }
-    refreshProofs();
+    const proofs::NewProofResult result = ws.writeNewProof(path, record, proofId);
+    reportStored(result == proofs::NewProofResult::Written ? Stored::Written
+                 : result == proofs::NewProofResult::Taken ? Stored::Taken
+                                                           : Stored::Failed,
+                 this, title, tr("Another proof already uses the file %1.").arg(QFileInfo(path).fileName()),
+                 failure);
 }
 
 void ProofApprovalDialog::moveSelectedProof(const QString &statusKey)
 {
-    const int index = selectedIndex();
-    if (index < 0) {
-        prompter().information(this, tr("Proof Approval"), tr("Select a proof first."));
+    const int index = selectedIndexOrHint(tr("Select a proof first."));
+    if (index < 0)
         return;
-    }
     const proofs::ProofWorkspace ws = workspace();
     ws.prepareProofWorkspace();
     switch (ws.moveProof(mRows.at(index), statusKey)) {
@@ -421,11 +297,9 @@ void ProofApprovalDialog::moveSelectedProof(const QString &statusKey)
 
 void ProofApprovalDialog::generateProofApprovalLink()
 {
-    const int index = selectedIndex();
-    if (index < 0) {
-        prompter().information(this, tr("Proof Approval"), tr("Select a proof first."));
+    const int index = selectedIndexOrHint(tr("Select a proof first."));
+    if (index < 0)
         return;
-    }
     const proofs::ProofWorkspace ws = workspace();
     ws.prepareProofWorkspace();
     const proofs::ProofLinkResult result = ws.generateApprovalLink(mRows.at(index));
@@ -453,11 +327,9 @@ void ProofApprovalDialog::generateProofApprovalLink()
 
 void ProofApprovalDialog::openAsset()
 {
-    const int index = selectedIndex();
-    if (index < 0) {
-        prompter().information(this, tr("Proof Approval"), tr("Select a proof first."));
+    const int index = selectedIndexOrHint(tr("Select a proof first."));
+    if (index < 0)
         return;
-    }
     QString path;
     switch (workspace().checkOpenableAsset(mRows.at(index).record, &path)) {
     case proofs::AssetCheck::NotFound:
@@ -471,12 +343,6 @@ void ProofApprovalDialog::openAsset()
         break;
     }
     opener().openUrl(QUrl::fromLocalFile(path));
-}
-
-void ProofApprovalDialog::copyDiagnostic()
-{
-    QApplication::clipboard()->setText(mDiagnostics.join(QLatin1Char('\n')));
-    showStatus(tr("Proof diagnostic copied."));
 }
 
 } // namespace vestra

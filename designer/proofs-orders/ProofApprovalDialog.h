@@ -4,15 +4,14 @@
 // workspace. The logic lives in ProofWorkspace; this file only asks and shows.
 
 #include "proofs-orders/ProofWorkspace.h"
+#include "proofs-orders/RecordWorkspaceDialog.h"
 
 #include <QDialog>
 
 #include <functional>
 
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QTableWidget;
 
 namespace vestra {
 
@@ -47,24 +46,19 @@ private:
     QPlainTextEdit *mComment;
 };
 
-class ProofApprovalDialog : public QDialog
+class ProofApprovalDialog : public RecordWorkspaceDialog
 {
     Q_OBJECT
 
 public:
     explicit ProofApprovalDialog(QWidget *mainWindow);
 
-    QString workspaceText() const;
     const QList<proofs::ProofRow> &rows() const { return mRows; }
-    QStringList diagnosticLines() const { return mDiagnostics; }
 
 public slots:
     void refreshProofs();
     void moveSelectedProof(const QString &statusKey);
     void generateProofApprovalLink();
-    void browseWorkspace();
-    void prepareWorkspace();
-    void openProofFolder();
     void createProof();
     void importProof();
     // Writes a created or imported record and tells the operator what failed.
@@ -72,21 +66,19 @@ public slots:
                        const QJsonObject &record, const QString &proofId,
                        const QString &title, const QString &failure);
     void openAsset();
-    void copyDiagnostic();
+
+protected:
+    bool prepareFolders() const override;
+    QString recordsFolder() const override;
+    void refreshRecords() override { refreshProofs(); }
+    int recordCount() const override { return mRows.size(); }
+    QString recordDetail(int index) const override;
 
 private:
-    int selectedIndex() const;
-    void showSelectedDetail();
-    void showStatus(const QString &text);
+    static Texts texts();
     proofs::ProofWorkspace workspace() const;
 
-    QWidget *mMainWindow;
-    QLineEdit *mWorkspace;
-    QLabel *mSummary;
-    QTableWidget *mTable;
-    QPlainTextEdit *mDetail;
     QList<proofs::ProofRow> mRows;
-    QStringList mDiagnostics;
 };
 
 } // namespace vestra

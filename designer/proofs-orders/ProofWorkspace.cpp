@@ -1,7 +1,7 @@
 #include "proofs-orders/ProofWorkspace.h"
 
 #include "plugins-api/AtomicFiles.h"
-#include "shell/FileDigest.h"
+#include "services/FileDigest.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -26,10 +26,10 @@ std::function<QDateTime()> &clockFunction()
     return clock;
 }
 
-QString tr(const char *text)
+struct ProofText
 {
-    return QCoreApplication::translate("ProofApproval", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ProofApproval)
+};
 
 bool sameContent(const QString &a, const QString &b)
 {
@@ -84,11 +84,11 @@ const char *const kPageStyle =
 QList<ProofStatus> proofStatuses()
 {
     return {
-        {QStringLiteral("draft"), tr("Draft")},
-        {QStringLiteral("sent"), tr("Sent")},
-        {QStringLiteral("approved"), tr("Approved")},
-        {QStringLiteral("rejected"), tr("Rejected")},
-        {QStringLiteral("expired"), tr("Expired")},
+        {QStringLiteral("draft"), ProofText::tr("Draft")},
+        {QStringLiteral("sent"), ProofText::tr("Sent")},
+        {QStringLiteral("approved"), ProofText::tr("Approved")},
+        {QStringLiteral("rejected"), ProofText::tr("Rejected")},
+        {QStringLiteral("expired"), ProofText::tr("Expired")},
     };
 }
 

@@ -13,10 +13,10 @@ namespace vestra {
 
 namespace {
 
-QString trWindow(const char *text)
+struct WindowText
 {
-    return QCoreApplication::translate("vestra::MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(vestra::MainWindow)
+};
 
 } // namespace
 
@@ -210,21 +210,21 @@ ActionStates computeActionStates(const ActionFacts &f)
     if (f.undo && design) {
         set({"editUndo"}, f.canUndo);
         set({"editRedo"}, f.canRedo);
-        s.undoText = f.canUndo ? trWindow("Undo %1").arg(f.undoDescription) : trWindow("Undo");
-        s.redoText = f.canRedo ? trWindow("Redo %1").arg(f.redoDescription) : trWindow("Redo");
+        s.undoText = f.canUndo ? WindowText::tr("Undo %1").arg(f.undoDescription) : WindowText::tr("Undo");
+        s.redoText = f.canRedo ? WindowText::tr("Redo %1").arg(f.redoDescription) : WindowText::tr("Redo");
     } else {
         set({"editUndo", "editRedo"}, false);
-        s.undoText = trWindow("Undo");
-        s.redoText = trWindow("Redo");
+        s.undoText = WindowText::tr("Undo");
+        s.redoText = WindowText::tr("Redo");
     }
 
     // Lock toggle: "Unlock" only when every selected object is locked.
     if (f.selLocked && !f.selUnlocked) {
-        s.lockText = trWindow("Unlock Selection");
-        s.lockStatusTip = trWindow("Unlock the selected objects");
+        s.lockText = WindowText::tr("Unlock Selection");
+        s.lockStatusTip = WindowText::tr("Unlock the selected objects");
     } else {
-        s.lockText = trWindow("Lock Selection");
-        s.lockStatusTip = trWindow("Lock the selected objects");
+        s.lockText = WindowText::tr("Lock Selection");
+        s.lockStatusTip = WindowText::tr("Lock the selected objects");
     }
     return s;
 }

@@ -6,7 +6,7 @@
 
 #include "merge/Factory.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
+#include "services/PluginCommandFrame.h"
 
 #include <QStringList>
 

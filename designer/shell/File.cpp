@@ -8,8 +8,8 @@
 #include "model/Template.h"
 #include "model/XmlLabelCreator.h"
 #include "model/XmlLabelParser.h"
+#include "services/Prompter.h"
 #include "shell/MainWindow.h"
-#include "shell/Prompter.h"
 #include "views/SelectProductDialog.h"
 #include "views/TemplateDesigner.h"
 
@@ -35,22 +35,6 @@ QStringList undecodedImageNames(const model::Model &document)
 }
 
 } // namespace
-
-QMessageBox::StandardButton runMessageBox(QWidget *parent, QMessageBox::Icon icon,
-                                          const QString &title, const QString &text,
-                                          Qt::TextFormat format, const QString &informativeText,
-                                          QMessageBox::StandardButtons buttons,
-                                          QMessageBox::StandardButton defaultButton)
-{
-    QMessageBox box(icon, title, QString(), buttons, parent);
-    box.setTextFormat(format);
-    box.setText(text);
-    if (!informativeText.isEmpty())
-        box.setInformativeText(informativeText);
-    if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
-    return static_cast<QMessageBox::StandardButton>(prompter().exec(&box));
-}
 
 QString File::projectFilter()
 {

@@ -55,12 +55,4 @@ private:
     static QString mCwd;
 };
 
-// A message box run through the prompter; returns the button chosen, NoButton
-// when the box was closed.
-QMessageBox::StandardButton runMessageBox(QWidget *parent, QMessageBox::Icon icon,
-                                          const QString &title, const QString &text,
-                                          Qt::TextFormat format, const QString &informativeText,
-                                          QMessageBox::StandardButtons buttons,
-                                          QMessageBox::StandardButton defaultButton);
-
 } // namespace vestra

@@ -1,10 +1,10 @@
 #include "shell/Help.h"
 
 #include "model/Version.h"
+#include "services/Opener.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
 #include "shell/HelpForms.h"
-#include "shell/Opener.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 #include "shell/HelpForms.h"
-#include "shell/ScreenFit.h"
+#include "services/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QDialog>

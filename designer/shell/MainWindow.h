@@ -4,6 +4,7 @@
 // shown on a stack of six pages chosen from a vertical page bar.
 
 #include "model/Distance.h"
+#include "services/DesignerContext.h"
 #include "shell/ActionEnabling.h"
 
 #include <QHash>
@@ -16,6 +17,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListView;
 class QMenu;
@@ -23,6 +25,7 @@ class QModelIndex;
 class QScrollArea;
 class QStackedWidget;
 class QTimer;
+class QVBoxLayout;
 class QToolBar;
 class QToolButton;
 
@@ -34,6 +37,7 @@ namespace vestra {
 namespace model {
 class Model;
 class ModelObject;
+class Template;
 }
 class LabelEditor;
 class MergeView;
@@ -49,7 +53,7 @@ class VariablesView;
 // The window-free half of MainWindow::addImportedImageAsset.
 void placeImportedImageAsset(model::Model *document, const orvo::plugins::ImportedAsset &asset);
 
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public DesignerContext
 {
     Q_OBJECT
 
@@ -86,6 +90,18 @@ public:
     QList<QAction *> recentFileActions() const { return mRecentFileActions; }
 
     void setVisible(bool visible) override;
+
+    // What the tools ask of the window (MainWindowContext.cpp).
+    model::Model *document() const override { return mModel; }
+    UndoRedoModel *undoModel() const override { return mUndoRedoModel; }
+    QWidget *dialogParent() override { return this; }
+    void showStatus(const QString &text, int timeout = kStatusMessageTimeout) override;
+    QAction *actionById(const QString &id) const override { return action(id); }
+    void saveDocument() override;
+    void showMergePage() override;
+    void openTool(DesignerTool tool) override;
+    void addImportedAsset(const orvo::plugins::ImportedAsset &asset) override { addImportedImageAsset(asset); }
+    DesignerContext *newWindowFromTemplate(const model::Template &tmplate) override;
 
 public slots:
     void fileShowEditorPage();
@@ -279,6 +295,10 @@ private:
     void createStatusBar();
     QWidget *createWelcomePage();
     QWidget *createEditorPage();
+    QLayout *createCanvasColumn();
+    QLayout *createObjectToolsColumn();
+    void addObjectCommandRows(QVBoxLayout *column);
+    void addObjectFilterRow(QVBoxLayout *column);
     QWidget *createPropertiesPage();
     QWidget *createMergePage();
     QWidget *createVariablesPage();

@@ -7,10 +7,10 @@
 #include "canvas/UndoRedoModel.h"
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "services/ObjectListEntries.h"
+#include "services/UsersRoles.h"
 #include "shell/ActionEnabling.h"
 #include "shell/MainWindow.h"
-#include "shell/ObjectListEntries.h"
-#include "shell/UsersRoles.h"
 #include "shell/WheelGuard.h"
 
 #include <QAction>
@@ -38,7 +38,10 @@ namespace vestra {
 
 namespace {
 
-#define WTR(text) QT_TRANSLATE_NOOP("vestra::MainWindow", text)
+struct WindowText
+{
+    Q_DECLARE_TR_FUNCTIONS(vestra::MainWindow)
+};
 
 QString trWindow(const char *text)
 {
@@ -61,269 +64,268 @@ struct ActionSpec
 
 // Creation order: File, Edit, View, Objects, Tools, Help, context copies.
 const ActionSpec kActions[] = {
-    {"fileNew", WTR("&New..."), "vestra-file-new", QKeySequence::New, nullptr,
-     WTR("Create a new label project")},
-    {"fileOpen", WTR("&Open..."), "vestra-file-open", QKeySequence::Open, nullptr,
-     WTR("Open an existing label project")},
-    {"fileSave", WTR("&Save"), "vestra-file-save", QKeySequence::Save, nullptr,
-     WTR("Save current label project")},
-    {"fileSaveAs", WTR("Save &As..."), "vestra-file-save-as", QKeySequence::SaveAs, nullptr,
-     WTR("Save current label project to a different name")},
-    {"fileRecoveryCopies", WTR("Recovery &Copies..."), nullptr, kNoKey, nullptr,
-     WTR("Open or delete autosaved recovery copies")},
-    {"fileImportSvg", WTR("Import &SVG..."), nullptr, kNoKey, nullptr,
-     WTR("Import SVG artwork as an embedded image object")},
-    {"fileImportPdf", WTR("Import &PDF..."), nullptr, kNoKey, nullptr,
-     WTR("Import a PDF page as a high-resolution image object")},
-    {"fileExportPdf", WTR("Export &PDF..."), nullptr, kNoKey, nullptr,
-     WTR("Export current label as a vector PDF")},
-    {"fileExportSvg", WTR("Export &SVG..."), nullptr, kNoKey, nullptr,
-     WTR("Export current label as a vector SVG")},
-    {"fileExportRipPackage", WTR("Export RIP &Package..."), nullptr, kNoKey, nullptr,
-     WTR("Export current project as a RIP package")},
-    {"fileExportTiff", WTR("Export &TIFF/PNG..."), nullptr, kNoKey, nullptr,
-     WTR("Export current label as a high-resolution raster image")},
-    {"fileExportSeparations", WTR("Export Separation &Proofs..."), nullptr, kNoKey, nullptr,
-     WTR("Export spot/Pantone separation proof masks for RIP preflight")},
-    {"fileExportWhitePlate", WTR("Export &White Plate Proof..."), nullptr, kNoKey, nullptr,
-     WTR("Export the generated white ink and underprint plate for RIP preflight")},
-    {"fileExportCmykPlates", WTR("Export &CMYK Plate Proofs..."), nullptr, kNoKey, nullptr,
-     WTR("Export CMYK grayscale plate proofs using ICC color management when configured")},
-    {"fileExportEpl", WTR("Export &EPL..."), nullptr, kNoKey, nullptr,
-     WTR("Export current label as an EPL2 file for thermal printers")},
-    {"fileExportZpl", WTR("Export &ZPL..."), nullptr, kNoKey, nullptr,
-     WTR("Export current label as a ZPL2 file for Zebra / thermal printers")},
-    {"fileExportTspl", WTR("Export &TSPL..."), nullptr, kNoKey, nullptr,
-     WTR("Export current label as a TSPL2 file for TSC / compatible thermal printers")},
-    {"fileExportCpcl", WTR("Export &CPCL..."), nullptr, kNoKey, nullptr,
-     WTR("Export current label as a CPCL file for Zebra mobile / compatible thermal printers")},
-    {"fileExportSbpl", WTR("Export &SBPL..."), nullptr, kNoKey, nullptr,
-     WTR("Export current label as a SATO SBPL file for SATO / compatible thermal printers")},
-    {"fileExportCutContour", WTR("Export &Cut Contour..."), nullptr, kNoKey, nullptr,
-     WTR("Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices")},
-    {"filePrintViaMacosBackend", WTR("Print via macOS/CUPS &Backend..."), nullptr, kNoKey, nullptr,
-     WTR("Render the current label to PDF and submit it to the macOS print queue")},
-    {"fileShowEditorPage", WTR("&Edit"), nullptr, kNoKey, "Ctrl+1", WTR("Select project Edit mode")},
-    {"fileShowPropertiesPage", WTR("P&roperties"), nullptr, kNoKey, "Ctrl+2",
-     WTR("Select project Properties mode")},
-    {"fileShowMergePage", WTR("&Merge"), nullptr, kNoKey, "Ctrl+3", WTR("Select project Merge mode")},
-    {"fileShowVariablesPage", WTR("&Variables"), nullptr, kNoKey, "Ctrl+4",
-     WTR("Select project Variables mode")},
-    {"fileShowPrintPage", WTR("&Print"), nullptr, QKeySequence::Print, nullptr,
-     WTR("Select project Print mode")},
-    {"fileTemplateDesigner", WTR("Product Template &Designer..."), nullptr, kNoKey, nullptr,
-     WTR("Create custom templates")},
-    {"fileClose", WTR("&Close"), "window-close", QKeySequence::Close, nullptr,
-     WTR("Close the current window")},
-    {"fileExit", WTR("E&xit"), "application-exit", QKeySequence::Quit, nullptr, WTR("Exit vestra")},
+    {"fileNew", QT_TRANSLATE_NOOP("vestra::MainWindow", "&New..."), "vestra-file-new", QKeySequence::New, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Create a new label project")},
+    {"fileOpen", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Open..."), "vestra-file-open", QKeySequence::Open, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Open an existing label project")},
+    {"fileSave", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Save"), "vestra-file-save", QKeySequence::Save, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Save current label project")},
+    {"fileSaveAs", QT_TRANSLATE_NOOP("vestra::MainWindow", "Save &As..."), "vestra-file-save-as", QKeySequence::SaveAs, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Save current label project to a different name")},
+    {"fileRecoveryCopies", QT_TRANSLATE_NOOP("vestra::MainWindow", "Recovery &Copies..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Open or delete autosaved recovery copies")},
+    {"fileImportSvg", QT_TRANSLATE_NOOP("vestra::MainWindow", "Import &SVG..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Import SVG artwork as an embedded image object")},
+    {"fileImportPdf", QT_TRANSLATE_NOOP("vestra::MainWindow", "Import &PDF..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Import a PDF page as a high-resolution image object")},
+    {"fileExportPdf", QT_TRANSLATE_NOOP("vestra::MainWindow", "Export &PDF..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Export current label as a vector PDF")},
+    {"fileExportSvg", QT_TRANSLATE_NOOP("vestra::MainWindow", "Export &SVG..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Export current label as a vector SVG")},
+    {"fileExportRipPackage", QT_TRANSLATE_NOOP("vestra::MainWindow", "Export RIP &Package..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Export current project as a RIP package")},
+    {"fileExportTiff", QT_TRANSLATE_NOOP("vestra::MainWindow", "Export &TIFF/PNG..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Export current label as a high-resolution raster image")},
+    {"fileExportSeparations", QT_TRANSLATE_NOOP("vestra::MainWindow", "Export Separation &Proofs..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Export spot/Pantone separation proof masks for RIP preflight")},
+    {"fileExportWhitePlate", QT_TRANSLATE_NOOP("vestra::MainWindow", "Export &White Plate Proof..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Export the generated white ink and underprint plate for RIP preflight")},
+    {"fileExportCmykPlates", QT_TRANSLATE_NOOP("vestra::MainWindow", "Export &CMYK Plate Proofs..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Export CMYK grayscale plate proofs using ICC color management when configured")},
+    {"fileExportEpl", QT_TRANSLATE_NOOP("vestra::MainWindow", "Export &EPL..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Export current label as an EPL2 file for thermal printers")},
+    {"fileExportZpl", QT_TRANSLATE_NOOP("vestra::MainWindow", "Export &ZPL..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Export current label as a ZPL2 file for Zebra / thermal printers")},
+    {"fileExportTspl", QT_TRANSLATE_NOOP("vestra::MainWindow", "Export &TSPL..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Export current label as a TSPL2 file for TSC / compatible thermal printers")},
+    {"fileExportCpcl", QT_TRANSLATE_NOOP("vestra::MainWindow", "Export &CPCL..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Export current label as a CPCL file for Zebra mobile / compatible thermal printers")},
+    {"fileExportSbpl", QT_TRANSLATE_NOOP("vestra::MainWindow", "Export &SBPL..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Export current label as a SATO SBPL file for SATO / compatible thermal printers")},
+    {"fileExportCutContour", QT_TRANSLATE_NOOP("vestra::MainWindow", "Export &Cut Contour..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices")},
+    {"filePrintViaMacosBackend", QT_TRANSLATE_NOOP("vestra::MainWindow", "Print via macOS/CUPS &Backend..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Render the current label to PDF and submit it to the macOS print queue")},
+    {"fileShowEditorPage", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Edit"), nullptr, kNoKey, "Ctrl+1", QT_TRANSLATE_NOOP("vestra::MainWindow", "Select project Edit mode")},
+    {"fileShowPropertiesPage", QT_TRANSLATE_NOOP("vestra::MainWindow", "P&roperties"), nullptr, kNoKey, "Ctrl+2",
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Select project Properties mode")},
+    {"fileShowMergePage", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Merge"), nullptr, kNoKey, "Ctrl+3", QT_TRANSLATE_NOOP("vestra::MainWindow", "Select project Merge mode")},
+    {"fileShowVariablesPage", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Variables"), nullptr, kNoKey, "Ctrl+4",
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Select project Variables mode")},
+    {"fileShowPrintPage", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Print"), nullptr, QKeySequence::Print, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Select project Print mode")},
+    {"fileTemplateDesigner", QT_TRANSLATE_NOOP("vestra::MainWindow", "Product Template &Designer..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Create custom templates")},
+    {"fileClose", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Close"), "window-close", QKeySequence::Close, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Close the current window")},
+    {"fileExit", QT_TRANSLATE_NOOP("vestra::MainWindow", "E&xit"), "application-exit", QKeySequence::Quit, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Exit vestra")},
 
-    {"editUndo", WTR("Undo"), "edit-undo", QKeySequence::Undo, nullptr, WTR("Undo")},
-    {"editRedo", WTR("Redo"), "edit-redo", QKeySequence::Redo, nullptr, WTR("Redo")},
-    {"editCut", WTR("Cut"), "vestra-edit-cut", QKeySequence::Cut, nullptr, WTR("Cut the selection")},
-    {"editCopy", WTR("&Copy"), "vestra-edit-copy", QKeySequence::Copy, nullptr,
-     WTR("Copy the selection")},
-    {"editPaste", WTR("&Paste"), "vestra-edit-paste", QKeySequence::Paste, nullptr,
-     WTR("Paste the clipboard")},
-    {"editDuplicate", WTR("D&uplicate"), "edit-copy", kNoKey, "Ctrl+D",
-     WTR("Duplicate the selected objects")},
+    {"editUndo", QT_TRANSLATE_NOOP("vestra::MainWindow", "Undo"), "edit-undo", QKeySequence::Undo, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Undo")},
+    {"editRedo", QT_TRANSLATE_NOOP("vestra::MainWindow", "Redo"), "edit-redo", QKeySequence::Redo, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Redo")},
+    {"editCut", QT_TRANSLATE_NOOP("vestra::MainWindow", "Cut"), "vestra-edit-cut", QKeySequence::Cut, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Cut the selection")},
+    {"editCopy", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Copy"), "vestra-edit-copy", QKeySequence::Copy, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Copy the selection")},
+    {"editPaste", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Paste"), "vestra-edit-paste", QKeySequence::Paste, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Paste the clipboard")},
+    {"editDuplicate", QT_TRANSLATE_NOOP("vestra::MainWindow", "D&uplicate"), "edit-copy", kNoKey, "Ctrl+D",
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Duplicate the selected objects")},
     // The Delete key only: the platform's Delete sequence also holds Ctrl+D
     // on X11 desktops, which Duplicate uses.
-    {"editDelete", WTR("&Delete"), "edit-delete", kNoKey, "Del",
-     WTR("Delete the selected objects")},
-    {"editSelectAll", WTR("Select &All"), "edit-select-all", QKeySequence::SelectAll, nullptr,
-     WTR("Select all objects")},
-    {"editUnSelectAll", WTR("Un-select All"), "edit-unselect-all", kNoKey, "Ctrl+Shift+A",
-     WTR("Remove all selections")},
-    {"editPreferences", WTR("Preferences"), "edit-preferences", QKeySequence::Preferences, nullptr,
-     WTR("Configure the application")},
+    {"editDelete", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Delete"), "edit-delete", kNoKey, "Del",
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Delete the selected objects")},
+    {"editSelectAll", QT_TRANSLATE_NOOP("vestra::MainWindow", "Select &All"), "edit-select-all", QKeySequence::SelectAll, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Select all objects")},
+    {"editUnSelectAll", QT_TRANSLATE_NOOP("vestra::MainWindow", "Un-select All"), "edit-unselect-all", kNoKey, "Ctrl+Shift+A",
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Remove all selections")},
+    {"editPreferences", QT_TRANSLATE_NOOP("vestra::MainWindow", "Preferences"), "edit-preferences", QKeySequence::Preferences, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Configure the application")},
 
-    {"viewFileToolBar", WTR("Quick Access"), nullptr, kNoKey, nullptr,
-     WTR("Change visibility of the \"Quick Access\" toolbar in current window"), true},
-    {"viewEditorToolBar", WTR("Editor"), nullptr, kNoKey, nullptr,
-     WTR("Change visibility of the \"Editor\" toolbar in current window"), true},
-    {"viewGrid", WTR("Grid"), nullptr, kNoKey, nullptr,
-     WTR("Change visibility of the grid in current window"), true},
-    {"viewMarkup", WTR("Markup"), nullptr, kNoKey, nullptr,
-     WTR("Change visibility of markup lines in current window"), true},
-    {"viewGuides", WTR("Guides"), nullptr, kNoKey, nullptr,
-     WTR("Change visibility of user guides in current window"), true},
-    {"viewPrepressZones", WTR("Prepress Zones"), nullptr, kNoKey, nullptr,
-     WTR("Show bleed, margin and safety zones on the canvas"), true},
-    {"viewConfigurePrepressZones", WTR("Configure Prepress Zones..."), nullptr, kNoKey, nullptr,
-     WTR("Set bleed, margin and safety zone distances")},
-    {"viewSoftProofPreview", WTR("Soft Proof Preview"), nullptr, kNoKey, nullptr,
-     WTR("Preview printed colors through the configured ICC output profile"), true},
-    {"viewConfigureSoftProof", WTR("Configure Soft Proof..."), nullptr, kNoKey, nullptr,
-     WTR("Set ICC profiles used by the canvas soft proof preview")},
-    {"viewSnapToGrid", WTR("Snap to Grid"), nullptr, kNoKey, nullptr,
-     WTR("Snap object editing to the grid"), true},
-    {"viewSnapToGuides", WTR("Snap to Guides"), nullptr, kNoKey, nullptr,
-     WTR("Snap object editing to user guides"), true},
-    {"viewSnapToObjects", WTR("Snap to Objects"), nullptr, kNoKey, nullptr,
-     WTR("Snap object editing to visible object edges and centers"), true},
-    {"viewObjectToolsPanel", WTR("Object Tools Panel"), nullptr, kNoKey, nullptr,
-     WTR("Show or hide the object list and object properties panel"), true},
-    {"viewCanvasFocusMode", WTR("Canvas Focus Mode"), nullptr, kNoKey, "F9",
-     WTR("Maximize the label canvas by hiding editor chrome"), true},
+    {"viewFileToolBar", QT_TRANSLATE_NOOP("vestra::MainWindow", "Quick Access"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Change visibility of the \"Quick Access\" toolbar in current window"), true},
+    {"viewEditorToolBar", QT_TRANSLATE_NOOP("vestra::MainWindow", "Editor"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Change visibility of the \"Editor\" toolbar in current window"), true},
+    {"viewGrid", QT_TRANSLATE_NOOP("vestra::MainWindow", "Grid"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Change visibility of the grid in current window"), true},
+    {"viewMarkup", QT_TRANSLATE_NOOP("vestra::MainWindow", "Markup"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Change visibility of markup lines in current window"), true},
+    {"viewGuides", QT_TRANSLATE_NOOP("vestra::MainWindow", "Guides"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Change visibility of user guides in current window"), true},
+    {"viewPrepressZones", QT_TRANSLATE_NOOP("vestra::MainWindow", "Prepress Zones"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Show bleed, margin and safety zones on the canvas"), true},
+    {"viewConfigurePrepressZones", QT_TRANSLATE_NOOP("vestra::MainWindow", "Configure Prepress Zones..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Set bleed, margin and safety zone distances")},
+    {"viewSoftProofPreview", QT_TRANSLATE_NOOP("vestra::MainWindow", "Soft Proof Preview"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Preview printed colors through the configured ICC output profile"), true},
+    {"viewConfigureSoftProof", QT_TRANSLATE_NOOP("vestra::MainWindow", "Configure Soft Proof..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Set ICC profiles used by the canvas soft proof preview")},
+    {"viewSnapToGrid", QT_TRANSLATE_NOOP("vestra::MainWindow", "Snap to Grid"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Snap object editing to the grid"), true},
+    {"viewSnapToGuides", QT_TRANSLATE_NOOP("vestra::MainWindow", "Snap to Guides"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Snap object editing to user guides"), true},
+    {"viewSnapToObjects", QT_TRANSLATE_NOOP("vestra::MainWindow", "Snap to Objects"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Snap object editing to visible object edges and centers"), true},
+    {"viewObjectToolsPanel", QT_TRANSLATE_NOOP("vestra::MainWindow", "Object Tools Panel"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Show or hide the object list and object properties panel"), true},
+    {"viewCanvasFocusMode", QT_TRANSLATE_NOOP("vestra::MainWindow", "Canvas Focus Mode"), nullptr, kNoKey, "F9",
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Maximize the label canvas by hiding editor chrome"), true},
     // Ctrl+= as well: Ctrl++ needs Shift on most keyboards.
-    {"viewZoomIn", WTR("Zoom &In"), "vestra-zoom-in", QKeySequence::ZoomIn, "Ctrl+=",
-     WTR("Increase magnification")},
-    {"viewZoomOut", WTR("Zoom &Out"), "vestra-zoom-out", QKeySequence::ZoomOut, nullptr,
-     WTR("Decrease magnification")},
-    {"viewZoom1To1", WTR("Zoom &1 to 1"), "vestra-zoom-one-to-one", kNoKey, nullptr,
-     WTR("Restore scale to 100%")},
-    {"viewZoomToFit", WTR("Zoom to &Fit"), "vestra-zoom-to-fit", kNoKey, nullptr,
-     WTR("Set scale to fit window")},
-    {"viewAddVerticalGuide", WTR("Add Vertical Guide"), nullptr, kNoKey, nullptr,
-     WTR("Add a vertical guide at the current canvas pointer")},
-    {"viewAddHorizontalGuide", WTR("Add Horizontal Guide"), nullptr, kNoKey, nullptr,
-     WTR("Add a horizontal guide at the current canvas pointer")},
-    {"viewClearGuides", WTR("Clear Guides"), nullptr, kNoKey, nullptr,
-     WTR("Remove all user guides from the current editor")},
+    {"viewZoomIn", QT_TRANSLATE_NOOP("vestra::MainWindow", "Zoom &In"), "vestra-zoom-in", QKeySequence::ZoomIn, "Ctrl+=",
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Increase magnification")},
+    {"viewZoomOut", QT_TRANSLATE_NOOP("vestra::MainWindow", "Zoom &Out"), "vestra-zoom-out", QKeySequence::ZoomOut, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Decrease magnification")},
+    {"viewZoom1To1", QT_TRANSLATE_NOOP("vestra::MainWindow", "Zoom &1 to 1"), "vestra-zoom-one-to-one", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Restore scale to 100%")},
+    {"viewZoomToFit", QT_TRANSLATE_NOOP("vestra::MainWindow", "Zoom to &Fit"), "vestra-zoom-to-fit", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Set scale to fit window")},
+    {"viewAddVerticalGuide", QT_TRANSLATE_NOOP("vestra::MainWindow", "Add Vertical Guide"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Add a vertical guide at the current canvas pointer")},
+    {"viewAddHorizontalGuide", QT_TRANSLATE_NOOP("vestra::MainWindow", "Add Horizontal Guide"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Add a horizontal guide at the current canvas pointer")},
+    {"viewClearGuides", QT_TRANSLATE_NOOP("vestra::MainWindow", "Clear Guides"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Remove all user guides from the current editor")},
 
-    {"objectsArrowMode", WTR("Select Mode"), "vestra-arrow", kNoKey, nullptr,
-     WTR("Select, move and modify objects")},
-    {"objectsCreateText", WTR("Text"), "vestra-text", kNoKey, nullptr, WTR("Create text object")},
-    {"objectsCreateBox", WTR("Box"), "vestra-box", kNoKey, nullptr, WTR("Create box object")},
-    {"objectsCreateLine", WTR("Line"), "vestra-line", kNoKey, nullptr, WTR("Create line object")},
-    {"objectsCreateEllipse", WTR("Ellipse"), "vestra-ellipse", kNoKey, nullptr,
-     WTR("Create ellipse/circle object")},
-    {"objectsCreateImage", WTR("Image"), "vestra-image", kNoKey, nullptr, WTR("Create image object")},
-    {"objectsCreateBarcode", WTR("Barcode"), "vestra-barcode", kNoKey, nullptr,
-     WTR("Create barcode object")},
-    {"objectsOrderForward", WTR("Move Forward"), "go-up", kNoKey, "Ctrl+]",
-     WTR("Move selection one level forward")},
-    {"objectsOrderBackward", WTR("Move Backward"), "go-down", kNoKey, "Ctrl+[",
-     WTR("Move selection one level backward")},
-    {"objectsOrderRaise", WTR("Bring To Front"), "vestra-order-top", kNoKey, nullptr,
-     WTR("Raise selection to top")},
-    {"objectsOrderLower", WTR("Send To Back"), "vestra-order-bottom", kNoKey, nullptr,
-     WTR("Lower selection to bottom")},
-    {"objectsHideSelection", WTR("Hide Selection"), "view-hidden", kNoKey, nullptr,
-     WTR("Hide the selected objects")},
-    {"objectsShowSelection", WTR("Show Selection"), "view-visible", kNoKey, nullptr,
-     WTR("Show the selected objects")},
-    {"onObjectListHideCurrentGroup", WTR("Hide Group"), "view-hidden", kNoKey, nullptr,
-     WTR("Hide every object in the current group")},
-    {"onObjectListShowCurrentGroup", WTR("Show Group"), "view-visible", kNoKey, nullptr,
-     WTR("Show every hidden object in the current group")},
-    {"onObjectListRenameCurrentGroup", WTR("Rename Group"), "edit-rename", kNoKey, nullptr,
-     WTR("Assign a custom display name to the current group")},
-    {"onObjectListResetCurrentGroupName", WTR("Reset Group Name"), "edit-clear", kNoKey, nullptr,
-     WTR("Restore the default display name for the current group")},
-    {"objectsHideUnselected", WTR("Hide Unselected"), "zoom-select-fit", kNoKey, nullptr,
-     WTR("Hide all unselected visible objects")},
-    {"objectsShowAllObjects", WTR("Show All Objects"), "view-visible", kNoKey, nullptr,
-     WTR("Show every hidden object")},
-    {"objectsLockUnselected", WTR("Lock Unselected"), "system-lock-screen", kNoKey, nullptr,
-     WTR("Lock all unselected editable objects")},
-    {"objectsUnlockAllObjects", WTR("Unlock All Objects"), "object-unlocked", kNoKey, nullptr,
-     WTR("Unlock every locked object")},
-    {"objectsGroupSelection", WTR("Group Selection"), nullptr, kNoKey, nullptr,
-     WTR("Assign the selected objects to a shared group")},
-    {"objectsUngroupSelection", WTR("Ungroup Selection"), nullptr, kNoKey, nullptr,
-     WTR("Remove the selected objects from their group")},
-    {"objectsSelectCurrentGroup", WTR("Select Group"), nullptr, kNoKey, nullptr,
-     WTR("Expand the current selection to every object in the same group")},
-    {"objectsToggleLock", WTR("Lock Selection"), "system-lock-screen", kNoKey, "Ctrl+L",
-     WTR("Lock or unlock the selected objects")},
-    {"onObjectListLockCurrentGroup", WTR("Lock Group"), "system-lock-screen", kNoKey, nullptr,
-     WTR("Lock every unlocked object in the current group")},
-    {"onObjectListUnlockCurrentGroup", WTR("Unlock Group"), "object-unlocked", kNoKey, nullptr,
-     WTR("Unlock every locked object in the current group")},
-    {"objectsXformRotateLeft", WTR("Rotate Left"), "vestra-rotate-left", kNoKey, nullptr,
-     WTR("Rotate object(s) 90 degrees counter-clockwise")},
-    {"objectsXformRotateRight", WTR("Rotate Right"), "vestra-rotate-right", kNoKey, nullptr,
-     WTR("Rotate object(s) 90 degrees clockwise")},
-    {"objectsXformFlipHoriz", WTR("Flip Horizontally"), "vestra-flip-horiz", kNoKey, nullptr,
-     WTR("Flip object(s) horizontally")},
-    {"objectsXformFlipVert", WTR("Flip Vertically"), "vestra-flip-vert", kNoKey, nullptr,
-     WTR("Flip object(s) vertically")},
-    {"objectsAlignLeft", WTR("Align Left"), "vestra-align-left", kNoKey, nullptr,
-     WTR("Align objects to left edges")},
-    {"objectsAlignHCenter", WTR("Align Center"), "vestra-align-center", kNoKey, nullptr,
-     WTR("Align objects to horizontal centers")},
-    {"objectsAlignRight", WTR("Align Right"), "vestra-align-right", kNoKey, nullptr,
-     WTR("Align objects to right edges")},
-    {"objectsAlignTop", WTR("Align Top"), "vestra-align-top", kNoKey, nullptr,
-     WTR("Align objects to top edges")},
-    {"objectsAlignVCenter", WTR("Align Middle"), "vestra-align-vcenter", kNoKey, nullptr,
-     WTR("Align objects to vertical centers")},
-    {"objectsAlignBottom", WTR("Align Bottom"), "vestra-align-bottom", kNoKey, nullptr,
-     WTR("Align objects to bottom edges")},
-    {"objectsDistributeHoriz", WTR("Distribute Horizontally"), nullptr, kNoKey, nullptr,
-     WTR("Distribute object centers evenly on the horizontal axis")},
-    {"objectsDistributeVert", WTR("Distribute Vertically"), nullptr, kNoKey, nullptr,
-     WTR("Distribute object centers evenly on the vertical axis")},
-    {"objectsDistributeHorizGaps", WTR("Equal Horizontal Gaps"), nullptr, kNoKey, nullptr,
-     WTR("Make horizontal gaps equal between selected objects")},
-    {"objectsDistributeVertGaps", WTR("Equal Vertical Gaps"), nullptr, kNoKey, nullptr,
-     WTR("Make vertical gaps equal between selected objects")},
-    {"objectsCenterHoriz", WTR("Center Horizontally"), "vestra-center-horiz", kNoKey, nullptr,
-     WTR("Horizontally center objects in label")},
-    {"objectsCenterVert", WTR("Center Vertically"), "vestra-center-vert", kNoKey, nullptr,
-     WTR("Vertically center objects in label")},
-    {"objectsCenter", WTR("Center Both"), "vestra-center", kNoKey, nullptr,
-     WTR("Center objects in label")},
+    {"objectsArrowMode", QT_TRANSLATE_NOOP("vestra::MainWindow", "Select Mode"), "vestra-arrow", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Select, move and modify objects")},
+    {"objectsCreateText", QT_TRANSLATE_NOOP("vestra::MainWindow", "Text"), "vestra-text", kNoKey, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Create text object")},
+    {"objectsCreateBox", QT_TRANSLATE_NOOP("vestra::MainWindow", "Box"), "vestra-box", kNoKey, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Create box object")},
+    {"objectsCreateLine", QT_TRANSLATE_NOOP("vestra::MainWindow", "Line"), "vestra-line", kNoKey, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Create line object")},
+    {"objectsCreateEllipse", QT_TRANSLATE_NOOP("vestra::MainWindow", "Ellipse"), "vestra-ellipse", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Create ellipse/circle object")},
+    {"objectsCreateImage", QT_TRANSLATE_NOOP("vestra::MainWindow", "Image"), "vestra-image", kNoKey, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Create image object")},
+    {"objectsCreateBarcode", QT_TRANSLATE_NOOP("vestra::MainWindow", "Barcode"), "vestra-barcode", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Create barcode object")},
+    {"objectsOrderForward", QT_TRANSLATE_NOOP("vestra::MainWindow", "Move Forward"), "go-up", kNoKey, "Ctrl+]",
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Move selection one level forward")},
+    {"objectsOrderBackward", QT_TRANSLATE_NOOP("vestra::MainWindow", "Move Backward"), "go-down", kNoKey, "Ctrl+[",
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Move selection one level backward")},
+    {"objectsOrderRaise", QT_TRANSLATE_NOOP("vestra::MainWindow", "Bring To Front"), "vestra-order-top", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Raise selection to top")},
+    {"objectsOrderLower", QT_TRANSLATE_NOOP("vestra::MainWindow", "Send To Back"), "vestra-order-bottom", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Lower selection to bottom")},
+    {"objectsHideSelection", QT_TRANSLATE_NOOP("vestra::MainWindow", "Hide Selection"), "view-hidden", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Hide the selected objects")},
+    {"objectsShowSelection", QT_TRANSLATE_NOOP("vestra::MainWindow", "Show Selection"), "view-visible", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Show the selected objects")},
+    {"onObjectListHideCurrentGroup", QT_TRANSLATE_NOOP("vestra::MainWindow", "Hide Group"), "view-hidden", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Hide every object in the current group")},
+    {"onObjectListShowCurrentGroup", QT_TRANSLATE_NOOP("vestra::MainWindow", "Show Group"), "view-visible", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Show every hidden object in the current group")},
+    {"onObjectListRenameCurrentGroup", QT_TRANSLATE_NOOP("vestra::MainWindow", "Rename Group"), "edit-rename", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Assign a custom display name to the current group")},
+    {"onObjectListResetCurrentGroupName", QT_TRANSLATE_NOOP("vestra::MainWindow", "Reset Group Name"), "edit-clear", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Restore the default display name for the current group")},
+    {"objectsHideUnselected", QT_TRANSLATE_NOOP("vestra::MainWindow", "Hide Unselected"), "zoom-select-fit", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Hide all unselected visible objects")},
+    {"objectsShowAllObjects", QT_TRANSLATE_NOOP("vestra::MainWindow", "Show All Objects"), "view-visible", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Show every hidden object")},
+    {"objectsLockUnselected", QT_TRANSLATE_NOOP("vestra::MainWindow", "Lock Unselected"), "system-lock-screen", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Lock all unselected editable objects")},
+    {"objectsUnlockAllObjects", QT_TRANSLATE_NOOP("vestra::MainWindow", "Unlock All Objects"), "object-unlocked", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Unlock every locked object")},
+    {"objectsGroupSelection", QT_TRANSLATE_NOOP("vestra::MainWindow", "Group Selection"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Assign the selected objects to a shared group")},
+    {"objectsUngroupSelection", QT_TRANSLATE_NOOP("vestra::MainWindow", "Ungroup Selection"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Remove the selected objects from their group")},
+    {"objectsSelectCurrentGroup", QT_TRANSLATE_NOOP("vestra::MainWindow", "Select Group"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Expand the current selection to every object in the same group")},
+    {"objectsToggleLock", QT_TRANSLATE_NOOP("vestra::MainWindow", "Lock Selection"), "system-lock-screen", kNoKey, "Ctrl+L",
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Lock or unlock the selected objects")},
+    {"onObjectListLockCurrentGroup", QT_TRANSLATE_NOOP("vestra::MainWindow", "Lock Group"), "system-lock-screen", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Lock every unlocked object in the current group")},
+    {"onObjectListUnlockCurrentGroup", QT_TRANSLATE_NOOP("vestra::MainWindow", "Unlock Group"), "object-unlocked", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Unlock every locked object in the current group")},
+    {"objectsXformRotateLeft", QT_TRANSLATE_NOOP("vestra::MainWindow", "Rotate Left"), "vestra-rotate-left", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Rotate object(s) 90 degrees counter-clockwise")},
+    {"objectsXformRotateRight", QT_TRANSLATE_NOOP("vestra::MainWindow", "Rotate Right"), "vestra-rotate-right", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Rotate object(s) 90 degrees clockwise")},
+    {"objectsXformFlipHoriz", QT_TRANSLATE_NOOP("vestra::MainWindow", "Flip Horizontally"), "vestra-flip-horiz", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Flip object(s) horizontally")},
+    {"objectsXformFlipVert", QT_TRANSLATE_NOOP("vestra::MainWindow", "Flip Vertically"), "vestra-flip-vert", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Flip object(s) vertically")},
+    {"objectsAlignLeft", QT_TRANSLATE_NOOP("vestra::MainWindow", "Align Left"), "vestra-align-left", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Align objects to left edges")},
+    {"objectsAlignHCenter", QT_TRANSLATE_NOOP("vestra::MainWindow", "Align Center"), "vestra-align-center", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Align objects to horizontal centers")},
+    {"objectsAlignRight", QT_TRANSLATE_NOOP("vestra::MainWindow", "Align Right"), "vestra-align-right", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Align objects to right edges")},
+    {"objectsAlignTop", QT_TRANSLATE_NOOP("vestra::MainWindow", "Align Top"), "vestra-align-top", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Align objects to top edges")},
+    {"objectsAlignVCenter", QT_TRANSLATE_NOOP("vestra::MainWindow", "Align Middle"), "vestra-align-vcenter", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Align objects to vertical centers")},
+    {"objectsAlignBottom", QT_TRANSLATE_NOOP("vestra::MainWindow", "Align Bottom"), "vestra-align-bottom", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Align objects to bottom edges")},
+    {"objectsDistributeHoriz", QT_TRANSLATE_NOOP("vestra::MainWindow", "Distribute Horizontally"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Distribute object centers evenly on the horizontal axis")},
+    {"objectsDistributeVert", QT_TRANSLATE_NOOP("vestra::MainWindow", "Distribute Vertically"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Distribute object centers evenly on the vertical axis")},
+    {"objectsDistributeHorizGaps", QT_TRANSLATE_NOOP("vestra::MainWindow", "Equal Horizontal Gaps"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Make horizontal gaps equal between selected objects")},
+    {"objectsDistributeVertGaps", QT_TRANSLATE_NOOP("vestra::MainWindow", "Equal Vertical Gaps"), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Make vertical gaps equal between selected objects")},
+    {"objectsCenterHoriz", QT_TRANSLATE_NOOP("vestra::MainWindow", "Center Horizontally"), "vestra-center-horiz", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Horizontally center objects in label")},
+    {"objectsCenterVert", QT_TRANSLATE_NOOP("vestra::MainWindow", "Center Vertically"), "vestra-center-vert", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Vertically center objects in label")},
+    {"objectsCenter", QT_TRANSLATE_NOOP("vestra::MainWindow", "Center Both"), "vestra-center", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Center objects in label")},
 
-    {"toolsPrinterCalibration", WTR("Printer &Calibration..."), nullptr, kNoKey, nullptr,
-     WTR("Open printer calibration tools")},
-    {"toolsSeparationPreview", WTR("&Separations Preview..."), nullptr, kNoKey, nullptr,
-     WTR("Preview white ink and spot color separations")},
-    {"toolsPrepressValidation", WTR("Prepress &Validation..."), nullptr, kNoKey, nullptr,
-     WTR("Check the current label for production/prepress issues")},
-    {"toolsColorRipAudit", WTR("&Color/RIP Audit..."), nullptr, kNoKey, nullptr,
-     WTR("Check ICC, spot separations, white ink and RIP readiness")},
-    {"toolsInkCoverageAudit", WTR("&Ink Coverage Audit..."), nullptr, kNoKey, nullptr,
-     WTR("Check CMYK TAC, white plate and spot/Pantone coverage")},
-    {"toolsBarcodeValidation", WTR("&Barcode Validation..."), nullptr, kNoKey, nullptr,
-     WTR("Check barcode data, GS1 AIs and check digits")},
-    {"toolsBarcodeAssistant", WTR("Barcode &Assistant..."), nullptr, kNoKey, nullptr,
-     WTR("Create a validated barcode with preview before insertion")},
-    {"toolsAutomation", WTR("&Automation..."), nullptr, kNoKey, nullptr,
-     WTR("Configure and run automation plugins")},
-    {"toolsProductionQueueAudit", WTR("Production &Queue Audit..."), nullptr, kNoKey, nullptr,
-     WTR("Audit Label Server, hotfolder and print-spool production queues")},
-    {"toolsMediaInventory", WTR("Media &Inventory..."), nullptr, kNoKey, nullptr,
-     WTR("Manage media, rolls, stock movements and reorder alerts")},
-    {"toolsEcommerceConnectors", WTR("&E-commerce Connectors..."), nullptr, kNoKey, nullptr,
-     WTR("Manage e-commerce order queues, SKU routing and proof/production handoff")},
-    {"toolsProofApproval", WTR("&Proof Approval..."), nullptr, kNoKey, nullptr,
-     WTR("Manage BAT/proof approval queues, assets, approvals and rejections")},
-    {"toolsUsersRoles", WTR("Users && &Roles..."), nullptr, kNoKey, nullptr,
-     WTR("Manage local production operators, roles, permissions and audit identity")},
-    {"toolsHotfolderManager", WTR("&Hotfolder Manager..."), nullptr, kNoKey, nullptr,
-     WTR("Configure Label Server, print-spool and RIP hotfolders")},
-    {"toolsProductionJobTicket", WTR("Production &Job Ticket..."), nullptr, kNoKey, nullptr,
-     WTR("Prepare a short-run production ticket for operator handoff, hotfolder or support")},
-    {"toolsProjectVersionSnapshot", WTR("Project &Version Snapshot..."), nullptr, kNoKey, nullptr,
-     WTR("Create a traceability snapshot for the current label project")},
-    {"toolsTemplateAssetLibrary", WTR("Template && Asset &Library..."), nullptr, kNoKey, nullptr,
-     WTR("Browse production templates and reusable assets")},
-    {"toolsShortRunAssistant", WTR("Short &Run Assistant..."), nullptr, kNoKey, nullptr,
-     WTR("Prepare a short color label run with data, white ink and RIP destination")},
-    {"toolsPluginManager", WTR("Plugin &Manager..."), nullptr, kNoKey, nullptr,
-     WTR("Manage application plugins")},
+    {"toolsPrinterCalibration", QT_TRANSLATE_NOOP("vestra::MainWindow", "Printer &Calibration..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Open printer calibration tools")},
+    {"toolsSeparationPreview", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Separations Preview..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Preview white ink and spot color separations")},
+    {"toolsPrepressValidation", QT_TRANSLATE_NOOP("vestra::MainWindow", "Prepress &Validation..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Check the current label for production/prepress issues")},
+    {"toolsColorRipAudit", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Color/RIP Audit..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Check ICC, spot separations, white ink and RIP readiness")},
+    {"toolsInkCoverageAudit", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Ink Coverage Audit..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Check CMYK TAC, white plate and spot/Pantone coverage")},
+    {"toolsBarcodeValidation", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Barcode Validation..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Check barcode data, GS1 AIs and check digits")},
+    {"toolsBarcodeAssistant", QT_TRANSLATE_NOOP("vestra::MainWindow", "Barcode &Assistant..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Create a validated barcode with preview before insertion")},
+    {"toolsAutomation", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Automation..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Configure and run automation plugins")},
+    {"toolsProductionQueueAudit", QT_TRANSLATE_NOOP("vestra::MainWindow", "Production &Queue Audit..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Audit Label Server, hotfolder and print-spool production queues")},
+    {"toolsMediaInventory", QT_TRANSLATE_NOOP("vestra::MainWindow", "Media &Inventory..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Manage media, rolls, stock movements and reorder alerts")},
+    {"toolsEcommerceConnectors", QT_TRANSLATE_NOOP("vestra::MainWindow", "&E-commerce Connectors..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Manage e-commerce order queues, SKU routing and proof/production handoff")},
+    {"toolsProofApproval", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Proof Approval..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Manage BAT/proof approval queues, assets, approvals and rejections")},
+    {"toolsUsersRoles", QT_TRANSLATE_NOOP("vestra::MainWindow", "Users && &Roles..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Manage local production operators, roles, permissions and audit identity")},
+    {"toolsHotfolderManager", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Hotfolder Manager..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Configure Label Server, print-spool and RIP hotfolders")},
+    {"toolsProductionJobTicket", QT_TRANSLATE_NOOP("vestra::MainWindow", "Production &Job Ticket..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Prepare a short-run production ticket for operator handoff, hotfolder or support")},
+    {"toolsProjectVersionSnapshot", QT_TRANSLATE_NOOP("vestra::MainWindow", "Project &Version Snapshot..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Create a traceability snapshot for the current label project")},
+    {"toolsTemplateAssetLibrary", QT_TRANSLATE_NOOP("vestra::MainWindow", "Template && Asset &Library..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Browse production templates and reusable assets")},
+    {"toolsShortRunAssistant", QT_TRANSLATE_NOOP("vestra::MainWindow", "Short &Run Assistant..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Prepare a short color label run with data, white ink and RIP destination")},
+    {"toolsPluginManager", QT_TRANSLATE_NOOP("vestra::MainWindow", "Plugin &Manager..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Manage application plugins")},
 
-    {"helpContents", WTR("&User Manual..."), "help-contents", QKeySequence::HelpContents, nullptr,
-     WTR("Open Quillmark manual")},
-    {"helpReportBug", WTR("&Report Bug..."), nullptr, kNoKey, nullptr,
-     WTR("Report a bug to the developers")},
-    {"helpAbout", WTR("&About..."), "help-about", kNoKey, nullptr, WTR("About Vestra")},
+    {"helpContents", QT_TRANSLATE_NOOP("vestra::MainWindow", "&User Manual..."), "help-contents", QKeySequence::HelpContents, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Open Quillmark manual")},
+    {"helpReportBug", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Report Bug..."), nullptr, kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Report a bug to the developers")},
+    {"helpAbout", QT_TRANSLATE_NOOP("vestra::MainWindow", "&About..."), "help-about", kNoKey, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "About Vestra")},
 
-    {"contextCut", WTR("Cut"), "vestra-edit-cut", kNoKey, nullptr, WTR("Cut the selection"), false,
+    {"contextCut", QT_TRANSLATE_NOOP("vestra::MainWindow", "Cut"), "vestra-edit-cut", kNoKey, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Cut the selection"), false,
      "editCut"},
-    {"contextCopy", WTR("&Copy"), "vestra-edit-copy", kNoKey, nullptr, WTR("Copy the selection"),
+    {"contextCopy", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Copy"), "vestra-edit-copy", kNoKey, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Copy the selection"),
      false, "editCopy"},
-    {"contextPaste", WTR("&Paste"), "vestra-edit-paste", kNoKey, nullptr, WTR("Paste the clipboard"),
+    {"contextPaste", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Paste"), "vestra-edit-paste", kNoKey, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Paste the clipboard"),
      false, "editContextPaste"},
-    {"contextDuplicate", WTR("D&uplicate"), "edit-copy", kNoKey, nullptr,
-     WTR("Duplicate the selected objects"), false, "editDuplicate"},
-    {"contextDelete", WTR("&Delete"), "edit-delete", kNoKey, nullptr,
-     WTR("Delete the selected objects"), false, "editDelete"},
+    {"contextDuplicate", QT_TRANSLATE_NOOP("vestra::MainWindow", "D&uplicate"), "edit-copy", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Duplicate the selected objects"), false, "editDuplicate"},
+    {"contextDelete", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Delete"), "edit-delete", kNoKey, nullptr,
+     QT_TRANSLATE_NOOP("vestra::MainWindow", "Delete the selected objects"), false, "editDelete"},
 };
 
-#undef WTR
 
 // Menu contents: action ids, "-" for a separator, "@name" for a kept submenu.
 void fillMenu(QMenu *menu, std::initializer_list<const char *> entries,
@@ -626,7 +628,37 @@ QWidget *MainWindow::createEditorPage()
 {
     auto *page = new QWidget();
     page->setObjectName(QStringLiteral("editorPage"));
+    auto *pageLayout = new QHBoxLayout();
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addLayout(createCanvasColumn(), 1);
+    QLayout *column = createObjectToolsColumn();
 
+    // The object tools panel and its toggle.
+    mObjectToolsPanel = new QWidget(page);
+    mObjectToolsPanel->setObjectName(QStringLiteral("objectToolsPanel"));
+    mObjectToolsPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    mObjectToolsPanel->setLayout(column);
+
+    mObjectToolsToggleButton = new QToolButton(page);
+    mObjectToolsToggleButton->setObjectName(QStringLiteral("objectToolsToggleButton"));
+    mObjectToolsToggleButton->setText(QStringLiteral(">"));
+    mObjectToolsToggleButton->setToolTip(tr("Hide object tools"));
+    mObjectToolsToggleButton->setAutoRaise(true);
+    mObjectToolsToggleButton->setFixedWidth(24);
+    // The application's button padding would leave no room for the arrow.
+    mObjectToolsToggleButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0; }"));
+    mObjectToolsToggleButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    connect(mObjectToolsToggleButton, SIGNAL(clicked()), this, SLOT(onObjectToolsPanelToggled()));
+
+    pageLayout->addWidget(mObjectToolsToggleButton);
+    pageLayout->addWidget(mObjectToolsPanel);
+    page->setLayout(pageLayout);
+    return page;
+}
+
+// The editor toolbar over the canvas and its rulers.
+QLayout *MainWindow::createCanvasColumn()
+{
     // 1. Rulers around the canvas.
     mLabelEditorScrollArea = new QScrollArea();
     mLabelEditorScrollArea->setObjectName(QStringLiteral("labelEditorScrollArea"));
@@ -670,103 +702,15 @@ QWidget *MainWindow::createEditorPage()
     canvasColumn->setContentsMargins(0, 0, 0, 0);
     canvasColumn->addWidget(mEditorToolBar);
     canvasColumn->addLayout(rulerGrid);
+    return canvasColumn;
+}
 
-    // 4. Page layout.
-    auto *pageLayout = new QHBoxLayout();
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addLayout(canvasColumn, 1);
-
-    // 5. Object tools column.
-    const auto actionButton = [this](const char *id) {
-        auto *b = new QToolButton();
-        b->setObjectName(QLatin1String(id) + QStringLiteral("Button"));
-        b->setDefaultAction(action(QLatin1String(id)));
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        b->setAutoRaise(true);
-        return b;
-    };
+// The object tools: command rows, the object list and the object editor.
+QLayout *MainWindow::createObjectToolsColumn()
+{
     auto *column = new QVBoxLayout();
     column->setContentsMargins(0, 0, 0, 0);
-
-    auto *titleRow = new QHBoxLayout();
-    auto *title = new QLabel(tr("Objects"));
-    title->setStyleSheet(QStringLiteral("font-weight: 600; padding: 4px 6px;"));
-    titleRow->addWidget(title);
-    titleRow->addSpacing(12);
-    for (const char *id : {"objectsOrderForward", "objectsOrderBackward", "objectsOrderRaise",
-                           "objectsOrderLower", "editDuplicate", "editDelete"})
-        titleRow->addWidget(actionButton(id));
-    column->addLayout(titleRow);
-
-    auto *filterRow = new QHBoxLayout();
-    mObjectListFilterEdit = new QLineEdit();
-    mObjectListFilterEdit->setObjectName(QStringLiteral("objectListFilterEdit"));
-    mObjectListFilterEdit->setPlaceholderText(tr("Filter objects"));
-    mObjectListFilterEdit->setToolTip(
-        tr("Search object type, id, geometry, white mode, role, density, spread or choke"));
-    mObjectListFilterEdit->setClearButtonEnabled(true);
-    filterRow->addWidget(mObjectListFilterEdit);
-    const struct
-    {
-        QToolButton **button;
-        const char *name;
-        const char *icon;
-        QString tip;
-        const char *slot;
-    } filterButtons[] = {
-        {&mObjectListClearFiltersButton, "objectListClearFiltersButton", "edit-clear",
-         tr("Clear object filters"), SLOT(onObjectListClearFilters())},
-        {&mObjectListSelectShownButton, "objectListSelectShownButton", "edit-select-all",
-         tr("Select shown objects"), SLOT(onObjectListSelectShown())},
-        {&mObjectListDeselectShownButton, "objectListDeselectShownButton", "edit-unselect-all",
-         tr("Deselect shown objects"), SLOT(onObjectListDeselectShown())},
-        {&mObjectListInvertShownButton, "objectListInvertShownButton", "edit-select-invert",
-         tr("Invert shown object selection"), SLOT(onObjectListInvertShownSelection())},
-    };
-    for (const auto &fb : filterButtons) {
-        auto *b = new QToolButton();
-        b->setObjectName(QLatin1String(fb.name));
-        b->setIcon(QIcon::fromTheme(QLatin1String(fb.icon)));
-        b->setToolTip(fb.tip);
-        b->setAutoRaise(true);
-        b->setEnabled(false);
-        connect(b, SIGNAL(clicked()), this, fb.slot);
-        filterRow->addWidget(b);
-        *fb.button = b;
-    }
-    column->addLayout(filterRow);
-
-    auto *visibilityRow = new QHBoxLayout();
-    for (const char *id : {"objectsHideSelection", "objectsShowSelection", "objectsShowAllObjects",
-                           "objectsHideUnselected"})
-        visibilityRow->addWidget(actionButton(id));
-    visibilityRow->addSpacing(6);
-    for (const char *id : {"objectsToggleLock", "objectsLockUnselected", "objectsUnlockAllObjects"})
-        visibilityRow->addWidget(actionButton(id));
-    visibilityRow->addSpacing(6);
-    QToolButton *clearSelection = actionButton("editUnSelectAll");
-    // The button re-reads its action on every change; keep its own tooltip.
-    const auto clearTip = [clearSelection] {
-        clearSelection->setToolTip(trWindow("Clear object selection"));
-    };
-    clearTip();
-    connect(action(QStringLiteral("editUnSelectAll")), &QAction::changed, clearSelection, clearTip);
-    visibilityRow->addWidget(clearSelection);
-    visibilityRow->addStretch();
-    column->addLayout(visibilityRow);
-
-    auto *checksRow = new QHBoxLayout();
-    mObjectListWhiteOnlyCheck = new QCheckBox(tr("White only"));
-    mObjectListWhiteOnlyCheck->setObjectName(QStringLiteral("objectListWhiteOnlyCheck"));
-    mObjectListWhiteOnlyCheck->setToolTip(
-        tr("Show objects that contribute white ink or cut generated underprint"));
-    mObjectListHiddenOnlyCheck = new QCheckBox(tr("Hidden only"));
-    mObjectListHiddenOnlyCheck->setObjectName(QStringLiteral("objectListHiddenOnlyCheck"));
-    mObjectListHiddenOnlyCheck->setToolTip(tr("Show only hidden objects"));
-    checksRow->addWidget(mObjectListWhiteOnlyCheck);
-    checksRow->addWidget(mObjectListHiddenOnlyCheck);
-    checksRow->addStretch();
-    column->addLayout(checksRow);
+    addObjectCommandRows(column);
 
     auto *legend = new QLabel(tr("W white / X underprint exclusion"));
     legend->setObjectName(QStringLiteral("objectListLegendLabel"));
@@ -810,28 +754,106 @@ QWidget *MainWindow::createEditorPage()
                                            + mObjectEditorScrollArea->verticalScrollBar()->sizeHint().width());
     mObjectEditorScrollArea->setMinimumHeight(120);
     column->addWidget(mObjectEditorScrollArea, 1);
+    return column;
+}
 
-    // 6. Panel and its toggle.
-    mObjectToolsPanel = new QWidget(page);
-    mObjectToolsPanel->setObjectName(QStringLiteral("objectToolsPanel"));
-    mObjectToolsPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    mObjectToolsPanel->setLayout(column);
+// Order and edit commands, the list filter, visibility and lock commands, and
+// the white and hidden filters.
+void MainWindow::addObjectCommandRows(QVBoxLayout *column)
+{
+    const auto actionButton = [this](const char *id) {
+        auto *b = new QToolButton();
+        b->setObjectName(QLatin1String(id) + QStringLiteral("Button"));
+        b->setDefaultAction(action(QLatin1String(id)));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setAutoRaise(true);
+        return b;
+    };
+    auto *titleRow = new QHBoxLayout();
+    auto *title = new QLabel(tr("Objects"));
+    title->setStyleSheet(QStringLiteral("font-weight: 600; padding: 4px 6px;"));
+    titleRow->addWidget(title);
+    titleRow->addSpacing(12);
+    for (const char *id : {"objectsOrderForward", "objectsOrderBackward", "objectsOrderRaise",
+                           "objectsOrderLower", "editDuplicate", "editDelete"})
+        titleRow->addWidget(actionButton(id));
+    column->addLayout(titleRow);
 
-    mObjectToolsToggleButton = new QToolButton(page);
-    mObjectToolsToggleButton->setObjectName(QStringLiteral("objectToolsToggleButton"));
-    mObjectToolsToggleButton->setText(QStringLiteral(">"));
-    mObjectToolsToggleButton->setToolTip(tr("Hide object tools"));
-    mObjectToolsToggleButton->setAutoRaise(true);
-    mObjectToolsToggleButton->setFixedWidth(24);
-    // The application's button padding would leave no room for the arrow.
-    mObjectToolsToggleButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0; }"));
-    mObjectToolsToggleButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    connect(mObjectToolsToggleButton, SIGNAL(clicked()), this, SLOT(onObjectToolsPanelToggled()));
+    addObjectFilterRow(column);
 
-    pageLayout->addWidget(mObjectToolsToggleButton);
-    pageLayout->addWidget(mObjectToolsPanel);
-    page->setLayout(pageLayout);
-    return page;
+    auto *visibilityRow = new QHBoxLayout();
+    for (const char *id : {"objectsHideSelection", "objectsShowSelection", "objectsShowAllObjects",
+                           "objectsHideUnselected"})
+        visibilityRow->addWidget(actionButton(id));
+    visibilityRow->addSpacing(6);
+    for (const char *id : {"objectsToggleLock", "objectsLockUnselected", "objectsUnlockAllObjects"})
+        visibilityRow->addWidget(actionButton(id));
+    visibilityRow->addSpacing(6);
+    QToolButton *clearSelection = actionButton("editUnSelectAll");
+    // The button re-reads its action on every change; keep its own tooltip.
+    const auto clearTip = [clearSelection] {
+        clearSelection->setToolTip(WindowText::tr("Clear object selection"));
+    };
+    clearTip();
+    connect(action(QStringLiteral("editUnSelectAll")), &QAction::changed, clearSelection, clearTip);
+    visibilityRow->addWidget(clearSelection);
+    visibilityRow->addStretch();
+    column->addLayout(visibilityRow);
+
+    auto *checksRow = new QHBoxLayout();
+    mObjectListWhiteOnlyCheck = new QCheckBox(tr("White only"));
+    mObjectListWhiteOnlyCheck->setObjectName(QStringLiteral("objectListWhiteOnlyCheck"));
+    mObjectListWhiteOnlyCheck->setToolTip(
+        tr("Show objects that contribute white ink or cut generated underprint"));
+    mObjectListHiddenOnlyCheck = new QCheckBox(tr("Hidden only"));
+    mObjectListHiddenOnlyCheck->setObjectName(QStringLiteral("objectListHiddenOnlyCheck"));
+    mObjectListHiddenOnlyCheck->setToolTip(tr("Show only hidden objects"));
+    checksRow->addWidget(mObjectListWhiteOnlyCheck);
+    checksRow->addWidget(mObjectListHiddenOnlyCheck);
+    checksRow->addStretch();
+    column->addLayout(checksRow);
+}
+
+// The object list's filter field and its clear and shown-selection buttons.
+void MainWindow::addObjectFilterRow(QVBoxLayout *column)
+{
+    auto *filterRow = new QHBoxLayout();
+    mObjectListFilterEdit = new QLineEdit();
+    mObjectListFilterEdit->setObjectName(QStringLiteral("objectListFilterEdit"));
+    mObjectListFilterEdit->setPlaceholderText(tr("Filter objects"));
+    mObjectListFilterEdit->setToolTip(
+        tr("Search object type, id, geometry, white mode, role, density, spread or choke"));
+    mObjectListFilterEdit->setClearButtonEnabled(true);
+    filterRow->addWidget(mObjectListFilterEdit);
+    const struct
+    {
+        QToolButton **button;
+        const char *name;
+        const char *icon;
+        QString tip;
+        const char *slot;
+    } filterButtons[] = {
+        {&mObjectListClearFiltersButton, "objectListClearFiltersButton", "edit-clear",
+         tr("Clear object filters"), SLOT(onObjectListClearFilters())},
+        {&mObjectListSelectShownButton, "objectListSelectShownButton", "edit-select-all",
+         tr("Select shown objects"), SLOT(onObjectListSelectShown())},
+        {&mObjectListDeselectShownButton, "objectListDeselectShownButton", "edit-unselect-all",
+         tr("Deselect shown objects"), SLOT(onObjectListDeselectShown())},
+        {&mObjectListInvertShownButton, "objectListInvertShownButton", "edit-select-invert",
+         tr("Invert shown object selection"), SLOT(onObjectListInvertShownSelection())},
+    };
+    for (const auto &fb : filterButtons) {
+        auto *b = new QToolButton();
+        b->setObjectName(QLatin1String(fb.name));
+        b->setIcon(QIcon::fromTheme(QLatin1String(fb.icon)));
+        b->setToolTip(fb.tip);
+        b->setAutoRaise(true);
+        b->setEnabled(false);
+        connect(b, SIGNAL(clicked()), this, fb.slot);
+        filterRow->addWidget(b);
+        *fb.button = b;
+    }
+    column->addLayout(filterRow);
 }
 
 void MainWindow::setObjectToolsPanelVisible(bool visible)

@@ -3,7 +3,7 @@
 #include "frontends/AutomationDialog.h"
 #include "frontends/PluginManagerDialog.h"
 #include "frontends/PrinterCalibrationDialog.h"
-#include "shell/UsersRoles.h"
+#include "services/UsersRoles.h"
 
 namespace vestra {
 

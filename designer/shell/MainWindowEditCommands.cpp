@@ -5,9 +5,9 @@
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/Settings.h"
-#include "shell/UsersRoles.h"
+#include "services/Prompter.h"
+#include "services/UsersRoles.h"
 #include "shell/MainWindow.h"
-#include "shell/Prompter.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -2,12 +2,12 @@
 
 #include "model/Model.h"
 #include "model/XmlLabelCreator.h"
+#include "services/Prompter.h"
+#include "services/UsersRoles.h"
 #include "shell/AutoSave.h"
 #include "shell/File.h"
 #include "shell/MainWindow.h"
-#include "shell/Prompter.h"
 #include "shell/RecoveryCopiesDialog.h"
-#include "shell/UsersRoles.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #include "shell/MainWindow.h"
 
+#include "services/Prompter.h"
 #include "shell/Help.h"
 #include "shell/PreferencesDialog.h"
-#include "shell/Prompter.h"
 #include "shell/UsersRolesDialog.h"
 
 namespace vestra {

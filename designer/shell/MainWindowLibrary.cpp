@@ -2,7 +2,7 @@
 
 #include "library/LibraryDialog.h"
 #include "library/ProjectSnapshotDialog.h"
-#include "shell/UsersRoles.h"
+#include "services/UsersRoles.h"
 
 namespace vestra {
 

@@ -5,10 +5,10 @@
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/Settings.h"
+#include "services/ObjectListEntries.h"
+#include "services/Prompter.h"
 #include "shell/MainWindow.h"
-#include "shell/ObjectListEntries.h"
 #include "shell/ObjectListModel.h"
-#include "shell/Prompter.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,17 +1,17 @@
 #include "shell/MainWindow.h"
 
-#include "shell/UsersRoles.h"
 #include "production/HotfolderManagerDialog.h"
 #include "production/MediaInventoryDialog.h"
 #include "production/ProductionQueueAuditDialog.h"
 #include "production/ProductionTicketDialog.h"
 #include "production/ShortRunAssistant.h"
+#include "services/UsersRoles.h"
 
 namespace vestra {
 
 void MainWindow::toolsProductionJobTicket()
 {
-    vestra::toolsProductionJobTicket(this, model());
+    vestra::toolsProductionJobTicket(this);
 }
 
 void MainWindow::toolsProductionQueueAudit()

@@ -1,9 +1,9 @@
 #include "shell/MainWindow.h"
 
-#include "shell/UsersRoles.h"
 #include "proofs-orders/BarcodeAssistant.h"
 #include "proofs-orders/EcommerceConnectorsDialog.h"
 #include "proofs-orders/ProofApprovalDialog.h"
+#include "services/UsersRoles.h"
 
 namespace vestra {
 

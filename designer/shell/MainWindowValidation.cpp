@@ -6,7 +6,7 @@
 #include "frontends/PrepressSettingsDialogs.h"
 #include "frontends/SeparationPreviewDialog.h"
 #include "frontends/ValidationCommands.h"
-#include "shell/UsersRoles.h"
+#include "services/UsersRoles.h"
 
 namespace vestra {
 

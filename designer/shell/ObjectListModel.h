@@ -5,7 +5,7 @@
 // it asks, so that a label of tens of thousands of objects lists at once.
 
 #include "model/Units.h"
-#include "shell/ObjectListEntries.h"
+#include "services/ObjectListEntries.h"
 
 #include <QAbstractListModel>
 #include <QItemSelection>

@@ -1,7 +1,7 @@
 #include "shell/RecoveryCopiesDialog.h"
 
+#include "services/Opener.h"
 #include "shell/AutoSave.h"
-#include "shell/Opener.h"
 
 #include <QFile>
 #include <QHBoxLayout>

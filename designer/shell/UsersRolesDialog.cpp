@@ -1,10 +1,11 @@
 #include "shell/UsersRolesDialog.h"
 
-#include "shell/ColumnFit.h"
-#include "shell/Opener.h"
-#include "shell/Prompter.h"
-#include "shell/ScreenFit.h"
-#include "shell/UsersRoles.h"
+#include "services/ColumnFit.h"
+#include "services/Opener.h"
+#include "services/Prompter.h"
+#include "services/ScreenFit.h"
+#include "services/StatusMessage.h"
+#include "services/UsersRoles.h"
 
 #include "plugins-api/AtomicFiles.h"
 
@@ -24,12 +25,10 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -555,10 +554,7 @@ UsersRolesDialog::UsersRolesDialog(const QJsonObject &store, QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    mReport = [parent](const QString &text, int timeout) {
-        if (auto *window = qobject_cast<QMainWindow *>(parent))
-            window->statusBar()->showMessage(text, timeout);
-    };
+    mReport = [parent](const QString &text, int timeout) { showStatusMessage(parent, text, timeout); };
 }
 
 void UsersRolesDialog::report(const QString &text)

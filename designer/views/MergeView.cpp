@@ -8,7 +8,7 @@
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelTextObject.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 #include "views/MergePageText.h"
 
 #include <QApplication>

@@ -1,12 +1,11 @@
 #include "views/PrintView.h"
 
-#include "frontends/PrinterMonitor.h"
 #include "merge/Merge.h"
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "model/Settings.h"
-#include "shell/File.h"
-#include "shell/Prompter.h"
+#include "services/PrinterMonitor.h"
+#include "services/Prompter.h"
 #include "views/PrintPageLogic.h"
 #include "views/PrintPreview.h"
 

@@ -1,7 +1,7 @@
 #include "views/ProductServices.h"
 
 #include "canvas/ProductPageServices.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 #include "views/SelectProductDialog.h"
 #include "views/SimplePreview.h"
 

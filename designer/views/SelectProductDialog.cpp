@@ -3,7 +3,7 @@
 #include "canvas/PropertiesLogic.h"
 #include "model/Db.h"
 #include "model/Settings.h"
-#include "shell/NotebookUtil.h"
+#include "services/NotebookUtil.h"
 #include "views/SimplePreview.h"
 #include "views/TemplatePicker.h"
 

@@ -1,6 +1,6 @@
 #include "views/SelectProductDialogForm.h"
 
-#include "shell/ScreenFit.h"
+#include "services/ScreenFit.h"
 #include "views/SimplePreview.h"
 #include "views/TemplatePicker.h"
 
@@ -247,37 +247,36 @@ void Ui_SelectProductDialog::setupUi(QDialog *SelectProductDialog)
 
 void Ui_SelectProductDialog::retranslateUi(QDialog *SelectProductDialog)
 {
-    const char *c = "SelectProductDialog";
-    SelectProductDialog->setWindowTitle(QCoreApplication::translate(c, "Quillmark - Select Product"));
-    label_2->setText(QCoreApplication::translate(c, "Search entire product database."));
-    searchEntry->setPlaceholderText(QCoreApplication::translate(c, "Search"));
-    searchEntry->setAccessibleName(QCoreApplication::translate(c, "Search"));
-    groupBox->setTitle(QCoreApplication::translate(c, "Filter by paper size"));
-    pageSizeIsoCheck->setText(QCoreApplication::translate(c, "ISO sizes"));
-    pageSizeUsCheck->setText(QCoreApplication::translate(c, "US sizes"));
-    pageSizeOtherCheck->setText(QCoreApplication::translate(c, "Other"));
-    groupBox_3->setTitle(QCoreApplication::translate(c, "Filter by category"));
-    allCategoriesRadio->setText(QCoreApplication::translate(c, "All"));
-    selectedCategoriesRadio->setText(QCoreApplication::translate(c, "Selected"));
+    SelectProductDialog->setWindowTitle(QCoreApplication::translate("SelectProductDialog", "Quillmark - Select Product"));
+    label_2->setText(QCoreApplication::translate("SelectProductDialog", "Search entire product database."));
+    searchEntry->setPlaceholderText(QCoreApplication::translate("SelectProductDialog", "Search"));
+    searchEntry->setAccessibleName(QCoreApplication::translate("SelectProductDialog", "Search"));
+    groupBox->setTitle(QCoreApplication::translate("SelectProductDialog", "Filter by paper size"));
+    pageSizeIsoCheck->setText(QCoreApplication::translate("SelectProductDialog", "ISO sizes"));
+    pageSizeUsCheck->setText(QCoreApplication::translate("SelectProductDialog", "US sizes"));
+    pageSizeOtherCheck->setText(QCoreApplication::translate("SelectProductDialog", "Other"));
+    groupBox_3->setTitle(QCoreApplication::translate("SelectProductDialog", "Filter by category"));
+    allCategoriesRadio->setText(QCoreApplication::translate("SelectProductDialog", "All"));
+    selectedCategoriesRadio->setText(QCoreApplication::translate("SelectProductDialog", "Selected"));
     modeNotebook->setTabText(modeNotebook->indexOf(search),
-                             QCoreApplication::translate(c, "Search all"));
-    label->setText(QCoreApplication::translate(c, "Select from recently used products."));
+                             QCoreApplication::translate("SelectProductDialog", "Search all"));
+    label->setText(QCoreApplication::translate("SelectProductDialog", "Select from recently used products."));
     modeNotebook->setTabText(modeNotebook->indexOf(recent),
-                             QCoreApplication::translate(c, "Recent"));
-    productGroupBox->setTitle(QCoreApplication::translate(c, "Product information"));
-    label_3->setText(QCoreApplication::translate(c, "Vendor:"));
-    vendorLabel->setText(QCoreApplication::translate(c, "TextLabel"));
-    label_4->setText(QCoreApplication::translate(c, "Part #:"));
-    partLabel->setText(QCoreApplication::translate(c, "TextLabel"));
-    label_5->setText(QCoreApplication::translate(c, "Description:"));
-    descriptionLabel->setText(QCoreApplication::translate(c, "TextLabel"));
-    label_7->setText(QCoreApplication::translate(c, "Page size:"));
-    pageSizeLabel->setText(QCoreApplication::translate(c, "TextLabel"));
-    label_9->setText(QCoreApplication::translate(c, "Label size:"));
-    labelSizeLabel->setText(QCoreApplication::translate(c, "TextLabel"));
-    label_11->setText(QCoreApplication::translate(c, "Layout:"));
-    layoutLabel->setText(QCoreApplication::translate(c, "TextLabel"));
+                             QCoreApplication::translate("SelectProductDialog", "Recent"));
+    productGroupBox->setTitle(QCoreApplication::translate("SelectProductDialog", "Product information"));
+    label_3->setText(QCoreApplication::translate("SelectProductDialog", "Vendor:"));
+    vendorLabel->setText(QCoreApplication::translate("SelectProductDialog", "TextLabel"));
+    label_4->setText(QCoreApplication::translate("SelectProductDialog", "Part #:"));
+    partLabel->setText(QCoreApplication::translate("SelectProductDialog", "TextLabel"));
+    label_5->setText(QCoreApplication::translate("SelectProductDialog", "Description:"));
+    descriptionLabel->setText(QCoreApplication::translate("SelectProductDialog", "TextLabel"));
+    label_7->setText(QCoreApplication::translate("SelectProductDialog", "Page size:"));
+    pageSizeLabel->setText(QCoreApplication::translate("SelectProductDialog", "TextLabel"));
+    label_9->setText(QCoreApplication::translate("SelectProductDialog", "Label size:"));
+    labelSizeLabel->setText(QCoreApplication::translate("SelectProductDialog", "TextLabel"));
+    label_11->setText(QCoreApplication::translate("SelectProductDialog", "Layout:"));
+    layoutLabel->setText(QCoreApplication::translate("SelectProductDialog", "TextLabel"));
     viewModeButton->setText(QString());
-    cancelButton->setText(QCoreApplication::translate(c, "&Cancel"));
-    selectButton->setText(QCoreApplication::translate(c, "Select"));
+    cancelButton->setText(QCoreApplication::translate("SelectProductDialog", "&Cancel"));
+    selectButton->setText(QCoreApplication::translate("SelectProductDialog", "Select"));
 }

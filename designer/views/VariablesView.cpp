@@ -1,7 +1,7 @@
 #include "views/VariablesView.h"
 
 #include "model/Model.h"
-#include "shell/Prompter.h"
+#include "services/Prompter.h"
 #include "views/EditVariableDialog.h"
 
 #include <QHeaderView>

@@ -42,12 +42,12 @@ QImage paint(int w, int h, const std::function<void(QPainter *)> &draw)
 QImage drawn(const ModelBarcodeObject &bc, bool inEditor, const merge::Record &record = {})
 {
     Variables variables;
-    return paint(400, 200, [&](QPainter *p) { bc.drawObject(p, inEditor, record, variables); });
+    return paint(400, 200, [&](QPainter *p) { bc.drawObject(p, QPointF(), inEditor, record, variables); });
 }
 
 QImage placeholder(const ModelBarcodeObject &bc, const QString &text)
 {
-    return paint(400, 200, [&](QPainter *p) { bc.drawPlaceHolder(p, Qt::black, text); });
+    return paint(400, 200, [&](QPainter *p) { bc.drawPlaceHolder(p, QPointF(), Qt::black, text); });
 }
 
 bool isBlank(const QImage &image)
@@ -234,7 +234,7 @@ private slots:
         bc.setBcStyle(style("postnet-5"));
         const QImage image = paint(50, 50, [&](QPainter *p) {
             p->scale(0.1, 0.1);
-            bc.drawPlaceHolder(p, Qt::black, "A text that never fits in here");
+            bc.drawPlaceHolder(p, QPointF(), Qt::black, "A text that never fits in here");
         });
         QVERIFY(!isBlank(image));
     }
@@ -247,7 +247,7 @@ private slots:
         bc.setBcFormatDigits(7);
         Variables variables;
         QVERIFY(isBlank(paint(200, 200, [&](QPainter *p) {
-            bc.drawShadow(p, false, merge::Record(), variables);
+            bc.drawShadow(p, QPointF(), false, merge::Record(), variables);
         })));
 
         std::unique_ptr<ModelBarcodeObject> copy(bc.clone());

@@ -49,14 +49,17 @@ class RecordingObject : public ModelObject
 public:
     explicit RecordingObject(QList<DrawEntry> *log) : mLog(log) {}
     ModelObject *clone() const override { return new RecordingObject(mLog); }
-    void drawShadow(QPainter *, bool, const merge::Record &, const Variables &) const override {}
-    void drawObject(QPainter *painter, bool, const merge::Record &record,
+    void drawShadow(QPainter *, const QPointF &, bool, const merge::Record &,
+                    const Variables &) const override {}
+    void drawObject(QPainter *painter, const QPointF &at, bool, const merge::Record &record,
                     const Variables &variables) const override
     {
         QStringList vars;
         for (auto it = variables.cbegin(); it != variables.cend(); ++it)
             vars << it.value().value();
-        mLog->append({painter->worldTransform(), record.value("name", "-"), vars.join(':')});
+        // Where the object's own coordinates land.
+        mLog->append({QTransform::fromTranslate(at.x(), at.y()) * painter->worldTransform(),
+                      record.value("name", "-"), vars.join(':')});
     }
     QPainterPath hoverPath(double) const override { return QPainterPath(); }
 
@@ -460,6 +463,51 @@ private slots:
         // The long code grows past the 300 pt label; the short ones fit.
         QCOMPARE(device.engine().clips, 1);
         QCOMPARE(device.engine().rectCalls, 3);
+    }
+
+    // Labels that need no clip are drawn in page coordinates: a print engine
+    // sees the transform change only around the bars of a barcode, which are
+    // filled in the barcode's own coordinates.
+    void labelsInPageCoordinates()
+    {
+        barcode::Backends::init();
+        Model model;
+        model.setTmplate(sheetTemplate());
+        model.addObject(new ModelBoxObject(pt(3), pt(4), pt(44), pt(22), false, pt(1),
+                                           ColorNode(QColor(Qt::black)),
+                                           ColorNode(QColor(Qt::gray))));
+        auto *text = new ModelTextObject();
+        text->setPosition(pt(4), pt(4));
+        text->setSize(pt(42), pt(10));
+        text->setFontFamily("DejaVu Sans");
+        text->setFontSize(6);
+        text->setText("Item");
+        model.addObject(text);
+        const barcode::Style &code39 = barcode::Backends::style(QString(), "code39");
+        model.addObject(new ModelBarcodeObject(pt(5), pt(14), pt(40), pt(12), false, code39,
+                                               false, false, "AB", ColorNode(QColor(Qt::black))));
+        PageRenderer renderer(&model);
+        renderer.setNCopies(10);
+
+        orvo::test::PaintRecorder device;
+        {
+            QPainter painter(&device);
+            renderer.printPage(&painter, 0);
+        }
+        const auto &engine = device.engine();
+        QCOMPARE(engine.clips, 0);
+        QCOMPARE(engine.texts.size(), 10);
+        QVERIFY2(engine.transforms <= 2 * 10, qPrintable(QString::number(engine.transforms)));
+        // Each box where its label lies (the barcode's bars are in its own coordinates).
+        QCOMPARE(engine.rectCalls, 20);
+        QList<QRectF> boxes;
+        for (const QRectF &r : engine.rects) {
+            if (r.width() == 44)
+                boxes << r;
+        }
+        QCOMPARE(boxes.size(), 10);
+        for (int slot = 0; slot < 10; ++slot)
+            QCOMPARE(boxes.at(slot), QRectF(X0 + (slot % 2) * DX + 3, Y0 + (slot / 2) * DY + 4, 44, 22));
     }
 
     // Crop marks 2.25 pt off the labels, 18 pt long, cut at the page edges,

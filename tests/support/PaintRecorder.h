@@ -1,7 +1,8 @@
 #pragma once
 
 // A paint device that keeps what a painter sends its engine: the fill calls
-// with their rectangles, paths, lines, polygons, text items and the clips set.
+// with their rectangles, paths, lines, polygons, text items, the clips set
+// and how often the transform changed.
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -27,6 +28,7 @@ public:
         int polygons = 0;
         QStringList texts;
         int clips = 0; // clip paths or regions set while clipping is on
+        int transforms = 0; // drawing calls after a change of transform
 
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
@@ -35,6 +37,8 @@ public:
             if ((state.state() & (DirtyClipPath | DirtyClipRegion)) && state.isClipEnabled()
                 && state.clipOperation() != Qt::NoClip)
                 ++clips;
+            if (state.state() & DirtyTransform)
+                ++transforms;
         }
         void drawRects(const QRectF *r, int count) override
         {

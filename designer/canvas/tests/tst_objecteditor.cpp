@@ -16,7 +16,7 @@
 #include "model/Settings.h"
 #include "model/Template.h"
 #include "model/XmlLabelParser.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "merge/TextCsvKeys.h"
 #include "model/Variable.h"
 #include "model/Variables.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "frontends/AutomationDialog.h"
 #include "frontends/ToolLogView.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
+#include "services/PluginCommandFrame.h"
 
 #include <QComboBox>
 #include <QDir>

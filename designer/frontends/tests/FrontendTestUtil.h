@@ -7,7 +7,7 @@
 #include "model/FrameRect.h"
 #include "model/Model.h"
 #include "plugins-api/tests/PluginTestSupport.h"
-#include "shell/PluginCommandFrame.h"
+#include "services/PluginCommandFrame.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

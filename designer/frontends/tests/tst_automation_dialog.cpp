@@ -7,8 +7,8 @@
 #include "frontends/ToolLogView.h"
 #include "frontends/tests/AutomationTestSupport.h"
 #include "frontends/tests/ServerStandIn.h"
-#include "shell/RecordingPrompter.h"
-#include "shell/ServerWorkspace.h"
+#include "services/ServerWorkspace.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QMainWindow>

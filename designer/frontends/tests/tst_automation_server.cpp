@@ -5,9 +5,9 @@
 #include "frontends/AutomationDialog.h"
 #include "frontends/LabelServerManager.h"
 #include "frontends/tests/AutomationTestSupport.h"
-#include "shell/RecordingPrompter.h"
-#include "shell/ServerWorkspace.h"
+#include "services/ServerWorkspace.h"
 #include "tests/support/MergeLabelProject.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>

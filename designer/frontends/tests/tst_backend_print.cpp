@@ -4,9 +4,9 @@
 
 #include "frontends/BackendPrint.h"
 #include "frontends/tests/FrontendTestUtil.h"
-#include "tests/support/CupsTestServer.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/CupsTestServer.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QDirIterator>

@@ -4,7 +4,7 @@
 #include "frontends/CutContourExport.h"
 #include "frontends/tests/FrontendTestUtil.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>

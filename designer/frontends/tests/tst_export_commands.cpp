@@ -8,7 +8,7 @@
 #include "model/Settings.h"
 #include "plugins-api/PluginManager.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "frontends/ColorManagementOptions.h"
 #include "frontends/SpotColorOptions.h"
 #include "model/Settings.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>

@@ -7,10 +7,10 @@
 #include "model/ModelBoxObject.h"
 #include "model/Settings.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
 #include "render/SpotColor.h"
-#include "shell/UsersRoles.h"
+#include "services/UsersRoles.h"
+#include "shell/MainWindow.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>

@@ -4,9 +4,9 @@
 
 #include "frontends/PluginManagerDialog.h"
 #include "frontends/ToolLogView.h"
-#include "shell/Opener.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/RecordingPrompter.h"
+#include "services/Opener.h"
+#include "services/PluginCommandFrame.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>

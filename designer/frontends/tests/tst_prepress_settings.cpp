@@ -6,7 +6,7 @@
 #include "model/Settings.h"
 #include "render/ColorManagement.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>

@@ -6,8 +6,8 @@
 #include "frontends/CalibrationTargetSheet.h"
 #include "frontends/PrinterCalibrationDialog.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/RecordingPrompter.h"
+#include "services/PluginCommandFrame.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>

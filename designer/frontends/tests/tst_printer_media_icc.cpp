@@ -3,7 +3,7 @@
 #include "frontends/PrinterMediaIcc.h"
 #include "frontends/tests/FrontendTestUtil.h"
 #include "plugins-api/PluginManager.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 using namespace vestra;

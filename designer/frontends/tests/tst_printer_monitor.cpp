@@ -1,7 +1,7 @@
 // The printer monitor with injected name sources: what counts as a change,
 // the first list, dropped ticks during a slow poll and the single instance.
 
-#include "frontends/PrinterMonitor.h"
+#include "services/PrinterMonitor.h"
 #include "tests/support/TestMain.h"
 
 #include <QMutex>

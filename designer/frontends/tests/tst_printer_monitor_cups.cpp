@@ -2,7 +2,7 @@
 // cups-pdf queue, whose name is in the first list and whose removal is
 // announced at the next poll.
 
-#include "frontends/PrinterMonitor.h"
+#include "services/PrinterMonitor.h"
 #include "tests/support/CupsTestServer.h"
 #include "tests/support/TestMain.h"
 

@@ -6,7 +6,7 @@
 #include "model/ModelBoxObject.h"
 #include "model/Settings.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>

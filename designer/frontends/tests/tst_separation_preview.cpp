@@ -8,7 +8,7 @@
 #include "model/WhiteInkSettings.h"
 #include "render/SeparationRenderer.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "frontends/tests/FrontendTestUtil.h"
 #include "model/Settings.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>

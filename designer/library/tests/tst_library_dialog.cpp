@@ -10,10 +10,10 @@
 #include "model/Db.h"
 #include "model/ModelBoxObject.h"
 #include "model/Settings.h"
+#include "services/Opener.h"
 #include "shell/File.h"
 #include "shell/MainWindow.h"
-#include "shell/Opener.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>

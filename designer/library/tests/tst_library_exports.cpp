@@ -9,9 +9,9 @@
 #include "model/Db.h"
 #include "model/Settings.h"
 #include "model/Version.h"
+#include "services/Opener.h"
 #include "shell/MainWindow.h"
-#include "shell/Opener.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>

@@ -4,9 +4,9 @@
 #include "PackageTestSupport.h"
 #include "production/HotfolderManagerDialog.h"
 #include "production/ProductionWorkspace.h"
-#include "shell/Opener.h"
-#include "shell/RecordingPrompter.h"
-#include "shell/ServerWorkspace.h"
+#include "services/Opener.h"
+#include "services/ServerWorkspace.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QAccessible>

@@ -2,10 +2,10 @@
 // length rule.
 
 #include "InventoryFixture.h"
-#include "shell/ServerWorkspace.h"
 #include "production/InventoryFiles.h"
 #include "production/InventoryRecords.h"
 #include "production/ProductionWorkspace.h"
+#include "services/ServerWorkspace.h"
 #include "tests/support/TestMain.h"
 
 using namespace vestra;

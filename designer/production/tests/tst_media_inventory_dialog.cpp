@@ -2,12 +2,12 @@
 // buttons, movement application and the mirror button.
 
 #include "InventoryFixture.h"
-#include "shell/ServerWorkspace.h"
 #include "production/InventoryDatabase.h"
 #include "production/MediaInventoryDialog.h"
 #include "production/ProductionWorkspace.h"
-#include "shell/Opener.h"
-#include "shell/RecordingPrompter.h"
+#include "services/Opener.h"
+#include "services/ServerWorkspace.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QClipboard>

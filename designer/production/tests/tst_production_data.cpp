@@ -2,7 +2,7 @@
 // production ticket, without a window.
 
 #include "production/ProductionData.h"
-#include "shell/PluginCommandFrame.h"
+#include "services/PluginCommandFrame.h"
 
 #include "plugins-api/PluginManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "production/HotfolderConfig.h"
 #include "production/ProductionNaming.h"
-#include "shell/ServerWorkspace.h"
+#include "services/ServerWorkspace.h"
 #include "tests/support/TestMain.h"
 
 #include <QJsonArray>

@@ -6,7 +6,7 @@
 #include "production/ProductionPackage.h"
 #include "production/ProductionSnapshot.h"
 #include "production/TicketExports.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>

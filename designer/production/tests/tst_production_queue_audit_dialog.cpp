@@ -5,10 +5,10 @@
 #include "production/ProductionQueueAudit.h"
 #include "production/ProductionQueueAuditDialog.h"
 #include "production/ProductionWorkspace.h"
-#include "shell/Opener.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/RecordingPrompter.h"
-#include "shell/ServerWorkspace.h"
+#include "services/Opener.h"
+#include "services/PluginCommandFrame.h"
+#include "services/ServerWorkspace.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>

@@ -7,9 +7,9 @@
 #include "production/ProductionQueueAuditDialog.h"
 #include "production/ProductionQueueOperations.h"
 #include "production/ProductionWorkspace.h"
-#include "shell/RecordingPrompter.h"
-#include "tests/support/MergeLabelProject.h"
 #include "tests/support/CupsTestServer.h"
+#include "tests/support/MergeLabelProject.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>

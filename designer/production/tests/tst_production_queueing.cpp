@@ -2,15 +2,15 @@
 // and "Queue Render Job" / "Queue Ticket" driven through the dialog.
 
 #include "production/HotfolderConfig.h"
+#include "plugins-api/AtomicFiles.h"
 #include "production/ProductionNaming.h"
 #include "production/ProductionQueueWriter.h"
 #include "production/ProductionTicketDialog.h"
-#include "plugins-api/AtomicFiles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/ServerWorkspace.h"
+#include "services/UsersRoles.h"
 #include "shell/MainWindow.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/RecordingPrompter.h"
-#include "shell/ServerWorkspace.h"
-#include "shell/UsersRoles.h"
+#include "tests/support/RecordingPrompter.h"
 
 #include "model/FrameRect.h"
 #include "model/Model.h"
@@ -126,6 +126,19 @@ private:
     {
         QVERIFY(model::XmlLabelCreator::writeFile(mDocument.get(), mDir.filePath("Shelf label.orvo")));
         QVERIFY(!mDocument->isModified());
+    }
+
+    // A new one-up 60 x 40 mm label in the window.
+    static void showOneUpLabel(MainWindow *window)
+    {
+        using namespace vestra::model;
+        Template tmplate(QStringLiteral("Test"), QStringLiteral("ONE-UP"), QStringLiteral("One label"),
+                         QStringLiteral("A4"), Distance::mm(210), Distance::mm(297), Distance());
+        tmplate.addFrame(FrameRect(Distance::mm(60), Distance::mm(40), Distance::mm(2), Distance(), Distance(),
+                                   QStringLiteral("0")));
+        auto *document = new Model;
+        document->setTmplate(tmplate);
+        window->setModel(document);
     }
 
     std::unique_ptr<ProductionTicketSession> openTicket(QMainWindow *window)
@@ -501,14 +514,7 @@ private slots:
     void throughMainWindowSave()
     {
         MainWindow window;
-        using namespace vestra::model;
-        Template tmplate(QStringLiteral("Test"), QStringLiteral("ONE-UP"), QStringLiteral("One label"),
-                         QStringLiteral("A4"), Distance::mm(210), Distance::mm(297), Distance());
-        tmplate.addFrame(FrameRect(Distance::mm(60), Distance::mm(40), Distance::mm(2), Distance(), Distance(),
-                                   QStringLiteral("0")));
-        auto *document = new Model;
-        document->setTmplate(tmplate);
-        window.setModel(document);
+        showOneUpLabel(&window);
         RecordingPrompter prompter;
         const QString saved = mDir.filePath("Window label.orvo");
         bool driven = false;
@@ -533,6 +539,30 @@ private slots:
         QCOMPARE(prompter.calls.last().text, QString("Render job queued in:\n%1/%2").arg(incomingFolder(), files.first()));
         QCOMPARE(jq(incomingFolder() + "/" + files.first(), ".template"),
                  ("\"" + QFileInfo(saved).canonicalFilePath() + "\"").toUtf8());
+    }
+
+    // The ticket's Separations Preview... opens the preview of the window the
+    // ticket runs over, as the window's own Tools command does.
+    void separationsPreviewThroughMainWindow()
+    {
+        MainWindow window;
+        showOneUpLabel(&window);
+        RecordingPrompter prompter;
+        bool clicked = false;
+        prompter.answerDialog([&](QDialog *dialog) {
+            auto *d = qobject_cast<ProductionTicketDialog *>(dialog);
+            if (!d)
+                return int(QDialog::Rejected);
+            d->button("Separations Preview...")->click();
+            clicked = true;
+            return int(QDialog::Accepted);
+        });
+        window.toolsProductionJobTicket();
+        QVERIFY(clicked);
+        const QList<PromptCall> dialogs = prompter.callsOf("exec");
+        QCOMPARE(dialogs.size(), 2);
+        QCOMPARE(dialogs.at(0).dialogClass, QString("vestra::ProductionTicketDialog"));
+        QCOMPARE(dialogs.at(1).dialogClass, QString("vestra::SeparationPreviewDialog"));
     }
 
     void configuredFolders()

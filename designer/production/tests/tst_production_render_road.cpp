@@ -3,10 +3,10 @@
 // queued ticket is refused as no automation job.
 
 #include "production/ProductionTicketDialog.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/RecordingPrompter.h"
-#include "shell/ServerWorkspace.h"
-#include "shell/UsersRoles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/ServerWorkspace.h"
+#include "services/UsersRoles.h"
+#include "tests/support/RecordingPrompter.h"
 
 #include "merge/Factory.h"
 #include "merge/Merge.h"

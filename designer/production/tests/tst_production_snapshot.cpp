@@ -5,7 +5,7 @@
 #include "model/Version.h"
 #include "production/ProductionData.h"
 #include "production/ProductionSnapshot.h"
-#include "shell/FileDigest.h"
+#include "services/FileDigest.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>

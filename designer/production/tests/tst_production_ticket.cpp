@@ -2,10 +2,10 @@
 // plugins.
 
 #include "production/ProductionTicketDialog.h"
-#include "shell/Opener.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/RecordingPrompter.h"
-#include "shell/UsersRoles.h"
+#include "services/Opener.h"
+#include "services/PluginCommandFrame.h"
+#include "services/UsersRoles.h"
+#include "tests/support/RecordingPrompter.h"
 
 #include "model/FrameRect.h"
 #include "model/Model.h"

@@ -8,9 +8,9 @@
 #include "production/ProductionTicketDialog.h"
 #include "production/ProductionTicketExports.h"
 #include "production/ProductionWorkspace.h"
-#include "shell/PluginCommandFrame.h"
-#include "shell/RecordingPrompter.h"
-#include "shell/UsersRoles.h"
+#include "services/PluginCommandFrame.h"
+#include "services/UsersRoles.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>

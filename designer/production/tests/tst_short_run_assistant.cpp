@@ -4,10 +4,10 @@
 #include "library/LibraryDialog.h"
 #include "model/FrameRect.h"
 #include "model/Model.h"
-#include "production/ShortRunAssistant.h"
 #include "production/ProductionWorkspace.h"
+#include "production/ShortRunAssistant.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QClipboard>

@@ -13,8 +13,8 @@
 #include "proofs-orders/tests/ProofTestSupport.h"
 #include "shell/File.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
 #include "shell/tests/ShellFileTestUtil.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>

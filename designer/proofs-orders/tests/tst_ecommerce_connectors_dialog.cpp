@@ -4,10 +4,10 @@
 #include "proofs-orders/EcommerceConnectorsDialog.h"
 #include "proofs-orders/ProofWorkspace.h"
 #include "proofs-orders/tests/ProofTestSupport.h"
-#include "shell/Opener.h"
-#include "shell/RecordingPrompter.h"
-#include "shell/ServerWorkspace.h"
-#include "shell/UsersRoles.h"
+#include "services/Opener.h"
+#include "services/ServerWorkspace.h"
+#include "services/UsersRoles.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>

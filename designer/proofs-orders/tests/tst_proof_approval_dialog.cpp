@@ -1,11 +1,11 @@
 // The Proof Approval dialog driven through its real buttons, with every box
 // and chooser answered by the recording prompter.
 
-#include "shell/ServerWorkspace.h"
+#include "services/ServerWorkspace.h"
 #include "proofs-orders/ProofApprovalDialog.h"
 #include "proofs-orders/tests/ProofTestSupport.h"
-#include "shell/Opener.h"
-#include "shell/RecordingPrompter.h"
+#include "services/Opener.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QClipboard>

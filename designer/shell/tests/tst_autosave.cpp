@@ -5,12 +5,12 @@
 #include "model/Db.h"
 #include "model/Settings.h"
 #include "model/XmlLabelCreator.h"
+#include "services/Opener.h"
 #include "shell/AutoSave.h"
 #include "shell/MainWindow.h"
-#include "shell/Opener.h"
-#include "shell/RecordingPrompter.h"
 #include "shell/RecoveryCopiesDialog.h"
 #include "tests/support/MessageCatcher.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>

@@ -8,9 +8,9 @@
 #include "model/ModelBoxObject.h"
 #include "model/Settings.h"
 #include "model/Template.h"
+#include "services/UsersRoles.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
-#include "shell/UsersRoles.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>

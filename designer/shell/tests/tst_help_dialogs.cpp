@@ -2,10 +2,10 @@
 // language follows the system locale, so each locale runs in its own process.
 
 #include "model/Version.h"
+#include "services/Opener.h"
 #include "shell/Help.h"
 #include "shell/HelpForms.h"
-#include "shell/Opener.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>

@@ -18,7 +18,7 @@
 #include "production/ProductionFiles.h"
 #include "proofs-orders/EcommerceOrders.h"
 #include "proofs-orders/ProofWorkspace.h"
-#include "shell/UsersRoles.h"
+#include "services/UsersRoles.h"
 
 #include <QDir>
 #include <QElapsedTimer>

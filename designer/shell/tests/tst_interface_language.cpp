@@ -2,6 +2,9 @@
 // translate menus, actions, the welcome page and the shell dialogs; English
 // installs no catalogue of the designer.
 
+#include "ShellFileTestUtil.h"
+
+#include "canvas/ObjectEditor.h"
 #include "model/FileUtil.h"
 #include "shell/MainWindow.h"
 #include "shell/PreferencesDialog.h"
@@ -9,13 +12,21 @@
 #include "shell/Startup.h"
 #include "shell/StartupViewForm.h"
 #include "model/Settings.h"
+#include "views/PrintView.h"
 #include "tests/support/TestMain.h"
 
+#include <QAbstractButton>
 #include <QCommandLinkButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
+#include <QToolBar>
 #include <QTranslator>
 
 using namespace vestra;
@@ -44,6 +55,100 @@ struct Installed
         QCoreApplication::removeTranslator(&templates);
     }
 };
+
+
+// One text a surface shows, with the translation contexts it is looked up in.
+struct ShownText
+{
+    QString where;
+    QString text;
+    QStringList contexts;
+};
+
+void collectMenu(QMenu *menu, const QString &path, QList<ShownText> &out)
+{
+    const QStringList window{QStringLiteral("vestra::MainWindow")};
+    out.append({path, menu->title(), window});
+    int i = 0;
+    for (QAction *action : menu->actions()) {
+        const QString at = path + QLatin1Char('/') + QString::number(i++);
+        if (action->menu()) {
+            collectMenu(action->menu(), at, out);
+        } else if (!action->isSeparator() && !action->data().isValid()) {
+            out.append({at, action->text(), window});
+            out.append({at + QStringLiteral(" tip"), action->statusTip(), window});
+        }
+    }
+}
+
+// The menus, the page bar, the object editor's page titles and the print
+// page's captions of a window built with the installed catalogues.
+QList<ShownText> mainSurfaces()
+{
+    MainWindow window;
+    window.setModel(shelltest::modifiedDocument());
+    QList<ShownText> out;
+    int i = 0;
+    for (QAction *action : window.menuBar()->actions())
+        collectMenu(action->menu(), QStringLiteral("menu %1").arg(i++), out);
+
+    const QStringList windowContext{QStringLiteral("vestra::MainWindow")};
+    for (QAbstractButton *button : window.findChild<QToolBar *>(QStringLiteral("pageBar"))
+                                       ->findChildren<QAbstractButton *>())
+        if (!button->objectName().isEmpty())
+            out.append({QStringLiteral("page bar ") + button->objectName(), button->text(), windowContext});
+
+    auto *editor = window.findChild<ObjectEditor *>();
+    const QTabWidget *notebook = editor->findChild<QTabWidget *>(QStringLiteral("notebook"));
+    for (int t = 0; t < notebook->count(); ++t)
+        out.append({QStringLiteral("editor tab %1").arg(t), notebook->tabText(t),
+                    {QStringLiteral("ObjectEditor"), QStringLiteral("vestra::ObjectEditor")}});
+
+    auto *print = window.findChild<PrintView *>();
+    const QStringList printContexts{QStringLiteral("PrintView"), QStringLiteral("vestra::PrintView")};
+    for (QLabel *label : print->findChildren<QLabel *>())
+        if (label->objectName() != QLatin1String("nPagesLabel"))
+            out.append({QStringLiteral("print ") + label->objectName(), label->text(), printContexts});
+    for (QAbstractButton *button : print->findChildren<QAbstractButton *>())
+        out.append({QStringLiteral("print ") + button->objectName(), button->text(), printContexts});
+    for (QGroupBox *box : print->findChildren<QGroupBox *>())
+        out.append({QStringLiteral("print ") + box->objectName(), box->title(), printContexts});
+    return out;
+}
+
+// For each menu (by its place in the menu bar), how many of its entries use
+// an accelerator letter that an earlier entry of the same menu already uses.
+void countSharedAccelerators(QMenu *menu, const QString &path, QMap<QString, QStringList> &out)
+{
+    QSet<QChar> seen;
+    QStringList &shared = out[path];
+    int i = 0;
+    for (QAction *action : menu->actions()) {
+        if (action->menu())
+            countSharedAccelerators(action->menu(), path + QLatin1Char('/') + QString::number(i), out);
+        ++i;
+        if (action->isSeparator() || action->text().isEmpty())
+            continue;
+        const QString text = QString(action->text()).replace(QStringLiteral("&&"), QString());
+        const int at = text.indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= text.size())
+            continue;
+        const QChar key = text.at(at + 1).toLower();
+        if (seen.contains(key))
+            shared << action->text();
+        seen.insert(key);
+    }
+}
+
+QMap<QString, QStringList> sharedAccelerators()
+{
+    MainWindow window;
+    QMap<QString, QStringList> out;
+    int i = 0;
+    for (QAction *action : window.menuBar()->actions())
+        countSharedAccelerators(action->menu(), QString::number(i++), out);
+    return out;
+}
 
 } // namespace
 
@@ -132,6 +237,68 @@ private slots:
         QVERIFY(QCoreApplication::translate("SelectProductDialog", "Search") != QLatin1String("Search"));
         QVERIFY(QCoreApplication::translate("XmlStrings", "Shipping labels")
                 != QLatin1String("Shipping labels"));
+    }
+
+    // Built with a shipped language installed, the main surfaces show no English
+    // text: each text differs from the one an English window shows, or the
+    // catalogue holds it as its finished translation ("Position" in French).
+    void mainSurfacesAreTranslated_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"fr", "de", "es", "it", "ja", "zh_CN"})
+            QTest::newRow(code) << code;
+    }
+    void mainSurfacesAreTranslated()
+    {
+        QFETCH(QString, code);
+        const QList<ShownText> english = mainSurfaces();
+        Installed catalogue(code);
+        QVERIFY(catalogue.vestraLoaded);
+        const QList<ShownText> translated = mainSurfaces();
+        QCOMPARE(translated.size(), english.size());
+
+        const QRegularExpression letters(QStringLiteral("[A-Za-z]{2}"));
+        QStringList left;
+        int checked = 0;
+        for (int i = 0; i < english.size(); ++i) {
+            const ShownText &source = english.at(i);
+            QCOMPARE(translated.at(i).where, source.where);
+            if (!source.text.contains(letters))
+                continue;
+            ++checked;
+            if (translated.at(i).text != source.text)
+                continue;
+            bool kept = false;
+            for (const QString &context : source.contexts)
+                kept = kept || !catalogue.vestra.translate(qPrintable(context), qPrintable(source.text)).isEmpty();
+            if (!kept)
+                left << source.where + QStringLiteral(": ") + source.text;
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        QVERIFY2(checked > 250, qPrintable(QString::number(checked)));
+    }
+
+    // A translated menu shares no more accelerator letters among its entries
+    // than the English one.
+    void translatedMenusKeepAcceleratorsUnique_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"fr", "de", "es", "it", "ja", "zh_CN"})
+            QTest::newRow(code) << code;
+    }
+    void translatedMenusKeepAcceleratorsUnique()
+    {
+        QFETCH(QString, code);
+        const QMap<QString, QStringList> english = sharedAccelerators();
+        Installed catalogue(code);
+        QVERIFY(catalogue.vestraLoaded);
+        const QMap<QString, QStringList> translated = sharedAccelerators();
+        QCOMPARE(translated.keys(), english.keys());
+        QStringList worse;
+        for (auto it = translated.cbegin(); it != translated.cend(); ++it)
+            if (it.value().size() > english.value(it.key()).size())
+                worse << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(" | "));
+        QVERIFY2(worse.isEmpty(), qPrintable(worse.join(QLatin1Char('\n'))));
     }
 
     void englishInstallsNoDesignerCatalogue()

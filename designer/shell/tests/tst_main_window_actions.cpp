@@ -10,11 +10,11 @@
 #include "model/ModelBoxObject.h"
 #include "model/Settings.h"
 #include "model/Template.h"
+#include "services/UsersRoles.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
-#include "shell/UsersRoles.h"
 #include "shell/UsersRolesDialog.h"
 #include "tests/support/MessageCatcher.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 // disabled controls and arrows drawn as such); tab sizing.
 
 #include "ScreenChecks.h"
+#include "services/NotebookUtil.h"
 #include "shell/ModernStyle.h"
-#include "shell/NotebookUtil.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>

@@ -14,7 +14,7 @@
 #include "model/Settings.h"
 #include "model/Template.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>

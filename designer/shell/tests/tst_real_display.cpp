@@ -19,12 +19,12 @@
 #include "model/ModelImageObject.h"
 #include "model/Settings.h"
 #include "model/XmlLabelParser.h"
+#include "services/ObjectListEntries.h"
+#include "services/UsersRoles.h"
 #include "shell/MainWindow.h"
 #include "shell/ModernStyle.h"
-#include "shell/ObjectListEntries.h"
-#include "shell/RecordingPrompter.h"
-#include "shell/UsersRoles.h"
 #include "shell/UsersRolesDialog.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAction>

@@ -7,8 +7,8 @@
 #include "model/XmlLabelCreator.h"
 #include "shell/File.h"
 #include "shell/MainWindow.h"
-#include "shell/RecordingPrompter.h"
 #include "shell/StartupView.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
 #include <QCommandLinkButton>

@@ -5,9 +5,40 @@
 #include "tests/support/TestMain.h"
 
 #include <QDomDocument>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+namespace {
+
+// The (context, source, comment) of every entry of a .ts file.
+QSet<QString> catalogueEntries(const QString &path)
+{
+    QSet<QString> out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    QDomDocument doc;
+    if (!doc.setContent(&file))
+        return out;
+    const QDomNodeList contexts = doc.elementsByTagName(QStringLiteral("context"));
+    for (int i = 0; i < contexts.size(); ++i) {
+        const QDomElement context = contexts.at(i).toElement();
+        const QString name = context.firstChildElement(QStringLiteral("name")).text();
+        const QDomNodeList messages = context.elementsByTagName(QStringLiteral("message"));
+        for (int j = 0; j < messages.size(); ++j) {
+            const QDomElement message = messages.at(j).toElement();
+            out.insert(name + QLatin1Char('|') + message.firstChildElement(QStringLiteral("source")).text()
+                       + QLatin1Char('|') + message.firstChildElement(QStringLiteral("comment")).text());
+        }
+    }
+    return out;
+}
+
+} // namespace
 
 class TestTranslations : public QObject
 {
@@ -32,6 +63,45 @@ private slots:
                 QTranslator t;
                 QVERIFY2(t.load(QLocale(code), QLatin1String(base), "_", dir), qPrintable(code));
             }
+        }
+    }
+
+    // lupdate over the sources of the designer and the engine finds no text
+    // that a .ts file lacks and none that it holds in vain; otherwise the
+    // sources need "cmake --build build --target orvo_translations_update".
+    void catalogueSourcesFollowTheCode()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const QString &code : codes()) {
+            const QString committed =
+                QStringLiteral(ORVO_SOURCE_DIR "/translations/vestra_%1.ts").arg(code);
+            const QString updated = dir.filePath(QStringLiteral("vestra_%1.ts").arg(code));
+            QVERIFY(QFile::copy(committed, updated));
+            QProcess lupdate;
+            lupdate.setProcessChannelMode(QProcess::MergedChannels);
+            lupdate.start(QStringLiteral(ORVO_LUPDATE),
+                          {QStringLiteral("-project"), QStringLiteral(ORVO_VESTRA_PROJECT),
+                           QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                           QStringLiteral("none"), QStringLiteral("-ts"), updated});
+            QVERIFY(lupdate.waitForFinished(120000));
+            QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+
+            const QSet<QString> before = catalogueEntries(committed);
+            const QSet<QString> after = catalogueEntries(updated);
+            QVERIFY(!before.isEmpty());
+            QStringList differences;
+            for (const QString &entry : after - before)
+                differences << QStringLiteral("missing: ") + entry;
+            for (const QString &entry : before - after)
+                differences << QStringLiteral("no longer in the sources: ") + entry;
+            differences.sort();
+            QVERIFY2(differences.isEmpty(),
+                     qPrintable(QStringLiteral("vestra_%1.ts does not follow the sources; run "
+                                               "\"cmake --build build --target orvo_translations_update\" "
+                                               "and commit the .ts files\n")
+                                    .arg(code)
+                                + differences.join(QLatin1Char('\n'))));
         }
     }
 

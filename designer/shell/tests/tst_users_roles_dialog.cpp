@@ -1,10 +1,10 @@
 // The Users & Roles dialog: profile edits, audit trail, export and import,
 // driven through the real widgets with scripted answers; files checked with jq.
 
-#include "shell/RecordingPrompter.h"
-#include "shell/Opener.h"
+#include "tests/support/RecordingPrompter.h"
 #include "plugins-api/AtomicFiles.h"
-#include "shell/UsersRoles.h"
+#include "services/Opener.h"
+#include "services/UsersRoles.h"
 #include "shell/UsersRolesDialog.h"
 #include "tests/support/TestMain.h"
 

@@ -14,7 +14,7 @@
 #include "model/ModelTextObject.h"
 #include "model/Settings.h"
 #include "render/PageRenderer.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 #include "views/MergeView.h"
 

@@ -9,7 +9,7 @@
 #include "model/ModelBoxObject.h"
 #include "model/Settings.h"
 #include "tests/support/CupsTestServer.h"
-#include "shell/RecordingPrompter.h"
+#include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 #include "views/PrintPageLogic.h"
 #include "views/PrintPreview.h"

@@ -1,0 +1,7 @@
+#include "services/DesignerContext.h"
+
+namespace vestra {
+
+DesignerContext::~DesignerContext() = default;
+
+} // namespace vestra

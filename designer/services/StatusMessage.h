@@ -1,0 +1,21 @@
+#pragma once
+
+// The status line of the main window a tool or dialog runs over.
+
+class QStatusBar;
+class QString;
+class QWidget;
+
+namespace vestra {
+
+// How long a tool's message stays on the status line, in ms.
+constexpr int kStatusMessageTimeout = 5000;
+
+// The status bar of `window` when it is a main window, else null.
+QStatusBar *statusBarOf(QWidget *window);
+
+// Shows `text` on the status bar of `window` for `timeout` ms; nothing when
+// `window` is no main window.
+void showStatusMessage(QWidget *window, const QString &text, int timeout = kStatusMessageTimeout);
+
+} // namespace vestra

@@ -1,0 +1,1 @@
+#include "shell/MainWindow.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "production/Sideways.h"
+#include "library/Other.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "frontends/Backwards.h"
+#include "canvas/Upward.h"
