@@ -2709,6 +2709,184 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesigner.cpp" line="+421"/>
         <source>Please adjust the size parameters of a single product item.</source>
+        <translation>Regolare le dimensioni di un singolo elemento del prodotto.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerApplyPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerApplyPage.ui"/>
+        <source>You have completed the Quillmark Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerCdPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerCdPage.ui"/>
+        <source>1. Outer radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>2. Inner radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>3. Clipping width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>4. Clipping height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>5. Waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>6. Margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerContinuousPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerContinuousPage.ui"/>
+        <source>Tape dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Label width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Roll width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Min height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Max height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Default height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Left/right margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Top/bottom margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerEllipsePage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerEllipsePage.ui"/>
+        <source>1. Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>2. Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>3. Waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>4. Margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerIntroPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerIntroPage.ui"/>
+        <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Copy/Edit Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Copy and edit an existing product template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>New Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Create a new product template from scratch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerNLayoutsPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerNLayoutsPage.ui"/>
+        <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Products needing only one layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Products needing two layouts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>One layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Two layouts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2717,39 +2895,74 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="+330"/>
         <source>Brand and part number match an existing built-in product template!</source>
+        <translation>Marca e codice articolo corrispondono a un modello di prodotto predefinito esistente!</translation>
+    </message>
+    <message>
+        <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
+        <source>Brand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>(e.g. Avery, Acme, ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Part #:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>(e.g. 8163A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Description:</source>
+        <translation type="unfinished">Descrizione:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerOneLayoutPage</name>
     <message>
-        <location filename="../designer/views/TemplateDesignerForms.cpp" line="+622"/>
+        <location filename="../designer/views/TemplateDesignerOneLayoutPage.ui"/>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero in orizzontale (nx):</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero in verticale (ny):</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza dal bordo sinistro (x0):</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza dal bordo superiore (y0):</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo orizzontale (dx):</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vertical pitch (dy):</source>
+        <translation>Passo verticale (dy):</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Print test sheet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2758,20 +2971,161 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="-271"/>
         <source>Other</source>
-        <translation type="unfinished">Altri</translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Roll</source>
+        <translation>Rotolo</translation>
+    </message>
+    <message>
+        <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
+        <source>Page size:</source>
+        <translation type="unfinished">Formato pagina:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Width:</source>
+        <translation type="unfinished">Larghezza:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Height:</source>
+        <translation type="unfinished">Altezza:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Roll width:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>Ui_TemplateDesignerPathPage</name>
+    <name>TemplateDesignerPathPage</name>
     <message>
-        <location filename="../designer/views/TemplateDesignerForms.cpp" line="-182"/>
-        <source>TemplateDesignerPathPage</source>
-        <comment>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</comment>
+        <location filename="../designer/views/TemplateDesignerPathPage.ui"/>
+        <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerRectPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerRectPage.ui"/>
+        <source>1. Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>2. Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>3. Corner radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>4. Horizontal waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>5. Vertical waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>6. Margin (X):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>7. Margin (Y):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerRoundPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerRoundPage.ui"/>
+        <source>1. Radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>2. Waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>3. Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerShapePage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerShapePage.ui"/>
+        <source>Rectangular or square (can have rounded corners)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Elliptical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>CD/DVD (including credit card CDs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Continuous tape (variable length roll label)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerTwoLayoutPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerTwoLayoutPage.ui"/>
+        <source>Number across (nx):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Number down (ny):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Distance from left edge (x0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Distance from top edge (y0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Horizontal pitch (dx):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Vertical pitch (dy):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Print test sheet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11199,12 +11553,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesigner.cpp" line="-317"/>
         <source>Product Template Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Progettazione modelli di prodotto</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Copy</source>
-        <translation type="unfinished">Copia</translation>
+        <translation>Copia</translation>
     </message>
 </context>
 <context>
@@ -11214,27 +11568,27 @@ White underprint area</source>
         <location line="+17"/>
         <location line="+18"/>
         <source>Save Product Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva modello di prodotto</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su «Salva» per salvare il modello di prodotto personalizzato!</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>User product template (%1 %2) already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di prodotto utente (%1 %2) esiste già.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished">Sostituirlo?</translation>
+        <translation>Sostituirlo?</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The product template could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il modello di prodotto.</translation>
     </message>
 </context>
 <context>
@@ -11242,7 +11596,7 @@ White underprint area</source>
     <message>
         <location line="-312"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del prodotto</translation>
     </message>
 </context>
 <context>
@@ -11250,12 +11604,12 @@ White underprint area</source>
     <message>
         <location line="+43"/>
         <source>Continuous Tape Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del nastro continuo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the tape width, height range, and margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la larghezza del nastro, l&apos;intervallo di altezze e i margini.</translation>
     </message>
 </context>
 <context>
@@ -11263,7 +11617,7 @@ White underprint area</source>
     <message>
         <location line="-72"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del prodotto</translation>
     </message>
 </context>
 <context>
@@ -11271,12 +11625,12 @@ White underprint area</source>
     <message>
         <location line="-251"/>
         <source>Welcome</source>
-        <translation type="unfinished">Benvenuto</translation>
+        <translation>Benvenuto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Welcome to the Quillmark Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuti nella progettazione modelli di prodotto di Quillmark.</translation>
     </message>
 </context>
 <context>
@@ -11284,12 +11638,12 @@ White underprint area</source>
     <message>
         <location line="+394"/>
         <source>Number of Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di disposizioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the number of layouts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il numero di disposizioni necessarie.</translation>
     </message>
 </context>
 <context>
@@ -11297,12 +11651,12 @@ White underprint area</source>
     <message>
         <location line="-353"/>
         <source>Name and Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome e descrizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the following identifying information about the product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire le seguenti informazioni identificative del prodotto.</translation>
     </message>
 </context>
 <context>
@@ -11310,12 +11664,12 @@ White underprint area</source>
     <message>
         <location line="+397"/>
         <source>Layout</source>
-        <translation type="unfinished">Layout</translation>
+        <translation>Disposizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter parameters for your single layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire i parametri della disposizione unica.</translation>
     </message>
 </context>
 <context>
@@ -11323,12 +11677,12 @@ White underprint area</source>
     <message>
         <location line="-376"/>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato pagina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the product page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il formato pagina del prodotto.</translation>
     </message>
 </context>
 <context>
@@ -11336,12 +11690,12 @@ White underprint area</source>
     <message>
         <location line="+244"/>
         <source>Unsupported Product Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile di prodotto non supportato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path based product templates are not currently supported by the Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento la progettazione modelli di prodotto non supporta i modelli basati su tracciati.</translation>
     </message>
 </context>
 <context>
@@ -11349,7 +11703,7 @@ White underprint area</source>
     <message>
         <location line="-120"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del prodotto</translation>
     </message>
 </context>
 <context>
@@ -11357,7 +11711,7 @@ White underprint area</source>
     <message>
         <location line="+33"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del prodotto</translation>
     </message>
 </context>
 <context>
@@ -11365,12 +11719,12 @@ White underprint area</source>
     <message>
         <location line="-97"/>
         <source>Product Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del prodotto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the basic product shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la forma di base del prodotto.</translation>
     </message>
 </context>
 <context>
@@ -11378,12 +11732,12 @@ White underprint area</source>
     <message>
         <location line="+363"/>
         <source>Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposizioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter parameters for your two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire i parametri delle due disposizioni.</translation>
     </message>
 </context>
 <context>
@@ -11490,7 +11844,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::Model</name>
     <message>
-        <location filename="../model/Model.cpp" line="+126"/>
+        <location filename="../model/Model.cpp" line="+127"/>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
     </message>
@@ -11503,18 +11857,18 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelBarcodeObject</name>
     <message>
-        <location filename="../model/ModelBarcodeObject.cpp" line="+270"/>
-        <location line="+57"/>
+        <location filename="../model/ModelBarcodeObject.cpp" line="+276"/>
+        <location line="+58"/>
         <source>Plugin barcode</source>
         <translation>Codice a barre del plugin</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>Invalid barcode style</source>
         <translation>Stile di codice a barre non valido</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>No barcode data</source>
         <translation>Nessun dato del codice a barre</translation>
     </message>

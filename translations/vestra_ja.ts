@@ -2709,6 +2709,184 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesigner.cpp" line="+421"/>
         <source>Please adjust the size parameters of a single product item.</source>
+        <translation>製品 1 個分のサイズを調整してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerApplyPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerApplyPage.ui"/>
+        <source>You have completed the Quillmark Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerCdPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerCdPage.ui"/>
+        <source>1. Outer radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>2. Inner radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>3. Clipping width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>4. Clipping height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>5. Waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>6. Margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerContinuousPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerContinuousPage.ui"/>
+        <source>Tape dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Label width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Roll width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Min height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Max height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Default height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Left/right margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Top/bottom margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerEllipsePage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerEllipsePage.ui"/>
+        <source>1. Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>2. Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>3. Waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>4. Margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerIntroPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerIntroPage.ui"/>
+        <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Copy/Edit Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Copy and edit an existing product template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>New Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Create a new product template from scratch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerNLayoutsPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerNLayoutsPage.ui"/>
+        <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Products needing only one layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Products needing two layouts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>One layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Two layouts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2717,39 +2895,74 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="+330"/>
         <source>Brand and part number match an existing built-in product template!</source>
+        <translation>ブランドと品番が既存の組み込み製品テンプレートと一致しています!</translation>
+    </message>
+    <message>
+        <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
+        <source>Brand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>(e.g. Avery, Acme, ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Part #:</source>
+        <translation type="unfinished">品番:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>(e.g. 8163A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Description:</source>
+        <translation type="unfinished">説明:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TemplateDesignerOneLayoutPage</name>
     <message>
-        <location filename="../designer/views/TemplateDesignerForms.cpp" line="+622"/>
+        <location filename="../designer/views/TemplateDesignerOneLayoutPage.ui"/>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>横の数 (nx):</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>縦の数 (ny):</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>左端からの距離 (x0):</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>上端からの距離 (y0):</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>横ピッチ (dx):</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vertical pitch (dy):</source>
+        <translation>縦ピッチ (dy):</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Print test sheet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2758,20 +2971,161 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="-271"/>
         <source>Other</source>
-        <translation type="unfinished">その他</translation>
+        <translation>その他</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Roll</source>
+        <translation>ロール</translation>
+    </message>
+    <message>
+        <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
+        <source>Page size:</source>
+        <translation type="unfinished">用紙サイズ:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Width:</source>
+        <translation type="unfinished">幅:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Height:</source>
+        <translation type="unfinished">高さ:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Roll width:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>Ui_TemplateDesignerPathPage</name>
+    <name>TemplateDesignerPathPage</name>
     <message>
-        <location filename="../designer/views/TemplateDesignerForms.cpp" line="-182"/>
-        <source>TemplateDesignerPathPage</source>
-        <comment>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</comment>
+        <location filename="../designer/views/TemplateDesignerPathPage.ui"/>
+        <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerRectPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerRectPage.ui"/>
+        <source>1. Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>2. Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>3. Corner radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>4. Horizontal waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>5. Vertical waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>6. Margin (X):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>7. Margin (Y):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerRoundPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerRoundPage.ui"/>
+        <source>1. Radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>2. Waste:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>3. Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerShapePage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerShapePage.ui"/>
+        <source>Rectangular or square (can have rounded corners)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Elliptical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>CD/DVD (including credit card CDs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Continuous tape (variable length roll label)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateDesignerTwoLayoutPage</name>
+    <message>
+        <location filename="../designer/views/TemplateDesignerTwoLayoutPage.ui"/>
+        <source>Number across (nx):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Number down (ny):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Distance from left edge (x0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Distance from top edge (y0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Horizontal pitch (dx):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Vertical pitch (dy):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location/>
+        <source>Print test sheet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11196,12 +11550,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesigner.cpp" line="-317"/>
         <source>Product Template Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>製品テンプレートデザイナー</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Copy</source>
-        <translation type="unfinished">コピー</translation>
+        <translation>コピー</translation>
     </message>
 </context>
 <context>
@@ -11211,27 +11565,27 @@ White underprint area</source>
         <location line="+17"/>
         <location line="+18"/>
         <source>Save Product Template</source>
-        <translation type="unfinished"></translation>
+        <translation>製品テンプレートを保存</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation type="unfinished"></translation>
+        <translation>「保存」をクリックしてカスタム製品テンプレートを保存してください!</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>User product template (%1 %2) already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー製品テンプレート (%1 %2) は既に存在します。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished">置き換えますか?</translation>
+        <translation>置き換えますか?</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The product template could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>製品テンプレートを保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -11239,7 +11593,7 @@ White underprint area</source>
     <message>
         <location line="-312"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>製品サイズ</translation>
     </message>
 </context>
 <context>
@@ -11247,12 +11601,12 @@ White underprint area</source>
     <message>
         <location line="+43"/>
         <source>Continuous Tape Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>連続テープの寸法</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the tape width, height range, and margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>テープ幅、高さの範囲、マージンを入力してください。</translation>
     </message>
 </context>
 <context>
@@ -11260,7 +11614,7 @@ White underprint area</source>
     <message>
         <location line="-72"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>製品サイズ</translation>
     </message>
 </context>
 <context>
@@ -11268,12 +11622,12 @@ White underprint area</source>
     <message>
         <location line="-251"/>
         <source>Welcome</source>
-        <translation type="unfinished">ようこそ</translation>
+        <translation>ようこそ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Welcome to the Quillmark Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark 製品テンプレートデザイナーへようこそ。</translation>
     </message>
 </context>
 <context>
@@ -11281,12 +11635,12 @@ White underprint area</source>
     <message>
         <location line="+394"/>
         <source>Number of Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウトの数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the number of layouts required.</source>
-        <translation type="unfinished"></translation>
+        <translation>必要なレイアウトの数を選択してください。</translation>
     </message>
 </context>
 <context>
@@ -11294,12 +11648,12 @@ White underprint area</source>
     <message>
         <location line="-353"/>
         <source>Name and Description</source>
-        <translation type="unfinished"></translation>
+        <translation>名前と説明</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the following identifying information about the product.</source>
-        <translation type="unfinished"></translation>
+        <translation>製品を識別する以下の情報を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -11307,12 +11661,12 @@ White underprint area</source>
     <message>
         <location line="+397"/>
         <source>Layout</source>
-        <translation type="unfinished">レイアウト</translation>
+        <translation>レイアウト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter parameters for your single layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>単一レイアウトのパラメーターを入力してください。</translation>
     </message>
 </context>
 <context>
@@ -11320,12 +11674,12 @@ White underprint area</source>
     <message>
         <location line="-376"/>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>用紙サイズ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the product page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>製品の用紙サイズを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -11333,12 +11687,12 @@ White underprint area</source>
     <message>
         <location line="+244"/>
         <source>Unsupported Product Style</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートされていない製品スタイル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Path based product templates are not currently supported by the Product Template Designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスベースの製品テンプレートは、現在製品テンプレートデザイナーでは対応していません。</translation>
     </message>
 </context>
 <context>
@@ -11346,7 +11700,7 @@ White underprint area</source>
     <message>
         <location line="-120"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>製品サイズ</translation>
     </message>
 </context>
 <context>
@@ -11354,7 +11708,7 @@ White underprint area</source>
     <message>
         <location line="+33"/>
         <source>Product Size</source>
-        <translation type="unfinished"></translation>
+        <translation>製品サイズ</translation>
     </message>
 </context>
 <context>
@@ -11362,12 +11716,12 @@ White underprint area</source>
     <message>
         <location line="-97"/>
         <source>Product Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>製品の形状</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the basic product shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>製品の基本形状を選択してください。</translation>
     </message>
 </context>
 <context>
@@ -11375,12 +11729,12 @@ White underprint area</source>
     <message>
         <location line="+363"/>
         <source>Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>レイアウト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter parameters for your two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>2 つのレイアウトのパラメーターを入力してください。</translation>
     </message>
 </context>
 <context>
@@ -11487,7 +11841,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::Model</name>
     <message>
-        <location filename="../model/Model.cpp" line="+126"/>
+        <location filename="../model/Model.cpp" line="+127"/>
         <source>Untitled</source>
         <translation>無題</translation>
     </message>
@@ -11500,18 +11854,18 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelBarcodeObject</name>
     <message>
-        <location filename="../model/ModelBarcodeObject.cpp" line="+270"/>
-        <location line="+57"/>
+        <location filename="../model/ModelBarcodeObject.cpp" line="+276"/>
+        <location line="+58"/>
         <source>Plugin barcode</source>
         <translation>プラグインのバーコード</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>Invalid barcode style</source>
         <translation>無効なバーコードスタイル</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>No barcode data</source>
         <translation>バーコードデータなし</translation>
     </message>

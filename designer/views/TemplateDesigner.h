@@ -5,7 +5,20 @@
 // database.
 
 #include "model/Template.h"
-#include "views/TemplateDesignerForms.h"
+#include "ui_TemplateDesignerIntroPage.h"
+#include "ui_TemplateDesignerNamePage.h"
+#include "ui_TemplateDesignerPageSizePage.h"
+#include "ui_TemplateDesignerShapePage.h"
+#include "ui_TemplateDesignerRectPage.h"
+#include "ui_TemplateDesignerRoundPage.h"
+#include "ui_TemplateDesignerEllipsePage.h"
+#include "ui_TemplateDesignerCdPage.h"
+#include "ui_TemplateDesignerPathPage.h"
+#include "ui_TemplateDesignerContinuousPage.h"
+#include "ui_TemplateDesignerNLayoutsPage.h"
+#include "ui_TemplateDesignerOneLayoutPage.h"
+#include "ui_TemplateDesignerTwoLayoutPage.h"
+#include "ui_TemplateDesignerApplyPage.h"
 
 #include <QVariantMap>
 #include <QWizard>

@@ -310,6 +310,7 @@ void writeLayout(QLayout *layout, const QString &indent, QStringList &out)
         out << indent + QStringLiteral("  ") + line;
     const QString inner = indent + QStringLiteral("  ");
     if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        out << inner + QStringLiteral("spacings = %1,%2").arg(grid->horizontalSpacing()).arg(grid->verticalSpacing());
         for (int i = 0; i < grid->count(); ++i) {
             int row, column, rowSpan, columnSpan;
             grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
@@ -641,6 +642,30 @@ private slots:
                                      .arg(name).arg(i + 1).arg(want, have, out.fileName())));
             }
         }
+    }
+
+    // ORVO_FORM_SCREENSHOTS=<folder>: each window shown at its own size and
+    // saved as <folder>/<name>.png, to look at on a real display.
+    void screenshots_data() { forms_data(); }
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("ORVO_FORM_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("ORVO_FORM_SCREENSHOTS not set");
+        QFETCH(QString, name);
+        std::unique_ptr<MainWindow> window;
+        std::unique_ptr<QWidget> form;
+        if (name == QLatin1String("StartupView")) {
+            window = std::make_unique<MainWindow>();
+            form.reset(new StartupView(window.get()));
+            form->setParent(nullptr);
+        } else {
+            form.reset(mMakers.at(name)());
+        }
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTest::qWait(200);
+        QVERIFY(form->grab().save(QDir(folder).filePath(name + QLatin1String(".png"))));
     }
 
 private:
