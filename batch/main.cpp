@@ -30,6 +30,7 @@
 #include <QJsonDocument>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
@@ -47,6 +48,9 @@ const QString STDOUT_FILENAME = QStringLiteral("/dev/stdout");
 
 const QString kFileBackendId = QStringLiteral("com.orvo.print.file");
 const QString kFileSpoolPrinterId = QStringLiteral("file-spool");
+
+// The resolution of PDF output, that of a printer in high resolution mode.
+constexpr int kPdfResolution = 1200;
 
 QString tr(const char *text)
 {
@@ -86,9 +90,11 @@ struct Options
                                               tr("n"), QStringLiteral("10")};
     QCommandLineOption versionDetails{{"V", "Version"}, tr("More detailed version information.")};
 
-    Options()
+    // The default printer is looked up only for the help text: asking the
+    // printing system costs time and memory that file output does not need.
+    explicit Options(bool describeDefaultPrinter)
     {
-        const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
+        const QString defaultPrinter = describeDefaultPrinter ? QPrinterInfo::defaultPrinterName() : QString();
         printer.setDescription(tr("Send output to <printer>. (Default=\"%1\")").arg(defaultPrinter));
         printer.setDefaultValue(defaultPrinter);
     }
@@ -111,31 +117,49 @@ void reportOutputFailure(const QString &outputFileName)
     qWarning() << "Error: could not write output file" << outputFileName;
 }
 
-// Points the printer at a temporary file beside the output file; false after
-// the error line when that cannot be made.
-bool setOutputFile(QPrinter &printer, orvo::batch::OutputFile &output, const QString &outputFileName)
+std::unique_ptr<QPrinter> makePrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setColorMode(QPrinter::Color);
+    return printer;
+}
+
+// Makes the temporary file beside the output file and, for output other than
+// PDF, a printer writing it; false after the error line when the file cannot
+// be made.
+bool prepareOutputFile(std::unique_ptr<QPrinter> &printer, orvo::batch::OutputFile &output,
+                       const QString &outputFileName)
 {
     if (!output.prepare()) {
         reportOutputFailure(outputFileName);
         return false;
     }
-    printer.setOutputFileName(output.printPath());
-    if (output.isPdf())
-        printer.setOutputFormat(QPrinter::PdfFormat);
+    if (!output.isPdf()) {
+        printer = makePrinter();
+        printer->setOutputFileName(output.printPath());
+    }
     return true;
 }
 
-// Prints every page; reports a destination that cannot be opened or written.
-// File output reaches its name only when it was written completely.
-bool printPages(const model::PageRenderer &renderer, QPrinter &printer, const QString &printerName,
+// Prints every page, PDF files through a writer of their own (no printer) and
+// the rest through the printer; reports a destination that cannot be opened
+// or written. File output reaches its name only when it was written completely.
+bool printPages(const model::PageRenderer &renderer, QPrinter *printer, const QString &printerName,
                 const QString &outputFileName, orvo::batch::OutputFile *output)
 {
-    // The toolkit keeps its previous printer for a name it does not know, and
-    // without printers it prints to a PDF printer that has no file.
-    const bool destinationOk = !outputFileName.isEmpty()
-                               || (printer.outputFormat() == QPrinter::NativeFormat && !printerName.isEmpty()
-                                   && printer.printerName() == printerName && printer.isValid());
-    const bool printed = destinationOk && renderer.print(&printer);
+    bool printed = false;
+    if (!printer) {
+        QPdfWriter writer(output->printPath());
+        writer.setResolution(kPdfResolution);
+        printed = renderer.print(&writer);
+    } else {
+        // The toolkit keeps its previous printer for a name it does not know, and
+        // without printers it prints to a PDF printer that has no file.
+        const bool destinationOk = !outputFileName.isEmpty()
+                                   || (printer->outputFormat() == QPrinter::NativeFormat && !printerName.isEmpty()
+                                       && printer->printerName() == printerName && printer->isValid());
+        printed = destinationOk && renderer.print(printer);
+    }
     if (!outputFileName.isEmpty()) {
         if (printed && output && output->commit())
             return true;
@@ -219,24 +243,27 @@ int projectRoad(const QCommandLineParser &parser, const Options &options,
     document->variables()->setVariables(definitions);
 
     std::unique_ptr<orvo::batch::OutputFile> output;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setColorMode(QPrinter::Color);
+    // None for PDF files, which need no printing system.
+    std::unique_ptr<QPrinter> printer;
     QString outputFileName;
-    QString printerName = QPrinterInfo::defaultPrinterName();
+    QString printerName;
     if (parser.isSet(options.printer)) {
         printerName = parser.value(options.printer);
         qDebug() << "Printer =" << printerName;
-        printer.setPrinterName(printerName);
+        printer = makePrinter();
+        printer->setPrinterName(printerName);
     } else if (parser.isSet(options.output) || parser.isSet(options.fileSpoolDir)) {
         outputFileName = parser.value(options.output);
         if (outputFileName == QLatin1String("-"))
             outputFileName = STDOUT_FILENAME;
         qDebug() << "Output =" << outputFileName;
         output = std::make_unique<orvo::batch::OutputFile>(outputFileName, outputFileName == STDOUT_FILENAME);
-        if (!setOutputFile(printer, *output, outputFileName))
+        if (!prepareOutputFile(printer, *output, outputFileName))
             return -1;
     } else {
+        printerName = QPrinterInfo::defaultPrinterName();
         qDebug() << "Batch mode.  printer =" << printerName;
+        printer = makePrinter();
     }
 
     // Records from standard input are read through a file of their own, as
@@ -300,14 +327,14 @@ int projectRoad(const QCommandLineParser &parser, const Options &options,
     else
         qDebug() << "Printing" << nItems << "items on" << nPages << "pages.";
 
-    if (!printPages(renderer, printer, printerName, outputFileName, output.get()))
+    if (!printPages(renderer, printer.get(), printerName, outputFileName, output.get()))
         return -1;
 
     if (parser.isSet(options.fileSpoolDir)) {
         const orvo::print::PrintBackendManager manager = orvo::print::createPrintBackendManager(parser.value(options.fileSpoolDir));
         orvo::print::PrintSettings settings;
         settings.copies = 1;
-        settings.dpi = printer.resolution();
+        settings.dpi = printer ? printer->resolution() : kPdfResolution;
         orvo::print::PrintResult result;
         if (!manager.printFile(kFileBackendId, kFileSpoolPrinterId, outputFileName, settings, result)) {
             qWarning() << "Error: could not spool rendered output:" << result.errors.join(QLatin1Char(' '));
@@ -406,10 +433,9 @@ int automationRoad(const QCommandLineParser &parser, const Options &options)
     if (outputFileName == QLatin1String("-"))
         outputFileName = STDOUT_FILENAME;
     OutputFile output(outputFileName, outputFileName == STDOUT_FILENAME);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setColorMode(QPrinter::Color);
+    std::unique_ptr<QPrinter> printer;
     qDebug() << "Output =" << outputFileName;
-    if (!setOutputFile(printer, output, outputFileName))
+    if (!prepareOutputFile(printer, output, outputFileName))
         return -1;
 
     const int quantity = wholeNumberOr(job.value(QStringLiteral("quantity")), 0);
@@ -421,7 +447,7 @@ int automationRoad(const QCommandLineParser &parser, const Options &options)
     renderer.setPrintOutlines(parser.isSet(options.outlines));
     renderer.setPrintCropMarks(parser.isSet(options.cropMarks));
     renderer.setPrintReverse(parser.isSet(options.reverse));
-    if (!printPages(renderer, printer, QString(), outputFileName, &output))
+    if (!printPages(renderer, printer.get(), QString(), outputFileName, &output))
         return -1;
 
     if (parser.isSet(options.fileSpoolDir)) {
@@ -455,7 +481,7 @@ int automationRoad(const QCommandLineParser &parser, const Options &options)
         const orvo::print::PrintBackendManager manager = orvo::print::createPrintBackendManager(parser.value(options.fileSpoolDir));
         orvo::print::PrintSettings settings;
         settings.copies = 1;
-        settings.dpi = printer.resolution();
+        settings.dpi = printer ? printer->resolution() : kPdfResolution;
         settings.options = spool;
         orvo::print::PrintResult result;
         if (!manager.printFile(kFileBackendId, kFileSpoolPrinterId, outputFileName, settings, result)) {
@@ -495,7 +521,10 @@ int main(int argc, char **argv)
     if (templatesTranslator.load(locale, QStringLiteral("templates"), QStringLiteral("_"), translations))
         QCoreApplication::installTranslator(&templatesTranslator);
 
-    const Options options;
+    const QStringList arguments = app.arguments();
+    const bool helpAsked = arguments.contains(QLatin1String("-h")) || arguments.contains(QLatin1String("--help"))
+                           || arguments.contains(QLatin1String("--help-all")) || arguments.contains(QLatin1String("-?"));
+    const Options options(helpAsked);
     QCommandLineParser parser;
     parser.setApplicationDescription(tr("ORVO Quillmark batch front-end"));
     parser.addOptions(options.list());

@@ -17,6 +17,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <algorithm>
@@ -629,22 +630,39 @@ bool PageRenderer::print(QPrinter *printer) const
 {
     if (!mModel || !printer)
         return false;
-    const QRectF page = pageRect();
-    printer->setPageSize(QPageSize(page.size(), QPageSize::Point, QString(),
-                                   QPageSize::FuzzyMatch));
     printer->setFullPage(true);
-    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-
-    QPainter painter;
-    if (!painter.begin(printer))
-        return false;
+    setSheet(printer);
     const QRectF device = printer->paperRect(QPrinter::DevicePixel);
     const QRectF points = printer->paperRect(QPrinter::Point);
-    painter.scale(device.width() / points.width(), device.height() / points.height());
+    return printPages(printer, device.width() / points.width(), device.height() / points.height());
+}
+
+bool PageRenderer::print(QPdfWriter *writer) const
+{
+    if (!mModel || !writer)
+        return false;
+    setSheet(writer);
+    const double scale = writer->resolution() / 72.0;
+    return printPages(writer, scale, scale);
+}
+
+void PageRenderer::setSheet(QPagedPaintDevice *device) const
+{
+    device->setPageSize(QPageSize(pageRect().size(), QPageSize::Point, QString(),
+                                  QPageSize::FuzzyMatch));
+    device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+bool PageRenderer::printPages(QPagedPaintDevice *device, double sx, double sy) const
+{
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    painter.scale(sx, sy);
 
     bool ok = true;
     for (int i = 0; i < mNPages; ++i) {
-        if (i > 0 && !printer->newPage()) {
+        if (i > 0 && !device->newPage()) {
             ok = false;
             break;
         }

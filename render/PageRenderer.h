@@ -9,7 +9,9 @@
 #include <memory>
 
 class QImage;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace vestra::merge {
@@ -59,6 +61,9 @@ public:
     void printPageToImage(QImage *image, int iPage, double scale) const;
     // Prints every page; false when the printer could not be opened.
     bool print(QPrinter *printer) const;
+    // Writes every page; false when the file could not be written. Needs no
+    // printing system, unlike a printer set to PDF output.
+    bool print(QPdfWriter *writer) const;
 
 signals:
     void changed();
@@ -71,6 +76,10 @@ private:
     struct JobCache;
     struct LabelClip;
 
+    // Sets the device's page to the sheet, without margins.
+    void setSheet(QPagedPaintDevice *device) const;
+    // Prints every page onto the device, scaled from points to its pixels.
+    bool printPages(QPagedPaintDevice *device, double sx, double sy) const;
     void updateNPages();
     void dropCache() const;
     bool hasLabelPositions() const;

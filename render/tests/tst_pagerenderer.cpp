@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -584,19 +585,23 @@ private slots:
     }
 
     // Each page of the PDF has the template's size and the text of exactly the
-    // records laid out on it.
+    // records laid out on it, printed through a printer or a PDF writer.
     void printToPdf_data()
     {
         QTest::addColumn<double>("pageW");
         QTest::addColumn<double>("pageH");
-        QTest::newRow("portrait") << 595.276 << 841.89;
-        QTest::newRow("landscape") << 400.0 << 250.0;
+        QTest::addColumn<bool>("writer");
+        QTest::newRow("portrait") << 595.276 << 841.89 << false;
+        QTest::newRow("landscape") << 400.0 << 250.0 << false;
+        QTest::newRow("portrait, writer") << 595.276 << 841.89 << true;
+        QTest::newRow("landscape, writer") << 400.0 << 250.0 << true;
     }
 
     void printToPdf()
     {
         QFETCH(double, pageW);
         QFETCH(double, pageH);
+        QFETCH(bool, writer);
 
         Model model;
         model.setTmplate(sheetTemplate(true, pageW, pageH));
@@ -613,11 +618,16 @@ private slots:
         configure(renderer, 2, 4, false, true); // 26 labels from slot 4: 3 pages
         QCOMPARE(renderer.nPages(), 3);
 
-        const QString pdf = mDir.filePath(QString("labels-%1.pdf").arg(pageW));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        QVERIFY(renderer.print(&printer));
+        const QString pdf = mDir.filePath(QString("labels-%1-%2.pdf").arg(pageW).arg(writer));
+        if (writer) {
+            QPdfWriter pdfWriter(pdf);
+            QVERIFY(renderer.print(&pdfWriter));
+        } else {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            QVERIFY(renderer.print(&printer));
+        }
 
         const QString info = runTool("pdfinfo", {"-f", "1", "-l", "10", pdf});
         QVERIFY2(!info.isEmpty(), "pdfinfo failed");
