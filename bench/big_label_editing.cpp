@@ -176,7 +176,8 @@ void print(int n, const char *name, const Figure &f, bool repaints = true)
     std::fflush(stdout);
 }
 
-// BENCH_ONLY=nudge,drag runs only those sections (for profiling).
+// BENCH_ONLY=nudge,drag runs only those sections (for profiling); drag1 and
+// dragall are the two halves of drag.
 bool wanted(const char *section)
 {
     const QByteArray only = qgetenv("BENCH_ONLY");
@@ -283,10 +284,10 @@ void runEditing(int n, int runs)
         w.action("editUndo")->trigger();
         settle();
     };
-    if (wanted("drag")) {
+    if (wanted("drag") || wanted("drag1"))
         drag("drag motion, one object", false);
+    if (wanted("drag") || wanted("dragall"))
         drag("drag motion, all objects", true);
-    }
 
     if (wanted("save")) {
         QTemporaryDir dir;

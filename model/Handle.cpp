@@ -3,7 +3,9 @@
 #include "model/ModelObject.h"
 
 #include <QDebug>
+#include <QImage>
 #include <QPainter>
+#include <QtMath>
 
 namespace vestra::model {
 
@@ -14,6 +16,30 @@ const QColor originHandleFillColor(192, 0, 0, 96);
 const QColor handleFillColor(0, 192, 0, 96);
 
 const double handlePixels = 7.0;
+
+// The square as it lands on whole pixels: a ring of the outline colour
+// around the fill, 7 pixels a side.
+QImage pixelSquare(const QColor &fill)
+{
+    const int side = int(handlePixels);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(QRect(1, 1, side - 2, side - 2), fill);
+    QPen pen(handleOutlineColor);
+    pen.setCosmetic(true);
+    pen.setWidth(1);
+    painter.setPen(pen);
+    painter.drawRect(QRect(0, 0, side - 1, side - 1));
+    return image;
+}
+
+const QImage &pixelSquareOf(const QColor &fill)
+{
+    static const QImage origin = pixelSquare(originHandleFillColor);
+    static const QImage other = pixelSquare(handleFillColor);
+    return fill == originHandleFillColor ? origin : other;
+}
 
 } // namespace
 
@@ -103,6 +129,17 @@ void Handle::drawAt(QPainter *painter, double scale, Distance x, Distance y, con
     painter->setBrush(QBrush(fill));
     painter->drawRect(QRectF(-side / 2, -side / 2, side, side));
     painter->restore();
+}
+
+void Handle::drawOnPixels(QPainter *painter, const QTransform &toDevice) const
+{
+    Distance x, y;
+    QColor fill;
+    if (!locate(x, y, fill))
+        return;
+    const QPointF at = toDevice.map(QPointF(x.pt(), y.pt()));
+    const int half = int(handlePixels) / 2;
+    painter->drawImage(QPoint(qFloor(at.x()) - half, qFloor(at.y()) - half), pixelSquareOf(fill));
 }
 
 QPainterPath Handle::pathAt(double scale, Distance x, Distance y) const

@@ -40,6 +40,10 @@ public:
     void draw(QPainter *painter, double scale) const;
     // Grab area in the owner's own (untransformed) coordinates.
     QPainterPath path(double scale) const;
+    // Draws the square on whole device pixels, centred on the pixel that
+    // holds the handle's point as `toDevice` maps it, for a painter without
+    // a world transform.
+    void drawOnPixels(QPainter *painter, const QTransform &toDevice) const;
 
 private:
     bool locate(Distance &x, Distance &y, QColor &fill) const;

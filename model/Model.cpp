@@ -366,19 +366,24 @@ void Model::restore(const Model *savedModel)
     emit sizeChanged();
 }
 
-void Model::restoreContent(const Model *saved)
+void Model::exchangeContent(Model *saved)
 {
-    deleteAllObjects();
-
-    mTmplate = saved->mTmplate;
-    mRotate = saved->mRotate;
-    mPrepressBleed = saved->mPrepressBleed;
-    mPrepressMargin = saved->mPrepressMargin;
-    mPrepressSafety = saved->mPrepressSafety;
-    mGroupDisplayNames = saved->mGroupDisplayNames;
-
-    for (const ModelObject *object : saved->mObjectList)
-        adoptObject(object->clone());
+    const QList<ModelObject *> mine = std::exchange(mObjectList, {});
+    const QList<ModelObject *> theirs = std::exchange(saved->mObjectList, {});
+    for (ModelObject *object : theirs) {
+        disconnect(object, nullptr, saved, nullptr);
+        adoptObject(object);
+    }
+    for (ModelObject *object : mine) {
+        disconnect(object, nullptr, this, nullptr);
+        saved->adoptObject(object);
+    }
+    std::swap(mTmplate, saved->mTmplate);
+    std::swap(mRotate, saved->mRotate);
+    std::swap(mPrepressBleed, saved->mPrepressBleed);
+    std::swap(mPrepressMargin, saved->mPrepressMargin);
+    std::swap(mPrepressSafety, saved->mPrepressSafety);
+    std::swap(mGroupDisplayNames, saved->mGroupDisplayNames);
 
     ++mRevision;
     emit changed();

@@ -113,10 +113,12 @@ public:
     // A complete copy sharing this document's merge source; the caller owns it.
     Model *save() const;
     void restore(const Model *savedModel);
-    // Takes the saved copy's objects (keeping their selected flags), template,
-    // rotation, prepress zones and group names; file name, untitled number,
-    // merge source and variables stay. Marks the document modified.
-    void restoreContent(const Model *saved);
+    // Trades objects (with their selected flags), template, rotation,
+    // prepress zones and group names with a saved copy, moving the objects
+    // rather than copying them; file name, untitled number, merge source and
+    // variables stay. This document is marked modified and says so; the
+    // saved copy says nothing.
+    void exchangeContent(Model *saved);
 
     // Selection
     void selectObject(ModelObject *object);

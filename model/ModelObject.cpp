@@ -4,7 +4,10 @@
 #include "model/Variables.h"
 
 #include <QPainter>
+#include <QtMath>
+
 #include <algorithm>
+#include <cmath>
 
 namespace vestra::model {
 
@@ -277,6 +280,53 @@ void ModelObject::drawAt(QPainter *painter, const QPointF &origin, bool inEditor
 }
 
 void ModelObject::drawSelectionHighlight(QPainter *painter, double scale) const
+{
+    drawSelectionHighlights(painter, scale, {this});
+}
+
+void ModelObject::drawSelectionHighlights(QPainter *painter, double scale,
+                                          const QList<const ModelObject *> &objects)
+{
+    const QTransform label = painter->transform();
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    const PainterStateGuard guard(painter);
+    painter->resetTransform();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const ModelObject *object : objects) {
+        if (object->drawHighlightOnPixels(painter, label))
+            continue;
+        painter->setTransform(label);
+        painter->setRenderHint(QPainter::Antialiasing, antialiased);
+        object->drawHighlightTransformed(painter, scale);
+        painter->resetTransform();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+}
+
+bool ModelObject::drawHighlightOnPixels(QPainter *painter, const QTransform &labelToDevice) const
+{
+    const QTransform toDevice =
+        mMatrix * QTransform::fromTranslate(mX0.pt(), mY0.pt()) * labelToDevice;
+    if (toDevice.type() > QTransform::TxScale)
+        return false;
+    const QRectF r = toDevice.mapRect(QRectF(0, 0, mW.pt(), mH.pt()));
+    const double far = 1 << 24;
+    if (!(std::fabs(r.left()) < far && std::fabs(r.right()) < far && std::fabs(r.top()) < far
+          && std::fabs(r.bottom()) < far))
+        return false;
+    if (mOutline.isEnabled()) {
+        const int left = qFloor(r.left());
+        const int top = qFloor(r.top());
+        mOutline.drawOnPixels(painter,
+                              QRect(left, top, qFloor(r.right()) - left, qFloor(r.bottom()) - top));
+    }
+    for (const Handle &handle : mHandles)
+        handle.drawOnPixels(painter, toDevice);
+    return true;
+}
+
+void ModelObject::drawHighlightTransformed(QPainter *painter, double scale) const
 {
     painter->save();
     painter->translate(mX0.pt(), mY0.pt());

@@ -120,6 +120,10 @@ public:
     void drawAt(QPainter *painter, const QPointF &origin, bool inEditor,
                 const merge::Record &record, const Variables &variables) const;
     void drawSelectionHighlight(QPainter *painter, double scale) const;
+    // The selection highlights of many objects, one after the other, as
+    // drawSelectionHighlight draws each.
+    static void drawSelectionHighlights(QPainter *painter, double scale,
+                                        const QList<const ModelObject *> &objects);
 
     // Draw the shadow or the object with its top-left corner at `at`, in
     // the painter's coordinates. Each sets the pen and brush it draws with.
@@ -200,6 +204,14 @@ signals:
     void changed();
 
 protected:
+    // An upright outline and upright handles (no rotation or shear) are
+    // drawn on whole device pixels without antialiasing, which keeps
+    // thousands of them cheap; false when the object is turned, or too far
+    // out to count in pixels, and nothing was drawn. The painter has no
+    // world transform; `labelToDevice` is the one it had.
+    bool drawHighlightOnPixels(QPainter *painter, const QTransform &labelToDevice) const;
+    void drawHighlightTransformed(QPainter *painter, double scale) const;
+
     // The resolved shadow colour with the shadow opacity as its alpha.
     QColor resolvedShadowColor(const merge::Record &record, const Variables &variables) const;
     // The eight handles of a rectangular object and the outline.

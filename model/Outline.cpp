@@ -2,6 +2,7 @@
 
 #include "model/ModelObject.h"
 
+#include <QImage>
 #include <QPainter>
 
 namespace vestra::model {
@@ -49,6 +50,35 @@ void Outline::draw(QPainter *painter) const
     painter->setPen(mPen1);
     painter->drawRect(rect);
     painter->restore();
+}
+
+void Outline::drawOnPixels(QPainter *painter, const QRect &pixels) const
+{
+    if (!mOwner)
+        return;
+    // The four sides as one-pixel bands of a checkerboard of two-pixel
+    // squares: along any upright line it alternates two black and two white
+    // pixels, as the two dashed pens do.
+    static const QBrush checkered = [] {
+        QImage tile(4, 4, QImage::Format_RGB32);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x)
+                tile.setPixel(x, y, (x / 2 + y / 2) % 2 ? 0xffffffffu : 0xff000000u);
+        }
+        return QBrush(tile);
+    }();
+    const int l = pixels.left();
+    const int t = pixels.top();
+    const int w = pixels.width() + 1;
+    const int h = pixels.height() + 1;
+    painter->fillRect(QRect(l, t, w, 1), checkered);
+    if (h > 1)
+        painter->fillRect(QRect(l, t + h - 1, w, 1), checkered);
+    if (h > 2) {
+        painter->fillRect(QRect(l, t + 1, 1, h - 2), checkered);
+        if (w > 1)
+            painter->fillRect(QRect(l + w - 1, t + 1, 1, h - 2), checkered);
+    }
 }
 
 QPainterPath Outline::hoverPath(double scale) const

@@ -23,6 +23,9 @@ public:
     bool isEnabled() const { return mOwner != nullptr; }
 
     void draw(QPainter *painter) const;
+    // Draws the dashes along a rectangle of device pixels, for a painter
+    // without a world transform or antialiasing.
+    void drawOnPixels(QPainter *painter, const QRect &pixels) const;
     // A band of two device pixels on each side of the owner's border.
     QPainterPath hoverPath(double scale) const;
 

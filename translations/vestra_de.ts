@@ -2717,12 +2717,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerApplyPage.ui"/>
         <source>You have completed the Quillmark Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den Quillmark-Produktvorlagen-Designer abgeschlossen. Um Ihre Produktvorlage zu übernehmen und zu speichern, klicken Sie auf „Speichern“.</translation>
     </message>
     <message>
         <location/>
         <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andernfalls klicken Sie auf „Abbrechen“, um den Entwurf zu verwerfen, oder auf „Zurück“, um die Produktvorlage zu prüfen oder weiter zu bearbeiten.</translation>
     </message>
 </context>
 <context>
@@ -2730,32 +2730,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerCdPage.ui"/>
         <source>1. Outer radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Außenradius:</translation>
     </message>
     <message>
         <location/>
         <source>2. Inner radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Innenradius:</translation>
     </message>
     <message>
         <location/>
         <source>3. Clipping width:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Beschnittbreite:</translation>
     </message>
     <message>
         <location/>
         <source>4. Clipping height:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Beschnitthöhe:</translation>
     </message>
     <message>
         <location/>
         <source>5. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Überstand:</translation>
     </message>
     <message>
         <location/>
         <source>6. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Rand:</translation>
     </message>
 </context>
 <context>
@@ -2763,47 +2763,47 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerContinuousPage.ui"/>
         <source>Tape dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandmaße</translation>
     </message>
     <message>
         <location/>
         <source>Label width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenbreite:</translation>
     </message>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollenbreite:</translation>
     </message>
     <message>
         <location/>
         <source>Min height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Höhe:</translation>
     </message>
     <message>
         <location/>
         <source>Max height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Höhe:</translation>
     </message>
     <message>
         <location/>
         <source>Default height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardhöhe:</translation>
     </message>
     <message>
         <location/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder</translation>
     </message>
     <message>
         <location/>
         <source>Left/right margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand links/rechts:</translation>
     </message>
     <message>
         <location/>
         <source>Top/bottom margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand oben/unten:</translation>
     </message>
 </context>
 <context>
@@ -2811,22 +2811,22 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerEllipsePage.ui"/>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Breite:</translation>
     </message>
     <message>
         <location/>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Höhe:</translation>
     </message>
     <message>
         <location/>
         <source>3. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Überstand:</translation>
     </message>
     <message>
         <location/>
         <source>4. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Rand:</translation>
     </message>
 </context>
 <context>
@@ -2834,27 +2834,27 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerIntroPage.ui"/>
         <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Dialog hilft Ihnen, eine eigene Produktvorlage zu erstellen. Los geht&apos;s:</translation>
     </message>
     <message>
         <location/>
         <source>Copy/Edit Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt kopieren/bearbeiten</translation>
     </message>
     <message>
         <location/>
         <source>Copy and edit an existing product template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Produktvorlage kopieren und bearbeiten</translation>
     </message>
     <message>
         <location/>
         <source>New Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Produkt</translation>
     </message>
     <message>
         <location/>
         <source>Create a new product template from scratch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Produktvorlage von Grund auf erstellen</translation>
     </message>
 </context>
 <context>
@@ -2862,32 +2862,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerNLayoutsPage.ui"/>
         <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Anordnung ist eine Gruppe von Etiketten oder Karten in einem einfachen Raster.  Die meisten Produkte brauchen nur eine Anordnung, wie im ersten Beispiel unten.  Das zweite Beispiel zeigt, wann zwei Anordnungen nötig sind.</translation>
     </message>
     <message>
         <location/>
         <source>Products needing only one layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkte mit nur einer Anordnung.</translation>
     </message>
     <message>
         <location/>
         <source>Products needing two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkte mit zwei Anordnungen.</translation>
     </message>
     <message>
         <location/>
         <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Werden mehr als zwei Anordnungen benötigt, muss die Produktvorlage von Hand bearbeitet werden.</translation>
     </message>
     <message>
         <location/>
         <source>One layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Anordnung</translation>
     </message>
     <message>
         <location/>
         <source>Two layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Anordnungen</translation>
     </message>
 </context>
 <context>
@@ -2900,32 +2900,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
         <source>Brand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marke:</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. Avery, Acme, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(z. B. Avery, Acme, ...)</translation>
     </message>
     <message>
         <location/>
         <source>Part #:</source>
-        <translation type="unfinished">Artikelnr.:</translation>
+        <translation>Artikelnr.:</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. 8163A)</source>
-        <translation type="unfinished"></translation>
+        <translation>(z. B. 8163A)</translation>
     </message>
     <message>
         <location/>
         <source>Description:</source>
-        <translation type="unfinished">Beschreibung:</translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(z. B. „Adressetiketten“, „Visitenkarten“, ...)</translation>
     </message>
 </context>
 <context>
@@ -2963,7 +2963,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbogen drucken</translation>
     </message>
 </context>
 <context>
@@ -2981,22 +2981,22 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
         <source>Page size:</source>
-        <translation type="unfinished">Seitenformat:</translation>
+        <translation>Seitenformat:</translation>
     </message>
     <message>
         <location/>
         <source>Width:</source>
-        <translation type="unfinished">Breite:</translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <location/>
         <source>Height:</source>
-        <translation type="unfinished">Höhe:</translation>
+        <translation>Höhe:</translation>
     </message>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollenbreite:</translation>
     </message>
 </context>
 <context>
@@ -3004,7 +3004,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPathPage.ui"/>
         <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Abbrechen“, um zu beenden, oder auf „Zurück“, um mit einem anderen Produkt zu beginnen.</translation>
     </message>
 </context>
 <context>
@@ -3012,37 +3012,37 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerRectPage.ui"/>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Breite:</translation>
     </message>
     <message>
         <location/>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Höhe:</translation>
     </message>
     <message>
         <location/>
         <source>3. Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Eckenradius</translation>
     </message>
     <message>
         <location/>
         <source>4. Horizontal waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Horizontaler Überstand:</translation>
     </message>
     <message>
         <location/>
         <source>5. Vertical waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Vertikaler Überstand:</translation>
     </message>
     <message>
         <location/>
         <source>6. Margin (X):</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Rand (X):</translation>
     </message>
     <message>
         <location/>
         <source>7. Margin (Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Rand (Y):</translation>
     </message>
 </context>
 <context>
@@ -3050,17 +3050,17 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerRoundPage.ui"/>
         <source>1. Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Radius:</translation>
     </message>
     <message>
         <location/>
         <source>2. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Überstand:</translation>
     </message>
     <message>
         <location/>
         <source>3. Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Rand</translation>
     </message>
 </context>
 <context>
@@ -3068,27 +3068,27 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerShapePage.ui"/>
         <source>Rectangular or square (can have rounded corners)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckig oder quadratisch (auch mit abgerundeten Ecken)</translation>
     </message>
     <message>
         <location/>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rund</translation>
     </message>
     <message>
         <location/>
         <source>Elliptical</source>
-        <translation type="unfinished"></translation>
+        <translation>Elliptisch</translation>
     </message>
     <message>
         <location/>
         <source>CD/DVD (including credit card CDs)</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD (einschließlich Visitenkarten-CDs)</translation>
     </message>
     <message>
         <location/>
         <source>Continuous tape (variable length roll label)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endlosband (Rollenetikett mit variabler Länge)</translation>
     </message>
 </context>
 <context>
@@ -3096,37 +3096,37 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerTwoLayoutPage.ui"/>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl nebeneinander (nx):</translation>
     </message>
     <message>
         <location/>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl untereinander (ny):</translation>
     </message>
     <message>
         <location/>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand vom linken Rand (x0):</translation>
     </message>
     <message>
         <location/>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand vom oberen Rand (y0):</translation>
     </message>
     <message>
         <location/>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaler Abstand (dx):</translation>
     </message>
     <message>
         <location/>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikaler Abstand (dy):</translation>
     </message>
     <message>
         <location/>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbogen drucken</translation>
     </message>
 </context>
 <context>

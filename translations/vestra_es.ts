@@ -2717,12 +2717,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerApplyPage.ui"/>
         <source>You have completed the Quillmark Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha completado el diseñador de plantillas de producto de Quillmark. Si desea aceptar y guardar su plantilla de producto, haga clic en «Guardar».</translation>
     </message>
     <message>
         <location/>
         <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lo contrario, haga clic en «Cancelar» para descartar el diseño o en «Atrás» para revisar o seguir editando esta plantilla de producto.</translation>
     </message>
 </context>
 <context>
@@ -2730,32 +2730,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerCdPage.ui"/>
         <source>1. Outer radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Radio exterior:</translation>
     </message>
     <message>
         <location/>
         <source>2. Inner radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Radio interior:</translation>
     </message>
     <message>
         <location/>
         <source>3. Clipping width:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Ancho de recorte:</translation>
     </message>
     <message>
         <location/>
         <source>4. Clipping height:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Alto de recorte:</translation>
     </message>
     <message>
         <location/>
         <source>5. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Sobrante:</translation>
     </message>
     <message>
         <location/>
         <source>6. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Margen:</translation>
     </message>
 </context>
 <context>
@@ -2763,47 +2763,47 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerContinuousPage.ui"/>
         <source>Tape dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones de la cinta</translation>
     </message>
     <message>
         <location/>
         <source>Label width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la etiqueta:</translation>
     </message>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del rollo:</translation>
     </message>
     <message>
         <location/>
         <source>Min height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto mín.:</translation>
     </message>
     <message>
         <location/>
         <source>Max height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto máx.:</translation>
     </message>
     <message>
         <location/>
         <source>Default height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto predeterminado:</translation>
     </message>
     <message>
         <location/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Márgenes</translation>
     </message>
     <message>
         <location/>
         <source>Left/right margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen izquierdo/derecho:</translation>
     </message>
     <message>
         <location/>
         <source>Top/bottom margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen superior/inferior:</translation>
     </message>
 </context>
 <context>
@@ -2811,22 +2811,22 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerEllipsePage.ui"/>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ancho:</translation>
     </message>
     <message>
         <location/>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Alto:</translation>
     </message>
     <message>
         <location/>
         <source>3. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Sobrante:</translation>
     </message>
     <message>
         <location/>
         <source>4. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Margen:</translation>
     </message>
 </context>
 <context>
@@ -2834,27 +2834,27 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerIntroPage.ui"/>
         <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este asistente le ayudará a crear una plantilla de producto personalizada. Empecemos:</translation>
     </message>
     <message>
         <location/>
         <source>Copy/Edit Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar/editar producto</translation>
     </message>
     <message>
         <location/>
         <source>Copy and edit an existing product template</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar y editar una plantilla de producto existente</translation>
     </message>
     <message>
         <location/>
         <source>New Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto nuevo</translation>
     </message>
     <message>
         <location/>
         <source>Create a new product template from scratch</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una plantilla de producto nueva desde cero</translation>
     </message>
 </context>
 <context>
@@ -2862,32 +2862,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerNLayoutsPage.ui"/>
         <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una disposición es un conjunto de etiquetas o tarjetas organizadas en una cuadrícula sencilla.  La mayoría de los productos solo necesita una disposición, como en el primer ejemplo de abajo.  El segundo ejemplo muestra cuándo se necesitan dos disposiciones.</translation>
     </message>
     <message>
         <location/>
         <source>Products needing only one layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Productos que solo necesitan una disposición.</translation>
     </message>
     <message>
         <location/>
         <source>Products needing two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Productos que necesitan dos disposiciones.</translation>
     </message>
     <message>
         <location/>
         <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: si se necesitan más de dos disposiciones, la plantilla de producto debe editarse manualmente.</translation>
     </message>
     <message>
         <location/>
         <source>One layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Una disposición</translation>
     </message>
     <message>
         <location/>
         <source>Two layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos disposiciones</translation>
     </message>
 </context>
 <context>
@@ -2900,32 +2900,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
         <source>Brand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca:</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. Avery, Acme, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ej. Avery, Acme, ...)</translation>
     </message>
     <message>
         <location/>
         <source>Part #:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de pieza:</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. 8163A)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ej. 8163A)</translation>
     </message>
     <message>
         <location/>
         <source>Description:</source>
-        <translation type="unfinished">Descripción:</translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ej. «Etiquetas de correo», «Tarjetas de visita», ...)</translation>
     </message>
 </context>
 <context>
@@ -2963,7 +2963,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja de prueba</translation>
     </message>
 </context>
 <context>
@@ -2981,22 +2981,22 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
         <source>Page size:</source>
-        <translation type="unfinished">Tamaño de página:</translation>
+        <translation>Tamaño de página:</translation>
     </message>
     <message>
         <location/>
         <source>Width:</source>
-        <translation type="unfinished">Ancho:</translation>
+        <translation>Ancho:</translation>
     </message>
     <message>
         <location/>
         <source>Height:</source>
-        <translation type="unfinished">Alto:</translation>
+        <translation>Alto:</translation>
     </message>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del rollo:</translation>
     </message>
 </context>
 <context>
@@ -3004,7 +3004,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPathPage.ui"/>
         <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en «Cancelar» para salir o en «Atrás» para empezar con otro producto.</translation>
     </message>
 </context>
 <context>
@@ -3012,37 +3012,37 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerRectPage.ui"/>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ancho:</translation>
     </message>
     <message>
         <location/>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Alto:</translation>
     </message>
     <message>
         <location/>
         <source>3. Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Radio de las esquinas</translation>
     </message>
     <message>
         <location/>
         <source>4. Horizontal waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Sobrante horizontal:</translation>
     </message>
     <message>
         <location/>
         <source>5. Vertical waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Sobrante vertical:</translation>
     </message>
     <message>
         <location/>
         <source>6. Margin (X):</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Margen (X):</translation>
     </message>
     <message>
         <location/>
         <source>7. Margin (Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Margen (Y):</translation>
     </message>
 </context>
 <context>
@@ -3050,17 +3050,17 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerRoundPage.ui"/>
         <source>1. Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Radio:</translation>
     </message>
     <message>
         <location/>
         <source>2. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Sobrante:</translation>
     </message>
     <message>
         <location/>
         <source>3. Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Margen</translation>
     </message>
 </context>
 <context>
@@ -3068,27 +3068,27 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerShapePage.ui"/>
         <source>Rectangular or square (can have rounded corners)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangular o cuadrada (puede tener esquinas redondeadas)</translation>
     </message>
     <message>
         <location/>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Redonda</translation>
     </message>
     <message>
         <location/>
         <source>Elliptical</source>
-        <translation type="unfinished"></translation>
+        <translation>Elíptica</translation>
     </message>
     <message>
         <location/>
         <source>CD/DVD (including credit card CDs)</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD (incluidos CD tipo tarjeta de crédito)</translation>
     </message>
     <message>
         <location/>
         <source>Continuous tape (variable length roll label)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinta continua (etiqueta en rollo de longitud variable)</translation>
     </message>
 </context>
 <context>
@@ -3096,37 +3096,37 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerTwoLayoutPage.ui"/>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Número en horizontal (nx):</translation>
     </message>
     <message>
         <location/>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Número en vertical (ny):</translation>
     </message>
     <message>
         <location/>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia desde el borde izquierdo (x0):</translation>
     </message>
     <message>
         <location/>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia desde el borde superior (y0):</translation>
     </message>
     <message>
         <location/>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso horizontal (dx):</translation>
     </message>
     <message>
         <location/>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso vertical (dy):</translation>
     </message>
     <message>
         <location/>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja de prueba</translation>
     </message>
 </context>
 <context>

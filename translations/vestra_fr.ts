@@ -2717,12 +2717,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerApplyPage.ui"/>
         <source>You have completed the Quillmark Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez terminé le concepteur de modèles de produits Quillmark. Pour accepter et enregistrer votre modèle de produit, cliquez sur « Enregistrer ».</translation>
     </message>
     <message>
         <location/>
         <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinon, cliquez sur « Annuler » pour abandonner votre modèle ou sur « Précédent » pour le revoir ou poursuivre sa modification.</translation>
     </message>
 </context>
 <context>
@@ -2730,32 +2730,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerCdPage.ui"/>
         <source>1. Outer radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Rayon extérieur :</translation>
     </message>
     <message>
         <location/>
         <source>2. Inner radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Rayon intérieur :</translation>
     </message>
     <message>
         <location/>
         <source>3. Clipping width:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Largeur de découpe :</translation>
     </message>
     <message>
         <location/>
         <source>4. Clipping height:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Hauteur de découpe :</translation>
     </message>
     <message>
         <location/>
         <source>5. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Débord :</translation>
     </message>
     <message>
         <location/>
         <source>6. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Marge :</translation>
     </message>
 </context>
 <context>
@@ -2763,47 +2763,47 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerContinuousPage.ui"/>
         <source>Tape dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions du ruban</translation>
     </message>
     <message>
         <location/>
         <source>Label width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de l&apos;étiquette :</translation>
     </message>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du rouleau :</translation>
     </message>
     <message>
         <location/>
         <source>Min height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur min. :</translation>
     </message>
     <message>
         <location/>
         <source>Max height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur max. :</translation>
     </message>
     <message>
         <location/>
         <source>Default height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur par défaut :</translation>
     </message>
     <message>
         <location/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges</translation>
     </message>
     <message>
         <location/>
         <source>Left/right margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge gauche/droite :</translation>
     </message>
     <message>
         <location/>
         <source>Top/bottom margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge haut/bas :</translation>
     </message>
 </context>
 <context>
@@ -2811,22 +2811,22 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerEllipsePage.ui"/>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Largeur :</translation>
     </message>
     <message>
         <location/>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Hauteur :</translation>
     </message>
     <message>
         <location/>
         <source>3. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Débord :</translation>
     </message>
     <message>
         <location/>
         <source>4. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Marge :</translation>
     </message>
 </context>
 <context>
@@ -2834,27 +2834,27 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerIntroPage.ui"/>
         <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet assistant vous aide à créer un modèle de produit personnalisé. Commençons :</translation>
     </message>
     <message>
         <location/>
         <source>Copy/Edit Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier/modifier un produit</translation>
     </message>
     <message>
         <location/>
         <source>Copy and edit an existing product template</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier et modifier un modèle de produit existant</translation>
     </message>
     <message>
         <location/>
         <source>New Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau produit</translation>
     </message>
     <message>
         <location/>
         <source>Create a new product template from scratch</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau modèle de produit à partir de zéro</translation>
     </message>
 </context>
 <context>
@@ -2862,32 +2862,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerNLayoutsPage.ui"/>
         <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une disposition est un ensemble d&apos;étiquettes ou de cartes disposées en grille simple.  La plupart des produits n&apos;ont besoin que d&apos;une disposition, comme dans le premier exemple ci-dessous.  Le second exemple montre un cas où deux dispositions sont nécessaires.</translation>
     </message>
     <message>
         <location/>
         <source>Products needing only one layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Produits ne nécessitant qu&apos;une disposition.</translation>
     </message>
     <message>
         <location/>
         <source>Products needing two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Produits nécessitant deux dispositions.</translation>
     </message>
     <message>
         <location/>
         <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : au-delà de deux dispositions, le modèle de produit doit être modifié manuellement.</translation>
     </message>
     <message>
         <location/>
         <source>One layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Une disposition</translation>
     </message>
     <message>
         <location/>
         <source>Two layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux dispositions</translation>
     </message>
 </context>
 <context>
@@ -2900,32 +2900,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
         <source>Brand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque :</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. Avery, Acme, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ex. Avery, Acme, ...)</translation>
     </message>
     <message>
         <location/>
         <source>Part #:</source>
-        <translation type="unfinished">Référence :</translation>
+        <translation>Référence :</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. 8163A)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ex. 8163A)</translation>
     </message>
     <message>
         <location/>
         <source>Description:</source>
-        <translation type="unfinished">Description :</translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ex. « Étiquettes d&apos;adresse », « Cartes de visite », ...)</translation>
     </message>
 </context>
 <context>
@@ -2963,7 +2963,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer une feuille de test</translation>
     </message>
 </context>
 <context>
@@ -2981,22 +2981,22 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
         <source>Page size:</source>
-        <translation type="unfinished">Format de page :</translation>
+        <translation>Format de page :</translation>
     </message>
     <message>
         <location/>
         <source>Width:</source>
-        <translation type="unfinished">Largeur :</translation>
+        <translation>Largeur :</translation>
     </message>
     <message>
         <location/>
         <source>Height:</source>
-        <translation type="unfinished">Hauteur :</translation>
+        <translation>Hauteur :</translation>
     </message>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du rouleau :</translation>
     </message>
 </context>
 <context>
@@ -3004,7 +3004,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPathPage.ui"/>
         <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Annuler » pour quitter, ou sur « Précédent » pour recommencer avec un autre produit.</translation>
     </message>
 </context>
 <context>
@@ -3012,37 +3012,37 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerRectPage.ui"/>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Largeur :</translation>
     </message>
     <message>
         <location/>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Hauteur :</translation>
     </message>
     <message>
         <location/>
         <source>3. Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Rayon des coins</translation>
     </message>
     <message>
         <location/>
         <source>4. Horizontal waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Débord horizontal :</translation>
     </message>
     <message>
         <location/>
         <source>5. Vertical waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Débord vertical :</translation>
     </message>
     <message>
         <location/>
         <source>6. Margin (X):</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Marge (X) :</translation>
     </message>
     <message>
         <location/>
         <source>7. Margin (Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Marge (Y) :</translation>
     </message>
 </context>
 <context>
@@ -3050,17 +3050,17 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerRoundPage.ui"/>
         <source>1. Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Rayon :</translation>
     </message>
     <message>
         <location/>
         <source>2. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Débord :</translation>
     </message>
     <message>
         <location/>
         <source>3. Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Marge</translation>
     </message>
 </context>
 <context>
@@ -3068,27 +3068,27 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerShapePage.ui"/>
         <source>Rectangular or square (can have rounded corners)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangulaire ou carré (coins arrondis possibles)</translation>
     </message>
     <message>
         <location/>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rond</translation>
     </message>
     <message>
         <location/>
         <source>Elliptical</source>
-        <translation type="unfinished"></translation>
+        <translation>Elliptique</translation>
     </message>
     <message>
         <location/>
         <source>CD/DVD (including credit card CDs)</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD (y compris les CD format carte de crédit)</translation>
     </message>
     <message>
         <location/>
         <source>Continuous tape (variable length roll label)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruban continu (étiquette en rouleau de longueur variable)</translation>
     </message>
 </context>
 <context>
@@ -3096,37 +3096,37 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerTwoLayoutPage.ui"/>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre en largeur (nx) :</translation>
     </message>
     <message>
         <location/>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre en hauteur (ny) :</translation>
     </message>
     <message>
         <location/>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance au bord gauche (x0) :</translation>
     </message>
     <message>
         <location/>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance au bord supérieur (y0) :</translation>
     </message>
     <message>
         <location/>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas horizontal (dx) :</translation>
     </message>
     <message>
         <location/>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas vertical (dy) :</translation>
     </message>
     <message>
         <location/>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer une feuille de test</translation>
     </message>
 </context>
 <context>

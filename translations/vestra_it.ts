@@ -2717,12 +2717,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerApplyPage.ui"/>
         <source>You have completed the Quillmark Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La progettazione del modello di prodotto Quillmark è completata. Per accettare e salvare il modello di prodotto, fare clic su «Salva».</translation>
     </message>
     <message>
         <location/>
         <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
-        <translation type="unfinished"></translation>
+        <translation>In alternativa, fare clic su «Annulla» per abbandonare il progetto o su «Indietro» per rivedere o continuare a modificare il modello di prodotto.</translation>
     </message>
 </context>
 <context>
@@ -2730,32 +2730,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerCdPage.ui"/>
         <source>1. Outer radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Raggio esterno:</translation>
     </message>
     <message>
         <location/>
         <source>2. Inner radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Raggio interno:</translation>
     </message>
     <message>
         <location/>
         <source>3. Clipping width:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Larghezza di taglio:</translation>
     </message>
     <message>
         <location/>
         <source>4. Clipping height:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Altezza di taglio:</translation>
     </message>
     <message>
         <location/>
         <source>5. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Sfrido:</translation>
     </message>
     <message>
         <location/>
         <source>6. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Margine:</translation>
     </message>
 </context>
 <context>
@@ -2763,47 +2763,47 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerContinuousPage.ui"/>
         <source>Tape dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del nastro</translation>
     </message>
     <message>
         <location/>
         <source>Label width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza etichetta:</translation>
     </message>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza rotolo:</translation>
     </message>
     <message>
         <location/>
         <source>Min height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza min.:</translation>
     </message>
     <message>
         <location/>
         <source>Max height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza max:</translation>
     </message>
     <message>
         <location/>
         <source>Default height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza predefinita:</translation>
     </message>
     <message>
         <location/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Margini</translation>
     </message>
     <message>
         <location/>
         <source>Left/right margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine sinistro/destro:</translation>
     </message>
     <message>
         <location/>
         <source>Top/bottom margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine superiore/inferiore:</translation>
     </message>
 </context>
 <context>
@@ -2811,22 +2811,22 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerEllipsePage.ui"/>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Larghezza:</translation>
     </message>
     <message>
         <location/>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Altezza:</translation>
     </message>
     <message>
         <location/>
         <source>3. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Sfrido:</translation>
     </message>
     <message>
         <location/>
         <source>4. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Margine:</translation>
     </message>
 </context>
 <context>
@@ -2834,27 +2834,27 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerIntroPage.ui"/>
         <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa procedura guidata aiuta a creare un modello di prodotto personalizzato. Iniziamo:</translation>
     </message>
     <message>
         <location/>
         <source>Copy/Edit Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia/modifica prodotto</translation>
     </message>
     <message>
         <location/>
         <source>Copy and edit an existing product template</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia e modifica un modello di prodotto esistente</translation>
     </message>
     <message>
         <location/>
         <source>New Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo prodotto</translation>
     </message>
     <message>
         <location/>
         <source>Create a new product template from scratch</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo modello di prodotto da zero</translation>
     </message>
 </context>
 <context>
@@ -2862,32 +2862,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerNLayoutsPage.ui"/>
         <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una disposizione è un insieme di etichette o biglietti disposti in una griglia semplice.  La maggior parte dei prodotti richiede una sola disposizione, come nel primo esempio qui sotto.  Il secondo esempio mostra quando servono due disposizioni.</translation>
     </message>
     <message>
         <location/>
         <source>Products needing only one layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodotti che richiedono una sola disposizione.</translation>
     </message>
     <message>
         <location/>
         <source>Products needing two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodotti che richiedono due disposizioni.</translation>
     </message>
     <message>
         <location/>
         <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: se servono più di due disposizioni, il modello di prodotto deve essere modificato manualmente.</translation>
     </message>
     <message>
         <location/>
         <source>One layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Una disposizione</translation>
     </message>
     <message>
         <location/>
         <source>Two layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Due disposizioni</translation>
     </message>
 </context>
 <context>
@@ -2900,32 +2900,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
         <source>Brand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca:</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. Avery, Acme, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ad es. Avery, Acme, ...)</translation>
     </message>
     <message>
         <location/>
         <source>Part #:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice articolo:</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. 8163A)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ad es. 8163A)</translation>
     </message>
     <message>
         <location/>
         <source>Description:</source>
-        <translation type="unfinished">Descrizione:</translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ad es. «Etichette postali», «Biglietti da visita», ...)</translation>
     </message>
 </context>
 <context>
@@ -2963,7 +2963,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa foglio di prova</translation>
     </message>
 </context>
 <context>
@@ -2981,22 +2981,22 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
         <source>Page size:</source>
-        <translation type="unfinished">Formato pagina:</translation>
+        <translation>Formato pagina:</translation>
     </message>
     <message>
         <location/>
         <source>Width:</source>
-        <translation type="unfinished">Larghezza:</translation>
+        <translation>Larghezza:</translation>
     </message>
     <message>
         <location/>
         <source>Height:</source>
-        <translation type="unfinished">Altezza:</translation>
+        <translation>Altezza:</translation>
     </message>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza rotolo:</translation>
     </message>
 </context>
 <context>
@@ -3004,7 +3004,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPathPage.ui"/>
         <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su «Annulla» per uscire o su «Indietro» per iniziare con un altro prodotto.</translation>
     </message>
 </context>
 <context>
@@ -3012,37 +3012,37 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerRectPage.ui"/>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Larghezza:</translation>
     </message>
     <message>
         <location/>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Altezza:</translation>
     </message>
     <message>
         <location/>
         <source>3. Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Raggio degli angoli</translation>
     </message>
     <message>
         <location/>
         <source>4. Horizontal waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Sfrido orizzontale:</translation>
     </message>
     <message>
         <location/>
         <source>5. Vertical waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Sfrido verticale:</translation>
     </message>
     <message>
         <location/>
         <source>6. Margin (X):</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Margine (X):</translation>
     </message>
     <message>
         <location/>
         <source>7. Margin (Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Margine (Y):</translation>
     </message>
 </context>
 <context>
@@ -3050,17 +3050,17 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerRoundPage.ui"/>
         <source>1. Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Raggio:</translation>
     </message>
     <message>
         <location/>
         <source>2. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Sfrido:</translation>
     </message>
     <message>
         <location/>
         <source>3. Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Margine</translation>
     </message>
 </context>
 <context>
@@ -3068,27 +3068,27 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerShapePage.ui"/>
         <source>Rectangular or square (can have rounded corners)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolare o quadrata (anche con angoli arrotondati)</translation>
     </message>
     <message>
         <location/>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotonda</translation>
     </message>
     <message>
         <location/>
         <source>Elliptical</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellittica</translation>
     </message>
     <message>
         <location/>
         <source>CD/DVD (including credit card CDs)</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD (compresi i CD formato carta di credito)</translation>
     </message>
     <message>
         <location/>
         <source>Continuous tape (variable length roll label)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastro continuo (etichetta in rotolo a lunghezza variabile)</translation>
     </message>
 </context>
 <context>
@@ -3096,37 +3096,37 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerTwoLayoutPage.ui"/>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero in orizzontale (nx):</translation>
     </message>
     <message>
         <location/>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero in verticale (ny):</translation>
     </message>
     <message>
         <location/>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza dal bordo sinistro (x0):</translation>
     </message>
     <message>
         <location/>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza dal bordo superiore (y0):</translation>
     </message>
     <message>
         <location/>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo orizzontale (dx):</translation>
     </message>
     <message>
         <location/>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo verticale (dy):</translation>
     </message>
     <message>
         <location/>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa foglio di prova</translation>
     </message>
 </context>
 <context>

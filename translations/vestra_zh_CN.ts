@@ -2717,12 +2717,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerApplyPage.ui"/>
         <source>You have completed the Quillmark Product Template Designer. If you wish to accept and save your product template, click &quot;Save.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>您已完成 Quillmark 产品模板设计器。如要接受并保存产品模板，请单击“保存”。</translation>
     </message>
     <message>
         <location/>
         <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
-        <translation type="unfinished"></translation>
+        <translation>否则，可单击“取消”放弃设计，或单击“上一步”查看或继续编辑此产品模板。</translation>
     </message>
 </context>
 <context>
@@ -2730,32 +2730,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerCdPage.ui"/>
         <source>1. Outer radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 外半径：</translation>
     </message>
     <message>
         <location/>
         <source>2. Inner radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 内半径：</translation>
     </message>
     <message>
         <location/>
         <source>3. Clipping width:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 裁切宽度：</translation>
     </message>
     <message>
         <location/>
         <source>4. Clipping height:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. 裁切高度：</translation>
     </message>
     <message>
         <location/>
         <source>5. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. 损耗：</translation>
     </message>
     <message>
         <location/>
         <source>6. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>6. 边距：</translation>
     </message>
 </context>
 <context>
@@ -2763,47 +2763,47 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerContinuousPage.ui"/>
         <source>Tape dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>标签带尺寸</translation>
     </message>
     <message>
         <location/>
         <source>Label width:</source>
-        <translation type="unfinished"></translation>
+        <translation>标签宽度：</translation>
     </message>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>卷材宽度：</translation>
     </message>
     <message>
         <location/>
         <source>Min height:</source>
-        <translation type="unfinished"></translation>
+        <translation>最小高度：</translation>
     </message>
     <message>
         <location/>
         <source>Max height:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大高度：</translation>
     </message>
     <message>
         <location/>
         <source>Default height:</source>
-        <translation type="unfinished"></translation>
+        <translation>默认高度：</translation>
     </message>
     <message>
         <location/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>边距</translation>
     </message>
     <message>
         <location/>
         <source>Left/right margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>左/右边距：</translation>
     </message>
     <message>
         <location/>
         <source>Top/bottom margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>上/下边距：</translation>
     </message>
 </context>
 <context>
@@ -2811,22 +2811,22 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerEllipsePage.ui"/>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 宽度：</translation>
     </message>
     <message>
         <location/>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 高度：</translation>
     </message>
     <message>
         <location/>
         <source>3. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 损耗：</translation>
     </message>
     <message>
         <location/>
         <source>4. Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. 边距：</translation>
     </message>
 </context>
 <context>
@@ -2834,27 +2834,27 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerIntroPage.ui"/>
         <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
-        <translation type="unfinished"></translation>
+        <translation>此对话框将帮助您创建自定义产品模板。让我们开始：</translation>
     </message>
     <message>
         <location/>
         <source>Copy/Edit Product</source>
-        <translation type="unfinished"></translation>
+        <translation>复制/编辑产品</translation>
     </message>
     <message>
         <location/>
         <source>Copy and edit an existing product template</source>
-        <translation type="unfinished"></translation>
+        <translation>复制并编辑现有产品模板</translation>
     </message>
     <message>
         <location/>
         <source>New Product</source>
-        <translation type="unfinished"></translation>
+        <translation>新建产品</translation>
     </message>
     <message>
         <location/>
         <source>Create a new product template from scratch</source>
-        <translation type="unfinished"></translation>
+        <translation>从头创建新产品模板</translation>
     </message>
 </context>
 <context>
@@ -2862,32 +2862,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerNLayoutsPage.ui"/>
         <source>A layout is a set of labels or cards that can be arranged in a simple grid.  Most products only need one layout, as in the first example below.  The second example illustrates when two layouts are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>布局是一组按简单网格排列的标签或卡片。  大多数产品只需一个布局，如下方第一个示例。  第二个示例说明了何时需要两个布局。</translation>
     </message>
     <message>
         <location/>
         <source>Products needing only one layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>只需一个布局的产品。</translation>
     </message>
     <message>
         <location/>
         <source>Products needing two layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要两个布局的产品。</translation>
     </message>
     <message>
         <location/>
         <source>Note: if more than two layouts are required, the product template must be edited manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：如果需要两个以上的布局，必须手动编辑产品模板。</translation>
     </message>
     <message>
         <location/>
         <source>One layout</source>
-        <translation type="unfinished"></translation>
+        <translation>一个布局</translation>
     </message>
     <message>
         <location/>
         <source>Two layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>两个布局</translation>
     </message>
 </context>
 <context>
@@ -2900,32 +2900,32 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
         <source>Brand:</source>
-        <translation type="unfinished"></translation>
+        <translation>品牌：</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. Avery, Acme, ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>（例如 Avery、Acme 等）</translation>
     </message>
     <message>
         <location/>
         <source>Part #:</source>
-        <translation type="unfinished">型号：</translation>
+        <translation>型号：</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. 8163A)</source>
-        <translation type="unfinished"></translation>
+        <translation>（例如 8163A）</translation>
     </message>
     <message>
         <location/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <location/>
         <source>(e.g. &quot;Mailing Labels,&quot; &quot;Business Cards,&quot; ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>（例如“邮寄标签”、“名片”等）</translation>
     </message>
 </context>
 <context>
@@ -2963,7 +2963,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>打印测试页</translation>
     </message>
 </context>
 <context>
@@ -2981,22 +2981,22 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
         <source>Page size:</source>
-        <translation type="unfinished"></translation>
+        <translation>页面大小：</translation>
     </message>
     <message>
         <location/>
         <source>Width:</source>
-        <translation type="unfinished">宽度：</translation>
+        <translation>宽度：</translation>
     </message>
     <message>
         <location/>
         <source>Height:</source>
-        <translation type="unfinished">高度：</translation>
+        <translation>高度：</translation>
     </message>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation type="unfinished"></translation>
+        <translation>卷材宽度：</translation>
     </message>
 </context>
 <context>
@@ -3004,7 +3004,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPathPage.ui"/>
         <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
-        <translation type="unfinished"></translation>
+        <translation>单击“取消”退出，或单击“上一步”从其他产品重新开始。</translation>
     </message>
 </context>
 <context>
@@ -3012,37 +3012,37 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerRectPage.ui"/>
         <source>1. Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 宽度：</translation>
     </message>
     <message>
         <location/>
         <source>2. Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 高度：</translation>
     </message>
     <message>
         <location/>
         <source>3. Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 圆角半径</translation>
     </message>
     <message>
         <location/>
         <source>4. Horizontal waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. 水平损耗：</translation>
     </message>
     <message>
         <location/>
         <source>5. Vertical waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. 垂直损耗：</translation>
     </message>
     <message>
         <location/>
         <source>6. Margin (X):</source>
-        <translation type="unfinished"></translation>
+        <translation>6. 边距 (X)：</translation>
     </message>
     <message>
         <location/>
         <source>7. Margin (Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>7. 边距 (Y)：</translation>
     </message>
 </context>
 <context>
@@ -3050,17 +3050,17 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerRoundPage.ui"/>
         <source>1. Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 半径：</translation>
     </message>
     <message>
         <location/>
         <source>2. Waste:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 损耗：</translation>
     </message>
     <message>
         <location/>
         <source>3. Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 边距</translation>
     </message>
 </context>
 <context>
@@ -3068,27 +3068,27 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerShapePage.ui"/>
         <source>Rectangular or square (can have rounded corners)</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形或正方形（可带圆角）</translation>
     </message>
     <message>
         <location/>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形</translation>
     </message>
     <message>
         <location/>
         <source>Elliptical</source>
-        <translation type="unfinished"></translation>
+        <translation>椭圆形</translation>
     </message>
     <message>
         <location/>
         <source>CD/DVD (including credit card CDs)</source>
-        <translation type="unfinished"></translation>
+        <translation>CD/DVD（包括名片式光盘）</translation>
     </message>
     <message>
         <location/>
         <source>Continuous tape (variable length roll label)</source>
-        <translation type="unfinished"></translation>
+        <translation>连续标签带（可变长度卷标签）</translation>
     </message>
 </context>
 <context>
@@ -3096,37 +3096,37 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerTwoLayoutPage.ui"/>
         <source>Number across (nx):</source>
-        <translation type="unfinished"></translation>
+        <translation>横向数量 (nx)：</translation>
     </message>
     <message>
         <location/>
         <source>Number down (ny):</source>
-        <translation type="unfinished"></translation>
+        <translation>纵向数量 (ny)：</translation>
     </message>
     <message>
         <location/>
         <source>Distance from left edge (x0):</source>
-        <translation type="unfinished"></translation>
+        <translation>距左边缘距离 (x0)：</translation>
     </message>
     <message>
         <location/>
         <source>Distance from top edge (y0):</source>
-        <translation type="unfinished"></translation>
+        <translation>距上边缘距离 (y0)：</translation>
     </message>
     <message>
         <location/>
         <source>Horizontal pitch (dx):</source>
-        <translation type="unfinished"></translation>
+        <translation>水平间距 (dx)：</translation>
     </message>
     <message>
         <location/>
         <source>Vertical pitch (dy):</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直间距 (dy)：</translation>
     </message>
     <message>
         <location/>
         <source>Print test sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>打印测试页</translation>
     </message>
 </context>
 <context>

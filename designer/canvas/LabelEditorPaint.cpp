@@ -13,6 +13,7 @@
 #include "render/ColorManagement.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
@@ -194,12 +195,23 @@ void LabelEditor::drawGridLayer(QPainter *painter)
     painter->setClipPath(frame->path());
     const int wi = int(w);
     const int hi = int(h);
+    // Lines outside the area being painted (a drag repaints a small one) are left out.
+    QRectF shown(-1, -1, w + 2, h + 2);
+    const QPaintEngine *engine = painter->paintEngine();
+    if (engine && !engine->systemClip().isEmpty()) {
+        shown &= painter->deviceTransform().inverted().mapRect(
+            QRectF(engine->systemClip().boundingRect()).adjusted(-2, -2, 2, 2));
+    }
     const auto drawLines = [&](double step, const QColor &color) {
         painter->setPen(cosmeticPen(color, 1));
-        for (int x : canvas::gridLinePositions(canvas::gridStart(fromCorner, w, step), step, w))
-            painter->drawLine(x, 0, x, hi);
-        for (int y : canvas::gridLinePositions(canvas::gridStart(fromCorner, h, step), step, h))
-            painter->drawLine(0, y, wi, y);
+        for (int x : canvas::gridLinePositions(canvas::gridStart(fromCorner, w, step), step, w)) {
+            if (x >= shown.left() && x <= shown.right())
+                painter->drawLine(x, 0, x, hi);
+        }
+        for (int y : canvas::gridLinePositions(canvas::gridStart(fromCorner, h, step), step, h)) {
+            if (y >= shown.top() && y <= shown.bottom())
+                painter->drawLine(0, y, wi, y);
+        }
     };
     drawLines(minor, gridMinorLineColor);
     drawLines(spacing, gridLineColor);
@@ -390,10 +402,12 @@ void LabelEditor::drawHighlightLayer(QPainter *painter, const QRectF &exposed)
         painter->drawText(badge.adjusted(8 / mScale, 4 / mScale, -8 / mScale, -4 / mScale),
                           Qt::AlignLeft | Qt::AlignVCenter, objectGroupDisplayName(it.key()));
     }
+    QList<const model::ModelObject *> selected;
     for (const model::ModelObject *object : mModel->objectList()) {
         if (object->isSelected() && shown(object))
-            object->drawSelectionHighlight(painter, mScale);
+            selected.append(object);
     }
+    model::ModelObject::drawSelectionHighlights(painter, mScale, selected);
     painter->restore();
 }
 

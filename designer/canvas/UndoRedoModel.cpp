@@ -69,9 +69,10 @@ void UndoRedoModel::undo()
     State *state = mUndoStack.pop();
     if (!state)
         return;
-    mRedoStack.push(new State(mModel->save(), state->description));
-    mModel->restoreContent(state->model);
-    delete state;
+    // The stored copy takes the present content in exchange and goes on the
+    // other stack: no object is copied.
+    mModel->exchangeContent(state->model);
+    mRedoStack.push(state);
     mSelectionChangedSinceCheckpoint = true;
     emit changed();
 }
@@ -81,9 +82,10 @@ void UndoRedoModel::redo()
     State *state = mRedoStack.pop();
     if (!state)
         return;
-    mUndoStack.push(new State(mModel->save(), state->description));
-    mModel->restoreContent(state->model);
-    delete state;
+    // The stored copy takes the present content in exchange and goes on the
+    // other stack: no object is copied.
+    mModel->exchangeContent(state->model);
+    mUndoStack.push(state);
     mSelectionChangedSinceCheckpoint = true;
     emit changed();
 }

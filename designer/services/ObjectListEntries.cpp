@@ -221,7 +221,8 @@ struct ShownObject
 // Counts the document's objects into `plan` and returns those the filter
 // shows, in document order.
 QList<ShownObject> countAndFilterObjects(const model::Model *document, const ObjectListFilter &filter,
-                                         const model::Units &units, ObjectListPlan *plan)
+                                         const model::Units &units, bool deferLabels,
+                                         ObjectListPlan *plan)
 {
     QList<ShownObject> shown;
     const QList<model::ModelObject *> &objects = document->objectList();
@@ -239,7 +240,9 @@ QList<ShownObject> countAndFilterObjects(const model::Model *document, const Obj
         if (object->isSelected())
             ++plan->selectedCount;
         // The tooltip is only written here when the filter text needs it.
-        ShownObject s{object, i, objectListLabel(document, object, i, units), QString()};
+        ShownObject s{object, i, QString(), QString()};
+        if (!filterText.isEmpty() || !deferLabels)
+            s.label = objectListLabel(document, object, i, units);
         if (!filterText.isEmpty())
             s.toolTip = objectListToolTip(document, object, i, units);
         if (objectListFilterAccepts(filter, object, s.label, s.toolTip))
@@ -252,7 +255,9 @@ void addObjectRow(ObjectListPlan *plan, const ShownObject &s, bool indent)
 {
     ObjectListRow row;
     row.kind = ObjectListRow::Object;
-    row.text = indent ? QStringLiteral("  ") + s.label : s.label;
+    if (!s.label.isEmpty())
+        row.text = indent ? QStringLiteral("  ") + s.label : s.label;
+    row.indent = indent;
     row.toolTip = s.toolTip;
     row.object = s.object;
     row.index = s.index;
@@ -349,8 +354,18 @@ QString planSummary(const ObjectListPlan &plan, const ObjectListFilter &filter, 
 
 } // namespace
 
+QString objectListRowText(const model::Model *document, const ObjectListRow &row,
+                          const model::Units &units)
+{
+    if (row.kind != ObjectListRow::Object || !row.text.isEmpty() || !row.object)
+        return row.text;
+    const QString label = objectListLabel(document, row.object, row.index, units);
+    return row.indent ? QStringLiteral("  ") + label : label;
+}
+
 ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilter &filter,
-                              const QSet<int> &collapsedGroups, const model::Units &units)
+                              const QSet<int> &collapsedGroups, const model::Units &units,
+                              bool deferLabels)
 {
     ObjectListPlan plan;
     if (!document) {
@@ -365,7 +380,7 @@ ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilt
     }
     plan.document = true;
     plan.filtersActive = filter.isActive();
-    const QList<ShownObject> shown = countAndFilterObjects(document, filter, units, &plan);
+    const QList<ShownObject> shown = countAndFilterObjects(document, filter, units, deferLabels, &plan);
     addObjectRows(&plan, document, shown, collapsedGroups);
 
     const bool noObjects = document->objectList().isEmpty();

@@ -60,10 +60,13 @@ struct ObjectListRow
 {
     enum Kind { Object, Header, Placeholder };
     Kind kind = Placeholder;
+    // Object rows planned with deferred labels leave it empty unless the
+    // filter read it; objectListRowText writes it when the row is shown.
     QString text;
     // Object rows leave it empty unless the filter read it; the list writes
     // it when it is first shown.
     QString toolTip;
+    bool indent = false; // object rows under a group header
     model::ModelObject *object = nullptr; // object rows
     int index = 0;                        // object rows: place in the document
     int objectId = 0;                     // object rows
@@ -92,8 +95,14 @@ struct ObjectListPlan
     bool listEnabled = false;
 };
 
+// With deferLabels, object rows carry no text unless the filter needed it:
+// a list of thousands of rows writes only the rows it shows.
 ObjectListPlan planObjectList(const model::Model *document, const ObjectListFilter &filter,
-                              const QSet<int> &collapsedGroups, const model::Units &units);
+                              const QSet<int> &collapsedGroups, const model::Units &units,
+                              bool deferLabels = false);
+// The row's text, written from its object when the plan deferred it.
+QString objectListRowText(const model::Model *document, const ObjectListRow &row,
+                          const model::Units &units);
 
 // Object sets, in document order.
 QList<model::ModelObject *> objectListGroupObjects(const model::Model *document, int groupId);

@@ -121,7 +121,8 @@ void MainWindow::refreshObjectList()
     if (mObjectListHiddenOnlyCheck)
         filter.hiddenOnly = mObjectListHiddenOnlyCheck->isChecked();
     const model::Units units = model::Settings::units();
-    const ObjectListPlan plan = planObjectList(mModel, filter, mCollapsedObjectListGroups, units);
+    const ObjectListPlan plan =
+        planObjectList(mModel, filter, mCollapsedObjectListGroups, units, true);
     mObjectListModel->setPlan(mModel, plan, units);
     mObjectListDocument = mModel;
     mObjectListRevision = mModel ? mModel->revision() : 0;

@@ -142,7 +142,7 @@ QVariant ObjectListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return row.text;
+        return objectListRowText(mDocument, row, mUnits);
     case Qt::ToolTipRole:
         return objectListPlainToolTip(toolTipOf(row));
     case Qt::DecorationRole:

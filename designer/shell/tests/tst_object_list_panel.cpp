@@ -529,17 +529,22 @@ private slots:
         Panel p(w);
         w.setModel(makeDocument({0, 0, 0}));
         const QList<model::ModelObject *> abc = w.model()->objectList();
+        // Undo brings back copies of the objects: they are told apart by place.
+        const auto places = [&w] {
+            QList<double> x;
+            for (const model::ModelObject *o : w.model()->objectList())
+                x << o->x0().pt();
+            return x;
+        };
+        const QList<double> before = places();
         QVERIFY(p.list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 3));
         QCOMPARE(w.model()->objectList(), (QList<model::ModelObject *>{abc[1], abc[2], abc[0]}));
         QCOMPARE(w.undoRedoModel()->undoDescription(), QStringLiteral("Reorder Objects"));
         QVERIFY(p.rows().at(2).startsWith(QStringLiteral("3. Box #%1").arg(abc[0]->id())));
         w.undoRedoModel()->undo();
-        QStringList ids;
-        for (auto *o : w.model()->objectList())
-            ids << QString::number(o->id());
-        QCOMPARE(ids, (QStringList{QString::number(abc[0]->id()), QString::number(abc[1]->id()),
-                                   QString::number(abc[2]->id())}));
+        QCOMPARE(places(), before);
         QVERIFY(!w.undoRedoModel()->canUndo());
+        const QList<model::ModelObject *> restored = w.model()->objectList();
 
         // Rows that do not name every object (a filtered list): the
         // document stays, the list is rebuilt.
@@ -548,7 +553,7 @@ private slots:
         QVERIFY(p.list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 2));
         QVERIFY(p.rows().at(0).startsWith("1. Box"));
         QVERIFY(!w.undoRedoModel()->canUndo());
-        QCOMPARE(w.model()->objectList(), abc);
+        QCOMPARE(w.model()->objectList(), restored);
     }
 
     // A big label on the real canvas: select all and one arrow-key nudge
@@ -581,6 +586,13 @@ private slots:
         QCOMPARE(p.count(), 2000);
         QCOMPARE(p.selectedRows(), 2000);
         QVERIFY(p.summary->text().startsWith("2000 shown / 2000 objects / 2000 selected"));
+        // The rows tell the new positions, not the ones before the nudge.
+        const QString firstRow = p.list->model()->index(0, 0).data().toString();
+        const int digits = model::Units::pt().resolutionDigits();
+        QVERIFY2(firstRow.contains(QStringLiteral("Pos %1, %2")
+                                       .arg(QString::number(step, 'f', digits),
+                                            QString::number(0.0, 'f', digits))),
+                 qPrintable(firstRow));
         QCOMPARE(w.undoRedoModel()->undoDescription(), QStringLiteral("Move"));
         w.undoRedoModel()->undo();
         QVERIFY(!w.undoRedoModel()->canUndo());
