@@ -222,37 +222,37 @@
 <context>
     <name>EditVariableDialog</name>
     <message>
-        <location filename="../designer/views/EditVariableDialogForm.cpp" line="+119"/>
+        <location filename="../designer/views/EditVariableDialog.ui"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Variable</source>
         <translation>Variable</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Value:</source>
         <translation>Wert:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Increment</source>
         <translation>Inkrement</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Step size:</source>
         <translation>Schrittweite:</translation>
     </message>
@@ -375,82 +375,82 @@
 <context>
     <name>MergeView</name>
     <message>
-        <location filename="../designer/views/MergeViewForm.cpp" line="+157"/>
+        <location filename="../designer/views/MergeView.ui"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Format:</source>
         <translation>Format:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Location:</source>
         <translation>Speicherort:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Records</source>
         <translation>Datensätze</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>No record preview available.</source>
         <translation>Keine Datensatzvorschau verfügbar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Load a merge source to preview a record.</source>
         <translation>Laden Sie eine Serienquelle, um einen Datensatz in der Vorschau anzuzeigen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Previous record</source>
         <translation>Vorheriger Datensatz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Next record</source>
         <translation>Nächster Datensatz</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>◀</source>
         <translation>◀</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>▶</source>
         <translation>▶</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select all</source>
         <translation>Alle auswählen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Unselect all</source>
         <translation>Auswahl aufheben</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reload</source>
         <translation>Neu laden</translation>
     </message>
@@ -458,250 +458,242 @@
 <context>
     <name>ObjectEditor</name>
     <message>
-        <location filename="../designer/canvas/ObjectEditorForm.cpp" line="+435"/>
+        <location filename="../designer/canvas/ObjectEditor.ui"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Object properties</source>
         <translation>Objekteigenschaften</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Font</source>
         <translation>Schrift</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Family:</source>
         <translation>Familie:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Size:</source>
         <translation>Größe:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Style:</source>
         <translation>Stil:</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+23"/>
-        <location line="+13"/>
-        <location line="+3"/>
-        <location line="+19"/>
+        <location/>
         <source>Color:</source>
         <translation>Farbe:</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location/>
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Alignment:</source>
         <translation>Ausrichtung:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location/>
         <source>Wrap mode:</source>
         <translation>Umbruchmodus:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Word</source>
         <translation>Wort</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Anywhere</source>
         <translation>Überall</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+18"/>
+        <location/>
         <source>None</source>
         <translation>Kein</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location/>
         <source>Line spacing:</source>
         <translation>Zeilenabstand:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Allow printing to shrink text to fit object</source>
         <translation>Beim Drucken Text verkleinern, damit er ins Objekt passt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Editor</source>
         <translation>Editor</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Style</source>
         <translation>Stil</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Show text</source>
         <translation>Text anzeigen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Checksum</source>
         <translation>Prüfsumme</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reserve quiet zone</source>
         <translation>Ruhezone freihalten</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Format digits:</source>
         <translation>Formatstellen:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Number of digits to encode (0 = automatic)</source>
         <translation>Anzahl der zu codierenden Stellen (0 = automatisch)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Barcode data</source>
         <translation>Barcodedaten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Barcode</source>
         <translation>Barcode</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Image</source>
         <translation>Bild</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Line</source>
         <translation>Linie</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+11"/>
+        <location/>
         <source>Width:</source>
         <translation>Breite:</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location/>
         <source>Fill</source>
         <translation>Füllung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Line/Fill</source>
         <translation>Linie/Füllung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>X:</source>
         <translation>X:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Y:</source>
         <translation>Y:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
+        <location/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location/>
         <source>Height:</source>
         <translation>Höhe:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Lock aspect ratio</source>
         <translation>Seitenverhältnis sperren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Original size:</source>
         <translation>Originalgröße:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Length:</source>
         <translation>Länge:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Angle:</source>
         <translation>Winkel:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Position/Size</source>
         <translation>Position/Größe</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
+        <location/>
         <source>Shadow</source>
         <translation>Schatten</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location/>
         <source>X offset:</source>
         <translation>X-Versatz:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Y offset:</source>
         <translation>Y-Versatz:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Opacity:</source>
         <translation>Deckkraft:</translation>
     </message>
@@ -848,107 +840,107 @@
 <context>
     <name>PrintView</name>
     <message>
-        <location filename="../designer/views/PrintViewForm.cpp" line="+271"/>
+        <location filename="../designer/views/PrintView.ui"/>
         <source>Destination</source>
         <translation>Ziel</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Print range</source>
         <translation>Druckbereich</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Positions</source>
         <translation>Positionen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>to</source>
         <translation>bis</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge control</source>
         <translation>Seriendrucksteuerung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Copies:</source>
         <translation>Exemplare:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Uncollated (e.g.  1,1,1   2,2,2   3,3,3)</source>
         <translation>Nicht sortiert (z. B.  1,1,1   2,2,2   3,3,3)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Collated   (e.g.  1,2,3   1,2,3   1,2,3)</source>
         <translation>Sortiert   (z. B.  1,2,3   1,2,3   1,2,3)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge groups are contiguous</source>
         <translation>Seriendruckgruppen sind zusammenhängend</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge groups start on a new page</source>
         <translation>Seriendruckgruppen beginnen auf einer neuen Seite</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print outlines</source>
         <translation>Umrisse drucken</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print crop marks</source>
         <translation>Schnittmarken drucken</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print in reverse (i.e. a mirror image)</source>
         <translation>spiegelverkehrt drucken (Spiegelbild)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Start groups at position:</source>
         <translation>Gruppen beginnen an Position:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Use system print dialog...</source>
         <translation>Systemdruckdialog verwenden...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Page</source>
         <translation>Seite</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>of</source>
         <translation>von</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>nn</source>
         <translation>nn</translation>
     </message>
@@ -1422,97 +1414,97 @@
 <context>
     <name>PropertiesView</name>
     <message>
-        <location filename="../designer/canvas/PropertiesView.cpp" line="+161"/>
+        <location filename="../designer/canvas/PropertiesView.ui"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Product</source>
         <translation>Produkt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vendor:</source>
         <translation>Hersteller:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Part #:</source>
         <translation>Artikelnr.:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Description:</source>
         <translation>Beschreibung:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Page size:</source>
         <translation>Seitenformat:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Label size:</source>
         <translation>Etikettengröße:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Layout:</source>
         <translation>Anordnung:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>TextLabel</source>
         <translation>Beschriftung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Change product</source>
         <translation>Produkt wechseln</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select another product for this label project.</source>
         <translation>Ein anderes Produkt für dieses Etikettenprojekt auswählen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Adjustable Parameters</source>
         <translation>Einstellbare Parameter</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Label length:</source>
         <translation>Etikettenlänge:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Orientation</source>
         <translation>Ausrichtung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Horizontal orientation</source>
         <translation>Horizontale Ausrichtung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vertical orientation</source>
         <translation>Vertikale Ausrichtung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select horizontal or vertical orientation.</source>
         <translation>Horizontale oder vertikale Ausrichtung wählen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Similar Products</source>
         <translation>Ähnliche Produkte</translation>
     </message>
@@ -1648,123 +1640,117 @@ Erforderliche Berechtigung: %3</translation>
 <context>
     <name>SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialogForm.cpp" line="+250"/>
+        <location filename="../designer/views/SelectProductDialog.ui"/>
         <source>Quillmark - Select Product</source>
         <translation>Quillmark - Produkt wählen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Search entire product database.</source>
         <translation>Gesamte Produktdatenbank durchsuchen.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Filter by paper size</source>
         <translation>Nach Papierformat filtern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>ISO sizes</source>
         <translation>ISO-Formate</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>US sizes</source>
         <translation>US-Formate</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Other</source>
         <translation>Andere</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Filter by category</source>
         <translation>Nach Kategorie filtern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Selected</source>
         <translation>Ausgewählte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Search all</source>
         <translation>Durchsuchen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select from recently used products.</source>
         <translation>Aus zuletzt verwendeten Produkten wählen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Recent</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Product information</source>
         <translation>Produktinformationen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vendor:</source>
         <translation>Hersteller:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location/>
         <source>TextLabel</source>
         <translation>Beschriftung</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location/>
         <source>Part #:</source>
         <translation>Artikelnr.:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Description:</source>
         <translation>Beschreibung:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Page size:</source>
         <translation>Seitenformat:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Label size:</source>
         <translation>Etikettengröße:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Layout:</source>
         <translation>Anordnung:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select</source>
         <translation>Auswählen</translation>
     </message>
@@ -3203,32 +3189,32 @@ White underprint area</source>
 <context>
     <name>VariablesView</name>
     <message>
-        <location filename="../designer/views/VariablesViewForm.cpp" line="+69"/>
+        <location filename="../designer/views/VariablesView.ui"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Add variable</source>
         <translation>Variable hinzufügen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Edit selected variable</source>
         <translation>Ausgewählte Variable bearbeiten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Delete selected variable</source>
         <translation>Ausgewählte Variable löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -4214,7 +4200,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+167"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
         <source>Clear object filters</source>
         <translation>Objektfilter zurücksetzen</translation>
     </message>
@@ -10341,12 +10327,12 @@ White underprint area</source>
     <name>vestra::ObjectList</name>
     <message>
         <location filename="../designer/services/ObjectListEntries.cpp" line="+81"/>
-        <location line="+194"/>
+        <location line="+199"/>
         <source>Ungrouped</source>
         <translation>Ohne Gruppe</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-196"/>
         <source>%1 (G%2)</source>
         <translation>%1 (G%2)</translation>
     </message>
@@ -10502,12 +10488,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>Group color: %1</source>
         <translation>Gruppenfarbe: %1</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-97"/>
         <source>White: %1, %2% density, spread %3, choke %4 %5</source>
         <translation>Weiß: %1, %2 % Dichte, Überfüllung %3, Unterfüllung %4 %5</translation>
     </message>
@@ -10517,7 +10503,7 @@ White underprint area</source>
         <translation>Weißrolle: %1</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+179"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10529,7 +10515,7 @@ White underprint area</source>
         <translation>Öffnen oder erstellen Sie ein Etikett, um Objekte zu bearbeiten</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-93"/>
         <source>Objects that are not assigned to a group</source>
         <translation>Objekte, die keiner Gruppe zugeordnet sind</translation>
     </message>
@@ -10554,7 +10540,7 @@ White underprint area</source>
         <translation>Doppelklicken zum Zuklappen</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+100"/>
         <location line="+15"/>
         <source>No objects in this label</source>
         <translation>Keine Objekte in diesem Etikett</translation>
@@ -10581,7 +10567,7 @@ White underprint area</source>
         <translation>Objekte im aktuellen Etikett</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-79"/>
         <source>%1 shown / %2 objects / %3 selected / %4 white</source>
         <translation>%1 angezeigt / %2 Objekte / %3 ausgewählt / %4 Weiß</translation>
     </message>
@@ -11416,7 +11402,7 @@ White underprint area</source>
 <context>
     <name>vestra::PropertiesView</name>
     <message>
-        <location filename="../designer/canvas/PropertiesView.cpp" line="+7"/>
+        <location filename="../designer/canvas/PropertiesView.cpp" line="+41"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -11434,7 +11420,7 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+74"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
         <location line="+70"/>
         <source>List View</source>
         <translation>Listenansicht</translation>

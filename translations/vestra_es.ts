@@ -222,37 +222,37 @@
 <context>
     <name>EditVariableDialog</name>
     <message>
-        <location filename="../designer/views/EditVariableDialogForm.cpp" line="+119"/>
+        <location filename="../designer/views/EditVariableDialog.ui"/>
         <source>Dialog</source>
         <translation>Diálogo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Variable</source>
         <translation>Variable</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Value:</source>
         <translation>Valor:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Increment</source>
         <translation>Incremento</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Step size:</source>
         <translation>Tamaño del paso:</translation>
     </message>
@@ -375,82 +375,82 @@
 <context>
     <name>MergeView</name>
     <message>
-        <location filename="../designer/views/MergeViewForm.cpp" line="+157"/>
+        <location filename="../designer/views/MergeView.ui"/>
         <source>Source</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Format:</source>
         <translation>Formato:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Location:</source>
         <translation>Ubicación:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Browse...</source>
         <translation>Examinar...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Records</source>
         <translation>Registros</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>No record preview available.</source>
         <translation>No hay vista previa del registro disponible.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Load a merge source to preview a record.</source>
         <translation>Cargue un origen de combinación para previsualizar un registro.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Previous record</source>
         <translation>Registro anterior</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Next record</source>
         <translation>Registro siguiente</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>◀</source>
         <translation>◀</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>▶</source>
         <translation>▶</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select all</source>
         <translation>Seleccionar todo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Unselect all</source>
         <translation>Deseleccionar todo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reload</source>
         <translation>Recargar</translation>
     </message>
@@ -458,250 +458,242 @@
 <context>
     <name>ObjectEditor</name>
     <message>
-        <location filename="../designer/canvas/ObjectEditorForm.cpp" line="+435"/>
+        <location filename="../designer/canvas/ObjectEditor.ui"/>
         <source>Form</source>
         <translation>Formulario</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Object properties</source>
         <translation>Propiedades del objeto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Font</source>
         <translation>Fuente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Family:</source>
         <translation>Familia:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Size:</source>
         <translation>Tamaño:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Style:</source>
         <translation>Estilo:</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+23"/>
-        <location line="+13"/>
-        <location line="+3"/>
-        <location line="+19"/>
+        <location/>
         <source>Color:</source>
         <translation>Color:</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location/>
         <source>Layout</source>
         <translation>Diseño</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Alignment:</source>
         <translation>Alineación:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location/>
         <source>Wrap mode:</source>
         <translation>Ajuste de línea:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Word</source>
         <translation>Palabra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Anywhere</source>
         <translation>En cualquier lugar</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+18"/>
+        <location/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location/>
         <source>Line spacing:</source>
         <translation>Interlineado:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Allow printing to shrink text to fit object</source>
         <translation>Permitir que la impresión reduzca el texto para ajustarlo al objeto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Editor</source>
         <translation>Editor</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Text</source>
         <translation>Texto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Style</source>
         <translation>Estilo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Show text</source>
         <translation>Mostrar texto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Checksum</source>
         <translation>Suma de comprobación</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reserve quiet zone</source>
         <translation>Reservar zona de silencio</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Format digits:</source>
         <translation>Dígitos de formato:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Number of digits to encode (0 = automatic)</source>
         <translation>Número de dígitos que codificar (0 = automático)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Barcode data</source>
         <translation>Datos del código de barras</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Barcode</source>
         <translation>Código de barras</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Browse...</source>
         <translation>Examinar...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Image</source>
         <translation>Imagen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Line</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+11"/>
+        <location/>
         <source>Width:</source>
         <translation>Ancho:</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location/>
         <source>Fill</source>
         <translation>Relleno</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Line/Fill</source>
         <translation>Línea/Relleno</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Position</source>
         <translation>Posición</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>X:</source>
         <translation>X:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Y:</source>
         <translation>Y:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
+        <location/>
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location/>
         <source>Height:</source>
         <translation>Alto:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Lock aspect ratio</source>
         <translation>Bloquear relación de aspecto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Original size:</source>
         <translation>Tamaño original:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Length:</source>
         <translation>Longitud:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Angle:</source>
         <translation>Ángulo:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Position/Size</source>
         <translation>Posición/Tamaño</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
+        <location/>
         <source>Shadow</source>
         <translation>Sombra</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location/>
         <source>X offset:</source>
         <translation>Desplazamiento X:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Y offset:</source>
         <translation>Desplazamiento Y:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Opacity:</source>
         <translation>Opacidad:</translation>
     </message>
@@ -848,107 +840,107 @@
 <context>
     <name>PrintView</name>
     <message>
-        <location filename="../designer/views/PrintViewForm.cpp" line="+271"/>
+        <location filename="../designer/views/PrintView.ui"/>
         <source>Destination</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Print range</source>
         <translation>Intervalo de impresión</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Pages</source>
         <translation>Páginas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Positions</source>
         <translation>Posiciones</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>to</source>
         <translation>a</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge control</source>
         <translation>Control de combinación</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Copies:</source>
         <translation>Copias:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Uncollated (e.g.  1,1,1   2,2,2   3,3,3)</source>
         <translation>Sin intercalar (p. ej.  1,1,1   2,2,2   3,3,3)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Collated   (e.g.  1,2,3   1,2,3   1,2,3)</source>
         <translation>Intercaladas   (p. ej.  1,2,3   1,2,3   1,2,3)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge groups are contiguous</source>
         <translation>Los grupos de combinación son contiguos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge groups start on a new page</source>
         <translation>Los grupos de combinación empiezan en una página nueva</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print outlines</source>
         <translation>imprimir contornos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print crop marks</source>
         <translation>imprimir marcas de corte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print in reverse (i.e. a mirror image)</source>
         <translation>imprimir invertido (imagen especular)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Start groups at position:</source>
         <translation>Empezar los grupos en la posición:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Use system print dialog...</source>
         <translation>Usar el diálogo de impresión del sistema...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Page</source>
         <translation>Página</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>of</source>
         <translation>de</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>nn</source>
         <translation>nn</translation>
     </message>
@@ -1422,97 +1414,97 @@
 <context>
     <name>PropertiesView</name>
     <message>
-        <location filename="../designer/canvas/PropertiesView.cpp" line="+161"/>
+        <location filename="../designer/canvas/PropertiesView.ui"/>
         <source>Form</source>
         <translation>Formulario</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Properties</source>
         <translation>Propiedades</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Product</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vendor:</source>
         <translation>Fabricante:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Part #:</source>
         <translation>N.º de pieza:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Description:</source>
         <translation>Descripción:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Page size:</source>
         <translation>Tamaño de página:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Label size:</source>
         <translation>Tamaño de la etiqueta:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Layout:</source>
         <translation>Disposición:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>TextLabel</source>
         <translation>Etiqueta de texto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Change product</source>
         <translation>Cambiar producto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select another product for this label project.</source>
         <translation>Seleccione otro producto para este proyecto de etiqueta.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Adjustable Parameters</source>
         <translation>Parámetros ajustables</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Label length:</source>
         <translation>Longitud de la etiqueta:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Orientation</source>
         <translation>Orientación</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Horizontal orientation</source>
         <translation>Orientación horizontal</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vertical orientation</source>
         <translation>Orientación vertical</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select horizontal or vertical orientation.</source>
         <translation>Seleccione la orientación horizontal o vertical.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Similar Products</source>
         <translation>Productos similares</translation>
     </message>
@@ -1648,123 +1640,117 @@ Permiso necesario: %3</translation>
 <context>
     <name>SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialogForm.cpp" line="+250"/>
+        <location filename="../designer/views/SelectProductDialog.ui"/>
         <source>Quillmark - Select Product</source>
         <translation>Quillmark - Seleccionar producto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Search entire product database.</source>
         <translation>Buscar en toda la base de datos de productos.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Filter by paper size</source>
         <translation>Filtrar por tamaño de papel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>ISO sizes</source>
         <translation>Tamaños ISO</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>US sizes</source>
         <translation>Tamaños EE. UU.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Other</source>
         <translation>Otros</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Filter by category</source>
         <translation>Filtrar por categoría</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>All</source>
         <translation>Todas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Selected</source>
         <translation>Seleccionadas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Search all</source>
         <translation>Buscar todo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select from recently used products.</source>
         <translation>Elija entre los productos usados recientemente.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Recent</source>
         <translation>Recientes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Product information</source>
         <translation>Información del producto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vendor:</source>
         <translation>Fabricante:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location/>
         <source>TextLabel</source>
         <translation>Etiqueta de texto</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location/>
         <source>Part #:</source>
         <translation>Referencia:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Description:</source>
         <translation>Descripción:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Page size:</source>
         <translation>Tamaño de página:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Label size:</source>
         <translation>Tamaño de etiqueta:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Layout:</source>
         <translation>Disposición:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select</source>
         <translation>Seleccionar</translation>
     </message>
@@ -3203,32 +3189,32 @@ White underprint area</source>
 <context>
     <name>VariablesView</name>
     <message>
-        <location filename="../designer/views/VariablesViewForm.cpp" line="+69"/>
+        <location filename="../designer/views/VariablesView.ui"/>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Add variable</source>
         <translation>Añadir variable</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Edit selected variable</source>
         <translation>Editar la variable seleccionada</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Delete selected variable</source>
         <translation>Eliminar la variable seleccionada</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -4214,7 +4200,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+167"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
         <source>Clear object filters</source>
         <translation>Borrar los filtros de objetos</translation>
     </message>
@@ -10341,12 +10327,12 @@ White underprint area</source>
     <name>vestra::ObjectList</name>
     <message>
         <location filename="../designer/services/ObjectListEntries.cpp" line="+81"/>
-        <location line="+194"/>
+        <location line="+199"/>
         <source>Ungrouped</source>
         <translation>Sin grupo</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-196"/>
         <source>%1 (G%2)</source>
         <translation>%1 (G%2)</translation>
     </message>
@@ -10502,12 +10488,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>Group color: %1</source>
         <translation>Color del grupo: %1</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-97"/>
         <source>White: %1, %2% density, spread %3, choke %4 %5</source>
         <translation>Blanco: %1, densidad %2 %, expansión %3, contracción %4 %5</translation>
     </message>
@@ -10517,7 +10503,7 @@ White underprint area</source>
         <translation>Función de blanco: %1</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+179"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10529,7 +10515,7 @@ White underprint area</source>
         <translation>Abra o cree una etiqueta para editar objetos</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-93"/>
         <source>Objects that are not assigned to a group</source>
         <translation>Objetos no asignados a ningún grupo</translation>
     </message>
@@ -10554,7 +10540,7 @@ White underprint area</source>
         <translation>Doble clic para contraer</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+100"/>
         <location line="+15"/>
         <source>No objects in this label</source>
         <translation>No hay objetos en esta etiqueta</translation>
@@ -10581,7 +10567,7 @@ White underprint area</source>
         <translation>Objetos de la etiqueta actual</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-79"/>
         <source>%1 shown / %2 objects / %3 selected / %4 white</source>
         <translation>%1 mostrados / %2 objetos / %3 seleccionados / %4 blanco</translation>
     </message>
@@ -11416,7 +11402,7 @@ White underprint area</source>
 <context>
     <name>vestra::PropertiesView</name>
     <message>
-        <location filename="../designer/canvas/PropertiesView.cpp" line="+7"/>
+        <location filename="../designer/canvas/PropertiesView.cpp" line="+41"/>
         <source>Properties</source>
         <translation>Propiedades</translation>
     </message>
@@ -11434,7 +11420,7 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+74"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
         <location line="+70"/>
         <source>List View</source>
         <translation>Vista de lista</translation>

@@ -222,37 +222,37 @@
 <context>
     <name>EditVariableDialog</name>
     <message>
-        <location filename="../designer/views/EditVariableDialogForm.cpp" line="+119"/>
+        <location filename="../designer/views/EditVariableDialog.ui"/>
         <source>Dialog</source>
         <translation>Boîte de dialogue</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Variable</source>
         <translation>Variable</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Type:</source>
         <translation>Type :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Value:</source>
         <translation>Valeur :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Increment</source>
         <translation>Incrément</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Step size:</source>
         <translation>Pas :</translation>
     </message>
@@ -375,82 +375,82 @@
 <context>
     <name>MergeView</name>
     <message>
-        <location filename="../designer/views/MergeViewForm.cpp" line="+157"/>
+        <location filename="../designer/views/MergeView.ui"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Format:</source>
         <translation>Format :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Location:</source>
         <translation>Emplacement :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Browse...</source>
         <translation>Parcourir...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Records</source>
         <translation>Enregistrements</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>No record preview available.</source>
         <translation>Aucun aperçu d&apos;enregistrement disponible.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Load a merge source to preview a record.</source>
         <translation>Chargez une source de fusion pour prévisualiser un enregistrement.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Previous record</source>
         <translation>Enregistrement précédent</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Next record</source>
         <translation>Enregistrement suivant</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>◀</source>
         <translation>◀</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>▶</source>
         <translation>▶</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select all</source>
         <translation>Tout sélectionner</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Unselect all</source>
         <translation>Tout désélectionner</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reload</source>
         <translation>Recharger</translation>
     </message>
@@ -458,250 +458,242 @@
 <context>
     <name>ObjectEditor</name>
     <message>
-        <location filename="../designer/canvas/ObjectEditorForm.cpp" line="+435"/>
+        <location filename="../designer/canvas/ObjectEditor.ui"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Object properties</source>
         <translation>Propriétés de l&apos;objet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Font</source>
         <translation>Police</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Family:</source>
         <translation>Famille :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Size:</source>
         <translation>Taille :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Style:</source>
         <translation>Style :</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+23"/>
-        <location line="+13"/>
-        <location line="+3"/>
-        <location line="+19"/>
+        <location/>
         <source>Color:</source>
         <translation>Couleur :</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location/>
         <source>Layout</source>
         <translation>Mise en page</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Alignment:</source>
         <translation>Alignement :</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location/>
         <source>Wrap mode:</source>
         <translation>Retour à la ligne :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Word</source>
         <translation>Mot</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Anywhere</source>
         <translation>N&apos;importe où</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+18"/>
+        <location/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location/>
         <source>Line spacing:</source>
         <translation>Interligne :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Allow printing to shrink text to fit object</source>
         <translation>Autoriser l&apos;impression à réduire le texte pour l&apos;ajuster à l&apos;objet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Editor</source>
         <translation>Éditeur</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Text</source>
         <translation>Texte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Style</source>
         <translation>Style</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Type:</source>
         <translation>Type :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Show text</source>
         <translation>Afficher le texte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Checksum</source>
         <translation>Somme de contrôle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reserve quiet zone</source>
         <translation>Réserver la zone de silence</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Format digits:</source>
         <translation>Chiffres du format :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Number of digits to encode (0 = automatic)</source>
         <translation>Nombre de chiffres à encoder (0 = automatique)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Barcode data</source>
         <translation>Données du code-barres</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Barcode</source>
         <translation>Code-barres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Browse...</source>
         <translation>Parcourir...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Image</source>
         <translation>Image</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Line</source>
         <translation>Ligne</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+11"/>
+        <location/>
         <source>Width:</source>
         <translation>Largeur :</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location/>
         <source>Fill</source>
         <translation>Remplissage</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Line/Fill</source>
         <translation>Ligne/Remplissage</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>X:</source>
         <translation>X :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Y:</source>
         <translation>Y :</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
+        <location/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location/>
         <source>Height:</source>
         <translation>Hauteur :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Lock aspect ratio</source>
         <translation>Conserver les proportions</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Original size:</source>
         <translation>Taille d&apos;origine :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Length:</source>
         <translation>Longueur :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Angle:</source>
         <translation>Angle :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Position/Size</source>
         <translation>Position/Taille</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
+        <location/>
         <source>Shadow</source>
         <translation>Ombre</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location/>
         <source>X offset:</source>
         <translation>Décalage X :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Y offset:</source>
         <translation>Décalage Y :</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Opacity:</source>
         <translation>Opacité :</translation>
     </message>
@@ -848,107 +840,107 @@
 <context>
     <name>PrintView</name>
     <message>
-        <location filename="../designer/views/PrintViewForm.cpp" line="+271"/>
+        <location filename="../designer/views/PrintView.ui"/>
         <source>Destination</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Print range</source>
         <translation>Plage d&apos;impression</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Positions</source>
         <translation>Positions</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>to</source>
         <translation>à</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge control</source>
         <translation>Contrôle de fusion</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Copies:</source>
         <translation>Copies :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Uncollated (e.g.  1,1,1   2,2,2   3,3,3)</source>
         <translation>Non assemblées (p. ex.  1,1,1   2,2,2   3,3,3)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Collated   (e.g.  1,2,3   1,2,3   1,2,3)</source>
         <translation>Assemblées   (p. ex.  1,2,3   1,2,3   1,2,3)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge groups are contiguous</source>
         <translation>Les groupes de fusion sont contigus</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge groups start on a new page</source>
         <translation>Les groupes de fusion commencent sur une nouvelle page</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print outlines</source>
         <translation>imprimer les contours</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print crop marks</source>
         <translation>imprimer les traits de coupe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print in reverse (i.e. a mirror image)</source>
         <translation>imprimer à l&apos;envers (image miroir)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Start groups at position:</source>
         <translation>Commencer les groupes à la position :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Use system print dialog...</source>
         <translation>Utiliser la boîte de dialogue d&apos;impression du système...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Page</source>
         <translation>Page</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>of</source>
         <translation>sur</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>nn</source>
         <translation>nn</translation>
     </message>
@@ -1422,97 +1414,97 @@
 <context>
     <name>PropertiesView</name>
     <message>
-        <location filename="../designer/canvas/PropertiesView.cpp" line="+161"/>
+        <location filename="../designer/canvas/PropertiesView.ui"/>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Product</source>
         <translation>Produit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vendor:</source>
         <translation>Fabricant :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Part #:</source>
         <translation>Référence :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Description:</source>
         <translation>Description :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Page size:</source>
         <translation>Format de page :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Label size:</source>
         <translation>Taille de l&apos;étiquette :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Layout:</source>
         <translation>Disposition :</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>TextLabel</source>
         <translation>Libellé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Change product</source>
         <translation>Changer de produit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select another product for this label project.</source>
         <translation>Sélectionner un autre produit pour ce projet d&apos;étiquette.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Adjustable Parameters</source>
         <translation>Paramètres réglables</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Label length:</source>
         <translation>Longueur de l&apos;étiquette :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Orientation</source>
         <translation>Orientation</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Horizontal orientation</source>
         <translation>Orientation horizontale</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vertical orientation</source>
         <translation>Orientation verticale</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select horizontal or vertical orientation.</source>
         <translation>Choisir l&apos;orientation horizontale ou verticale.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Similar Products</source>
         <translation>Produits similaires</translation>
     </message>
@@ -1648,123 +1640,117 @@ Droit requis : %3</translation>
 <context>
     <name>SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialogForm.cpp" line="+250"/>
+        <location filename="../designer/views/SelectProductDialog.ui"/>
         <source>Quillmark - Select Product</source>
         <translation>Quillmark - Choisir un produit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Search entire product database.</source>
         <translation>Rechercher dans toute la base de produits.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Filter by paper size</source>
         <translation>Filtrer par format de papier</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>ISO sizes</source>
         <translation>Formats ISO</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>US sizes</source>
         <translation>Formats US</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Other</source>
         <translation>Autres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Filter by category</source>
         <translation>Filtrer par catégorie</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>All</source>
         <translation>Toutes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Selected</source>
         <translation>Sélectionnées</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Search all</source>
         <translation>Tout rechercher</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select from recently used products.</source>
         <translation>Choisir parmi les produits récemment utilisés.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Recent</source>
         <translation>Récents</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Product information</source>
         <translation>Informations sur le produit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vendor:</source>
         <translation>Fabricant :</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location/>
         <source>TextLabel</source>
         <translation>Libellé</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location/>
         <source>Part #:</source>
         <translation>Référence :</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Description:</source>
         <translation>Description :</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Page size:</source>
         <translation>Format de page :</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Label size:</source>
         <translation>Taille de l&apos;étiquette :</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Layout:</source>
         <translation>Disposition :</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select</source>
         <translation>Choisir</translation>
     </message>
@@ -3203,32 +3189,32 @@ White underprint area</source>
 <context>
     <name>VariablesView</name>
     <message>
-        <location filename="../designer/views/VariablesViewForm.cpp" line="+69"/>
+        <location filename="../designer/views/VariablesView.ui"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Add variable</source>
         <translation>Ajouter une variable</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Edit selected variable</source>
         <translation>Modifier la variable sélectionnée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Delete selected variable</source>
         <translation>Supprimer la variable sélectionnée</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -4214,7 +4200,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+167"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
         <source>Clear object filters</source>
         <translation>Effacer les filtres d&apos;objets</translation>
     </message>
@@ -10341,12 +10327,12 @@ White underprint area</source>
     <name>vestra::ObjectList</name>
     <message>
         <location filename="../designer/services/ObjectListEntries.cpp" line="+81"/>
-        <location line="+194"/>
+        <location line="+199"/>
         <source>Ungrouped</source>
         <translation>Sans groupe</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-196"/>
         <source>%1 (G%2)</source>
         <translation>%1 (G%2)</translation>
     </message>
@@ -10502,12 +10488,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>Group color: %1</source>
         <translation>Couleur du groupe : %1</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-97"/>
         <source>White: %1, %2% density, spread %3, choke %4 %5</source>
         <translation>Blanc : %1, densité %2 %, engraissement %3, amaigrissement %4 %5</translation>
     </message>
@@ -10517,7 +10503,7 @@ White underprint area</source>
         <translation>Rôle blanc : %1</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+179"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10529,7 +10515,7 @@ White underprint area</source>
         <translation>Ouvrez ou créez une étiquette pour modifier des objets</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-93"/>
         <source>Objects that are not assigned to a group</source>
         <translation>Objets non affectés à un groupe</translation>
     </message>
@@ -10554,7 +10540,7 @@ White underprint area</source>
         <translation>Double-cliquer pour réduire</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+100"/>
         <location line="+15"/>
         <source>No objects in this label</source>
         <translation>Aucun objet dans cette étiquette</translation>
@@ -10581,7 +10567,7 @@ White underprint area</source>
         <translation>Objets de l&apos;étiquette actuelle</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-79"/>
         <source>%1 shown / %2 objects / %3 selected / %4 white</source>
         <translation>%1 affiché(s) / %2 objets / %3 sélectionné(s) / %4 blanc</translation>
     </message>
@@ -11416,7 +11402,7 @@ White underprint area</source>
 <context>
     <name>vestra::PropertiesView</name>
     <message>
-        <location filename="../designer/canvas/PropertiesView.cpp" line="+7"/>
+        <location filename="../designer/canvas/PropertiesView.cpp" line="+41"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
@@ -11434,7 +11420,7 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+74"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
         <location line="+70"/>
         <source>List View</source>
         <translation>Vue en liste</translation>

@@ -222,37 +222,37 @@
 <context>
     <name>EditVariableDialog</name>
     <message>
-        <location filename="../designer/views/EditVariableDialogForm.cpp" line="+119"/>
+        <location filename="../designer/views/EditVariableDialog.ui"/>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Variable</source>
         <translation>Variabile</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Value:</source>
         <translation>Valore:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Increment</source>
         <translation>Incremento</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Step size:</source>
         <translation>Passo:</translation>
     </message>
@@ -375,82 +375,82 @@
 <context>
     <name>MergeView</name>
     <message>
-        <location filename="../designer/views/MergeViewForm.cpp" line="+157"/>
+        <location filename="../designer/views/MergeView.ui"/>
         <source>Source</source>
         <translation>Origine</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Format:</source>
         <translation>Formato:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Location:</source>
         <translation>Posizione:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Browse...</source>
         <translation>Sfoglia...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Records</source>
         <translation>Record</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>No record preview available.</source>
         <translation>Nessuna anteprima del record disponibile.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Load a merge source to preview a record.</source>
         <translation>Caricare un&apos;origine di unione per visualizzare l&apos;anteprima di un record.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Previous record</source>
         <translation>Record precedente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Next record</source>
         <translation>Record successivo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>◀</source>
         <translation>◀</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>▶</source>
         <translation>▶</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select all</source>
         <translation>Seleziona tutto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Unselect all</source>
         <translation>Deseleziona tutto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reload</source>
         <translation>Ricarica</translation>
     </message>
@@ -458,250 +458,242 @@
 <context>
     <name>ObjectEditor</name>
     <message>
-        <location filename="../designer/canvas/ObjectEditorForm.cpp" line="+435"/>
+        <location filename="../designer/canvas/ObjectEditor.ui"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Object properties</source>
         <translation>Proprietà dell&apos;oggetto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Font</source>
         <translation>Carattere</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Family:</source>
         <translation>Famiglia:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Size:</source>
         <translation>Dimensione:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Style:</source>
         <translation>Stile:</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+23"/>
-        <location line="+13"/>
-        <location line="+3"/>
-        <location line="+19"/>
+        <location/>
         <source>Color:</source>
         <translation>Colore:</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location/>
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Alignment:</source>
         <translation>Allineamento:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location/>
         <source>Wrap mode:</source>
         <translation>A capo:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Word</source>
         <translation>Parola</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Anywhere</source>
         <translation>Ovunque</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+18"/>
+        <location/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location/>
         <source>Line spacing:</source>
         <translation>Interlinea:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Allow printing to shrink text to fit object</source>
         <translation>Consenti alla stampa di ridurre il testo per adattarlo all&apos;oggetto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Editor</source>
         <translation>Editor</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Text</source>
         <translation>Testo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Style</source>
         <translation>Stile</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Show text</source>
         <translation>Mostra testo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Checksum</source>
         <translation>Checksum</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reserve quiet zone</source>
         <translation>Riserva zona di rispetto</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Format digits:</source>
         <translation>Cifre del formato:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Number of digits to encode (0 = automatic)</source>
         <translation>Numero di cifre da codificare (0 = automatico)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Barcode data</source>
         <translation>Dati del codice a barre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Barcode</source>
         <translation>Codice a barre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Browse...</source>
         <translation>Sfoglia...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Image</source>
         <translation>Immagine</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Line</source>
         <translation>Linea</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+11"/>
+        <location/>
         <source>Width:</source>
         <translation>Larghezza:</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location/>
         <source>Fill</source>
         <translation>Riempimento</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Line/Fill</source>
         <translation>Linea/Riempimento</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Position</source>
         <translation>Posizione</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>X:</source>
         <translation>X:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Y:</source>
         <translation>Y:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
+        <location/>
         <source>Size</source>
         <translation>Dimensione</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location/>
         <source>Height:</source>
         <translation>Altezza:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Lock aspect ratio</source>
         <translation>Blocca proporzioni</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Original size:</source>
         <translation>Dimensione originale:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Length:</source>
         <translation>Lunghezza:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Angle:</source>
         <translation>Angolo:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Position/Size</source>
         <translation>Posizione/Dimensione</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
+        <location/>
         <source>Shadow</source>
         <translation>Ombra</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location/>
         <source>X offset:</source>
         <translation>Scostamento X:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Y offset:</source>
         <translation>Scostamento Y:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Opacity:</source>
         <translation>Opacità:</translation>
     </message>
@@ -848,107 +840,107 @@
 <context>
     <name>PrintView</name>
     <message>
-        <location filename="../designer/views/PrintViewForm.cpp" line="+271"/>
+        <location filename="../designer/views/PrintView.ui"/>
         <source>Destination</source>
         <translation>Destinazione</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Print range</source>
         <translation>Intervallo di stampa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Pages</source>
         <translation>Pagine</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Positions</source>
         <translation>Posizioni</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>to</source>
         <translation>a</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge control</source>
         <translation>Controllo unione</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Copies:</source>
         <translation>Copie:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Uncollated (e.g.  1,1,1   2,2,2   3,3,3)</source>
         <translation>Non fascicolate (ad es.  1,1,1   2,2,2   3,3,3)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Collated   (e.g.  1,2,3   1,2,3   1,2,3)</source>
         <translation>Fascicolate   (ad es.  1,2,3   1,2,3   1,2,3)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge groups are contiguous</source>
         <translation>I gruppi di unione sono contigui</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge groups start on a new page</source>
         <translation>I gruppi di unione iniziano su una nuova pagina</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Options</source>
         <translation>Opzioni</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print outlines</source>
         <translation>stampa contorni</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print crop marks</source>
         <translation>stampa segni di taglio</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print in reverse (i.e. a mirror image)</source>
         <translation>stampa invertita (immagine speculare)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Start groups at position:</source>
         <translation>Inizia i gruppi alla posizione:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Use system print dialog...</source>
         <translation>Usa la finestra di stampa di sistema...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Page</source>
         <translation>Pagina</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>of</source>
         <translation>di</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>nn</source>
         <translation>nn</translation>
     </message>
@@ -1422,97 +1414,97 @@
 <context>
     <name>PropertiesView</name>
     <message>
-        <location filename="../designer/canvas/PropertiesView.cpp" line="+161"/>
+        <location filename="../designer/canvas/PropertiesView.ui"/>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Properties</source>
         <translation>Proprietà</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Product</source>
         <translation>Prodotto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vendor:</source>
         <translation>Produttore:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Part #:</source>
         <translation>Codice articolo:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Description:</source>
         <translation>Descrizione:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Page size:</source>
         <translation>Formato pagina:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Label size:</source>
         <translation>Dimensione etichetta:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Layout:</source>
         <translation>Disposizione:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>TextLabel</source>
         <translation>Etichetta di testo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Change product</source>
         <translation>Cambia prodotto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select another product for this label project.</source>
         <translation>Seleziona un altro prodotto per questo progetto di etichetta.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Adjustable Parameters</source>
         <translation>Parametri regolabili</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Label length:</source>
         <translation>Lunghezza etichetta:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Orientation</source>
         <translation>Orientamento</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Horizontal orientation</source>
         <translation>Orientamento orizzontale</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vertical orientation</source>
         <translation>Orientamento verticale</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select horizontal or vertical orientation.</source>
         <translation>Seleziona l&apos;orientamento orizzontale o verticale.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Similar Products</source>
         <translation>Prodotti simili</translation>
     </message>
@@ -1648,123 +1640,117 @@ Autorizzazione richiesta: %3</translation>
 <context>
     <name>SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialogForm.cpp" line="+250"/>
+        <location filename="../designer/views/SelectProductDialog.ui"/>
         <source>Quillmark - Select Product</source>
         <translation>Quillmark - Seleziona prodotto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Search entire product database.</source>
         <translation>Cerca nell&apos;intero database dei prodotti.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location/>
         <source>Search</source>
         <translation>Cerca</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Filter by paper size</source>
         <translation>Filtra per formato carta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>ISO sizes</source>
         <translation>Formati ISO</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>US sizes</source>
         <translation>Formati USA</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Other</source>
         <translation>Altri</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Filter by category</source>
         <translation>Filtra per categoria</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>All</source>
         <translation>Tutte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Selected</source>
         <translation>Selezionate</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Search all</source>
         <translation>Cerca tutto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select from recently used products.</source>
         <translation>Scegliete tra i prodotti usati di recente.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Recent</source>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Product information</source>
         <translation>Informazioni sul prodotto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vendor:</source>
         <translation>Produttore:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location/>
         <source>TextLabel</source>
         <translation>Etichetta di testo</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location/>
         <source>Part #:</source>
         <translation>Codice:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Description:</source>
         <translation>Descrizione:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Page size:</source>
         <translation>Formato pagina:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Label size:</source>
         <translation>Dimensione etichetta:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Layout:</source>
         <translation>Disposizione:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>&amp;Cancel</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select</source>
         <translation>Seleziona</translation>
     </message>
@@ -3203,32 +3189,32 @@ White underprint area</source>
 <context>
     <name>VariablesView</name>
     <message>
-        <location filename="../designer/views/VariablesViewForm.cpp" line="+69"/>
+        <location filename="../designer/views/VariablesView.ui"/>
         <source>Add</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Add variable</source>
         <translation>Aggiungi variabile</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Edit selected variable</source>
         <translation>Modifica la variabile selezionata</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Delete selected variable</source>
         <translation>Elimina la variabile selezionata</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -4214,7 +4200,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+167"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
         <source>Clear object filters</source>
         <translation>Cancella i filtri degli oggetti</translation>
     </message>
@@ -10341,12 +10327,12 @@ White underprint area</source>
     <name>vestra::ObjectList</name>
     <message>
         <location filename="../designer/services/ObjectListEntries.cpp" line="+81"/>
-        <location line="+194"/>
+        <location line="+199"/>
         <source>Ungrouped</source>
         <translation>Senza gruppo</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-196"/>
         <source>%1 (G%2)</source>
         <translation>%1 (G%2)</translation>
     </message>
@@ -10502,12 +10488,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>Group color: %1</source>
         <translation>Colore del gruppo: %1</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-97"/>
         <source>White: %1, %2% density, spread %3, choke %4 %5</source>
         <translation>Bianco: %1, densità %2%, espansione %3, contrazione %4 %5</translation>
     </message>
@@ -10517,7 +10503,7 @@ White underprint area</source>
         <translation>Ruolo bianco: %1</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+179"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10529,7 +10515,7 @@ White underprint area</source>
         <translation>Apri o crea un&apos;etichetta per modificare gli oggetti</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-93"/>
         <source>Objects that are not assigned to a group</source>
         <translation>Oggetti non assegnati a un gruppo</translation>
     </message>
@@ -10554,7 +10540,7 @@ White underprint area</source>
         <translation>Doppio clic per comprimere</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+100"/>
         <location line="+15"/>
         <source>No objects in this label</source>
         <translation>Nessun oggetto in questa etichetta</translation>
@@ -10581,7 +10567,7 @@ White underprint area</source>
         <translation>Oggetti nell&apos;etichetta corrente</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-79"/>
         <source>%1 shown / %2 objects / %3 selected / %4 white</source>
         <translation>%1 mostrati / %2 oggetti / %3 selezionati / %4 bianco</translation>
     </message>
@@ -11416,7 +11402,7 @@ White underprint area</source>
 <context>
     <name>vestra::PropertiesView</name>
     <message>
-        <location filename="../designer/canvas/PropertiesView.cpp" line="+7"/>
+        <location filename="../designer/canvas/PropertiesView.cpp" line="+41"/>
         <source>Properties</source>
         <translation>Proprietà</translation>
     </message>
@@ -11434,7 +11420,7 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+74"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
         <location line="+70"/>
         <source>List View</source>
         <translation>Vista elenco</translation>

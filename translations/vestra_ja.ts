@@ -222,37 +222,37 @@
 <context>
     <name>EditVariableDialog</name>
     <message>
-        <location filename="../designer/views/EditVariableDialogForm.cpp" line="+119"/>
+        <location filename="../designer/views/EditVariableDialog.ui"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Variable</source>
         <translation>変数</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Type:</source>
         <translation>種類:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Name:</source>
         <translation>名前:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Value:</source>
         <translation>値:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Increment</source>
         <translation>増分</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Step size:</source>
         <translation>ステップ幅:</translation>
     </message>
@@ -375,82 +375,82 @@
 <context>
     <name>MergeView</name>
     <message>
-        <location filename="../designer/views/MergeViewForm.cpp" line="+157"/>
+        <location filename="../designer/views/MergeView.ui"/>
         <source>Source</source>
         <translation>ソース</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Format:</source>
         <translation>形式:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Location:</source>
         <translation>場所:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Browse...</source>
         <translation>参照...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Records</source>
         <translation>レコード</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>No record preview available.</source>
         <translation>レコードのプレビューはありません。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Load a merge source to preview a record.</source>
         <translation>レコードをプレビューするには差し込みソースを読み込んでください。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Previous record</source>
         <translation>前のレコード</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Next record</source>
         <translation>次のレコード</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>◀</source>
         <translation>◀</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>▶</source>
         <translation>▶</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select all</source>
         <translation>すべて選択</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Unselect all</source>
         <translation>すべて選択解除</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reload</source>
         <translation>再読み込み</translation>
     </message>
@@ -458,250 +458,242 @@
 <context>
     <name>ObjectEditor</name>
     <message>
-        <location filename="../designer/canvas/ObjectEditorForm.cpp" line="+435"/>
+        <location filename="../designer/canvas/ObjectEditor.ui"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Object properties</source>
         <translation>オブジェクトのプロパティ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Font</source>
         <translation>フォント</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Family:</source>
         <translation>ファミリー:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Size:</source>
         <translation>サイズ:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Style:</source>
         <translation>スタイル:</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+23"/>
-        <location line="+13"/>
-        <location line="+3"/>
-        <location line="+19"/>
+        <location/>
         <source>Color:</source>
         <translation>色:</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location/>
         <source>Layout</source>
         <translation>レイアウト</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Alignment:</source>
         <translation>配置:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location/>
         <source>Wrap mode:</source>
         <translation>折り返し:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Word</source>
         <translation>単語</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Anywhere</source>
         <translation>任意の位置</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+18"/>
+        <location/>
         <source>None</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location/>
         <source>Line spacing:</source>
         <translation>行間隔:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Allow printing to shrink text to fit object</source>
         <translation>印刷時にオブジェクトに収まるようテキストを縮小する</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Editor</source>
         <translation>エディター</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Text</source>
         <translation>テキスト</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Style</source>
         <translation>スタイル</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Type:</source>
         <translation>種類:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Show text</source>
         <translation>テキストを表示</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Checksum</source>
         <translation>チェックサム</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reserve quiet zone</source>
         <translation>クワイエットゾーンを確保</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Format digits:</source>
         <translation>書式の桁数:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Number of digits to encode (0 = automatic)</source>
         <translation>エンコードする桁数 (0 = 自動)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Barcode data</source>
         <translation>バーコードデータ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Barcode</source>
         <translation>バーコード</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Browse...</source>
         <translation>参照...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Image</source>
         <translation>画像</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Line</source>
         <translation>線</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+11"/>
+        <location/>
         <source>Width:</source>
         <translation>幅:</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location/>
         <source>Fill</source>
         <translation>塗りつぶし</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Line/Fill</source>
         <translation>線/塗り</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Position</source>
         <translation>位置</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>X:</source>
         <translation>X:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Y:</source>
         <translation>Y:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
+        <location/>
         <source>Size</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location/>
         <source>Height:</source>
         <translation>高さ:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Lock aspect ratio</source>
         <translation>縦横比を固定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Original size:</source>
         <translation>元のサイズ:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Length:</source>
         <translation>長さ:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Angle:</source>
         <translation>角度:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Position/Size</source>
         <translation>位置/サイズ</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
+        <location/>
         <source>Shadow</source>
         <translation>影</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location/>
         <source>X offset:</source>
         <translation>X オフセット:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Y offset:</source>
         <translation>Y オフセット:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Opacity:</source>
         <translation>不透明度:</translation>
     </message>
@@ -848,107 +840,107 @@
 <context>
     <name>PrintView</name>
     <message>
-        <location filename="../designer/views/PrintViewForm.cpp" line="+271"/>
+        <location filename="../designer/views/PrintView.ui"/>
         <source>Destination</source>
         <translation>出力先</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>Print range</source>
         <translation>印刷範囲</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Pages</source>
         <translation>ページ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Positions</source>
         <translation>位置</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>to</source>
         <translation>～</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge control</source>
         <translation>差し込みの制御</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Copies:</source>
         <translation>部数:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Uncollated (e.g.  1,1,1   2,2,2   3,3,3)</source>
         <translation>部単位で印刷しない (例:  1,1,1   2,2,2   3,3,3)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Collated   (e.g.  1,2,3   1,2,3   1,2,3)</source>
         <translation>部単位で印刷   (例:  1,2,3   1,2,3   1,2,3)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge groups are contiguous</source>
         <translation>差し込みグループを連続して配置</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Merge groups start on a new page</source>
         <translation>差し込みグループを新しいページから開始</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Options</source>
         <translation>オプション</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print outlines</source>
         <translation>輪郭を印刷</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print crop marks</source>
         <translation>トンボを印刷</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>print in reverse (i.e. a mirror image)</source>
         <translation>反転印刷 (鏡像)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Start groups at position:</source>
         <translation>グループの開始位置:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Use system print dialog...</source>
         <translation>システムの印刷ダイアログを使用...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Page</source>
         <translation>ページ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>of</source>
         <translation>/</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>nn</source>
         <translation>nn</translation>
     </message>
@@ -1422,97 +1414,97 @@
 <context>
     <name>PropertiesView</name>
     <message>
-        <location filename="../designer/canvas/PropertiesView.cpp" line="+161"/>
+        <location filename="../designer/canvas/PropertiesView.ui"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Properties</source>
         <translation>プロパティ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Product</source>
         <translation>製品</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vendor:</source>
         <translation>メーカー:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Part #:</source>
         <translation>品番:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Description:</source>
         <translation>説明:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Page size:</source>
         <translation>用紙サイズ:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Label size:</source>
         <translation>ラベルサイズ:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Layout:</source>
         <translation>レイアウト:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>TextLabel</source>
         <translation>テキストラベル</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Change product</source>
         <translation>製品を変更</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select another product for this label project.</source>
         <translation>このラベルプロジェクトの別の製品を選択します。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Adjustable Parameters</source>
         <translation>調整可能なパラメーター</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Label length:</source>
         <translation>ラベルの長さ:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Orientation</source>
         <translation>向き</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Horizontal orientation</source>
         <translation>横向き</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vertical orientation</source>
         <translation>縦向き</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select horizontal or vertical orientation.</source>
         <translation>横向きまたは縦向きを選択します。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Similar Products</source>
         <translation>類似製品</translation>
     </message>
@@ -1648,123 +1640,117 @@ Required permission: %3</source>
 <context>
     <name>SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialogForm.cpp" line="+250"/>
+        <location filename="../designer/views/SelectProductDialog.ui"/>
         <source>Quillmark - Select Product</source>
         <translation>Quillmark - 製品の選択</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Search entire product database.</source>
         <translation>製品データベース全体を検索します。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location/>
         <source>Search</source>
         <translation>検索</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Filter by paper size</source>
         <translation>用紙サイズで絞り込む</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>ISO sizes</source>
         <translation>ISO サイズ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>US sizes</source>
         <translation>US サイズ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Other</source>
         <translation>その他</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Filter by category</source>
         <translation>カテゴリで絞り込む</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>All</source>
         <translation>すべて</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Selected</source>
         <translation>選択したもの</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Search all</source>
         <translation>すべて検索</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select from recently used products.</source>
         <translation>最近使った製品から選択します。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Recent</source>
         <translation>最近使ったもの</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Product information</source>
         <translation>製品情報</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Vendor:</source>
         <translation>メーカー:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location/>
         <source>TextLabel</source>
         <translation>テキストラベル</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location/>
         <source>Part #:</source>
         <translation>品番:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Description:</source>
         <translation>説明:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Page size:</source>
         <translation>用紙サイズ:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Label size:</source>
         <translation>ラベルサイズ:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Layout:</source>
         <translation>レイアウト:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location/>
         <source>&amp;Cancel</source>
         <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Select</source>
         <translation>選択</translation>
     </message>
@@ -3203,32 +3189,32 @@ White underprint area</source>
 <context>
     <name>VariablesView</name>
     <message>
-        <location filename="../designer/views/VariablesViewForm.cpp" line="+69"/>
+        <location filename="../designer/views/VariablesView.ui"/>
         <source>Add</source>
         <translation>追加</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Add variable</source>
         <translation>変数を追加</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Edit selected variable</source>
         <translation>選択した変数を編集</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Delete selected variable</source>
         <translation>選択した変数を削除</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -4214,7 +4200,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+167"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
         <source>Clear object filters</source>
         <translation>オブジェクトの絞り込みを解除</translation>
     </message>
@@ -10338,12 +10324,12 @@ White underprint area</source>
     <name>vestra::ObjectList</name>
     <message>
         <location filename="../designer/services/ObjectListEntries.cpp" line="+81"/>
-        <location line="+194"/>
+        <location line="+199"/>
         <source>Ungrouped</source>
         <translation>グループなし</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-196"/>
         <source>%1 (G%2)</source>
         <translation>%1 (G%2)</translation>
     </message>
@@ -10499,12 +10485,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+98"/>
         <source>Group color: %1</source>
         <translation>グループの色: %1</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-97"/>
         <source>White: %1, %2% density, spread %3, choke %4 %5</source>
         <translation>白: %1、濃度 %2%、太らせ %3、細らせ %4 %5</translation>
     </message>
@@ -10514,7 +10500,7 @@ White underprint area</source>
         <translation>白の役割: %1</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+179"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10526,7 +10512,7 @@ White underprint area</source>
         <translation>オブジェクトを編集するにはラベルを開くか作成してください</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-93"/>
         <source>Objects that are not assigned to a group</source>
         <translation>グループに割り当てられていないオブジェクト</translation>
     </message>
@@ -10551,7 +10537,7 @@ White underprint area</source>
         <translation>ダブルクリックで折りたたむ</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+100"/>
         <location line="+15"/>
         <source>No objects in this label</source>
         <translation>このラベルにはオブジェクトがありません</translation>
@@ -10578,7 +10564,7 @@ White underprint area</source>
         <translation>現在のラベルのオブジェクト</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-79"/>
         <source>%1 shown / %2 objects / %3 selected / %4 white</source>
         <translation>表示 %1 / オブジェクト %2 / 選択 %3 / 白 %4</translation>
     </message>
@@ -11413,7 +11399,7 @@ White underprint area</source>
 <context>
     <name>vestra::PropertiesView</name>
     <message>
-        <location filename="../designer/canvas/PropertiesView.cpp" line="+7"/>
+        <location filename="../designer/canvas/PropertiesView.cpp" line="+41"/>
         <source>Properties</source>
         <translation>プロパティ</translation>
     </message>
@@ -11431,7 +11417,7 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+74"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
         <location line="+70"/>
         <source>List View</source>
         <translation>リスト表示</translation>

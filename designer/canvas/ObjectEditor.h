@@ -3,7 +3,7 @@
 // The side panel in which the user edits the properties of the one selected
 // label object.
 
-#include "canvas/ObjectEditorForm.h"
+#include "ui_ObjectEditor.h"
 #include "model/Units.h"
 
 #include <QButtonGroup>

@@ -4,6 +4,7 @@
 // orientation and, for continuous tape, its length.
 
 #include "model/Units.h"
+#include "ui_PropertiesView.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,49 +23,6 @@ namespace model {
 class Model;
 }
 class UndoRedoModel;
-
-class Ui_PropertiesView
-{
-    Q_DECLARE_TR_FUNCTIONS(PropertiesView)
-
-public:
-    QGridLayout *gridLayout;
-    QWidget *leftColumn;
-    QVBoxLayout *verticalLayout;
-    QLabel *titleLabel;
-    QGroupBox *productGroupBox;
-    QVBoxLayout *verticalLayout_2;
-    QFormLayout *formLayout;
-    QLabel *label;
-    QLabel *vendorLabel;
-    QLabel *label_3;
-    QLabel *partLabel;
-    QLabel *label_5;
-    QLabel *descriptionLabel;
-    QLabel *label_7;
-    QLabel *pageSizeLabel;
-    QLabel *label_9;
-    QLabel *labelSizeLabel;
-    QLabel *label_11;
-    QLabel *layoutLabel;
-    QPushButton *changeProductButton;
-    QGroupBox *parametersGroupBox;
-    QHBoxLayout *horizontalLayout;
-    QLabel *label_2;
-    QDoubleSpinBox *lengthSpin;
-    QGroupBox *orientationGroupBox;
-    QVBoxLayout *verticalLayout_3;
-    QComboBox *orientationCombo;
-    QGroupBox *similarProductsGroupBox;
-    QVBoxLayout *verticalLayout_4;
-    QTextBrowser *similarBrowser;
-    QWidget *similarProductsNullBox;
-    QFrame *line;
-    QWidget *preview;
-
-    void setupUi(QWidget *PropertiesView);
-    void retranslateUi(QWidget *PropertiesView);
-};
 
 class PropertiesView : public QWidget
 {

@@ -4,7 +4,7 @@
 // value, increment and step size. It never touches the document.
 
 #include "model/Variable.h"
-#include "views/EditVariableDialogForm.h"
+#include "ui_EditVariableDialog.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "merge/Merge.h"
-#include "views/MergeViewForm.h"
+#include "ui_MergeView.h"
 
 #include <QAbstractTableModel>
 #include <QPixmap>

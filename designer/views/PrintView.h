@@ -4,7 +4,7 @@
 // options, the sheet preview, and the two print buttons.
 
 #include "render/PageRenderer.h"
-#include "views/PrintViewForm.h"
+#include "ui_PrintView.h"
 
 #include <QWidget>
 

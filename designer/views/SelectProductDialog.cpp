@@ -4,6 +4,7 @@
 #include "model/Db.h"
 #include "model/Settings.h"
 #include "services/NotebookUtil.h"
+#include "services/ScreenFit.h"
 #include "views/SimplePreview.h"
 #include "views/TemplatePicker.h"
 
@@ -24,6 +25,7 @@ using model::Settings;
 SelectProductDialog::SelectProductDialog(QWidget *parent) : QDialog(parent)
 {
     setupUi(this);
+    resizeWithinScreen(this, size());
 
     productInfoWidget->hide();
 

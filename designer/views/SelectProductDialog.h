@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Template.h"
-#include "views/SelectProductDialogForm.h"
+#include "ui_SelectProductDialog.h"
 
 #include <QDialog>
 #include <QList>

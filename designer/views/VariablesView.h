@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/VariablesViewForm.h"
+#include "ui_VariablesView.h"
 
 #include <QWidget>
 

@@ -611,14 +611,7 @@ private slots:
         RecordingTranslator recorder;
         QCoreApplication::installTranslator(&recorder);
         std::unique_ptr<MainWindow> window;
-        std::unique_ptr<QWidget> form;
-        if (name == QLatin1String("StartupView")) {
-            window = std::make_unique<MainWindow>();
-            recorder.lookups.clear();
-            form.reset(new StartupView(window.get()));
-        } else {
-            form.reset(mMakers.at(name)());
-        }
+        std::unique_ptr<QWidget> form = make(name, window, [&] { recorder.lookups.clear(); });
         QCoreApplication::removeTranslator(&recorder);
         const QString actual = snapshot(form.get(), recorder.lookups);
 
@@ -654,14 +647,8 @@ private slots:
             QSKIP("ORVO_FORM_SCREENSHOTS not set");
         QFETCH(QString, name);
         std::unique_ptr<MainWindow> window;
-        std::unique_ptr<QWidget> form;
-        if (name == QLatin1String("StartupView")) {
-            window = std::make_unique<MainWindow>();
-            form.reset(new StartupView(window.get()));
-            form->setParent(nullptr);
-        } else {
-            form.reset(mMakers.at(name)());
-        }
+        std::unique_ptr<QWidget> form = make(name, window, [] {});
+        form->setParent(nullptr);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::qWait(200);
@@ -669,6 +656,17 @@ private slots:
     }
 
 private:
+    // The welcome page needs a main window; <ready> runs once it stands.
+    std::unique_ptr<QWidget> make(const QString &name, std::unique_ptr<MainWindow> &window,
+                                  const std::function<void()> &ready)
+    {
+        if (name != QLatin1String("StartupView"))
+            return std::unique_ptr<QWidget>(mMakers.at(name)());
+        window = std::make_unique<MainWindow>();
+        ready();
+        return std::make_unique<StartupView>(window.get());
+    }
+
     std::map<QString, std::function<QWidget *()>> mMakers;
 };
 
