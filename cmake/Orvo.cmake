@@ -169,13 +169,22 @@ function(orvo_test_moc name)
   if(NOT IS_ABSOLUTE "${own}")
     set(own "${CMAKE_CURRENT_SOURCE_DIR}/${own}")
   endif()
-  # The same parameters automoc would pass: the target's definitions (some
-  # slots depend on them), include folders and the compiler's own macros.
+  # The target's definitions (some slots depend on them) and the compiler's
+  # own macros. Include folders only for a file that implements interfaces,
+  # whose declarations moc reads from their headers: the other test classes
+  # declare everything in the file itself, and reading the toolkit's headers
+  # would cost moc nearly a second per test without changing its output. (A
+  # test file that gains Q_INTERFACES stops moc with "Undefined interface"
+  # until the next configure.)
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_moc")
   set(defines "$<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>")
-  # Not its own output folder: moc would list the .moc it is writing among
-  # the files it read.
-  set(includes "$<FILTER:$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>>,EXCLUDE,/${name}_moc$>")
+  set(includes "")
+  file(STRINGS "${own}" interfaces REGEX "Q_INTERFACES" LIMIT_COUNT 1)
+  if(interfaces)
+    # Not its own output folder: moc would list the .moc it is writing among
+    # the files it read.
+    set(includes "$<FILTER:$<REMOVE_DUPLICATES:$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>>,EXCLUDE,/${name}_moc$>")
+  endif()
   file(GENERATE OUTPUT "${dir}/parameters" CONTENT
     "$<$<BOOL:${defines}>:-D$<JOIN:${defines},\n-D>\n>$<$<BOOL:${includes}>:-I$<JOIN:${includes},\n-I>\n>\
 --include\n${ORVO_MOC_PREDEFS}\n--output-dep-file\n--dep-file-path\n${dir}/${name}.moc.d\n\

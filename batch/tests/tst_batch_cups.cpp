@@ -8,48 +8,30 @@
 
 #include <QTemporaryDir>
 
-#include <pwd.h>
-#include <unistd.h>
-
 using namespace orvo::test;
 
 namespace {
 
-QStringList cupsPdfFolders()
-{
-    QStringList folders;
-    if (const passwd *user = ::getpwuid(::geteuid()))
-        folders << QString::fromLocal8Bit(user->pw_dir) + "/PDF";
-    folders << QDir::homePath() + "/PDF" << "/var/spool/cups-pdf/ANONYMOUS";
-    return folders;
-}
-
-// PDF files with their change times (a new job may reuse an old name).
-QMap<QString, QDateTime> cupsPdfFiles()
+// This scheduler's PDF files with their change times (a new job may reuse an
+// old name).
+QMap<QString, QDateTime> cupsPdfFiles(const CupsTestServer &server)
 {
     QMap<QString, QDateTime> files;
-    for (const QString &folder : cupsPdfFolders()) {
-        for (const QFileInfo &file : QDir(folder).entryInfoList({"*.pdf"}, QDir::Files))
-            files.insert(file.absoluteFilePath(), file.lastModified());
-    }
+    for (const QFileInfo &file : server.ownPdfFiles())
+        files.insert(file.absoluteFilePath(), file.lastModified());
     return files;
 }
 
-// The first PDF that was not there before and has stopped growing.
-QString waitForNewPdf(const QMap<QString, QDateTime> &before, int timeoutMs)
+// The first complete PDF of the scheduler that was not there before.
+QString waitForNewPdf(const CupsTestServer &server, const QMap<QString, QDateTime> &before, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < timeoutMs) {
-        const QMap<QString, QDateTime> now = cupsPdfFiles();
+        const QMap<QString, QDateTime> now = cupsPdfFiles(server);
         for (auto it = now.begin(); it != now.end(); ++it) {
-            const QString &file = it.key();
-            if (before.value(file) == it.value())
-                continue;
-            const qint64 size = QFileInfo(file).size();
-            QThread::msleep(500);
-            if (size > 0 && QFileInfo(file).size() == size)
-                return file;
+            if (before.value(it.key()) != it.value() && CupsTestServer::isCompletePdf(it.key()))
+                return it.key();
         }
         QThread::msleep(250);
     }
@@ -93,13 +75,13 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, firstLine);
         QFETCH(int, pages);
-        const QMap<QString, QDateTime> before = cupsPdfFiles();
+        const QMap<QString, QDateTime> before = cupsPdfFiles(mServer);
         const BatchRun run = runBatch(arguments + QStringList{"-D", "n=7", mDir.filePath("ten.orvo")}, mDir.path());
         QVERIFY2(run.exitCode == 0, run.err.constData());
         QVERIFY2(run.errLines().contains(firstLine), run.err.constData());
         QVERIFY(!QFileInfo::exists(mDir.filePath("output.pdf")));
 
-        const QString pdf = waitForNewPdf(before, 60000);
+        const QString pdf = waitForNewPdf(mServer, before, 60000);
         QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF from cups-pdf" + mServer.log()));
         const int count = pdfPageCount(pdf);
         const QString text = pdfText(pdf);

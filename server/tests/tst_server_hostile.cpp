@@ -323,7 +323,7 @@ private slots:
                 if (line.value(QLatin1String("eventType")).toString() == QLatin1String("server.hotfolderClaim"))
                     checkSetAside(line.value(QLatin1String("failedJobs")).toArray());
             }
-            QTest::qWait(500); // more ticks: the server keeps running and records nothing new
+            QTest::qWait(300); // three more ticks: the server keeps running and records nothing new
             QVERIFY2(server.running(), server.errorOutput().constData());
             QCOMPARE(logEventTypes(ws).count(QStringLiteral("server.hotfolderClaim")), 1);
         }

@@ -48,9 +48,10 @@ private slots:
     void restServerWithHotFolderWaits()
     {
         ServerProcess server;
-        QVERIFY(server.start(args({"--serve", "--port", "0", "--watch-hotfolders", "--poll-ms", "0", "--min-age-ms", "1500"})));
+        // A must stay young until B is seen too, also on a busy machine.
+        QVERIFY(server.start(args({"--serve", "--port", "0", "--watch-hotfolders", "--poll-ms", "0", "--min-age-ms", "2500"})));
         QVERIFY(jq(orvo::server::compactJson(server.startState()),
-                   QStringLiteral(".hotFolderWatch == true and .pollMs == 0 and .minAgeMs == 1500")));
+                   QStringLiteral(".hotFolderWatch == true and .pollMs == 0 and .minAgeMs == 2500")));
         QVERIFY(writeFile(path("automation/incoming/a.json"), json("{'jobId':'A'}")));
         QTRY_COMPARE(logEventTypes(m_ws).size(), 2);
         QTest::qWait(400);
@@ -125,6 +126,10 @@ private slots:
         sidecar.insert(QStringLiteral("payloadPath"), path("print-spool/incoming/s.pdf"));
         QVERIFY(writeFile(path("print-spool/incoming/s.pdf.job.json"), QJsonDocument(sidecar).toJson()));
         QVERIFY(writeFile(path("automation/incoming/a.json"), json("{'jobId':'A'}")));
+        // One age for all: the pass that finds the sidecar old enough finds A so too.
+        const QDateTime written = QDateTime::currentDateTime();
+        for (const char *file : {"print-spool/incoming/s.pdf", "print-spool/incoming/s.pdf.job.json", "automation/incoming/a.json"})
+            setModified(path(file), written);
 
         QTRY_VERIFY_WITH_TIMEOUT(logEventTypes(m_ws).contains(QStringLiteral("server.workerError")), 5000);
         QTest::qWait(300);

@@ -9,10 +9,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -130,6 +131,12 @@ public:
         }
         for (const char *sub : {"conf", "spool/tmp", "cache", "state", "log"})
             QDir(mRoot.path()).mkpath(QLatin1String(sub));
+        // Job numbers of their own: cups-pdf names its files after them, and
+        // other private schedulers (tests running at the same time) would
+        // otherwise write the same names into the same folder. Written after
+        // the spool folder, so that cupsd trusts the cache.
+        mFirstJobId = QRandomGenerator::global()->bounded(kFirstJobIdMin, kFirstJobIdMax);
+        writeTextFile(path("cache/job.cache"), "# Job cache file for CUPS\nNextJobId " + QByteArray::number(mFirstJobId) + "\n");
         const QByteArray root = mRoot.path().toUtf8();
         mSocket = mRoot.filePath(QStringLiteral("cups.sock"));
         writeTextFile(path("conf/cupsd.conf"),
@@ -204,33 +211,62 @@ public:
             mCupsd.kill();
             mCupsd.waitForFinished(5000);
         }
+        // Job numbers are not reused, so what the queues wrote goes too.
+        for (const QFileInfo &file : ownPdfFiles())
+            QFile::remove(file.absoluteFilePath());
     }
 
-    // Waits for the PDF that cups-pdf writes for a job whose title contains
-    // the token; cups-pdf puts it in the submitting user's PDF folder, or in
+    // The folders cups-pdf writes to: the submitting user's PDF folder, or
     // its folder for anonymous jobs.
-    QString waitForPdf(const QString &token, int timeoutMs) const
+    static QStringList pdfFolders()
     {
         QStringList folders;
         if (const passwd *user = ::getpwuid(::geteuid()))
             folders << QString::fromLocal8Bit(user->pw_dir) + QStringLiteral("/PDF");
         folders << QDir::homePath() + QStringLiteral("/PDF") << QStringLiteral("/var/spool/cups-pdf/ANONYMOUS");
-        // cups-pdf writes the file in place: it is done once its size holds
-        // between two looks.
-        QHash<QString, qint64> sizes;
+        folders.removeDuplicates();
+        return folders;
+    }
+
+    // The PDF files cups-pdf has written for the jobs of this scheduler
+    // ("<title>-job_<number>.pdf").
+    QFileInfoList ownPdfFiles() const
+    {
+        static const QRegularExpression jobName(QStringLiteral("-job_(\\d+)\\.pdf$"));
+        QFileInfoList own;
+        for (const QString &folder : pdfFolders()) {
+            const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+            for (const QFileInfo &file : files) {
+                const QRegularExpressionMatch match = jobName.match(file.fileName());
+                const qint64 id = match.hasMatch() ? match.captured(1).toLongLong() : 0;
+                if (mFirstJobId > 0 && id >= mFirstJobId && id < mFirstJobId + kJobIdRange)
+                    own.append(file);
+            }
+        }
+        return own;
+    }
+
+    // True once cups-pdf has finished writing the file: it ends with the
+    // end-of-file marker.
+    static bool isCompletePdf(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() < 8)
+            return false;
+        file.seek(qMax<qint64>(0, file.size() - 64));
+        return file.readAll().contains("%%EOF");
+    }
+
+    // Waits for the complete PDF of a job of this scheduler whose title
+    // contains the token.
+    QString waitForPdf(const QString &token, int timeoutMs) const
+    {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < timeoutMs) {
-            for (const QString &folder : std::as_const(folders)) {
-                const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
-                for (const QFileInfo &file : files) {
-                    if (!file.fileName().contains(token) || file.size() == 0)
-                        continue;
-                    const QString path = file.absoluteFilePath();
-                    if (sizes.value(path, -1) == file.size())
-                        return path;
-                    sizes.insert(path, file.size());
-                }
+            for (const QFileInfo &file : ownPdfFiles()) {
+                if (file.fileName().contains(token) && isCompletePdf(file.absoluteFilePath()))
+                    return file.absoluteFilePath();
             }
             QThread::msleep(250);
         }
@@ -296,8 +332,13 @@ private:
         return false;
     }
 
+    static constexpr qint64 kFirstJobIdMin = 100000;
+    static constexpr qint64 kFirstJobIdMax = 1000000000;
+    static constexpr qint64 kJobIdRange = 100000;
+
     QTemporaryDir mRoot;
     QProcess mCupsd;
+    qint64 mFirstJobId = 0;
     QString mSocket;
     QString mModel;
     QByteArray mOldServer;

@@ -84,7 +84,7 @@ bool saveScreenshot(QWidget *widget, const QString &name, QString *why)
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QTest::qWait(50);
+    QTest::qWait(10);
 }
 
 model::ModelObject *firstObjectOfKind(model::Model *document, const QString &kind)

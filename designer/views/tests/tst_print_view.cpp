@@ -122,25 +122,20 @@ public slots:
     void onSystemDialogButtonClicked() { ++calls; }
 };
 
-// The PDF files cups-pdf has written so far, for the user or anonymous jobs.
-QStringList cupsPdfOutputs()
+// The PDF files a scheduler's cups-pdf queues have written so far.
+QStringList cupsPdfOutputs(const orvo::test::CupsTestServer &server)
 {
     QStringList files;
-    QStringList folders{QDir::homePath() + QStringLiteral("/PDF"), QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")};
-    if (const passwd *user = ::getpwuid(::geteuid()))
-        folders << QString::fromLocal8Bit(user->pw_dir) + QStringLiteral("/PDF");
-    for (const QString &folder : folders) {
-        for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-            files << file.absoluteFilePath();
-    }
+    for (const QFileInfo &file : server.ownPdfFiles())
+        files << file.absoluteFilePath();
     return files;
 }
 
 // A PDF that was not there before, once it is complete.
-QString newCupsPdf(const QStringList &before)
+QString newCupsPdf(const orvo::test::CupsTestServer &server, const QStringList &before)
 {
-    for (const QString &file : cupsPdfOutputs()) {
-        if (!before.contains(file) && run(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("Pages:")))
+    for (const QString &file : cupsPdfOutputs(server)) {
+        if (!before.contains(file) && orvo::test::CupsTestServer::isCompletePdf(file))
             return file;
     }
     return {};
@@ -580,13 +575,13 @@ private slots:
         m->setFileName(QDir::temp().filePath(QStringLiteral("cups-page-token.orvo")));
         page.setModel(m.get());
         page.printRangePagesSpin->setValue(3);
-        const QStringList before = cupsPdfOutputs();
+        const QStringList before = cupsPdfOutputs(mCups);
         RecordingPrompter prompter;
         QTest::mouseClick(page.printButton, Qt::LeftButton);
         QCOMPARE(prompter.calls.size(), 0);
         QCOMPARE(model::Settings::recentPrinter(), queue);
         QString pdf;
-        QTRY_VERIFY_WITH_TIMEOUT(!(pdf = newCupsPdf(before)).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(pdf = newCupsPdf(mCups, before)).isEmpty(), 60000);
         QVERIFY2(!pdf.isEmpty(), qPrintable(mCups.log()));
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
