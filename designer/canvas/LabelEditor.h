@@ -197,6 +197,8 @@ private slots:
 private:
     void drawBgLayer(QPainter *painter);
     void drawGridLayer(QPainter *painter);
+    void drawUnderlay(QPainter *painter, const QRect &area);
+    QString underlayKey() const;
     void drawMarkupLayer(QPainter *painter);
     void drawPrepressZonesLayer(QPainter *painter);
     void drawObjectsLayer(QPainter *painter, const QRectF &exposed);
@@ -275,6 +277,10 @@ private:
     model::Distance mCreateY0;
     // The soft-proof rendering, kept until the document or the settings change.
     QImage mSoftProofImage;
+    // The background, the label's shape and the grid as painted, and what they
+    // were painted for; redrawn when any of that changes.
+    QImage mUnderlayImage;
+    QString mUnderlayKey;
     // Set while the canvas makes an edit whose repaint it requests itself.
     bool mRepaintRequested = false;
 };

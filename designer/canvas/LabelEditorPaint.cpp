@@ -135,24 +135,79 @@ void LabelEditor::paintEvent(QPaintEvent *event)
     if (!mModel)
         return;
     QPainter painter(this);
+    drawUnderlay(&painter, event->rect());
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                            | QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
     painter.setBrush(backgroundColor);
-    painter.drawRect(QRect(0, 0, width() - 1, height() - 1));
-
     painter.scale(mScale, mScale);
     painter.translate(mX0.pt(), mY0.pt());
     const QRectF exposed = painter.transform().inverted().mapRect(QRectF(event->rect()));
 
-    drawBgLayer(&painter);
-    drawGridLayer(&painter);
     drawMarkupLayer(&painter);
     drawPrepressZonesLayer(&painter);
     drawObjectsLayer(&painter, exposed);
     drawFgLayer(&painter);
     drawHighlightLayer(&painter, exposed);
     drawSelectRegionLayer(&painter);
+}
+
+QString LabelEditor::underlayKey() const
+{
+    const model::Frame *frame = mModel->frame();
+    QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                      .arg(width())
+                      .arg(height())
+                      .arg(devicePixelRatioF(), 0, 'g', 17)
+                      .arg(mScale, 0, 'g', 17)
+                      .arg(mX0.pt(), 0, 'g', 17)
+                      .arg(mY0.pt(), 0, 'g', 17)
+                      .arg(mModel->rotate());
+    if (frame) {
+        key += QStringLiteral(" %1 %2 %3")
+                   .arg(quintptr(frame))
+                   .arg(frame->w().pt(), 0, 'g', 17)
+                   .arg(frame->h().pt(), 0, 'g', 17);
+        const QPainterPath path = frame->path();
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            key += QStringLiteral(" %1,%2,%3").arg(int(e.type)).arg(e.x, 0, 'g', 17).arg(e.y, 0, 'g', 17);
+        }
+    }
+    if (mGridVisible) {
+        key += QStringLiteral(" grid %1 %2 %3")
+                   .arg(Settings::gridSpacing().pt(), 0, 'g', 17)
+                   .arg(Settings::gridSubdivisionCount())
+                   .arg(int(Settings::gridOrigin()));
+    }
+    return key;
+}
+
+// The bottom layers change only with the view, the label's shape and the grid
+// settings: they are painted once into an image and copied from it.
+void LabelEditor::drawUnderlay(QPainter *painter, const QRect &area)
+{
+    const QString key = underlayKey();
+    if (key != mUnderlayKey || mUnderlayImage.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        mUnderlayImage = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        mUnderlayImage.setDevicePixelRatio(ratio);
+        mUnderlayImage.fill(Qt::transparent);
+        QPainter p(&mUnderlayImage);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                         | QPainter::SmoothPixmapTransform);
+        p.setPen(Qt::NoPen);
+        p.setBrush(backgroundColor);
+        p.drawRect(QRect(0, 0, width() - 1, height() - 1));
+        p.scale(mScale, mScale);
+        p.translate(mX0.pt(), mY0.pt());
+        drawBgLayer(&p);
+        drawGridLayer(&p);
+        p.end();
+        mUnderlayKey = key;
+    }
+    painter->drawImage(area, mUnderlayImage, QRectF(area.topLeft() * mUnderlayImage.devicePixelRatio(),
+                                                    QSizeF(area.size()) * mUnderlayImage.devicePixelRatio()));
 }
 
 void LabelEditor::drawBgLayer(QPainter *painter)

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QTextCursor>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -777,6 +776,22 @@ void ObjectEditor::createSelectionSummary()
     updateSelectionSummary();
 }
 
+namespace {
+// The summary without its markup: it uses only line breaks, bold and escaped
+// characters, and is set on every move of the object.
+QString summaryPlainText(QString html)
+{
+    html.replace(QLatin1String("<br/>"), QLatin1String("\n"));
+    html.remove(QLatin1String("<b>"));
+    html.remove(QLatin1String("</b>"));
+    html.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    html.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    html.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    html.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return html;
+}
+} // namespace
+
 QString ObjectEditor::objectSummaryText() const
 {
     return vestra::objectSummaryText(mObject, mUnits);
@@ -787,10 +802,10 @@ void ObjectEditor::updateSelectionSummary()
     if (!objectSummaryLabel)
         return;
     const QString text = objectSummaryText();
+    if (text == objectSummaryLabel->text())
+        return;
     objectSummaryLabel->setText(text);
-    QTextDocument doc;
-    doc.setHtml(text);
-    objectSummaryLabel->setToolTip(doc.toPlainText());
+    objectSummaryLabel->setToolTip(summaryPlainText(text));
 }
 
 void ObjectEditor::updateLockedState()

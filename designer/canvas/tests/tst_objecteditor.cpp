@@ -463,6 +463,10 @@ private slots:
                  qPrintable(text));
         QVERIFY(text.startsWith(QString("<b>Box #%1</b>").arg(box->id())));
         QVERIFY(text.contains("Visibility: visible<br/>State: editable"));
+        QCOMPARE(f.summary()->toolTip(),
+                 QString("Box #%1\nVisibility: visible\nState: editable\nX 10.00, Y 5.00 | W 20.00 "
+                         "x 10.00 mm\nWhite: CMYK, 100% density, spread 0.00, choke 0.00 mm")
+                     .arg(box->id()));
 
         model::WhiteInkSettings white;
         white.printInCmyk = false;
