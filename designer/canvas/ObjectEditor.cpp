@@ -12,6 +12,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QTextCursor>
 
@@ -21,6 +22,40 @@
 namespace vestra {
 
 namespace {
+// The summary changes on every move of the object, and the panel's layouts then
+// ask its height for a dozen widths: each answer is kept until the text, font
+// or style changes instead of laying the text out again.
+class SummaryLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override
+    {
+        if (mHeightsText != text()) {
+            mHeights.clear();
+            mHeightsText = text();
+        }
+        const auto it = mHeights.constFind(width);
+        if (it != mHeights.constEnd())
+            return *it;
+        const int height = QLabel::heightForWidth(width);
+        mHeights.insert(width, height);
+        return height;
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        mHeights.clear();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    mutable QString mHeightsText;
+    mutable QHash<int, int> mHeights;
+};
+
 
 // Widens a spin box's range so that a stored value is shown unclipped.
 void setValueWidening(QDoubleSpinBox *spin, double value)
@@ -763,7 +798,7 @@ void ObjectEditor::createSelectionSummary()
         "border-radius: 6px;}QLabel {  color: #182027;}"));
     auto *layout = new QVBoxLayout(objectSummaryFrame);
     layout->setContentsMargins(10, 8, 10, 8);
-    objectSummaryLabel = new QLabel(objectSummaryFrame);
+    objectSummaryLabel = new SummaryLabel(objectSummaryFrame);
     objectSummaryLabel->setObjectName(QStringLiteral("objectSummaryLabel"));
     objectSummaryLabel->setWordWrap(true);
     objectSummaryLabel->setTextFormat(Qt::RichText);
