@@ -15,6 +15,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QTableView>
+#include <QTreeView>
+#include <cmath>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -184,6 +188,36 @@ private slots:
         QVERIFY2(orvo::test::colorDistance(enabledInk, disabledInk) >= 60,
                  qPrintable(enabledInk.name() + " / " + disabledInk.name()));
         menu.close();
+    }
+
+    // Delegates that draw their own text of a selected row (the product list's
+    // rich text) take the palette's highlighted-text colour: it must read on the
+    // light selected-row background of the sheet, not be white on pale blue.
+    void selectedRowTextReadsOnItsBackground()
+    {
+        const auto luminance = [](const QColor &c) {
+            const auto lin = [](qreal v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+        };
+        const QColor rowBackground(QStringLiteral("#dce9ff"));
+        QListView list;
+        QTreeView tree;
+        QTableView table;
+        for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(&list),
+                                        static_cast<QAbstractItemView *>(&tree),
+                                        static_cast<QAbstractItemView *>(&table)}) {
+            view->ensurePolished();
+            const QColor text = view->palette().color(QPalette::Active, QPalette::HighlightedText);
+            const qreal hi = std::max(luminance(text), luminance(rowBackground));
+            const qreal lo = std::min(luminance(text), luminance(rowBackground));
+            const qreal contrast = (hi + 0.05) / (lo + 0.05);
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, contrast %4")
+                                                     .arg(QString::fromLatin1(view->metaObject()->className()),
+                                                          text.name(), rowBackground.name())
+                                                     .arg(contrast)));
+        }
     }
 
     void spinAndComboBoxesDrawArrows_data()
