@@ -16,17 +16,12 @@
 #include "canvas/UndoRedoModel.h"
 #include "model/FrameRect.h"
 #include "model/Model.h"
-#include "model/ModelBarcodeObject.h"
-#include "model/ModelBoxObject.h"
-#include "model/ModelEllipseObject.h"
-#include "model/ModelImageObject.h"
-#include "model/ModelLineObject.h"
-#include "model/ModelTextObject.h"
 #include "model/Settings.h"
 #include "model/Template.h"
 #include "model/XmlLabelCreator.h"
 #include "model/XmlLabelParser.h"
 #include "shell/MainWindow.h"
+#include "tests/support/MixedObjects.h"
 #include "tests/support/RecordingPrompter.h"
 
 #include <QAction>
@@ -80,33 +75,7 @@ model::Model *makeDocument(int n)
     QImage picture(32, 32, QImage::Format_RGB32);
     picture.fill(QColor(30, 90, 160));
     for (int i = 0; i < n; ++i) {
-        model::ModelObject *o = nullptr;
-        switch (i % 6) {
-        case 0:
-            o = new model::ModelBoxObject();
-            break;
-        case 1:
-            o = new model::ModelEllipseObject();
-            break;
-        case 2:
-            o = new model::ModelLineObject();
-            break;
-        case 3: {
-            auto *image = new model::ModelImageObject();
-            image->setImage(QStringLiteral("picture.png"), picture);
-            o = image;
-            break;
-        }
-        case 4:
-            o = new model::ModelTextObject();
-            o->setText(QStringLiteral("Item %1").arg(i));
-            break;
-        default:
-            o = new model::ModelBarcodeObject();
-            o->setBcStyle(barcode::Backends::style("", "code39"));
-            o->setBcData(QString::number(100000 + i));
-            break;
-        }
+        model::ModelObject *o = orvo::test::mixedObject(i, picture);
         o->setPosition(pt((i * 37) % 540), pt((i * 53) % 800));
         o->setSize(pt(40), pt(20));
         doc->addObject(o);

@@ -5,15 +5,12 @@
 #include "canvas/UndoRedoModel.h"
 #include "model/FrameRect.h"
 #include "model/Model.h"
-#include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
-#include "model/ModelEllipseObject.h"
-#include "model/ModelImageObject.h"
-#include "model/ModelLineObject.h"
 #include "model/ModelTextObject.h"
 #include "model/Settings.h"
 #include "model/Template.h"
 #include "shell/MainWindow.h"
+#include "tests/support/MixedObjects.h"
 #include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
@@ -108,26 +105,7 @@ model::Model *makeBigDocument(int n)
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     for (int i = 0; i < n; ++i) {
-        model::ModelObject *o = nullptr;
-        switch (i % 6) {
-        case 0: o = new model::ModelBoxObject(); break;
-        case 1: o = new model::ModelEllipseObject(); break;
-        case 2: o = new model::ModelLineObject(); break;
-        case 3: {
-            auto *image = new model::ModelImageObject();
-            image->setImage(QStringLiteral("picture.png"), picture);
-            o = image;
-            break;
-        }
-        case 4:
-            o = new model::ModelTextObject();
-            o->setText(QStringLiteral("Item %1").arg(i));
-            break;
-        default:
-            o = new model::ModelBarcodeObject();
-            o->setBcData(QString::number(100000 + i));
-            break;
-        }
+        model::ModelObject *o = orvo::test::mixedObject(i, picture);
         o->setPosition(pt(5 * (i % 70)), pt(2 * (i / 70)));
         o->setSize(pt(12), pt(6));
         doc->addObject(o);
