@@ -1,9 +1,16 @@
 #include "model/Settings.h"
 
+#include "model/SettingsFile.h"
+#include "model/StoreNotices.h"
 #include "render/ColorManagement.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
 #include <algorithm>
 
@@ -12,6 +19,40 @@ namespace vestra::model {
 std::unique_ptr<Settings> Settings::mInstance;
 
 namespace {
+
+// The private folder of the working copy and the settings file it stands for.
+struct Store
+{
+    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/orvo-settings-XXXXXX")};
+    std::unique_ptr<SettingsFile> file;
+    bool syncScheduled = false;
+};
+
+std::unique_ptr<Store> gStore;
+
+QString organizationFolderName()
+{
+    const QString organization = QCoreApplication::organizationName();
+    return organization.isEmpty() ? QStringLiteral("Unknown Organization") : organization;
+}
+
+void syncAtExit()
+{
+    Settings::syncFile();
+}
+
+// One write for a burst of changes, once the event loop runs again.
+void scheduleSync()
+{
+    if (!gStore || gStore->syncScheduled || !QCoreApplication::instance())
+        return;
+    gStore->syncScheduled = true;
+    QTimer::singleShot(0, Settings::instance(), [] {
+        if (gStore)
+            gStore->syncScheduled = false;
+        Settings::syncFile();
+    });
+}
 
 const QString kLocale = QStringLiteral("Locale");
 const QString kSearch = QStringLiteral("Search");
@@ -53,6 +94,7 @@ void writeValue(QSettings &store, const QString &group, const QString &key, cons
     store.beginGroup(group);
     store.setValue(key, value);
     store.endGroup();
+    scheduleSync();
 }
 
 void removeValue(QSettings &store, const QString &group, const QString &key)
@@ -60,6 +102,7 @@ void removeValue(QSettings &store, const QString &group, const QString &key)
     store.beginGroup(group);
     store.remove(key);
     store.endGroup();
+    scheduleSync();
 }
 
 int boundedSubdivisions(int count)
@@ -119,8 +162,54 @@ Settings::~Settings() = default;
 
 void Settings::init()
 {
-    if (!mInstance)
-        mInstance.reset(new Settings());
+    if (mInstance)
+        return;
+    auto store = std::make_unique<Store>();
+    // Every settings object of the application made from now on works on
+    // the private copy (an unusable folder leaves them with nothing on disk).
+    const QString folder = store->folder.isValid() ? store->folder.path()
+                                                   : QDir::tempPath() + QStringLiteral("/orvo-settings-unavailable");
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + QStringLiteral("/user"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder + QStringLiteral("/system"));
+    if (store->folder.isValid()) {
+        const QString working = folder + QStringLiteral("/user/") + organizationFolderName() + QLatin1Char('/')
+                                + QCoreApplication::applicationName() + QStringLiteral(".ini");
+        store->file = std::make_unique<SettingsFile>(filePath(), working);
+        store->file->load();
+        gStore = std::move(store);
+        if (QCoreApplication::instance())
+            qAddPostRoutine(syncAtExit);
+    } else {
+        StoreNotices::report("vestra::model::Settings",
+                             QT_TRANSLATE_NOOP("vestra::model::Settings",
+                                               "No private folder could be made in %1: settings changes are "
+                                               "not saved to %2."),
+                             {QDir::toNativeSeparators(QDir::tempPath()), QDir::toNativeSeparators(filePath())});
+    }
+    mInstance.reset(new Settings());
+    connect(mInstance.get(), &Settings::changed, mInstance.get(), [] { scheduleSync(); });
+}
+
+QString Settings::filePath()
+{
+    if (gStore && gStore->file)
+        return gStore->file->filePath();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+           + organizationFolderName() + QLatin1Char('/') + QCoreApplication::applicationName()
+           + QStringLiteral(".conf");
+}
+
+void Settings::syncFile()
+{
+    if (gStore && gStore->file)
+        gStore->file->sync();
+}
+
+void Settings::refreshFile()
+{
+    if (gStore && gStore->file)
+        gStore->file->refresh();
 }
 
 bool Settings::isInitialized()

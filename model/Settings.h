@@ -13,6 +13,11 @@ namespace vestra::model {
 // The user's preferences: one store per process, typed static getters with
 // locale-dependent defaults and static setters that announce each change
 // through `changed`.
+//
+// The toolkit's settings objects of the process (this one and any other made
+// for the application) work on a private copy of the settings file; the file
+// itself is read and written only through SettingsFile, so a FIFO, a device,
+// a huge file or a link at its name never stops or redirects the program.
 class Settings : public QSettings
 {
     Q_OBJECT
@@ -26,6 +31,17 @@ public:
     static void init();
     static bool isInitialized();
     static Settings *instance();
+
+    // The settings file: "<org>/<app>.conf" in the per-user configuration
+    // folder.
+    static QString filePath();
+    // Writes the changes of this process to the settings file now, after
+    // taking in changes other programs made to it. Setters do it soon after
+    // they run; whoever writes the store through another settings object
+    // calls it. It also runs when the application ends.
+    static void syncFile();
+    // Takes in the settings file when another program changed it.
+    static void refreshFile();
 
     static Units units();
     static void setUnits(const Units &units);

@@ -4,12 +4,12 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+78"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>About Quillmark</source>
         <translation>À propos de Quillmark</translation>
     </message>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+103"/>
+        <location filename="../designer/shell/Help.cpp" line="+104"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
@@ -19,27 +19,27 @@
         <translation>Une application professionnelle de conception d&apos;étiquettes et de préparation à l&apos;impression.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>ORVO</source>
         <translation>ORVO</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;License</source>
         <translation>&amp;Licence</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Website</source>
         <translation>Site &amp;web</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
@@ -189,7 +189,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+55"/>
+        <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+56"/>
         <source>Incoming</source>
         <translation type="unfinished"></translation>
     </message>
@@ -701,98 +701,97 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../designer/shell/PreferencesDialogForm.cpp" line="+171"/>
+        <location filename="../designer/shell/PreferencesDialog.ui"/>
         <source>Quillmark - Preferences</source>
         <translation>Quillmark - Préférences</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location/>
         <source>Locale</source>
         <translation>Langue et région</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location/>
         <source>Grid</source>
         <translation>Grille</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location/>
         <source>Select locale specific behavior.</source>
         <translation>Choisissez le comportement propre à la région.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Interface language</source>
         <translation>Langue de l&apos;interface</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Restart Quillmark to apply language changes.</source>
         <translation>Redémarrez Quillmark pour appliquer le changement de langue.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Units</source>
         <translation>Unités</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Inches</source>
         <translation>Pouces</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Millimeters</source>
         <translation>Millimètres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Centimeters</source>
         <translation>Centimètres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Points</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Picas</source>
         <translation>Picas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Configure grid behavior.</source>
         <translation>Configurez le comportement de la grille.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Top left corner</source>
         <translation>Coin supérieur gauche</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Center</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Spacing</source>
         <translation>Espacement</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
+        <location/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location/>
         <source>Subdivisions</source>
         <translation>Subdivisions</translation>
     </message>
@@ -965,7 +964,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+78"/>
         <source>Could not copy the current document file into history.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1154,35 +1153,34 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Could not write snapshot file:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-65"/>
         <source>Save Project Version Snapshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>JSON files (*.json);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-72"/>
         <source>Project version snapshot saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+96"/>
+        <location line="+10"/>
         <source>Could not resolve the project version history folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="+6"/>
         <source>Could not create the project version history folder:
 %1</source>
         <translation type="unfinished"></translation>
@@ -1234,7 +1232,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>Created</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1386,7 +1384,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+87"/>
+        <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+88"/>
         <source>Draft</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1512,7 +1510,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="+232"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="+236"/>
         <source>unknown</source>
         <translation>inconnu</translation>
     </message>
@@ -1572,7 +1570,7 @@ Droit requis : %3</translation>
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+22"/>
+        <location filename="../designer/shell/Help.cpp" line="+23"/>
         <source>How to Report a Bug</source>
         <translation>Comment signaler un bogue</translation>
     </message>
@@ -1592,47 +1590,47 @@ Droit requis : %3</translation>
         <translation>Veillez à inclure une description détaillée du problème et de la manière de le reproduire.  Joignez toute capture d&apos;écran et/ou tout fichier de projet d&apos;étiquette qui illustre le problème.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
+        <location filename="../designer/shell/ReportBugDialog.ui"/>
         <source>Quillmark - Report a Bug</source>
         <translation>Quillmark - Signaler un bogue</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Launch Issue Tracker</source>
         <translation>&amp;Ouvrir le suivi des problèmes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Ctrl+C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>System information</source>
         <translation>Informations système</translation>
     </message>
@@ -1758,37 +1756,37 @@ Droit requis : %3</translation>
 <context>
     <name>StartupView</name>
     <message>
-        <location filename="../designer/shell/StartupViewForm.cpp" line="+97"/>
+        <location filename="../designer/shell/StartupView.ui"/>
         <source>Welcome to Quillmark. Let&apos;s get started:</source>
         <translation>Bienvenue dans Quillmark. Pour commencer :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>New...</source>
         <translation>Nouveau...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Create a new blank label project</source>
         <translation>Créer un nouveau projet d&apos;étiquette vierge</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Browse...</source>
         <translation>Parcourir...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open an existing label project</source>
         <translation>Ouvrir un projet d&apos;étiquette existant</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Recent</source>
         <translation>Récents</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open a recent label project</source>
         <translation>Ouvrir un projet d&apos;étiquette récent</translation>
     </message>
@@ -2012,7 +2010,7 @@ Droit requis : %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+666"/>
+        <location line="+673"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2020,7 +2018,7 @@ Droit requis : %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-711"/>
+        <location line="-718"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2098,7 +2096,7 @@ Droit requis : %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2144,20 +2142,20 @@ Droit requis : %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+57"/>
+        <location line="+7"/>
+        <location line="+59"/>
         <source>Could not resolve the reusable object library folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+57"/>
+        <location line="-53"/>
+        <location line="+59"/>
         <source>Could not create the reusable object library folder:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-55"/>
         <source>Save Reusable Object</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2195,7 +2193,7 @@ Droit requis : %3</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>The selected file is not a valid reusable object asset.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2489,6 +2487,11 @@ Droit requis : %3</translation>
         <location line="+2"/>
         <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The reusable object library could not be checked.</source>
+        <translation>La bibliothèque d&apos;objets réutilisables n&apos;a pas pu être vérifiée.</translation>
     </message>
     <message>
         <location filename="../designer/library/LibraryLogic.cpp" line="+145"/>
@@ -3471,7 +3474,7 @@ White underprint area</source>
 <context>
     <name>vestra::ColorHistory</name>
     <message>
-        <location filename="../designer/canvas/ColorHistory.cpp" line="+24"/>
+        <location filename="../designer/canvas/ColorHistory.cpp" line="+26"/>
         <source>color %1</source>
         <translation>couleur %1</translation>
     </message>
@@ -3772,14 +3775,14 @@ White underprint area</source>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+107"/>
-        <location line="+192"/>
+        <location line="+197"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-205"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3815,21 +3818,21 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+125"/>
-        <location line="+6"/>
+        <location line="+128"/>
+        <location line="+7"/>
         <source>Add SKU Mapping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-130"/>
-        <location line="+142"/>
+        <location line="-134"/>
+        <location line="+146"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>Apply SKU Mapping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-154"/>
         <source>Route to Proof</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3889,7 +3892,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3904,7 +3907,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-72"/>
         <source>Select E-commerce Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3919,39 +3922,39 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
-        <location line="+8"/>
+        <location line="+83"/>
+        <location line="+9"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+22"/>
-        <location line="+50"/>
-        <location line="+27"/>
+        <location line="-8"/>
+        <location line="+24"/>
+        <location line="+51"/>
+        <location line="+28"/>
         <source>Order has validation errors:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-95"/>
         <source>Could not write order.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+7"/>
         <source>Import E-commerce Order JSON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-18"/>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+6"/>
         <source>Could not import order.</source>
         <translation type="unfinished"></translation>
@@ -3962,17 +3965,17 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-128"/>
         <source>E-commerce diagnostic copied.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>SKU and template ID are required.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not write SKU mapping.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3998,7 +4001,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Target file already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4154,7 +4157,7 @@ White underprint area</source>
 <context>
     <name>vestra::MainWindow</name>
     <message>
-        <location filename="../designer/shell/MainWindow.cpp" line="+90"/>
+        <location filename="../designer/shell/MainWindow.cpp" line="+92"/>
         <source>Welcome</source>
         <translation>Accueil</translation>
     </message>
@@ -4184,7 +4187,7 @@ White underprint area</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+372"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 n&apos;est pas disponible dans cette version.</translation>
     </message>
@@ -5707,7 +5710,7 @@ White underprint area</source>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowFile.cpp" line="+73"/>
+        <location filename="../designer/shell/MainWindowFile.cpp" line="+76"/>
         <source>Save changes to project &quot;%1&quot; before closing?</source>
         <translation>Enregistrer les modifications du projet « %1 » avant de fermer ?</translation>
     </message>
@@ -5722,7 +5725,12 @@ White underprint area</source>
         <translation>Copie de récupération enregistrée automatiquement</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+3"/>
+        <source>The recovery copy %1 could not be written; autosave is not protecting this document.</source>
+        <translation>La copie de récupération %1 n&apos;a pas pu être écrite ; l&apos;enregistrement automatique ne protège pas ce document.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Recovery Copies Available</source>
         <translation>Copies de récupération disponibles</translation>
     </message>
@@ -5752,7 +5760,7 @@ White underprint area</source>
         <translation>Concepteur de modèles</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-102"/>
         <source>Your changes will be lost if you don&apos;t save them.</source>
         <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
     </message>
@@ -5768,14 +5776,14 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+481"/>
         <source>Duplicate</source>
         <translation>Dupliquer</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+520"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+521"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-2"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
@@ -5895,7 +5903,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+74"/>
-        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+246"/>
+        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+247"/>
         <location line="+14"/>
         <location line="+6"/>
         <source>Path</source>
@@ -5989,7 +5997,7 @@ White underprint area</source>
         <location line="+9"/>
         <location line="+102"/>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="+54"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
         <translation type="unfinished">Nom</translation>
     </message>
@@ -6033,7 +6041,7 @@ White underprint area</source>
     <message>
         <location line="+23"/>
         <location line="+23"/>
-        <location line="+130"/>
+        <location line="+131"/>
         <location line="+9"/>
         <location line="+19"/>
         <location line="+21"/>
@@ -6044,7 +6052,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-352"/>
+        <location line="-353"/>
         <source>User name is required.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6138,7 +6146,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Select a user first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7312,7 +7320,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../designer/production/HotfolderStatus.cpp" line="+47"/>
+        <location filename="../designer/production/HotfolderStatus.cpp" line="+48"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+6"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
@@ -7429,18 +7437,18 @@ White underprint area</source>
     </message>
     <message>
         <location line="+84"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Select a folder row first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-22"/>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Could not create folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-66"/>
         <source>%1 folder(s) created. Could not create:
 %2</source>
         <translation type="unfinished"></translation>
@@ -7462,7 +7470,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Workspace path is required.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7532,9 +7540,14 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+76"/>
         <source>Missing path</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refused: symbolic link</source>
+        <translation>Refusé : lien symbolique</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -7567,12 +7580,12 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+301"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Could not open inventory SQLite database: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7683,12 +7696,13 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+48"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
         <source>The selected movement file was not found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+19"/>
         <source>Only movements from the Incoming queue can be applied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7703,7 +7717,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7713,7 +7727,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>This movement has already been applied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7736,6 +7750,11 @@ White underprint area</source>
         <location line="+11"/>
         <source>Roll stock is below reorder threshold.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The reorder alert %1 could not be written.</source>
+        <translation>L&apos;alerte de réapprovisionnement %1 n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryTables.cpp" line="-36"/>
@@ -7842,13 +7861,14 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
-        <location line="+132"/>
-        <location line="+155"/>
+        <location line="+143"/>
+        <location line="+12"/>
+        <location line="+149"/>
         <source>Media Inventory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-266"/>
+        <location line="-283"/>
         <source>Prepare Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7870,12 +7890,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+215"/>
+        <location line="+232"/>
         <source>Sync SQLite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-217"/>
         <source>Media Profiles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7900,17 +7920,18 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Inventory workspace is ready.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-10"/>
+        <location line="+8"/>
         <source>Could not prepare inventory workspace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+43"/>
         <source>Media ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7925,7 +7946,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Roll ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7940,7 +7961,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Could not write inventory movement.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8121,7 +8142,7 @@ White underprint area</source>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-140"/>
         <location line="+572"/>
-        <location line="+21"/>
+        <location line="+25"/>
         <location line="+50"/>
         <location line="+17"/>
         <location filename="../designer/production/TicketExports.cpp" line="+22"/>
@@ -8242,7 +8263,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-576"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
         <source>Custom media</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8600,7 +8621,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-304"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
         <source>Print-spool payload is outside the workspace.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8625,31 +8646,32 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>Could not prioritize selected job.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+54"/>
-        <location line="+34"/>
+        <location line="-196"/>
+        <location line="+204"/>
+        <location line="+56"/>
+        <location line="+30"/>
         <source>Selected job file does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+108"/>
+        <location line="-83"/>
+        <location line="+109"/>
         <source>Could not read selected job file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+108"/>
+        <location line="-106"/>
+        <location line="+109"/>
         <source>Selected job is not a valid JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-81"/>
         <location line="+6"/>
         <source>Could not copy print-spool payload.</source>
         <translation type="unfinished"></translation>
@@ -8660,12 +8682,12 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Could not copy job to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+30"/>
         <source>Could not move job to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8675,7 +8697,22 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+21"/>
+        <source>%1 The operator lines of the job log are not written.</source>
+        <translation>%1 Les lignes d&apos;opérateur du journal des travaux ne sont pas écrites.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Job log %1 is not a regular file; the operator line was not written.</source>
+        <translation>Le journal des travaux %1 n&apos;est pas un fichier ordinaire ; la ligne d&apos;opérateur n&apos;a pas été écrite.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Job log %1 could not be written; the operator line was not written.</source>
+        <translation>Impossible d&apos;écrire dans le journal des travaux %1 ; la ligne d&apos;opérateur n&apos;a pas été écrite.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Priority</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9287,13 +9324,13 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Could not prepare automation incoming folder:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Could not queue file:
 %1</source>
         <translation type="unfinished"></translation>
@@ -9604,7 +9641,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="-87"/>
+        <location filename="../designer/shell/Help.cpp" line="-88"/>
         <source>User Manual — Quillmark</source>
         <translation>Manuel d&apos;utilisation — Quillmark</translation>
     </message>
@@ -9617,7 +9654,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualOrderForm</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-297"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9846,7 +9883,7 @@ White underprint area</source>
         <translation>✗ Données non valides pour ce type de code-barres</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+96"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+130"/>
         <source>No line</source>
         <translation>Aucune ligne</translation>
     </message>
@@ -10091,7 +10128,7 @@ White underprint area</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+103"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Encre blanche</translation>
@@ -11172,15 +11209,15 @@ White underprint area</source>
     <name>vestra::ProofApprovalDialog</name>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+8"/>
-        <location line="+164"/>
+        <location line="+168"/>
         <location line="+3"/>
-        <location line="+46"/>
+        <location line="+47"/>
         <location line="+3"/>
         <source>Proof Approval</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-220"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11206,21 +11243,21 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+94"/>
+        <location line="+96"/>
         <location line="+6"/>
         <source>Create Proof</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-99"/>
-        <location line="+104"/>
-        <location line="+11"/>
+        <location line="-101"/>
+        <location line="+106"/>
+        <location line="+12"/>
         <location line="+4"/>
         <source>Import Proof JSON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-121"/>
         <source>Mark Sent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11241,14 +11278,14 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+159"/>
+        <location line="+164"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>Generate Secure Link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-172"/>
         <source>Open Asset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11303,12 +11340,12 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-78"/>
         <source>Select Proof Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11323,15 +11360,15 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+104"/>
-        <location line="+20"/>
-        <location line="+51"/>
+        <location line="+106"/>
+        <location line="+21"/>
+        <location line="+53"/>
         <source>Proof has validation errors:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-69"/>
         <source>Could not write proof.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11341,7 +11378,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+4"/>
         <source>Could not import proof.</source>
         <translation type="unfinished"></translation>
@@ -11353,13 +11390,13 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+20"/>
-        <location line="+30"/>
+        <location line="+21"/>
+        <location line="+31"/>
         <source>Select a proof first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-44"/>
         <source>Target file already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11369,7 +11406,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Could not write the proof portal page.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11394,7 +11431,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-210"/>
         <source>Proof diagnostic copied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11727,6 +11764,24 @@ White underprint area</source>
     </message>
 </context>
 <context>
+    <name>vestra::UsersRoles</name>
+    <message>
+        <location filename="../designer/services/UsersRoles.cpp" line="-172"/>
+        <source>Operators store %1 was not read (%2); every command that needs a permission is refused.</source>
+        <translation>Le registre des opérateurs %1 n&apos;a pas été lu (%2) ; toute commande qui exige un droit est refusée.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Audit log %1 is not a regular file; the record was not written.</source>
+        <translation>Le journal d&apos;audit %1 n&apos;est pas un fichier ordinaire ; l&apos;enregistrement n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Audit log %1 could not be written; the record was not written.</source>
+        <translation>Impossible d&apos;écrire dans le journal d&apos;audit %1 ; l&apos;enregistrement n&apos;a pas été écrit.</translation>
+    </message>
+</context>
+<context>
     <name>vestra::VariablesView</name>
     <message>
         <location filename="../designer/views/VariablesView.cpp" line="+34"/>
@@ -11767,6 +11822,19 @@ White underprint area</source>
         <location line="+26"/>
         <source>Edit Variable</source>
         <translation>Modifier la variable</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::WorkspaceFolders</name>
+    <message>
+        <location filename="../designer/services/WorkspaceFolders.cpp" line="+27"/>
+        <source>Folder %1 is a symbolic link; a workspace folder must be a real folder inside the workspace.</source>
+        <translation>Le dossier %1 est un lien symbolique ; un dossier d&apos;espace de travail doit être un vrai dossier à l&apos;intérieur de l&apos;espace de travail.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Folder %1 is outside the workspace.</source>
+        <translation>Le dossier %1 est en dehors de l&apos;espace de travail.</translation>
     </message>
 </context>
 <context>
@@ -11879,6 +11947,39 @@ White underprint area</source>
         <location line="+17"/>
         <source>Text</source>
         <translation>Texte</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::model::Settings</name>
+    <message>
+        <location filename="../model/Settings.cpp" line="+185"/>
+        <source>No private folder could be made in %1: settings changes are not saved to %2.</source>
+        <translation>Aucun dossier privé n&apos;a pu être créé dans %1 : les modifications des réglages ne sont pas enregistrées dans %2.</translation>
+    </message>
+    <message>
+        <location filename="../model/SettingsFile.cpp" line="+30"/>
+        <source>The settings file %1 is not a regular file and was not read.</source>
+        <translation>Le fichier de réglages %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings file %1 is larger than %2 bytes and was not read.</source>
+        <translation>Le fichier de réglages %1 dépasse %2 octets et n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The settings file %1 cannot be read.</source>
+        <translation>Le fichier de réglages %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+180"/>
+        <source>The settings file %1 was a symbolic link to %2. The settings are now saved in a file of their own at %1; %2 is left unchanged.</source>
+        <translation>Le fichier de réglages %1 était un lien symbolique vers %2. Les réglages sont désormais enregistrés dans un fichier propre à %1 ; %2 reste inchangé.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The settings could not be saved to %1.</source>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1.</translation>
     </message>
 </context>
 </TS>

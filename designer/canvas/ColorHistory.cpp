@@ -1,5 +1,7 @@
 #include "canvas/ColorHistory.h"
 
+#include "model/Settings.h"
+
 #include <QDebug>
 #include <QSettings>
 
@@ -94,7 +96,7 @@ void ColorHistory::writeNameColorList(const QList<QString> &list)
     store.beginGroup(GROUP);
     store.setValue(KEY, QStringList(list));
     store.endGroup();
-    store.sync();
+    model::Settings::syncFile();
 }
 
 } // namespace vestra

@@ -289,7 +289,10 @@ void LibraryDialog::reloadLocalReusableObjects()
     if (QTreeWidgetItem *current = mTree->currentItem(); current && current->parent() == mLocalGroup)
         mTree->setCurrentItem(mLocalGroup);
     qDeleteAll(mLocalGroup->takeChildren());
-    const QString folder = reusableObjectLibraryDirectoryPath();
+    QString refused;
+    const QString folder = reusableObjectLibraryDirectoryPath(&refused);
+    if (!refused.isEmpty())
+        showStatus(refused);
     // One file at a time: payloads are large, and each row keeps its own text.
     const QString typeText = LibraryText::tr("Reusable object");
     const QString industryText = LibraryText::tr("Local");
@@ -471,10 +474,12 @@ void LibraryDialog::saveSelection()
             LibraryText::tr("Select one or more objects in the document before saving a reusable object."));
         return;
     }
-    const QString folder = reusableObjectLibraryDirectoryPath();
+    QString refused;
+    const QString folder = reusableObjectLibraryDirectoryPath(&refused);
     if (folder.isEmpty()) {
         prompter().warning(this, dialogTitle(),
-                           LibraryText::tr("Could not resolve the reusable object library folder."));
+                           refused.isEmpty() ? LibraryText::tr("Could not resolve the reusable object library folder.")
+                                             : refused);
         return;
     }
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
@@ -528,10 +533,12 @@ void LibraryDialog::importAsset()
                            LibraryText::tr("The selected file is not a valid reusable object asset."));
         return;
     }
-    const QString folder = reusableObjectLibraryDirectoryPath();
+    QString refused;
+    const QString folder = reusableObjectLibraryDirectoryPath(&refused);
     if (folder.isEmpty()) {
         prompter().warning(this, title,
-                           LibraryText::tr("Could not resolve the reusable object library folder."));
+                           refused.isEmpty() ? LibraryText::tr("Could not resolve the reusable object library folder.")
+                                             : refused);
         return;
     }
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {

@@ -150,8 +150,15 @@ LocalReusableObjectValidationReport buildLibraryValidationReport(const QString &
 
 LocalReusableObjectValidationReport buildLibraryValidationReport(const QString &catalogPath)
 {
-    return buildLibraryValidationReport(catalogPath, reusableObjectLibraryDirectoryPath(),
-                                        QDateTime::currentDateTimeUtc());
+    QString refused;
+    const QString folder = reusableObjectLibraryDirectoryPath(&refused);
+    if (!refused.isEmpty()) {
+        LocalReusableObjectValidationReport report;
+        report.summary = LibraryText::tr("The reusable object library could not be checked.");
+        report.issues << refused;
+        return report;
+    }
+    return buildLibraryValidationReport(catalogPath, folder, QDateTime::currentDateTimeUtc());
 }
 
 } // namespace vestra::library

@@ -10,6 +10,7 @@
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
 #include "plugins-api/AtomicFiles.h"
+#include "services/WorkspaceFolders.h"
 #include "model/ModelTextObject.h"
 #include "model/XmlLabelParser.h"
 
@@ -25,7 +26,6 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -974,14 +974,9 @@ InsertOutcome insertLibraryAsset(model::Model *document, UndoRedoModel *undo,
 
 // ---- Reusable object assets ----------------------------------------------
 
-QString reusableObjectLibraryDirectoryPath()
+QString reusableObjectLibraryDirectoryPath(QString *error)
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (base.isEmpty())
-        return QString();
-    const QString path = QDir(base).filePath(QStringLiteral("reusable-objects"));
-    QDir().mkpath(path);
-    return path;
+    return userDataFolder(QStringLiteral("reusable-objects"), error);
 }
 
 QString reusableObjectFileBase(const QString &name)

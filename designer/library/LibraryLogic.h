@@ -144,7 +144,9 @@ InsertOutcome insertLibraryAsset(model::Model *document, UndoRedoModel *undo,
 
 extern const char *const kAssetFormat; // "ORVO_REUSABLE_OBJECT_ASSET"
 
-QString reusableObjectLibraryDirectoryPath();
+// The local library folder, made when missing; empty without a per-user data
+// folder or when it is refused (a link), with `error` naming it.
+QString reusableObjectLibraryDirectoryPath(QString *error = nullptr);
 QString reusableObjectFileBase(const QString &name);
 QString uniqueReusableObjectAssetPath(const QString &folder, const QString &base,
                                       const QString &ownFile = QString());

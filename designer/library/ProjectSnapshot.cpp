@@ -11,13 +11,13 @@
 #include "plugins-api/AtomicFiles.h"
 #include "render/SeparationRenderer.h"
 #include "render/SpotColor.h"
+#include "services/WorkspaceFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -212,14 +212,9 @@ QString snapshotSummaryLine(const QJsonObject &record)
         .arg(modified ? SnapshotText::tr("yes") : SnapshotText::tr("no"));
 }
 
-QString projectVersionSnapshotDirectoryPath()
+QString projectVersionSnapshotDirectoryPath(QString *error)
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (base.isEmpty())
-        return QString();
-    const QString path = QDir(base).filePath(QStringLiteral("version-snapshots"));
-    QDir().mkpath(path);
-    return path;
+    return userDataFolder(QStringLiteral("version-snapshots"), error);
 }
 
 QString projectVersionSnapshotFileName(model::Model *document, const QDateTime &nowUtc)

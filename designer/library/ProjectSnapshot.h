@@ -44,8 +44,9 @@ QByteArray snapshotText(const QJsonObject &record);
 // "Project snapshot: %1 objects, %2 spot colors, modified: %3".
 QString snapshotSummaryLine(const QJsonObject &record);
 
-// The history folder, created when missing; empty without a data location.
-QString projectVersionSnapshotDirectoryPath();
+// The history folder, created when missing; empty without a data location or
+// when it is refused (a link), with `error` naming it.
+QString projectVersionSnapshotDirectoryPath(QString *error = nullptr);
 // "<base>-version-snapshot-<yyyyMMddTHHmmssZ>.json" for the document.
 QString projectVersionSnapshotFileName(model::Model *document, const QDateTime &nowUtc);
 // A free name in the folder: the name itself or "<stem>-N<suffix>".

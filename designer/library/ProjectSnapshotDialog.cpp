@@ -155,10 +155,13 @@ void ProjectSnapshotDialog::saveJson()
 
 QString ProjectSnapshotDialog::historyFolder()
 {
-    const QString folder = projectVersionSnapshotDirectoryPath();
+    QString refused;
+    const QString folder = projectVersionSnapshotDirectoryPath(&refused);
     if (folder.isEmpty()) {
         prompter().warning(this, snapshotTr(kSnapshotTitle),
-                           SnapshotText::tr("Could not resolve the project version history folder."));
+                           refused.isEmpty()
+                               ? SnapshotText::tr("Could not resolve the project version history folder.")
+                               : refused);
         return QString();
     }
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
@@ -251,12 +254,9 @@ void ProjectSnapshotDialog::historyBrowser()
 
 void ProjectSnapshotDialog::openHistoryFolder()
 {
-    const QString folder = projectVersionSnapshotDirectoryPath();
-    if (folder.isEmpty()) {
-        prompter().warning(this, snapshotTr(kSnapshotTitle),
-                           SnapshotText::tr("Could not resolve the project version history folder."));
+    const QString folder = historyFolder();
+    if (folder.isEmpty())
         return;
-    }
     opener().openUrl(QUrl::fromLocalFile(folder));
 }
 

@@ -2,6 +2,7 @@
 
 #include "plugins-api/AtomicFiles.h"
 #include "services/ServerWorkspace.h"
+#include "services/WorkspaceFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +24,12 @@ QJsonObject objectOf(const QJsonObject &object, const QString &key)
     return object.value(key).toObject();
 }
 
-bool writeOne(const QString &workspace, const QByteArray &bytes, QString *failedPath)
+bool writeOne(const QString &workspace, const QByteArray &bytes, QString *failedPath, QString *refused)
 {
     const QString target = hotfolderConfigFilePath(workspace);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    if (orvo::files::writeFileThroughTemporary(target, bytes, true) == orvo::files::WriteResult::Ok)
+    // The config folder must be a real folder of the workspace.
+    if (!workspaceFolder(workspace, QStringLiteral("config"), true, refused).isEmpty()
+        && orvo::files::writeFileThroughTemporary(target, bytes, true) == orvo::files::WriteResult::Ok)
         return true;
     if (failedPath)
         *failedPath = target;
@@ -94,9 +96,15 @@ HotfolderConfig readHotfolderConfigFile(const QString &filePath, const QString &
     return hotfolderConfigFromJson(object, defaultWorkspace);
 }
 
-HotfolderConfig readHotfolderConfig()
+HotfolderConfig readHotfolderConfig(QString *refused)
 {
     const QString workspace = defaultServerWorkspace();
+    QString error;
+    workspaceFolder(workspace, QStringLiteral("config"), false, &error);
+    if (refused)
+        *refused = error;
+    if (!error.isEmpty())
+        return defaultHotfolderConfig(workspace);
     return readHotfolderConfigFile(hotfolderConfigFilePath(workspace), workspace);
 }
 
@@ -118,17 +126,18 @@ QJsonObject hotfolderConfigJson(const HotfolderConfig &fields, const QDateTime &
     return object;
 }
 
-HotfolderConfigWrite writeHotfolderConfig(const HotfolderConfig &fields, QString *failedPath, const QDateTime &nowUtc)
+HotfolderConfigWrite writeHotfolderConfig(const HotfolderConfig &fields, QString *failedPath, const QDateTime &nowUtc,
+                                          QString *refused)
 {
     const QString workspace = fields.workspacePath.trimmed();
     if (workspace.isEmpty())
         return HotfolderConfigWrite::WorkspaceMissing;
     const QByteArray bytes = QJsonDocument(hotfolderConfigJson(fields, nowUtc)).toJson(QJsonDocument::Indented);
-    if (!writeOne(workspace, bytes, failedPath))
+    if (!writeOne(workspace, bytes, failedPath, refused))
         return HotfolderConfigWrite::Failed;
     const QString defaultWorkspace = defaultServerWorkspace();
     if (hotfolderConfigFilePath(workspace) != hotfolderConfigFilePath(defaultWorkspace)
-        && !writeOne(defaultWorkspace, bytes, failedPath))
+        && !writeOne(defaultWorkspace, bytes, failedPath, refused))
         return HotfolderConfigWrite::Failed;
     return HotfolderConfigWrite::Written;
 }

@@ -37,8 +37,9 @@ HotfolderConfig defaultHotfolderConfig(const QString &workspace);
 HotfolderConfig hotfolderConfigFromJson(const QJsonObject &object, const QString &defaultWorkspace);
 
 // Reads the file of the default workspace; a missing, unreadable or invalid
-// file gives every default.
-HotfolderConfig readHotfolderConfig();
+// file gives every default. So does a config folder that a link leads out of
+// the workspace: `refused` then names it.
+HotfolderConfig readHotfolderConfig(QString *refused = nullptr);
 HotfolderConfig readHotfolderConfigFile(const QString &filePath, const QString &defaultWorkspace);
 
 // The object written for the six fields (each trimmed).
@@ -49,8 +50,11 @@ enum class HotfolderConfigWrite { Written, WorkspaceMissing, Failed };
 // Writes the configuration into the named workspace and, when that is not the
 // default workspace, into the default one too. Each file goes through a
 // temporary file renamed into place; on failure `failedPath` names the file
-// that could not be written and an earlier file stays as it was.
+// that could not be written and an earlier file stays as it was. A config
+// folder that a link leads out of its workspace is refused, with `refused`
+// naming it.
 HotfolderConfigWrite writeHotfolderConfig(const HotfolderConfig &fields, QString *failedPath,
-                                          const QDateTime &nowUtc = QDateTime::currentDateTimeUtc());
+                                          const QDateTime &nowUtc = QDateTime::currentDateTimeUtc(),
+                                          QString *refused = nullptr);
 
 } // namespace vestra

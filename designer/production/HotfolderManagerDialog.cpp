@@ -216,8 +216,9 @@ void HotfolderManagerDialog::createSelected()
         information(ProductionText::tr("Select a folder row first."));
         return;
     }
-    if (!QDir().mkpath(path)) {
-        warning(ProductionText::tr("Could not create folder: %1").arg(path));
+    QString refused;
+    if (!makeHotfolder(workspaceEdit->text().trimmed(), path, &refused)) {
+        warning(refused.isEmpty() ? ProductionText::tr("Could not create folder: %1").arg(path) : refused);
         return;
     }
     refreshStatus();
@@ -225,7 +226,7 @@ void HotfolderManagerDialog::createSelected()
 
 void HotfolderManagerDialog::createMissing()
 {
-    const FolderCreation result = createMissingHotfolders(hotfolderRows(fields()));
+    const FolderCreation result = createMissingHotfolders(workspaceEdit->text().trimmed(), hotfolderRows(fields()));
     refreshStatus();
     if (!result.failed.isEmpty()) {
         warning(ProductionText::tr("%1 folder(s) created. Could not create:\n%2")
@@ -291,14 +292,16 @@ bool HotfolderManagerDialog::save(bool prepare)
         return false;
     }
     if (prepare) {
-        const QString failed = prepareHotfolders(hotfolderRows(values));
+        QString refused;
+        const QString failed = prepareHotfolders(values.workspacePath.trimmed(), hotfolderRows(values), &refused);
         if (!failed.isEmpty()) {
-            warning(ProductionText::tr("Could not create folder: %1").arg(failed));
+            warning(refused.isEmpty() ? ProductionText::tr("Could not create folder: %1").arg(failed) : refused);
             return false;
         }
     }
     QString failedPath;
-    switch (writeHotfolderConfig(values, &failedPath)) {
+    QString refused;
+    switch (writeHotfolderConfig(values, &failedPath, QDateTime::currentDateTimeUtc(), &refused)) {
     case HotfolderConfigWrite::Written:
         return true;
     case HotfolderConfigWrite::WorkspaceMissing:
@@ -307,7 +310,8 @@ bool HotfolderManagerDialog::save(bool prepare)
     case HotfolderConfigWrite::Failed:
         break;
     }
-    warning(ProductionText::tr("Could not write configuration: %1").arg(failedPath));
+    const QString text = ProductionText::tr("Could not write configuration: %1").arg(failedPath);
+    warning(refused.isEmpty() ? text : text + QLatin1Char('\n') + refused);
     return false;
 }
 
@@ -326,7 +330,10 @@ void toolsHotfolderManager(QWidget *parent)
     if (!checkProductionPermission(parent, QStringLiteral("configure-hotfolders"), managerTitle()))
         return;
     HotfolderManagerDialog dialog(parent);
-    dialog.setFields(readHotfolderConfig());
+    QString refused;
+    dialog.setFields(readHotfolderConfig(&refused));
+    if (!refused.isEmpty())
+        prompter().warning(parent, managerTitle(), refused);
     prompter().exec(&dialog);
 }
 

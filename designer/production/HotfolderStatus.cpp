@@ -1,6 +1,7 @@
 #include "production/HotfolderStatus.h"
 
 #include "production/ProductionData.h"
+#include "services/WorkspaceFolders.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -92,6 +93,44 @@ QString nearestExistingFolder(const QString &path, const FolderProbe &probe)
 
 } // namespace
 
+namespace {
+
+// The reason a folder of the workspace is refused: a link on its way. Other
+// failures (a file in the way) are told by the row's status as before.
+QString linkRefusal(const QString &workspace, const QString &path, bool create, bool *made = nullptr)
+{
+    QString error;
+    bool linked = false;
+    const bool ok = !workspaceFolder(workspace, path, create, &error, &linked).isEmpty();
+    if (made)
+        *made = ok;
+    return linked ? error : QString();
+}
+
+} // namespace
+
+bool makeHotfolder(const QString &workspace, const QString &path, QString *error)
+{
+    if (error)
+        error->clear();
+    // The workspace itself may be a link the user chose.
+    if (workspace.isEmpty() || !liesInWorkspace(workspace, path)
+        || QDir(path).absolutePath() == QDir(workspace).absolutePath())
+        return QDir().mkpath(path);
+    bool made = false;
+    const QString refused = linkRefusal(workspace, path, true, &made);
+    if (error)
+        *error = refused;
+    return made;
+}
+
+QString refusedHotfolder(const QString &workspace, const QString &path)
+{
+    if (workspace.isEmpty() || path.isEmpty() || !liesInWorkspace(workspace, path))
+        return QString();
+    return linkRefusal(workspace, path, false);
+}
+
 HotfolderStatus hotfolderStatus(const HotfolderConfig &fields, const FolderProbe &probe)
 {
     HotfolderStatus status;
@@ -101,6 +140,11 @@ HotfolderStatus hotfolderStatus(const HotfolderConfig &fields, const FolderProbe
         if (row.path.isEmpty()) {
             row.status = ProductionText::tr("Missing path");
             ++status.emptyPaths;
+        } else if (!refusedHotfolder(status.workspace, row.path).isEmpty()) {
+            // A folder of the workspace that a link leads out of is never used.
+            row.exists = probe.isFolder(row.path);
+            row.status = ProductionText::tr("Refused: symbolic link");
+            ++status.notWritable;
         } else if (probe.isFolder(row.path)) {
             row.exists = true;
             row.writable = probe.isWritable(row.path);
@@ -157,26 +201,33 @@ QString hotfolderDiagnostic(const HotfolderStatus &status, const QDateTime &gene
     return lines.join(QLatin1Char('\n'));
 }
 
-FolderCreation createMissingHotfolders(const QList<HotfolderRow> &rows)
+FolderCreation createMissingHotfolders(const QString &workspace, const QList<HotfolderRow> &rows)
 {
     FolderCreation result;
     for (const HotfolderRow &row : rows) {
+        const QString refused = refusedHotfolder(workspace, row.path);
+        if (!refused.isEmpty()) {
+            if (!result.failed.contains(refused))
+                result.failed.append(refused);
+            continue;
+        }
         if (row.path.isEmpty() || QFileInfo(row.path).isDir())
             continue;
-        if (QDir().mkpath(row.path))
+        QString error;
+        if (makeHotfolder(workspace, row.path, &error))
             ++result.created;
         else
-            result.failed.append(row.path);
+            result.failed.append(error.isEmpty() ? row.path : error);
     }
     return result;
 }
 
-QString prepareHotfolders(const QList<HotfolderRow> &rows)
+QString prepareHotfolders(const QString &workspace, const QList<HotfolderRow> &rows, QString *error)
 {
     for (const HotfolderRow &row : rows) {
         if (row.path.isEmpty())
             continue;
-        if (!QDir().mkpath(row.path))
+        if (!makeHotfolder(workspace, row.path, error))
             return row.path;
     }
     return QString();

@@ -54,17 +54,28 @@ HotfolderStatus hotfolderStatus(const HotfolderConfig &fields, const FolderProbe
 QString hotfolderSummary(const HotfolderStatus &status);
 QString hotfolderDiagnostic(const HotfolderStatus &status, const QDateTime &generated);
 
+// Makes a row's folder with its missing parents. A folder of the workspace
+// (below it by its name) is made only as a real folder inside it, and is
+// refused, with `error` naming it, where a link leads out; a folder the
+// operator chose elsewhere is made as it is.
+bool makeHotfolder(const QString &workspace, const QString &path, QString *error = nullptr);
+
+// Why a row's folder of the workspace cannot be used (a link out of it), or
+// an empty text.
+QString refusedHotfolder(const QString &workspace, const QString &path);
+
 // Create Missing: creates every non-empty row path that is no folder yet,
 // in row order, each once.
 struct FolderCreation
 {
     int created = 0;
-    QStringList failed;
+    QStringList failed; // the path, or the reason naming a refused folder
 };
-FolderCreation createMissingHotfolders(const QList<HotfolderRow> &rows);
+FolderCreation createMissingHotfolders(const QString &workspace, const QList<HotfolderRow> &rows);
 
 // Prepare Folders: creates the non-empty row paths in order and stops at the
-// first that cannot be created, whose path is returned (empty: all there).
-QString prepareHotfolders(const QList<HotfolderRow> &rows);
+// first that cannot be created, whose path is returned (empty: all there),
+// with `error` naming a refused folder.
+QString prepareHotfolders(const QString &workspace, const QList<HotfolderRow> &rows, QString *error = nullptr);
 
 } // namespace vestra

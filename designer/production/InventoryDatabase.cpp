@@ -297,8 +297,11 @@ QStringList syncInventoryDatabase(const QString &inventoryFolder, InventorySyncR
     InventorySyncReport ignored;
     InventorySyncReport &counts = report ? *report : ignored;
     counts = InventorySyncReport();
-    if (!prepareInventoryFolders(QFileInfo(inventoryFolder).path()))
-        return {InventoryText::tr("Could not prepare inventory folders before SQLite sync.")};
+    QString refused;
+    if (!prepareInventoryFolders(QFileInfo(inventoryFolder).path(), &refused)) {
+        const QString text = InventoryText::tr("Could not prepare inventory folders before SQLite sync.");
+        return {refused.isEmpty() ? text : text + QLatin1Char('\n') + refused};
+    }
 
     const InventoryFiles files = readInventoryFiles(inventoryFolder, counts);
     SyncErrors errors;

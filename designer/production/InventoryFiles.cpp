@@ -2,6 +2,7 @@
 
 #include "plugins-api/AtomicFiles.h"
 #include "plugins-api/AutomationJobContract.h"
+#include "services/WorkspaceFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,17 +35,26 @@ QStringList inventoryFolderTree()
             QStringLiteral("logs")};
 }
 
-bool prepareInventoryFolders(const QString &workspace)
+bool prepareInventoryFolders(const QString &workspace, QString *error)
 {
-    const QString root = workspace.trimmed();
-    const QDir dir(root.isEmpty() ? QStringLiteral(".") : root);
-    if (!QFileInfo(dir.path()).isDir() && !QDir().mkpath(dir.path()))
+    if (error)
+        error->clear();
+    const QString root = workspace.trimmed().isEmpty() ? QStringLiteral(".") : workspace.trimmed();
+    if (!QFileInfo(root).isDir() && !QDir().mkpath(root))
         return false;
     for (const QString &folder : inventoryFolderTree()) {
-        if (!dir.mkpath(folder))
+        if (workspaceFolder(root, folder, true, error).isEmpty())
             return false;
     }
     return true;
+}
+
+QString inventorySubfolder(const QString &inventoryFolder, const QString &relative, bool create, QString *error)
+{
+    const QString inventory = QFileInfo(inventoryFolder).absoluteFilePath();
+    return workspaceFolder(QFileInfo(inventory).path(),
+                           relative.isEmpty() ? inventory : inventory + QLatin1Char('/') + relative, create,
+                           error);
 }
 
 namespace {

@@ -29,8 +29,16 @@ QString inventoryDir(const QString &workspace);
 QStringList inventoryFolderTree();
 
 // Creates the workspace if missing and the seven folders in order; stops at
-// the first one that cannot be created.
-bool prepareInventoryFolders(const QString &workspace);
+// the first one that cannot be created or is refused (a link out of the
+// workspace), with `error` naming it.
+bool prepareInventoryFolders(const QString &workspace, QString *error = nullptr);
+
+// The folder `relative` ("rolls", "movements/done", …; empty for the
+// inventory folder itself) of `inventoryFolder`, as an absolute path, when
+// it is a real folder of the workspace that holds the inventory folder; made
+// when `create`. Otherwise empty, with `error` naming a refused folder.
+QString inventorySubfolder(const QString &inventoryFolder, const QString &relative, bool create,
+                           QString *error = nullptr);
 
 // The file's top-level JSON object; empty when it is not a regular file of
 // bounded size, cannot be read or holds no JSON object.

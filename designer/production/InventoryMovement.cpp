@@ -1,5 +1,6 @@
 #include "production/InventoryMovement.h"
 
+#include "model/StoreNotices.h"
 #include "production/InventoryFiles.h"
 #include "production/InventoryText.h"
 
@@ -17,13 +18,18 @@ bool isSingleName(const QString &name)
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
-MovementApplication refusal(InventoryNotice notice, const char *text, bool refresh = false)
+MovementApplication refusal(InventoryNotice notice, const QString &message, bool refresh = false)
 {
     MovementApplication result;
     result.notice = notice;
-    result.message = inventoryTr(text);
+    result.message = message;
     result.refresh = refresh;
     return result;
+}
+
+MovementApplication refusal(InventoryNotice notice, const char *text, bool refresh = false)
+{
+    return refusal(notice, inventoryTr(text), refresh);
 }
 
 // The values the roll-inventory plugin refuses: they would book length back
@@ -49,6 +55,25 @@ MovementApplication applyInventoryMovement(const QString &inventoryFolder,
     if (!movementFile.absolutePath().endsWith(QLatin1String("movements/incoming")))
         return refusal(InventoryNotice::Information,
                        QT_TRANSLATE_NOOP("vestra::MainWindow", "Only movements from the Incoming queue can be applied."));
+    // Every folder the application reads or writes must be a real folder of
+    // the workspace, checked before anything changes. A folder that cannot be
+    // made keeps its plain name: writing there then fails as any write does.
+    QString refused;
+    const auto folder = [&](const QString &relative, bool create) {
+        const QString checked =
+            refused.isEmpty() ? inventorySubfolder(inventoryFolder, relative, create, &refused) : QString();
+        return checked.isEmpty() ? QDir(inventoryFolder).filePath(relative) : checked;
+    };
+    const QString incoming = folder(QStringLiteral("movements/incoming"), false);
+    const QString rolls = folder(QStringLiteral("rolls"), false);
+    const QString done = folder(QStringLiteral("movements/done"), true);
+    const QString alerts = folder(QStringLiteral("alerts"), true);
+    if (!refused.isEmpty())
+        return refusal(InventoryNotice::Warning, refused, true);
+    if (QDir::cleanPath(movementFile.absolutePath()) != QDir::cleanPath(QFileInfo(incoming).absoluteFilePath())
+        && QFileInfo(movementFile.absolutePath()).canonicalFilePath() != QFileInfo(incoming).canonicalFilePath())
+        return refusal(InventoryNotice::Information,
+                       QT_TRANSLATE_NOOP("vestra::MainWindow", "Only movements from the Incoming queue can be applied."));
 
     QJsonObject movement = readInventoryJson(movementPath);
     const QString rollId = inventoryText(movement.value(QLatin1String("rollId"))).trimmed();
@@ -57,8 +82,7 @@ MovementApplication applyInventoryMovement(const QString &inventoryFolder,
     if (!hasValidLengths(movement))
         return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "The movement has an invalid quantity or length."));
 
-    const QDir inventory(inventoryFolder);
-    const QString rollPath = inventory.filePath(QStringLiteral("rolls/") + rollId + QStringLiteral(".json"));
+    const QString rollPath = QDir(rolls).filePath(rollId + QStringLiteral(".json"));
     QJsonObject roll;
     if (isSingleName(rollId) && !readInventoryRecord(rollPath, InventoryKind::Roll, &roll)
         && QFileInfo::exists(rollPath))
@@ -78,8 +102,7 @@ MovementApplication applyInventoryMovement(const QString &inventoryFolder,
 
     // A movement is booked once: the roll already names it, or its archive
     // exists from an earlier application whose clean-up failed.
-    const QString archivePath =
-        inventory.filePath(QStringLiteral("movements/done/") + movementId + QStringLiteral(".movement.json"));
+    const QString archivePath = QDir(done).filePath(movementId + QStringLiteral(".movement.json"));
     if (inventoryText(roll.value(QLatin1String("lastMovementId"))) == movementId
         || QFileInfo::exists(archivePath))
         return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "This movement has already been applied."));
@@ -118,12 +141,12 @@ MovementApplication applyInventoryMovement(const QString &inventoryFolder,
         alert.insert(QStringLiteral("reorderThresholdMm"), threshold);
         alert.insert(QStringLiteral("message"), InventoryText::tr("Roll stock is below reorder threshold."));
         alert.insert(QStringLiteral("createdAt"), now);
-        const QString alertPath =
-            inventory.filePath(QStringLiteral("alerts/") + alertId + QStringLiteral(".json"));
+        const QString alertPath = QDir(alerts).filePath(alertId + QStringLiteral(".json"));
         if (writeInventoryJson(alertPath, alert))
             result.alertPath = alertPath;
         else
-            qWarning("Could not write inventory alert %s", qPrintable(alertPath));
+            model::StoreNotices::report(InventoryText::tr("The reorder alert %1 could not be written.")
+                                            .arg(QDir::toNativeSeparators(alertPath)));
     }
     return result;
 }

@@ -37,10 +37,22 @@ QStringList translated(std::initializer_list<const char *> texts)
 
 InventoryView buildInventoryView(const QString &workspace)
 {
-    prepareInventoryFolders(workspace);
+    QString prepared;
+    prepareInventoryFolders(workspace, &prepared);
     const QString inventoryFolder = inventoryDir(workspace);
     const QDir folder(inventoryFolder);
     InventoryView view;
+    // A folder that leads out of the workspace is not read; the status says so.
+    QStringList refused;
+    if (!prepared.isEmpty())
+        refused << prepared;
+    const auto filesOf = [&](const QString &relative, bool newestFirst) {
+        QString error;
+        const QString checked = inventorySubfolder(inventoryFolder, relative, false, &error);
+        if (!error.isEmpty() && !refused.contains(error))
+            refused << error;
+        return checked.isEmpty() ? QFileInfoList() : listInventoryFiles(checked, newestFirst);
+    };
     // An unreadable file keeps its row, with its name and no values.
     const auto read = [&](const QFileInfo &file, InventoryKind kind, QJsonObject *record) {
         if (readInventoryRecord(file.filePath(), kind, record))
@@ -52,7 +64,7 @@ InventoryView buildInventoryView(const QString &workspace)
 
     view.media.headers = translated(
         {QT_TRANSLATE_NOOP("vestra::MainWindow", "Media ID"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Name"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Width mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Material"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Supplier"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Unit cost")});
-    for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("media")), false)) {
+    for (const QFileInfo &file : filesOf(QStringLiteral("media"), false)) {
         QJsonObject media;
         if (!read(file, InventoryKind::Media, &media)) {
             view.media.rows << QStringList{file.completeBaseName(), InventoryText::tr("Unreadable file"),
@@ -67,7 +79,7 @@ InventoryView buildInventoryView(const QString &workspace)
 
     view.rolls.headers = translated(
         {QT_TRANSLATE_NOOP("vestra::MainWindow", "Roll ID"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Media ID"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Remaining mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Initial mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Threshold mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Status")});
-    for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("rolls")), false)) {
+    for (const QFileInfo &file : filesOf(QStringLiteral("rolls"), false)) {
         QJsonObject roll;
         if (!read(file, InventoryKind::Roll, &roll)) {
             view.rolls.rows << QStringList{file.completeBaseName(), QString(), QString(), QString(),
@@ -92,7 +104,7 @@ InventoryView buildInventoryView(const QString &workspace)
     const QList<InventoryQueue> queues = inventoryQueues();
     for (int q = 0; q < queues.size(); ++q) {
         const QString label = inventoryTr(queueLabels[q]);
-        for (const QFileInfo &file : listInventoryFiles(folder.filePath(queues.at(q).folder), true)) {
+        for (const QFileInfo &file : filesOf(queues.at(q).folder, true)) {
             QJsonObject movement;
             if (!read(file, InventoryKind::Movement, &movement)) {
                 view.movements.rows << QStringList{label, file.completeBaseName(), QString(), QString(),
@@ -113,7 +125,7 @@ InventoryView buildInventoryView(const QString &workspace)
     }
 
     view.alerts.headers = translated({QT_TRANSLATE_NOOP("vestra::MainWindow", "Alert"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Roll ID"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Message"), QT_TRANSLATE_NOOP("vestra::MainWindow", "File")});
-    for (const QFileInfo &file : listInventoryFiles(folder.filePath(QStringLiteral("alerts")), true)) {
+    for (const QFileInfo &file : filesOf(QStringLiteral("alerts"), true)) {
         QJsonObject alert;
         if (!read(file, InventoryKind::Alert, &alert)) {
             view.alerts.rows << QStringList{file.completeBaseName(), QString(),
@@ -145,6 +157,8 @@ InventoryView buildInventoryView(const QString &workspace)
     if (!view.unreadable.isEmpty())
         view.status += QLatin1Char(' ')
             + InventoryText::tr("Unreadable: %1.").arg(view.unreadable.join(QStringLiteral(", ")));
+    for (const QString &text : std::as_const(refused))
+        view.status += QLatin1Char(' ') + text;
     return view;
 }
 

@@ -201,19 +201,33 @@ void MediaInventoryDialog::browseWorkspace()
     refreshInventoryView();
 }
 
+bool MediaInventoryDialog::prepareOrWarn(const QString &title)
+{
+    // A folder that cannot be made is told by the command's own failure.
+    QString refused;
+    if (prepareInventoryFolders(mWorkspace->text(), &refused) || refused.isEmpty())
+        return true;
+    prompter().critical(this, title,
+                        InventoryText::tr("Could not prepare inventory workspace.") + QLatin1Char('\n') + refused);
+    return false;
+}
+
 void MediaInventoryDialog::prepareWorkspace()
 {
     const QString title = InventoryText::tr("Media Inventory");
-    if (prepareInventoryFolders(mWorkspace->text()))
+    QString refused;
+    const QString failed = InventoryText::tr("Could not prepare inventory workspace.");
+    if (prepareInventoryFolders(mWorkspace->text(), &refused))
         prompter().information(this, title, InventoryText::tr("Inventory workspace is ready."));
     else
-        prompter().critical(this, title, InventoryText::tr("Could not prepare inventory workspace."));
+        prompter().critical(this, title, refused.isEmpty() ? failed : failed + QLatin1Char('\n') + refused);
     refreshInventoryView();
 }
 
 void MediaInventoryDialog::openInventoryFolder()
 {
-    prepareInventoryFolders(mWorkspace->text());
+    if (!prepareOrWarn(InventoryText::tr("Media Inventory")))
+        return;
     opener().openUrl(QUrl::fromLocalFile(QFileInfo(inventoryFolder()).absoluteFilePath()));
 }
 
@@ -240,7 +254,8 @@ void MediaInventoryDialog::addMedia()
     if (prompter().exec(&form) != QDialog::Accepted)
         return;
     const MediaValues values = form.values();
-    prepareInventoryFolders(mWorkspace->text());
+    if (!prepareOrWarn(form.windowTitle()))
+        return;
     const QString id = values.mediaId.trimmed();
     if (!isSafeInventoryId(id)) {
         prompter().warning(this, form.windowTitle(),
@@ -262,7 +277,8 @@ void MediaInventoryDialog::addRoll()
     if (prompter().exec(&form) != QDialog::Accepted)
         return;
     const RollValues values = form.values();
-    prepareInventoryFolders(mWorkspace->text());
+    if (!prepareOrWarn(form.windowTitle()))
+        return;
     const QString id = values.rollId.trimmed();
     if (!isSafeInventoryId(id)) {
         prompter().warning(this, form.windowTitle(),
@@ -281,7 +297,8 @@ void MediaInventoryDialog::createConsumptionMovement()
     MovementFormDialog form(this, MovementValues());
     if (prompter().exec(&form) != QDialog::Accepted)
         return;
-    prepareInventoryFolders(mWorkspace->text());
+    if (!prepareOrWarn(form.windowTitle()))
+        return;
     const QDateTime now = mClock();
     const QString id = newInventoryId(QStringLiteral("movement-"), now, true);
     writeNewRecord(form.windowTitle(),

@@ -53,6 +53,9 @@ public slots:
     void refreshInventoryView();
     void browseWorkspace();
     void prepareWorkspace();
+    // Makes the inventory folders; false after telling the operator that one
+    // is refused (a link out of the workspace; `title` titles the message).
+    bool prepareOrWarn(const QString &title);
     void openInventoryFolder();
     void addMedia();
     void addRoll();

@@ -1,6 +1,7 @@
 #include "production/ProductionQueueAudit.h"
 
 #include "plugins-api/AtomicFiles.h"
+#include "services/WorkspaceFolders.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -371,11 +372,15 @@ bool operatorJobRowPasses(const QString &rowQueue, const QString &rowText, const
 
 // ---- Job details
 
-QString productionJobDetailsText(const QString &path)
+QString productionJobDetailsText(const QString &path, const QString &workspace)
 {
     if (path.isEmpty())
         return QString();
     const QString unreadable = QueueAuditText::tr("Could not read selected job:\n%1").arg(path);
+    QString refused;
+    if (!workspace.isEmpty() && workspaceFolder(workspace, QFileInfo(path).absolutePath(), false, &refused).isEmpty()
+        && !refused.isEmpty())
+        return unreadable + QLatin1Char('\n') + refused;
     // A FIFO or device under a job's name is never waited on.
     QByteArray bytes;
     if (!orvo::files::readRegularFile(path, kMaxDetailsBytes, bytes))

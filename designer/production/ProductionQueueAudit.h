@@ -139,7 +139,9 @@ bool operatorJobRowPasses(const QString &rowQueue, const QString &rowText, const
 
 // The text the details view shows for a job file: indented JSON for an object
 // or array, the bytes as text otherwise, a notice when it cannot be read.
-QString productionJobDetailsText(const QString &path);
+// With a `workspace`, a job in a folder that a link leads to is not read: the
+// notice names the folder.
+QString productionJobDetailsText(const QString &path, const QString &workspace = QString());
 
 // ---- Log view
 

@@ -353,7 +353,7 @@ void ProductionQueueAuditDialog::filterOperatorJobs()
 
 void ProductionQueueAuditDialog::showSelectedJobPayload()
 {
-    mDetails->setPlainText(productionJobDetailsText(selectedProductionJob().value(QStringLiteral("path")).toString()));
+    mDetails->setPlainText(productionJobDetailsText(selectedProductionJob().value(QStringLiteral("path")).toString(), mWorkspace));
     if (mSelectedOnly->isChecked())
         refreshRecentProductionLogs();
 }

@@ -1,8 +1,10 @@
 #include "production/ProductionQueueOperations.h"
 
+#include "model/StoreNotices.h"
 #include "plugins-api/AtomicFiles.h"
 #include "production/ProductionNaming.h"
 #include "production/ProductionQueueAudit.h"
+#include "services/WorkspaceFolders.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -37,6 +39,42 @@ bool fail(QString *error, const QString &text)
 {
     setError(error, text);
     return false;
+}
+
+// The folder of a state in the family of `queueKey`, relative to the workspace.
+QString queueFolderName(const QString &queueKey, const QString &targetState)
+{
+    const QString state = targetState.trimmed();
+    if (queueKey.startsWith(kPrintSpoolPrefix))
+        return QStringLiteral("print-spool/") + state;
+    if (queueKey.startsWith(kLegacyPrefix))
+        return state;
+    return QStringLiteral("automation/") + state;
+}
+
+// The target state's folder, made when missing. Empty only when it is
+// refused (a link out of the workspace), with `error` naming it; a folder
+// that cannot be made is left to the operation's own failure.
+QString checkedQueueFolder(const QString &workspace, const QString &queueKey, const QString &targetState,
+                           QString *error)
+{
+    QString refused;
+    const QString folder = workspaceFolder(workspace, queueFolderName(queueKey, targetState), true, &refused);
+    if (!refused.isEmpty()) {
+        fail(error, refused);
+        return QString();
+    }
+    return folder.isEmpty() ? productionTargetQueuePath(workspace, queueKey, targetState) : folder;
+}
+
+// A job is never taken from a folder that a link leads to, or from outside
+// the workspace.
+bool checkJobFolder(const QString &workspace, const QString &jobPath, QString *error)
+{
+    QString refused;
+    if (!jobPath.isEmpty() && !workspaceFolder(workspace, QFileInfo(jobPath).absolutePath(), false, &refused).isEmpty())
+        return true;
+    return fail(error, refused.isEmpty() ? QueueAuditText::tr("Selected job file does not exist.") : refused);
 }
 
 bool isPrintSpoolSidecar(const QString &queueKey, const QString &jobPath)
@@ -217,13 +255,11 @@ bool movePrintSpoolPair(const QString &workspace, const QString &jobPath, const 
     return true;
 }
 
-QString incomingFolder(const QString &workspace, const QString &queueKey)
-{
-    return productionTargetQueuePath(workspace, queueKey, QStringLiteral("incoming"));
-}
-
 bool prioritize(const QString &workspace, const QString &queueKey, const QString &jobPath, QString *error)
 {
+    const QString incoming = checkedQueueFolder(workspace, queueKey, QStringLiteral("incoming"), error);
+    if (incoming.isEmpty())
+        return false;
     const QJsonObject updates{{QStringLiteral("priority"), QStringLiteral("high")},
                               {QStringLiteral("prioritizedAt"), nowText()}};
     if (!updateProductionJobPayload(jobPath, updates, {}, error))
@@ -231,8 +267,8 @@ bool prioritize(const QString &workspace, const QString &queueKey, const QString
     const QString action = QStringLiteral("prioritize");
     if (isPrintSpoolSidecar(queueKey, jobPath))
         return moveProductionJob(workspace, queueKey, jobPath, QStringLiteral("incoming"), action, error);
-    const QString target = uniqueProductionPath(incomingFolder(workspace, queueKey),
-                                                QStringLiteral("0000-priority-") + QFileInfo(jobPath).fileName());
+    const QString target =
+        uniqueProductionPath(incoming, QStringLiteral("0000-priority-") + QFileInfo(jobPath).fileName());
     if (!QFile::rename(jobPath, target))
         return fail(error, QueueAuditText::tr("Could not prioritize selected job."));
     appendProductionOperatorLog(workspace, action, jobPath, target, QString());
@@ -266,7 +302,9 @@ bool duplicate(const QString &workspace, const QString &queueKey, const QString 
         job.remove(QLatin1String(key));
 
     const bool printSpool = queueKey.startsWith(kPrintSpoolPrefix);
-    const QString folder = incomingFolder(workspace, queueKey);
+    const QString folder = checkedQueueFolder(workspace, queueKey, QStringLiteral("incoming"), error);
+    if (folder.isEmpty())
+        return false;
     const QString name = newId + (printSpool ? kSidecarSuffix : QStringLiteral(".json"));
 
     if (isPrintSpoolSidecar(queueKey, jobPath)) {
@@ -297,7 +335,9 @@ bool reprint(const QString &workspace, const QString &queueKey, const QString &j
 {
     if (jobPath.isEmpty() || !QFileInfo(jobPath).isFile())
         return fail(error, QueueAuditText::tr("Selected job file does not exist."));
-    const QString folder = productionTargetQueuePath(workspace, queueKey, QStringLiteral("reprint"));
+    const QString folder = checkedQueueFolder(workspace, queueKey, QStringLiteral("reprint"), error);
+    if (folder.isEmpty())
+        return false;
     const QString name = QFileInfo(jobPath).fileName();
     QString target;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -317,13 +357,7 @@ bool reprint(const QString &workspace, const QString &queueKey, const QString &j
 
 QString productionTargetQueuePath(const QString &workspace, const QString &queueKey, const QString &targetState)
 {
-    const QString state = targetState.trimmed();
-    const QDir root(workspace);
-    if (queueKey.startsWith(kPrintSpoolPrefix))
-        return root.filePath(QStringLiteral("print-spool/") + state);
-    if (queueKey.startsWith(kLegacyPrefix))
-        return root.filePath(state);
-    return root.filePath(QStringLiteral("automation/") + state);
+    return QDir(workspace).filePath(queueFolderName(queueKey, targetState));
 }
 
 bool moveProductionJob(const QString &workspace, const QString &queueKey, const QString &jobPath,
@@ -331,8 +365,11 @@ bool moveProductionJob(const QString &workspace, const QString &queueKey, const 
 {
     if (jobPath.isEmpty() || !QFileInfo(jobPath).isFile())
         return fail(error, QueueAuditText::tr("Selected job file does not exist."));
-    const QString folder = productionTargetQueuePath(workspace, queueKey, targetState);
-    QDir().mkpath(folder);
+    if (!checkJobFolder(workspace, jobPath, error))
+        return false;
+    const QString folder = checkedQueueFolder(workspace, queueKey, targetState, error);
+    if (folder.isEmpty())
+        return false;
     // Already there: the job stays where and as it is.
     if (sameFolder(QFileInfo(jobPath).absolutePath(), folder)) {
         appendProductionOperatorLog(workspace, action, jobPath, jobPath, reason);
@@ -378,9 +415,14 @@ bool annotateAndMoveProductionJob(const QString &workspace, const QString &queue
 void appendProductionOperatorLog(const QString &workspace, const QString &action, const QString &sourcePath,
                                  const QString &targetPath, const QString &reason)
 {
-    const QDir root(workspace);
-    if (!root.mkpath(QStringLiteral("logs")))
+    QString refused;
+    const QString logs = workspaceFolder(workspace, QStringLiteral("logs"), true, &refused);
+    if (logs.isEmpty()) {
+        if (!refused.isEmpty())
+            model::StoreNotices::report(
+                QueueAuditText::tr("%1 The operator lines of the job log are not written.").arg(refused));
         return;
+    }
     QJsonObject line{{QStringLiteral("timestamp"), nowText()},
                      {QStringLiteral("eventType"), QStringLiteral("quill.operator.") + action},
                      {QStringLiteral("action"), action},
@@ -397,7 +439,16 @@ void appendProductionOperatorLog(const QString &workspace, const QString &action
     // Unbuffered append: the line and its line feed go out in one write, so
     // they never interleave with the server's own appends.
     // A link, FIFO or device at the log's name is refused.
-    orvo::files::appendToFile(root.filePath(QStringLiteral("logs/jobs.jsonl")), bytes);
+    const QString path = logs + QStringLiteral("/jobs.jsonl");
+    const orvo::files::AppendResult appended = orvo::files::appendToFile(path, bytes);
+    if (appended == orvo::files::AppendResult::NotRegular)
+        model::StoreNotices::report(
+            QueueAuditText::tr("Job log %1 is not a regular file; the operator line was not written.")
+                .arg(QDir::toNativeSeparators(path)));
+    else if (appended != orvo::files::AppendResult::Ok)
+        model::StoreNotices::report(
+            QueueAuditText::tr("Job log %1 could not be written; the operator line was not written.")
+                .arg(QDir::toNativeSeparators(path)));
 }
 
 const QList<QueueOperation> &queueOperations()
@@ -481,6 +532,8 @@ bool runQueueOperation(QueueOperation operation, const QString &workspace, const
     const QString refusal = queueOperationRefusal(operation, queueKey);
     if (!refusal.isEmpty())
         return fail(error, refusal);
+    if (!checkJobFolder(workspace, jobPath, error))
+        return false;
     const QString trimmedReason = reason.trimmed();
     switch (operation) {
     case QueueOperation::Priority:

@@ -3,6 +3,7 @@
 #include "HotfolderConfig.h"
 #include "ProductionNaming.h"
 #include "plugins-api/AtomicFiles.h"
+#include "services/WorkspaceFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -171,10 +172,13 @@ QString productionQueueFileName(const QDateTime &now, const QString &shortName, 
 
 ProductionQueueWrite writeProductionQueueFile(const QJsonObject &document, const QString &kind,
                                               const QString &shortName, const QString &incomingFolder,
-                                              const QDateTime &now)
+                                              const QDateTime &now, const QString &workspace)
 {
     ProductionQueueWrite result;
-    if (incomingFolder.trimmed().isEmpty() || !QDir().mkpath(incomingFolder)) {
+    const bool inWorkspace = !workspace.trimmed().isEmpty() && liesInWorkspace(workspace.trimmed(), incomingFolder);
+    if (incomingFolder.trimmed().isEmpty()
+        || (inWorkspace ? workspaceFolder(workspace.trimmed(), incomingFolder, true, &result.reason).isEmpty()
+                        : !QDir().mkpath(incomingFolder))) {
         result.outcome = ProductionQueueWrite::FolderFailed;
         result.path = incomingFolder;
         return result;
@@ -190,6 +194,12 @@ ProductionQueueWrite writeProductionQueueFile(const QJsonObject &document, const
     return result;
 }
 
-QString productionIncomingFolder() { return readHotfolderConfig().automationIncoming; }
+QString productionIncomingFolder(QString *workspace)
+{
+    const HotfolderConfig config = readHotfolderConfig();
+    if (workspace)
+        *workspace = config.workspacePath;
+    return config.automationIncoming;
+}
 
 } // namespace vestra

@@ -38,17 +38,20 @@ struct ProductionQueueWrite
     // The written file; the folder as given for FolderFailed; the path that
     // could not be written for WriteFailed.
     QString path;
+    // For FolderFailed: why a folder of the workspace was refused (a link).
+    QString reason;
 };
 
 // Writes `document` as indented JSON under a free name in `incomingFolder`
 // (created when missing). The bytes go to a hidden file in the same folder
 // first and are then renamed into place; an existing file is never replaced.
+// An incoming folder inside `workspace` is used only as a real folder of it.
 ProductionQueueWrite writeProductionQueueFile(const QJsonObject &document, const QString &kind,
                                               const QString &shortName, const QString &incomingFolder,
-                                              const QDateTime &now);
+                                              const QDateTime &now, const QString &workspace = QString());
 
 // The automation incoming folder named by the default workspace's hot-folder
-// configuration (its defaults when there is none).
-QString productionIncomingFolder();
+// configuration (its defaults when there is none), and the workspace it names.
+QString productionIncomingFolder(QString *workspace = nullptr);
 
 } // namespace vestra

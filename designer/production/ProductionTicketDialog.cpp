@@ -649,11 +649,15 @@ bool ProductionTicketDialog::queueProductionFile(const QJsonObject &document, co
 {
     const QString title = ProductionText::tr("Production Job Ticket");
     const QString shortName = mDocument ? mDocument->shortName() : QString();
+    QString workspace;
+    const QString incoming = productionIncomingFolder(&workspace);
     const ProductionQueueWrite written =
-        writeProductionQueueFile(document, kind, shortName, productionIncomingFolder(), mStamp.now());
+        writeProductionQueueFile(document, kind, shortName, incoming, mStamp.now(), workspace);
     switch (written.outcome) {
     case ProductionQueueWrite::FolderFailed:
-        prompter().warning(this, title, ProductionText::tr("Could not prepare automation incoming folder:\n%1").arg(written.path));
+        prompter().warning(this, title,
+                           ProductionText::tr("Could not prepare automation incoming folder:\n%1")
+                               .arg(written.reason.isEmpty() ? written.path : written.reason));
         return false;
     case ProductionQueueWrite::WriteFailed:
         prompter().warning(this, title, ProductionText::tr("Could not queue file:\n%1").arg(written.path));

@@ -187,9 +187,9 @@ orders::EcommerceWorkspace EcommerceConnectorsDialog::workspace() const
     return orders::EcommerceWorkspace(mWorkspace->text());
 }
 
-bool EcommerceConnectorsDialog::prepareFolders() const
+bool EcommerceConnectorsDialog::prepareFolders(QString *error) const
 {
-    return workspace().prepareEcommerceWorkspace();
+    return workspace().prepareEcommerceWorkspace(error);
 }
 
 QString EcommerceConnectorsDialog::recordsFolder() const
@@ -212,6 +212,7 @@ void EcommerceConnectorsDialog::refreshOrders()
 
     Listing shown;
     shown.diagnostics = listing.diagnostics;
+    shown.refused = listing.refused;
     for (int i = 0; i < mRows.size(); ++i) {
         const orders::OrderRow &row = mRows.at(i);
         const QJsonObject &r = row.record;
@@ -249,7 +250,8 @@ void EcommerceConnectorsDialog::createManualOrder()
         return;
     }
     const orders::EcommerceWorkspace ws = workspace();
-    ws.prepareEcommerceWorkspace();
+    if (!prepareOrWarn())
+        return;
     const QString orderId = orders::orderText(record, QStringLiteral("orderId"));
     storeNewOrder(ws, ws.incomingPathFor(orderId), record, orderId,
                   tr("Create Manual E-commerce Order"), tr("Could not write order."), this);
@@ -262,7 +264,8 @@ void EcommerceConnectorsDialog::importOrder()
     if (chosen.isEmpty())
         return;
     const orders::EcommerceWorkspace ws = workspace();
-    ws.prepareEcommerceWorkspace();
+    if (!prepareOrWarn())
+        return;
     const QJsonObject record = orders::readEcommerceFile(chosen);
     const QStringList messages = orders::validateEcommerceOrder(record);
     const QString errors =
@@ -302,7 +305,8 @@ void EcommerceConnectorsDialog::addSkuMapping()
         return;
     }
     const orders::EcommerceWorkspace ws = workspace();
-    ws.prepareEcommerceWorkspace();
+    if (!prepareOrWarn())
+        return;
     if (!ws.writeSkuMapping(ws.buildSkuMapping(input)))
         prompter().critical(this, tr("Add SKU Mapping"), tr("Could not write SKU mapping."));
     refreshOrders();
@@ -311,7 +315,7 @@ void EcommerceConnectorsDialog::addSkuMapping()
 void EcommerceConnectorsDialog::applySkuMapping()
 {
     const int index = selectedIndexOrHint(tr("Select an order first."));
-    if (index < 0)
+    if (index < 0 || !prepareOrWarn())
         return;
     const orders::ApplyResult result = workspace().applySkuMapping(mRows.at(index));
     switch (result.status) {
@@ -340,7 +344,8 @@ void EcommerceConnectorsDialog::routeSelectedOrder(const QString &routeKey)
     if (index < 0)
         return;
     const orders::EcommerceWorkspace ws = workspace();
-    ws.prepareEcommerceWorkspace();
+    if (!prepareOrWarn())
+        return;
     switch (ws.routeOrder(mRows.at(index), routeKey)) {
     case orders::RouteResult::Invalid:
         prompter().warning(this, tr("E-commerce Connectors"),

@@ -73,7 +73,7 @@ public slots:
     void routeSelectedOrder(const QString &routeKey);
 
 protected:
-    bool prepareFolders() const override;
+    bool prepareFolders(QString *error) const override;
     QString recordsFolder() const override;
     void refreshRecords() override { refreshOrders(); }
     int recordCount() const override { return mRows.size(); }

@@ -1,6 +1,7 @@
 #include "proofs-orders/EcommerceOrders.h"
 
 #include "proofs-orders/ProofWorkspace.h"
+#include "services/WorkspaceFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -214,8 +215,16 @@ QString EcommerceWorkspace::ecommerceDirectory() const
     return inWorkspace(QStringLiteral("ecommerce"));
 }
 
-bool EcommerceWorkspace::prepareEcommerceWorkspace() const
+QString EcommerceWorkspace::checkedFolder(const QString &folder, bool create, QString *error) const
 {
+    const QString root = mWorkspace.isEmpty() ? QDir::currentPath() : QFileInfo(mWorkspace).absoluteFilePath();
+    return workspaceFolder(root, folder, create, error);
+}
+
+bool EcommerceWorkspace::prepareEcommerceWorkspace(QString *error) const
+{
+    if (error)
+        error->clear();
     QDir dir(mWorkspace);
     if (!dir.exists() && !QDir().mkpath(dir.path()))
         return false;
@@ -224,7 +233,7 @@ bool EcommerceWorkspace::prepareEcommerceWorkspace() const
         "ecommerce/proof-required",   "ecommerce/production-ready",
         "ecommerce/error",            "ecommerce/archive",  "logs"};
     for (const char *path : paths) {
-        if (!dir.mkpath(QLatin1String(path)))
+        if (checkedFolder(QLatin1String(path), true, error).isEmpty())
             return false;
     }
     return true;
@@ -233,12 +242,19 @@ bool EcommerceWorkspace::prepareEcommerceWorkspace() const
 OrderListing EcommerceWorkspace::listOrders() const
 {
     OrderListing listing;
-    const QDir root(ecommerceDirectory());
+    // A folder that leads out of the workspace is not read.
+    const auto folderEntries = [&](const QString &name) {
+        QString refused;
+        const QString folder = checkedFolder(QStringLiteral("ecommerce/") + name, false, &refused);
+        if (!refused.isEmpty())
+            listing.refused << refused;
+        return folder.isEmpty() ? QFileInfoList()
+                                : QDir(folder).entryInfoList(QDir::Files | QDir::Readable, QDir::NoSort);
+    };
     const QStringList orderEndings{QStringLiteral(".order.json"), QStringLiteral(".json")};
     for (const OrderQueue &queue : orderQueues()) {
-        const QDir dir(root.filePath(queue.key));
         QFileInfoList files;
-        for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Readable, QDir::NoSort))
+        for (const QFileInfo &info : folderEntries(queue.key))
             if (isListedJson(info, orderEndings))
                 files << info;
         std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
@@ -254,8 +270,7 @@ OrderListing EcommerceWorkspace::listOrders() const
     }
     int mappings = 0;
     const QStringList mappingEndings{QStringLiteral(".mapping.json"), QStringLiteral(".json")};
-    const QDir mappingDir(root.filePath(QStringLiteral("mappings")));
-    for (const QFileInfo &info : mappingDir.entryInfoList(QDir::Files | QDir::Readable))
+    for (const QFileInfo &info : folderEntries(QStringLiteral("mappings")))
         if (isListedJson(info, mappingEndings))
             ++mappings;
     listing.diagnostics.prepend(QStringLiteral("workspace=") + mWorkspace);
@@ -278,6 +293,8 @@ QString EcommerceWorkspace::incomingPathFor(const QString &orderId,
 NewOrderResult EcommerceWorkspace::writeNewOrder(const QString &path, const QJsonObject &record,
                                                  const QString &orderId) const
 {
+    if (checkedFolder(QFileInfo(path).absolutePath(), true).isEmpty())
+        return NewOrderResult::WriteFailed;
     if (pathTaken(path)) {
         const QJsonObject existing = readEcommerceFile(path);
         if (existing.isEmpty() || importedOrderId(existing, path) != orderId)
@@ -305,7 +322,8 @@ QJsonObject EcommerceWorkspace::buildSkuMapping(const SkuMappingInput &input) co
 
 bool EcommerceWorkspace::writeSkuMapping(const QJsonObject &mapping) const
 {
-    return writeEcommerceJson(mappingPath(orderText(mapping, QStringLiteral("sku"))), mapping);
+    const QString path = mappingPath(orderText(mapping, QStringLiteral("sku")));
+    return !checkedFolder(QFileInfo(path).absolutePath(), true).isEmpty() && writeEcommerceJson(path, mapping);
 }
 
 ApplyResult EcommerceWorkspace::applySkuMapping(const OrderRow &row) const
@@ -319,7 +337,9 @@ ApplyResult EcommerceWorkspace::applySkuMapping(const OrderRow &row) const
         return result;
     }
     const QString mappingName = skuMappingFileName(result.sku);
-    const QJsonObject mapping = readEcommerceFile(mappingPath(result.sku));
+    const QString mappings = checkedFolder(QStringLiteral("ecommerce/mappings"), false);
+    const QJsonObject mapping =
+        mappings.isEmpty() ? QJsonObject() : readEcommerceFile(QDir(mappings).filePath(mappingName));
     if (mapping.isEmpty()) {
         result.status = ApplyResult::NoMapping;
         return result;
@@ -335,10 +355,12 @@ ApplyResult EcommerceWorkspace::applySkuMapping(const OrderRow &row) const
     result.route = mappedRoute(mapping, record);
 
     const QString fileName = QFileInfo(row.filePath).fileName();
-    const QDir root(ecommerceDirectory());
-    result.mappedPath = QFileInfo(root.filePath(QStringLiteral("mapped/") + fileName)).absoluteFilePath();
+    // An order is never taken from, or put into, a folder a link leads to.
+    const QString source = checkedFolder(QFileInfo(row.filePath).absolutePath(), false);
+    const QString mapped = checkedFolder(QStringLiteral("ecommerce/mapped"), true);
+    result.mappedPath = QDir(mapped).filePath(fileName);
     const bool inPlace = samePath(result.mappedPath, row.filePath);
-    if (!writeEcommerceJson(result.mappedPath, record)) {
+    if (source.isEmpty() || mapped.isEmpty() || !writeEcommerceJson(result.mappedPath, record)) {
         result.status = ApplyResult::WriteFailed;
         return result;
     }
@@ -347,8 +369,9 @@ ApplyResult EcommerceWorkspace::applySkuMapping(const OrderRow &row) const
         QFile::remove(row.filePath);
     if (result.route == QLatin1String("proof-required")
         || result.route == QLatin1String("production-ready")) {
-        const QString target = root.filePath(result.route + QLatin1Char('/') + fileName);
-        if (!pathTaken(target))
+        const QString routed = checkedFolder(QStringLiteral("ecommerce/") + result.route, true);
+        const QString target = QDir(routed).filePath(fileName);
+        if (!routed.isEmpty() && !pathTaken(target))
             result.copied = QFile::copy(result.mappedPath, target);
     }
     result.status = ApplyResult::Applied;
@@ -359,9 +382,11 @@ RouteResult EcommerceWorkspace::routeOrder(const OrderRow &row, const QString &r
 {
     if (!validateEcommerceOrder(row.record).isEmpty())
         return RouteResult::Invalid;
-    const QString target = QDir(ecommerceDirectory())
-                               .filePath(routeKey + QLatin1Char('/')
-                                         + QFileInfo(row.filePath).fileName());
+    const QString source = checkedFolder(QFileInfo(row.filePath).absolutePath(), false);
+    const QString folder = checkedFolder(QStringLiteral("ecommerce/") + routeKey, true);
+    if (source.isEmpty() || folder.isEmpty())
+        return RouteResult::Failed;
+    const QString target = QDir(folder).filePath(QFileInfo(row.filePath).fileName());
     if (pathTaken(target))
         return RouteResult::TargetExists;
     return QFile::rename(row.filePath, target) ? RouteResult::Routed : RouteResult::Failed;

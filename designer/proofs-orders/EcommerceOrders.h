@@ -100,6 +100,7 @@ struct OrderListing
 {
     QList<OrderRow> rows;
     QStringList diagnostics; // workspace, one line per queue, mappings
+    QStringList refused;     // folders not listed, with the reason
 };
 
 enum class NewOrderResult { Written, Taken, WriteFailed };
@@ -125,7 +126,9 @@ public:
     // The trimmed workspace text; empty names the current folder.
     QString workspace() const { return mWorkspace; }
     QString ecommerceDirectory() const;
-    bool prepareEcommerceWorkspace() const;
+    // Makes the workspace and its folders. False when one cannot be made or
+    // is refused (a link out of the workspace), with `error` naming it.
+    bool prepareEcommerceWorkspace(QString *error = nullptr) const;
 
     OrderListing listOrders() const;
 
@@ -149,6 +152,8 @@ public:
 
 private:
     QString inWorkspace(const QString &relative) const;
+    // A folder of the workspace when it is a real folder inside it.
+    QString checkedFolder(const QString &folder, bool create, QString *error = nullptr) const;
 
     QString mWorkspace;
 };

@@ -156,9 +156,9 @@ proofs::ProofWorkspace ProofApprovalDialog::workspace() const
     return proofs::ProofWorkspace(mWorkspace->text());
 }
 
-bool ProofApprovalDialog::prepareFolders() const
+bool ProofApprovalDialog::prepareFolders(QString *error) const
 {
-    return workspace().prepareProofWorkspace();
+    return workspace().prepareProofWorkspace(error);
 }
 
 QString ProofApprovalDialog::recordsFolder() const
@@ -188,6 +188,7 @@ void ProofApprovalDialog::refreshProofs()
 
     Listing shown;
     shown.diagnostics = listing.diagnostics;
+    shown.refused = listing.refused;
     for (int i = 0; i < mRows.size(); ++i) {
         const proofs::ProofRow &row = mRows.at(i);
         const QJsonObject &r = row.record;
@@ -229,7 +230,8 @@ void ProofApprovalDialog::createProof()
     if (prompter().exec(&form) != QDialog::Accepted)
         return;
     const proofs::ProofWorkspace ws = workspace();
-    ws.prepareProofWorkspace();
+    if (!prepareOrWarn())
+        return;
     const proofs::NewProof input = form.values();
     const QJsonObject record = ws.buildNewProofRecord(input, ws.placeProofAsset(input.assetText));
     const QStringList messages = proofs::validateProofApproval(record);
@@ -250,7 +252,8 @@ void ProofApprovalDialog::importProof()
     if (chosen.isEmpty())
         return;
     const proofs::ProofWorkspace ws = workspace();
-    ws.prepareProofWorkspace();
+    if (!prepareOrWarn())
+        return;
     const QJsonObject record = proofs::readProofFile(chosen);
     const QStringList messages = proofs::validateProofApproval(record);
     const QString errors =
@@ -281,7 +284,8 @@ void ProofApprovalDialog::moveSelectedProof(const QString &statusKey)
     if (index < 0)
         return;
     const proofs::ProofWorkspace ws = workspace();
-    ws.prepareProofWorkspace();
+    if (!prepareOrWarn())
+        return;
     switch (ws.moveProof(mRows.at(index), statusKey)) {
     case proofs::MoveResult::TargetExists:
         prompter().warning(this, tr("Proof Approval"), tr("Target file already exists."));
@@ -301,7 +305,8 @@ void ProofApprovalDialog::generateProofApprovalLink()
     if (index < 0)
         return;
     const proofs::ProofWorkspace ws = workspace();
-    ws.prepareProofWorkspace();
+    if (!prepareOrWarn())
+        return;
     const proofs::ProofLinkResult result = ws.generateApprovalLink(mRows.at(index));
     switch (result.status) {
     case proofs::ProofLinkResult::Invalid:

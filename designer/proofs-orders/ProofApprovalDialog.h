@@ -68,7 +68,7 @@ public slots:
     void openAsset();
 
 protected:
-    bool prepareFolders() const override;
+    bool prepareFolders(QString *error) const override;
     QString recordsFolder() const override;
     void refreshRecords() override { refreshProofs(); }
     int recordCount() const override { return mRows.size(); }

@@ -2,6 +2,7 @@
 
 #include "plugins-api/AtomicFiles.h"
 #include "services/FileDigest.h"
+#include "services/WorkspaceFolders.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -264,8 +265,15 @@ QString ProofWorkspace::proofsDirectory() const
     return inWorkspace(QStringLiteral("proofs"));
 }
 
-bool ProofWorkspace::prepareProofWorkspace() const
+QString ProofWorkspace::checkedFolder(const QString &folder, bool create, QString *error) const
 {
+    return workspaceFolder(absoluteWorkspace(), folder, create, error);
+}
+
+bool ProofWorkspace::prepareProofWorkspace(QString *error) const
+{
+    if (error)
+        error->clear();
     QDir dir(mWorkspace);
     if (!dir.exists() && !QDir().mkpath(dir.path()))
         return false;
@@ -273,7 +281,7 @@ bool ProofWorkspace::prepareProofWorkspace() const
                                         "proofs/rejected", "proofs/expired", "proofs/assets",
                                         "proofs/portal",  "logs"};
     for (const char *path : paths) {
-        if (!dir.mkpath(QLatin1String(path)))
+        if (checkedFolder(QLatin1String(path), true, error).isEmpty())
             return false;
     }
     return true;
@@ -303,9 +311,14 @@ ProofListing ProofWorkspace::listProofs() const
 {
     ProofListing listing;
     for (const ProofStatus &status : proofStatuses()) {
-        QDir dir(QDir(proofsDirectory()).filePath(status.key));
+        // A status folder that leads out of the workspace is not read.
+        QString refused;
+        const QString folder = checkedFolder(QStringLiteral("proofs/") + status.key, false, &refused);
+        if (!refused.isEmpty())
+            listing.refused << refused;
         QFileInfoList files;
-        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::NoSort);
+        const QFileInfoList entries =
+            folder.isEmpty() ? QFileInfoList() : QDir(folder).entryInfoList(QDir::Files | QDir::Readable, QDir::NoSort);
         for (const QFileInfo &info : entries) {
             if (info.isFile() && info.fileName().endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
                 files << info;
@@ -331,7 +344,10 @@ QString ProofWorkspace::placeProofAsset(const QString &assetText) const
     const QFileInfo chosen(text);
     if (text.isEmpty() || !chosen.isFile())
         return text;
-    const QDir assets(QDir(proofsDirectory()).filePath(QStringLiteral("assets")));
+    const QString assetsFolder = checkedFolder(QStringLiteral("proofs/assets"), true);
+    if (assetsFolder.isEmpty())
+        return text;
+    const QDir assets(assetsFolder);
     const QString chosenCanonical = chosen.canonicalFilePath();
     QString target = assets.filePath(chosen.fileName());
     for (int n = 1;; ++n) {
@@ -378,6 +394,8 @@ QString ProofWorkspace::draftPathFor(const QString &proofId, const QString &fall
 NewProofResult ProofWorkspace::writeNewProof(const QString &path, const QJsonObject &record,
                                              const QString &proofId) const
 {
+    if (checkedFolder(QFileInfo(path).absolutePath(), true).isEmpty())
+        return NewProofResult::WriteFailed;
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         const QJsonObject existing = readProofFile(path);
         if (existing.isEmpty() || importedProofId(existing, path) != proofId)
@@ -393,11 +411,17 @@ MoveResult ProofWorkspace::moveProof(const ProofRow &row, const QString &statusK
     QJsonObject record = row.record;
     record.insert(QStringLiteral("status"), statusKey);
     record.insert(QStringLiteral("statusUpdatedAt"), proofTimestamp(proofNow()));
+    // Both folders must be real folders of the workspace: a record is never
+    // taken from, or put into, a folder a link leads to.
+    const QString source = checkedFolder(QFileInfo(row.filePath).absolutePath(), false);
+    const QString folder = checkedFolder(QStringLiteral("proofs/") + statusKey, true);
+    if (source.isEmpty() || folder.isEmpty())
+        return MoveResult::WriteFailed;
     const QString fileName = QFileInfo(row.filePath).fileName();
-    const QString target = QFileInfo(QDir(proofsDirectory()).filePath(statusKey + QLatin1Char('/')
-                                                                      + fileName))
-                               .absoluteFilePath();
-    const bool inPlace = target == row.filePath;
+    const QString target = QDir(folder).filePath(fileName);
+    const QFileInfo own(row.filePath);
+    const bool inPlace = target == own.absoluteFilePath()
+                         || (own.exists() && QFileInfo(target).canonicalFilePath() == own.canonicalFilePath());
     if (!inPlace && (QFileInfo::exists(target) || QFileInfo(target).isSymLink()))
         return MoveResult::TargetExists;
     if (!writeProofJson(target, record))
@@ -441,6 +465,11 @@ ProofLinkResult ProofWorkspace::generateApprovalLink(const ProofRow &row) const
         return result;
     }
 
+    if (checkedFolder(QFileInfo(row.filePath).absolutePath(), false).isEmpty()) {
+        result.status = ProofLinkResult::RecordFailed;
+        return result;
+    }
+
     const QString proofId = proofText(record, QStringLiteral("proofId"));
     const QString seed = QStringLiteral("%1|%2|%3|%4")
                              .arg(proofId, proofText(record, QStringLiteral("customerEmail")),
@@ -457,16 +486,14 @@ ProofLinkResult ProofWorkspace::generateApprovalLink(const ProofRow &row) const
     QString stem = proofFileStem(proofId);
     if (stem.isEmpty())
         stem = QStringLiteral("proof");
-    const QString pagePath = QFileInfo(QDir(proofsDirectory()).filePath(
-                                           QStringLiteral("portal/") + stem + QStringLiteral(".html")))
-                                 .absoluteFilePath();
+    const QString portal = checkedFolder(QStringLiteral("proofs/portal"), true);
+    const QString pagePath = QDir(portal).filePath(stem + QStringLiteral(".html"));
     result.pagePath = pagePath;
     const QByteArray page = buildProofApprovalPage(record, pageAssetUrl(record), token).toUtf8();
-    QDir().mkpath(QFileInfo(pagePath).absolutePath());
     // The page stays inside the workspace: a portal folder linked elsewhere
     // is refused, and a link planted at the page's name is replaced, never
     // written through.
-    if (!containsPath(QFileInfo(pagePath).absolutePath())
+    if (portal.isEmpty()
         || orvo::files::writeFileThroughTemporary(pagePath, page, true) != orvo::files::WriteResult::Ok) {
         result.status = ProofLinkResult::PageFailed;
         return result;

@@ -93,6 +93,7 @@ struct ProofListing
 {
     QList<ProofRow> rows;
     QStringList diagnostics; // "workspace=…" then one "key=count" per status
+    QStringList refused;     // status folders not listed, with the reason
 };
 
 enum class NewProofResult { Written, Taken, WriteFailed };
@@ -115,7 +116,9 @@ public:
     // The trimmed workspace text; empty names the current folder.
     QString workspace() const { return mWorkspace; }
     QString proofsDirectory() const;
-    bool prepareProofWorkspace() const;
+    // Makes the workspace and its folders. False when one cannot be made or
+    // is refused (a link out of the workspace), with `error` naming it.
+    bool prepareProofWorkspace(QString *error = nullptr) const;
 
     // The asset path of a record joined to the workspace when relative;
     // empty when the record names none.
@@ -162,6 +165,8 @@ public:
 private:
     QString absoluteWorkspace() const;
     QString inWorkspace(const QString &relative) const;
+    // A folder of the workspace when it is a real folder inside it.
+    QString checkedFolder(const QString &folder, bool create, QString *error = nullptr) const;
 
     QString mWorkspace;
 };

@@ -126,7 +126,9 @@ void RecordWorkspaceDialog::showListing(const Listing &listing)
 {
     mDiagnostics = listing.diagnostics;
     fillRecordTable(mTable, listing.rows);
-    mSummary->setText(listing.summary);
+    mSummary->setText(listing.refused.isEmpty()
+                          ? listing.summary
+                          : listing.summary + QLatin1Char('\n') + listing.refused.join(QLatin1Char('\n')));
     mDetail->clear();
 }
 
@@ -170,18 +172,31 @@ void RecordWorkspaceDialog::browseWorkspace()
     refreshRecords();
 }
 
+bool RecordWorkspaceDialog::prepareOrWarn()
+{
+    // A folder that cannot be made is told by the command's own failure.
+    QString refused;
+    if (prepareFolders(&refused) || refused.isEmpty())
+        return true;
+    prompter().critical(this, mTexts.title, mTexts.notReady + QLatin1Char('\n') + refused);
+    return false;
+}
+
 void RecordWorkspaceDialog::prepareWorkspace()
 {
-    if (prepareFolders())
+    QString refused;
+    if (prepareFolders(&refused))
         prompter().information(this, mTexts.title, mTexts.ready);
     else
-        prompter().critical(this, mTexts.title, mTexts.notReady);
+        prompter().critical(this, mTexts.title,
+                            refused.isEmpty() ? mTexts.notReady : mTexts.notReady + QLatin1Char('\n') + refused);
     refreshRecords();
 }
 
 void RecordWorkspaceDialog::openRecordsFolder()
 {
-    prepareFolders();
+    if (!prepareOrWarn())
+        return;
     opener().openUrl(QUrl::fromLocalFile(QFileInfo(recordsFolder()).absoluteFilePath()));
 }
 

@@ -70,6 +70,7 @@ protected:
         QList<RecordTableRow> rows;
         QStringList diagnostics;
         QString summary;
+        QStringList refused; // folders not listed, shown below the summary
     };
     // How storing a new record went.
     enum class Stored { Written, Taken, Failed };
@@ -79,9 +80,10 @@ protected:
     RecordWorkspaceDialog(QWidget *owner, const char *objectName, const char *tableName,
                           const Texts &texts, const QList<Command> &commands);
 
-    // The tool's folders under the workspace field's path: makes them, and
-    // the one Open Folder shows.
-    virtual bool prepareFolders() const = 0;
+    // The tool's folders under the workspace field's path: makes them (false,
+    // with `error` naming a refused folder, when one cannot be used), and the
+    // one Open Folder shows.
+    virtual bool prepareFolders(QString *error) const = 0;
     virtual QString recordsFolder() const = 0;
     // Lists the records again and shows them through showListing().
     virtual void refreshRecords() = 0;
@@ -89,6 +91,10 @@ protected:
     // The detail pane's text for the record in row `index`.
     virtual QString recordDetail(int index) const = 0;
 
+    // Makes the tool's folders; false after telling the operator that one is
+    // refused (a link out of the workspace). Every command that writes asks
+    // it first.
+    bool prepareOrWarn();
     void showListing(const Listing &listing);
     // The selected row, or -1.
     int selectedIndex() const;

@@ -1,5 +1,9 @@
 #include "services/StatusMessage.h"
 
+#include "model/StoreNotices.h"
+#include "services/Prompter.h"
+
+#include <QApplication>
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -15,6 +19,20 @@ void showStatusMessage(QWidget *window, const QString &text, int timeout)
 {
     if (QStatusBar *bar = statusBarOf(window))
         bar->showMessage(text, timeout);
+}
+
+bool showPendingStoreNotices(QWidget *window)
+{
+    const QStringList texts = model::StoreNotices::takePending();
+    if (texts.isEmpty())
+        return false;
+    // Stays until the next message replaces it.
+    showStatusMessage(window, texts.last(), 0);
+    QWidget *modal = QApplication::activeModalWidget();
+    runMessageBox(modal ? modal : window, QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                  texts.join(QStringLiteral("\n\n")), Qt::PlainText, QString(), QMessageBox::Ok,
+                  QMessageBox::Ok);
+    return true;
 }
 
 } // namespace vestra

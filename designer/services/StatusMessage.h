@@ -18,4 +18,10 @@ QStatusBar *statusBarOf(QWidget *window);
 // `window` is no main window.
 void showStatusMessage(QWidget *window, const QString &text, int timeout = kStatusMessageTimeout);
 
+// Shows the refusals of stored files that wait to be shown (the settings
+// file, the operators store, the audit log, recovery copies) in one warning
+// over `window`, or over the modal dialog in front of it, and on its status
+// line. Each refusal is shown once; false when none was waiting.
+bool showPendingStoreNotices(QWidget *window);
+
 } // namespace vestra

@@ -2,10 +2,12 @@
 
 #include "services/Prompter.h"
 
+#include "model/Settings.h"
+#include "model/StoreNotices.h"
 #include "plugins-api/AtomicFiles.h"
 
 #include <QDateTime>
-#include <QDebug>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -19,21 +21,14 @@ namespace {
 
 const QString kFormat = QStringLiteral("ORVO_USERS_ROLES");
 
+struct UsersRolesText
+{
+    Q_DECLARE_TR_FUNCTIONS(vestra::UsersRoles)
+};
+
 QString nowText()
 {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-}
-
-// The store is read on every permission test: a file that stays unusable is
-// logged once, not ten times an action update.
-void warnOnce(const QString &text)
-{
-    static QString last;
-    if (text == last)
-        return;
-    last = text;
-    if (!text.isEmpty())
-        qWarning().noquote() << text;
 }
 
 } // namespace
@@ -73,12 +68,14 @@ QJsonObject usersRolesRoot()
     QByteArray bytes;
     orvo::files::ReadError error = orvo::files::ReadError::None;
     if (!orvo::files::readRegularFile(path, kUsersStoreMaxBytes, bytes, &error)) {
+        // Read on every permission test: logged and shown once.
         if (error != orvo::files::ReadError::Missing)
-            warnOnce(QStringLiteral("Operators store '%1' %2; it is read as empty.")
-                         .arg(path, orvo::files::readErrorText(error, kUsersStoreMaxBytes)));
+            model::StoreNotices::report(
+                UsersRolesText::tr("Operators store %1 was not read (%2); every command that needs a "
+                                   "permission is refused.")
+                    .arg(QDir::toNativeSeparators(path), orvo::files::readErrorText(error, kUsersStoreMaxBytes)));
         return {};
     }
-    warnOnce(QString());
     if (!parsed || bytes != parsedBytes) {
         const QJsonDocument doc = QJsonDocument::fromJson(bytes);
         parsedRoot = doc.isObject() ? doc.object() : QJsonObject();
@@ -90,6 +87,8 @@ QJsonObject usersRolesRoot()
 
 QString activeOperatorName()
 {
+    // Another designer may have made someone else active.
+    model::Settings::refreshFile();
     QSettings settings;
     return settings.value(QStringLiteral("UsersRoles/activeOperator")).toString().trimmed();
 }
@@ -120,8 +119,13 @@ void appendUsersRolesAudit(const QString &action, const QJsonObject &details)
     const orvo::files::AppendResult appended =
         orvo::files::appendToFile(path, QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n');
     if (appended == orvo::files::AppendResult::NotRegular)
-        qWarning().noquote() << QStringLiteral("Audit log '%1' is not a regular file; the record was not written.")
-                                    .arg(path);
+        model::StoreNotices::report(
+            UsersRolesText::tr("Audit log %1 is not a regular file; the record was not written.")
+                .arg(QDir::toNativeSeparators(path)));
+    else if (appended != orvo::files::AppendResult::Ok)
+        model::StoreNotices::report(
+            UsersRolesText::tr("Audit log %1 could not be written; the record was not written.")
+                .arg(QDir::toNativeSeparators(path)));
 }
 
 QStringList usersRolesPermissionIds()

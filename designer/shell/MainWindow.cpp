@@ -6,7 +6,9 @@
 #include "canvas/UndoRedoModel.h"
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "model/StoreNotices.h"
 #include "services/Prompter.h"
+#include "services/StatusMessage.h"
 #include "services/ScreenFit.h"
 #include "services/UsersRoles.h"
 #include "shell/DataSourcePluginHost.h"
@@ -153,6 +155,11 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(UsersRolesNotifier::instance(), &UsersRolesNotifier::changed, this,
             &MainWindow::manageActions);
     connect(QApplication::clipboard(), SIGNAL(dataChanged()), this, SLOT(clipboardChanged()));
+    // A stored file that was refused (also before this window existed) is
+    // shown once the window is up, outside the code that refused it.
+    connect(model::StoreNotices::instance(), &model::StoreNotices::pending, this,
+            &MainWindow::showStoreNotices, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::showStoreNotices, Qt::QueuedConnection);
 
     // 14. Autosave.
     mAutoSaveTimer->setInterval(120000);

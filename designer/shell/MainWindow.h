@@ -284,6 +284,7 @@ private slots:
 
     void onAutoSaveTimeout();
     void promptRecoveryCopiesIfAvailable();
+    void showStoreNotices();
 
 private:
     // Placeholder answer of a command whose tool is not in this build yet.

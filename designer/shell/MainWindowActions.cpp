@@ -999,6 +999,7 @@ void MainWindow::writeSettings()
 {
     QSettings store;
     writeWindowViewSettings(store, viewSettingsToStore());
+    model::Settings::syncFile();
 }
 
 } // namespace vestra

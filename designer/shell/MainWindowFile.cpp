@@ -1,8 +1,10 @@
 // The main window's project-file commands, close question and recovery copies.
 
 #include "model/Model.h"
+#include "model/StoreNotices.h"
 #include "model/XmlLabelCreator.h"
 #include "services/Prompter.h"
+#include "services/StatusMessage.h"
 #include "services/UsersRoles.h"
 #include "shell/AutoSave.h"
 #include "shell/File.h"
@@ -10,6 +12,7 @@
 #include "shell/RecoveryCopiesDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QPushButton>
@@ -123,7 +126,19 @@ void MainWindow::onAutoSaveTimeout()
         statusBar()->showMessage(tr("Autosaved recovery copy"), 3000);
     } else {
         qWarning() << "Autosave failed:" << path;
+        model::StoreNotices::show(tr("The recovery copy %1 could not be written; autosave is not protecting "
+                                     "this document.")
+                                      .arg(QDir::toNativeSeparators(path)));
     }
+}
+
+void MainWindow::showStoreNotices()
+{
+    // The main window in front shows them; when none is, the first to get here.
+    QWidget *front = QApplication::activeWindow();
+    if (front && front != this && qobject_cast<MainWindow *>(front))
+        return;
+    showPendingStoreNotices(this);
 }
 
 void MainWindow::promptRecoveryCopiesIfAvailable()

@@ -1,4 +1,5 @@
 #include "shell/UsersRolesDialog.h"
+#include "model/Settings.h"
 
 #include "services/ColumnFit.h"
 #include "services/Opener.h"
@@ -578,6 +579,7 @@ void UsersRolesDialog::refreshUsersRolesTable()
     mSummary->setText(usersRolesSummary(mStore, mStorePath));
     QSettings settings;
     settings.setValue(QStringLiteral("UsersRoles/activeOperator"), active);
+    model::Settings::syncFile();
     emit UsersRolesNotifier::instance()->changed();
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -10,6 +11,9 @@
 #include <QtTest/QtTest>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vestra::model;
 
@@ -18,6 +22,23 @@ namespace {
 // A copy of this program started in probe mode prints the locale-dependent
 // defaults of an empty store, one "name=value" line each.
 const char *const kProbeVariable = "ORVO_SETTINGS_PROBE";
+// A copy started in write mode starts the store, changes one setting and
+// ends, as a program does.
+const char *const kWriteProbeVariable = "ORVO_SETTINGS_WRITE_PROBE";
+
+int runWriteProbe(int argc, char *argv[])
+{
+    // A reader that takes the whole file fails here instead of swapping.
+    const rlim_t limit = rlim_t(1) << 30;
+    rlimit bound{limit, limit};
+    ::setrlimit(RLIMIT_AS, &bound);
+    QCoreApplication app(argc, argv);
+    app.setOrganizationName("ORVO");
+    app.setApplicationName("orvo-quillmark");
+    Settings::init();
+    Settings::setUnits(Units::pt());
+    return 0;
+}
 
 int runProbe(int argc, char *argv[])
 {
@@ -58,7 +79,7 @@ private slots:
         QCOMPARE(first->applicationName(), QString("orvo-quillmark"));
         QCOMPARE(first->scope(), QSettings::UserScope);
         // The store lies in this test's own temporary configuration folder.
-        QCOMPARE(first->fileName(), qEnvironmentVariable("XDG_CONFIG_HOME") + "/ORVO/orvo-quillmark.conf");
+        QCOMPARE(Settings::filePath(), qEnvironmentVariable("XDG_CONFIG_HOME") + "/ORVO/orvo-quillmark.conf");
     }
 
     void init()
@@ -97,6 +118,86 @@ private slots:
         QCOMPARE(probe.exitCode(), 0);
         const QString out = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
         QCOMPARE(out.split('\n').join(' '), expected);
+    }
+
+    // The settings file is a FIFO, a link to a file of the user's elsewhere
+    // or a huge file: the program neither waits nor reads it whole, and its
+    // write replaces the entry by a file of its own, never touching the file
+    // a link leads to.
+    void hostileSettingsFile_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("skipped");
+        QTest::newRow("FIFO") << "fifo" << true;
+        QTest::newRow("link to a file elsewhere") << "link" << false;
+        QTest::newRow("link to a FIFO") << "link to fifo" << true;
+        QTest::newRow("huge file") << "huge" << true;
+    }
+
+    void hostileSettingsFile()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, skipped);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString file = home.path() + "/.config/ORVO/orvo-quillmark.conf";
+        const QString outside = home.path() + "/outside/settings.conf";
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(QDir().mkpath(QFileInfo(outside).path()));
+        const QByteArray outsideBytes = "[Grid]\nsubdivisions=7\n";
+        {
+            QFile f(outside);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(outsideBytes);
+        }
+        const QByteArray fifo = QFile::encodeName(home.path() + "/outside/pipe");
+        if (entry == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (entry == "link") {
+            QVERIFY(QFile::link(outside, file));
+        } else if (entry == "link to fifo") {
+            QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+            QVERIFY(QFile::link(QFile::decodeName(fifo), file));
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(1) << 30)); // sparse: no disk used
+        }
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kWriteProbeVariable, "1");
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        QElapsedTimer timer;
+        timer.start();
+        probe.start(QCoreApplication::applicationFilePath(), {});
+        const bool finished = probe.waitForFinished(15000);
+        if (!finished) {
+            probe.kill();
+            probe.waitForFinished();
+        }
+        QVERIFY2(finished, "the program waited on the settings file");
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 0);
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+
+        // The file elsewhere keeps its bytes; the settings went to a file of their own.
+        QFile kept(outside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), outsideBytes);
+        const QFileInfo written(file);
+        QVERIFY(!written.isSymLink());
+        QVERIFY(written.isFile());
+        QVERIFY(written.size() < 4096);
+        QSettings reread(file, QSettings::IniFormat);
+        QCOMPARE(reread.value("Locale/units").toString(), QString("pt"));
+        // What a readable file held is kept.
+        QCOMPARE(reread.value("Grid/subdivisions").toString(), skipped ? QString() : QString("7"));
+        // A skipped file is named; so is a link that was replaced.
+        const QString err = QString::fromUtf8(probe.readAllStandardError());
+        QVERIFY2(err.contains(file), qPrintable(err));
     }
 
     void fixedDefaults()
@@ -309,9 +410,9 @@ private slots:
         QCOMPARE(spy.count(), 2 * emits);
         check();
 
-        // The value survives a write to disk and a fresh read.
-        store->sync();
-        QSettings reread(store->fileName(), QSettings::IniFormat);
+        // The value survives a write to the settings file and a fresh read.
+        Settings::syncFile();
+        QSettings reread(Settings::filePath(), QSettings::IniFormat);
         if (expected.isValid() && expected.userType() != QMetaType::QStringList)
             QCOMPARE(reread.value(key).toString(), expected.toString());
     }
@@ -379,6 +480,8 @@ int main(int argc, char *argv[])
 {
     if (!qgetenv(kProbeVariable).isEmpty())
         return runProbe(argc, argv);
+    if (!qgetenv(kWriteProbeVariable).isEmpty())
+        return runWriteProbe(argc, argv);
 
     orvo::test::TestEnvironment environment;
     QApplication app(argc, argv);

@@ -1,31 +1,41 @@
 // The designer's stores and the files a user names, under hostile entries:
 // a FIFO, a link to /dev/zero, a link to a file outside, a deeply nested
-// file. Each row plants one entry, runs the real code path, and checks that
-// it returns within seconds, that the planted target is unchanged and that
-// the message names the file. The whole program runs under an address-space
+// file, a huge file, a workspace folder replaced by a link to a folder
+// outside. Each row plants one entry, runs the real code path, and checks
+// that it returns within seconds, that the planted target (a file, or every
+// file of a folder) is unchanged and that the message names the entry. The whole program runs under an address-space
 // limit, so a reader that never stops fails instead of swapping.
 
 #include "tests/support/TestMain.h"
 
 #include "library/LibraryLogic.h"
+#include "library/ProjectSnapshot.h"
 #include "model/Db.h"
 #include "model/FileUtil.h"
 #include "model/Model.h"
+#include "model/SettingsFile.h"
 #include "plugins-api/PluginManager.h"
+#include "production/HotfolderConfig.h"
+#include "production/HotfolderStatus.h"
 #include "production/InventoryFiles.h"
 #include "production/InventoryMovement.h"
 #include "production/ProductionData.h"
 #include "production/ProductionFiles.h"
+#include "production/ProductionQueueOperations.h"
+#include "production/ProductionQueueWriter.h"
 #include "proofs-orders/EcommerceOrders.h"
 #include "proofs-orders/ProofWorkspace.h"
+#include "services/ServerWorkspace.h"
 #include "services/UsersRoles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QMimeData>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -89,6 +99,22 @@ void makeLink(const QString &target, const QString &path)
     QVERIFY2(QFile::link(target, path), qPrintable(path));
 }
 
+// Every file below a folder with its bytes.
+using FolderContent = QMap<QString, QByteArray>;
+
+FolderContent folderContent(const QString &folder)
+{
+    FolderContent content;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        content.insert(QDir(folder).relativeFilePath(path),
+                       file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+    }
+    return content;
+}
+
 // What a row leaves behind to be checked.
 struct Planted
 {
@@ -135,6 +161,10 @@ class TestHostileFiles : public QObject
 
     std::unique_ptr<QTemporaryDir> mDir;
 
+    // A folder outside whose files must not change, as a row planted it.
+    QString mTargetFolder;
+    FolderContent mTargetContent;
+
     QString ws() const { return mDir->path() + QStringLiteral("/ws"); }
     QString victim() const { return mDir->path() + QStringLiteral("/outside/victim.txt"); }
 
@@ -149,6 +179,46 @@ class TestHostileFiles : public QObject
         p.targetBytes = content;
         p.entryReplaced = true;
         return p;
+    }
+
+    // A folder of the operator's outside every workspace, holding `files`,
+    // planted as a link at the workspace folder `entry` (whatever was there
+    // goes first). The link is refused: it stays, and the folder is untouched.
+    Planted folderLinkedAt(const QString &entry, const QMap<QString, QByteArray> &files = {})
+    {
+        const QString outside = mDir->path() + QStringLiteral("/outside/folder");
+        QDir().mkpath(outside);
+        writeBytes(outside + "/operator-notes.txt", "keep me\n");
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            writeBytes(outside + "/" + it.key(), it.value());
+        QDir(entry).removeRecursively();
+        makeLink(outside, entry);
+        mTargetFolder = outside;
+        mTargetContent = folderContent(outside);
+        Planted p;
+        p.entry = entry;
+        p.named = entry;
+        return p;
+    }
+
+    QString settingsFile() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+               + QStringLiteral("/ORVO/orvo-quillmark.conf");
+    }
+
+    // The settings of a running designer: the file read at start, a change,
+    // and the write that follows.
+    void runSettings(const std::function<void()> &plantWhileRunning = {})
+    {
+        model::SettingsFile store(settingsFile(), mDir->path() + QStringLiteral("/private/ORVO/orvo-quillmark.ini"));
+        store.load();
+        QSettings(store.workingPath(), QSettings::IniFormat).setValue(QStringLiteral("Locale/units"), "pt");
+        if (plantWhileRunning)
+            plantWhileRunning();
+        store.sync();
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("Locale/units")).toString(),
+                 QStringLiteral("pt"));
     }
 
     // Plants its entry into `p`, runs the code path, and adds any text the
@@ -290,6 +360,148 @@ class TestHostileFiles : public QObject
             messages += inspection.status;
             p = Planted{data, {}, {}, false, data};
         };
+
+        // ---- The settings file: read only as a regular file of bounded
+        // size, written by replacing the entry at its name.
+        mRows["settings: file is a FIFO"] = [this](Planted &p, QString &) {
+            makeFifo(settingsFile());
+            runSettings();
+            p = Planted{settingsFile(), {}, {}, true, settingsFile()};
+        };
+        mRows["settings: file linked outside"] = [this](Planted &p, QString &) {
+            p = victimLinkedAt(settingsFile(), "[Grid]\nsubdivisions=7\n");
+            p.named = settingsFile();
+            runSettings();
+            QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Grid/subdivisions").toString(),
+                     QStringLiteral("7"));
+        };
+        mRows["settings: huge file"] = [this](Planted &p, QString &) {
+            writeBytes(settingsFile(), QByteArray());
+            QFile file(settingsFile());
+            QVERIFY(file.resize(qint64(1) << 30)); // sparse: no disk used
+            runSettings();
+            p = Planted{settingsFile(), {}, {}, true, settingsFile()};
+        };
+        mRows["settings: file linked outside while running"] = [this](Planted &p, QString &) {
+            writeBytes(settingsFile(), "[Grid]\nsubdivisions=3\n");
+            runSettings([&] {
+                QFile::remove(settingsFile());
+                p = victimLinkedAt(settingsFile(), "[Grid]\nsubdivisions=7\n");
+            });
+            p.named = settingsFile();
+        };
+
+        // ---- Workspace folders: a folder replaced by a link to a folder
+        // outside is refused, named, and neither written nor read.
+        mRows["proofs: draft folder linked outside"] = [this](Planted &p, QString &messages) {
+            proofs::ProofWorkspace w(ws());
+            QVERIFY(w.prepareProofWorkspace());
+            p = folderLinkedAt(w.proofsDirectory() + "/draft", {{"P9.proof.json", json(proofRecord())}});
+            QString refused;
+            QVERIFY(!w.prepareProofWorkspace(&refused));
+            messages += refused;
+            QCOMPARE(w.writeNewProof(w.draftPathFor("P1"), proofRecord(), "P1"), proofs::NewProofResult::WriteFailed);
+            const proofs::ProofListing listing = w.listProofs();
+            QVERIFY(listing.rows.isEmpty());
+            messages += listing.refused.join('\n');
+        };
+        mRows["orders: incoming folder linked outside"] = [this](Planted &p, QString &messages) {
+            orders::EcommerceWorkspace w(ws());
+            QVERIFY(w.prepareEcommerceWorkspace());
+            p = folderLinkedAt(w.ecommerceDirectory() + "/incoming", {{"9.order.json", json(order())}});
+            QCOMPARE(w.writeNewOrder(w.incomingPathFor("1001"), order(), "1001"), orders::NewOrderResult::WriteFailed);
+            const orders::OrderListing listing = w.listOrders();
+            QVERIFY(listing.rows.isEmpty());
+            messages += listing.refused.join('\n');
+        };
+        mRows["inventory: rolls folder linked outside"] = [this](Planted &p, QString &messages) {
+            QVERIFY(prepareInventoryFolders(ws()));
+            const QString inventory = inventoryDir(ws());
+            const QJsonObject roll{{"format", "ORVO_ROLL_STOCK"}, {"rollId", "r1"}, {"mediaId", "m1"},
+                                   {"initialLengthMm", 50000.0}, {"remainingMm", 50000.0},
+                                   {"reorderThresholdMm", 100.0}};
+            p = folderLinkedAt(inventory + "/rolls", {{"r1.json", json(roll)}});
+            const QString movement = inventory + "/movements/incoming/mv1.movement.json";
+            writeBytes(movement, json({{"format", "ORVO_INVENTORY_MOVEMENT"}, {"movementId", "mv1"},
+                                       {"rollId", "r1"}, {"quantity", 10}, {"labelLengthMm", 50.0},
+                                       {"gapMm", 3.0}, {"setupWasteMm", 0.0}, {"calibrationWasteMm", 0.0},
+                                       {"createdAt", "2026-03-01T10:00:00.000Z"}}));
+            const MovementApplication result = applyInventoryMovement(inventory, movement, fixedClock);
+            QVERIFY(!result.applied);
+            QVERIFY(QFileInfo::exists(movement));
+            messages += result.message;
+        };
+        mRows["library: reusable objects folder linked outside"] = [this](Planted &p, QString &messages) {
+            p = folderLinkedAt(appData() + "/reusable-objects");
+            QString refused;
+            const QString folder = library::reusableObjectLibraryDirectoryPath(&refused);
+            messages += refused;
+            QVERIFY(folder.isEmpty());
+            const QJsonObject asset = library::newReusableObjectAsset("Logo", fixedClock(), QString(), 1, "payload");
+            if (!folder.isEmpty())
+                library::writeFileSafely(folder + "/logo.labelasset", library::assetFileBytes(asset), true);
+        };
+        mRows["snapshot history: folder linked outside"] = [this](Planted &p, QString &messages) {
+            p = folderLinkedAt(appData() + "/version-snapshots");
+            QString refused;
+            const QString folder = library::projectVersionSnapshotDirectoryPath(&refused);
+            messages += refused;
+            QVERIFY(folder.isEmpty());
+            model::Model document;
+            if (!folder.isEmpty())
+                library::writeHistoryEntry(folder, QJsonObject{{"format", "ORVO_PROJECT_VERSION_SNAPSHOT"}},
+                                           &document, fixedClock());
+        };
+        mRows["production queue: target folder linked outside"] = [this](Planted &p, QString &messages) {
+            const QString job = ws() + "/automation/incoming/job.json";
+            writeBytes(job, "{\"jobId\": \"j1\"}\n");
+            p = folderLinkedAt(ws() + "/automation/hold");
+            QString error;
+            QVERIFY(!runQueueOperation(QueueOperation::Pause, ws(), "automation.incoming", job, "r", &error));
+            QVERIFY(QFileInfo::exists(job));
+            messages += error;
+        };
+        mRows["production queue: job folder linked outside"] = [this](Planted &p, QString &messages) {
+            p = folderLinkedAt(ws() + "/automation/error", {{"job.json", "{\"jobId\": \"j1\"}\n"}});
+            QString error;
+            QVERIFY(!runQueueOperation(QueueOperation::Retry, ws(), "automation.error",
+                                       ws() + "/automation/error/job.json", QString(), &error));
+            messages += error;
+        };
+        mRows["production queue: logs folder linked outside"] = [this](Planted &p, QString &) {
+            p = folderLinkedAt(ws() + "/logs");
+            appendProductionOperatorLog(ws(), "retry", ws() + "/a.json", ws() + "/b.json", QString());
+        };
+        mRows["hot folders: config folder linked outside"] = [this](Planted &p, QString &messages) {
+            const QString workspace = defaultServerWorkspace();
+            const QJsonObject elsewhere{{"workspacePath", mDir->path() + "/outside"}};
+            p = folderLinkedAt(workspace + "/config", {{"hotfolders.json", json(elsewhere)}});
+            QCOMPARE(readHotfolderConfig(), defaultHotfolderConfig(workspace));
+            QString failed;
+            QString refused;
+            QCOMPARE(writeHotfolderConfig(defaultHotfolderConfig(workspace), &failed, fixedClock(), &refused),
+                     HotfolderConfigWrite::Failed);
+            messages += refused;
+        };
+        mRows["hot folders: automation folder linked outside"] = [this](Planted &p, QString &messages) {
+            p = folderLinkedAt(ws() + "/automation");
+            const FolderCreation created = createMissingHotfolders(ws(), hotfolderRows(defaultHotfolderConfig(ws())));
+            QVERIFY(!created.failed.isEmpty());
+            messages += created.failed.join('\n');
+            QString refused;
+            QVERIFY(!prepareHotfolders(ws(), hotfolderRows(defaultHotfolderConfig(ws())), &refused).isEmpty());
+            messages += refused;
+        };
+        mRows["production ticket: incoming folder linked outside"] = [this](Planted &p, QString &messages) {
+            QString workspace;
+            const QString incoming = productionIncomingFolder(&workspace);
+            p = folderLinkedAt(incoming);
+            const ProductionQueueWrite written = writeProductionQueueFile(QJsonObject{{"jobId", "j1"}}, "automation-job",
+                                                                          "Shelf", incoming, fixedClock(), workspace);
+            QCOMPARE(written.outcome, ProductionQueueWrite::FolderFailed);
+            messages += written.reason;
+        };
+
         mRows["pasted URL list: names a FIFO"] = [this](Planted &p, QString &) {
             const QString fifo = ws() + "/picture.png";
             makeFifo(fifo);
@@ -324,6 +536,8 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
         QDir().mkpath(ws());
         gMessages.clear();
+        mTargetFolder.clear();
+        mTargetContent.clear();
     }
 
     void hostileEntry_data()
@@ -364,6 +578,9 @@ private slots:
                 QCOMPARE(target.readAll(), planted.targetBytes);
             }
         }
+        // Nothing in the folder outside changed, and nothing came into it.
+        if (!mTargetFolder.isEmpty())
+            QCOMPARE(folderContent(mTargetFolder), mTargetContent);
         // The planted entry itself: replaced by a regular file, or left as it was.
         const QFileInfo entry(planted.entry);
         if (planted.entry.isEmpty()) {

@@ -11,10 +11,13 @@
 #include "tests/support/TestMain.h"
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+
+#include <sys/stat.h>
 
 using namespace vestra;
 
@@ -277,6 +280,41 @@ private slots:
         const Run longName = runDesigner({"--Version", "--language", "zh"}, home.path());
         QCOMPARE(longName.exitCode, 0);
         QCOMPARE(longName.out.split('\n', Qt::SkipEmptyParts).size(), lines.size());
+    }
+
+    // A settings file that would stop the start: the designer goes on with
+    // default settings and names the file it skipped.
+    void programStartsWithHostileSettingsFile_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link to fifo";
+        QTest::newRow("huge file") << "huge";
+    }
+
+    void programStartsWithHostileSettingsFile()
+    {
+        QFETCH(QString, entry);
+        QTemporaryDir home;
+        const QString file = home.filePath(".config/ORVO/orvo-quillmark.conf");
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        if (entry == "huge") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(1) << 30)); // sparse: no disk used
+        } else {
+            const QString fifo = entry == "fifo" ? file : home.filePath("pipe");
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            if (fifo != file)
+                QVERIFY(QFile::link(fifo, file));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const Run run = runDesigner({"-V"}, home.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        QVERIFY2(run.err.contains(file), qPrintable(run.err));
+        QVERIFY(run.out.startsWith("> "));
     }
 
     void programStartsAndReadsTemplates()
