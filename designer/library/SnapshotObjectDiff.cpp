@@ -4,12 +4,12 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -30,27 +30,60 @@ struct SnapshotEntry
     QByteArray key; // content with rounded numbers: equal for entries alike
 };
 
-QJsonValue roundedForKey(const QJsonValue &value)
+// Appends a compact form of the value in which numbers keep five significant
+// digits: coarser than the tolerance, so entries that agree mostly share a
+// key, and the tolerance decides.
+void appendKey(QByteArray &key, const QJsonValue &value)
 {
     switch (value.type()) {
-    case QJsonValue::Double:
-        // Five significant digits: coarser than the tolerance, so entries
-        // that agree mostly share a key; the tolerance decides.
-        return QString::number(value.toDouble(), 'g', 5).toDouble();
+    case QJsonValue::Double: {
+        double d = value.toDouble();
+        qint64 digits = 0;
+        int exponent = 0;
+        if (d != 0 && std::isfinite(d)) {
+            exponent = int(std::floor(std::log10(std::fabs(d))));
+            digits = std::llround(d * std::pow(10.0, 4 - exponent));
+            if (std::llabs(digits) >= 100000) {
+                digits = std::llround(double(digits) / 10);
+                ++exponent;
+            }
+        } else if (d != 0) {
+            std::memcpy(&digits, &d, sizeof d);
+        }
+        key += 'n';
+        key.append(reinterpret_cast<const char *>(&exponent), sizeof exponent);
+        key.append(reinterpret_cast<const char *>(&digits), sizeof digits);
+        break;
+    }
+    case QJsonValue::String:
+        key += 's';
+        key += value.toString().toUtf8();
+        key += '\0';
+        break;
+    case QJsonValue::Bool:
+        key += value.toBool() ? 't' : 'f';
+        break;
     case QJsonValue::Object: {
-        QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            it.value() = roundedForKey(it.value());
-        return object;
+        const QJsonObject object = value.toObject();
+        key += '{';
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            key += it.key().toUtf8();
+            key += '\0';
+            appendKey(key, it.value());
+        }
+        key += '}';
+        break;
     }
     case QJsonValue::Array: {
-        QJsonArray array = value.toArray();
-        for (qsizetype i = 0; i < array.size(); ++i)
-            array[i] = roundedForKey(array.at(i));
-        return array;
+        key += '[';
+        for (const QJsonValue &item : value.toArray())
+            appendKey(key, item);
+        key += ']';
+        break;
     }
     default:
-        return value;
+        key += value.isNull() ? 'z' : 'u';
+        break;
     }
 }
 
@@ -74,8 +107,8 @@ std::vector<SnapshotEntry> snapshotEntries(const QJsonArray &objects)
         entry.id = entryId(entry.content.value(QStringLiteral("id")));
         entry.content.remove(QStringLiteral("id"));
         entry.type = entry.content.value(QStringLiteral("type")).toString();
-        entry.key = QJsonDocument(roundedForKey(entry.content).toObject())
-                        .toJson(QJsonDocument::Compact);
+        entry.key.reserve(256);
+        appendKey(entry.key, entry.content);
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -83,7 +116,7 @@ std::vector<SnapshotEntry> snapshotEntries(const QJsonArray &objects)
 
 bool sameEntryContent(const SnapshotEntry &a, const SnapshotEntry &b)
 {
-    return snapshotValuesEqual(a.content, b.content, kSnapshotLengthTolerance);
+    return a.content == b.content || snapshotValuesEqual(a.content, b.content, kSnapshotLengthTolerance);
 }
 
 // Equal keys first: the cheap test that rules most pairs out.
