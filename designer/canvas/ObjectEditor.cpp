@@ -590,7 +590,9 @@ void ObjectEditor::loadLineSizePage(bool keepTyped)
     const double w = mObject->w().inUnits(mUnits);
     const double h = mObject->h().inUnits(mUnits);
     showLength(mUi->sizeLineLengthSpin, lineLength(w, h), keepTyped);
-    if (!keepTyped || !isBeingTyped(mUi->sizeLineAngleSpin))
+    // After an edit, a line of no length keeps the angle given: it has none.
+    const bool keepAngle = keepTyped && (isBeingTyped(mUi->sizeLineAngleSpin) || (w == 0 && h == 0));
+    if (!keepAngle)
         mUi->sizeLineAngleSpin->setValue(lineAngle(w, h));
     mChangeGuard = false;
 }

@@ -504,6 +504,29 @@ private slots:
                               "- Label width mm: - -> 50", "- Groups: 12 -> 0"}));
     }
 
+    // Lengths agree to the six digits a project file keeps; whole numbers
+    // (counts, ids) only when equal.
+    void valuesAgree_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("length read back") << 70.0 << 69.99993 << true;
+        QTest::newRow("length moved") << 70.0 << 70.01 << false;
+        QTest::newRow("counts") << 100000.0 << 99999.0 << false;
+        QTest::newRow("zero") << 0.0 << 1e-9 << false;
+    }
+
+    void valuesAgree()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(bool, equal);
+        QCOMPARE(snapshotValuesEqual(a, b, kSnapshotLengthTolerance), equal);
+        QCOMPARE(snapshotValuesEqual(QJsonObject{{"x", a}}, QJsonObject{{"x", b}}, kSnapshotLengthTolerance), equal);
+        QCOMPARE(snapshotValuesEqual(a, b), a == b);
+    }
+
     void comparisonObjects()
     {
         std::unique_ptr<model::Model> doc(document(50, 30));
