@@ -10,6 +10,7 @@
 #include "shell/PreferencesDialog.h"
 #include "shell/Startup.h"
 #include "model/Settings.h"
+#include "views/PrintPageLogic.h"
 #include "views/PrintView.h"
 #include "tests/support/TestMain.h"
 #include "ui_PreferencesDialog.h"
@@ -299,6 +300,44 @@ private slots:
             if (it.value().size() > english.value(it.key()).size())
                 worse << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(" | "));
         QVERIFY2(worse.isEmpty(), qPrintable(worse.join(QLatin1Char('\n'))));
+    }
+
+    // Counted texts take the plural form of their count: the English forms
+    // start-up installs below every catalogue, a catalogue's own forms over
+    // them, and the English forms where a catalogue lacks the counted text.
+    void countedTextsTakeTheirPluralForm_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("en 1 on 1") << "en" << 1 << 1 << "(Will print a total of 1 item on 1 page.)";
+        QTest::newRow("en 2 on 3") << "en" << 2 << 3 << "(Will print a total of 2 items on 3 pages.)";
+        QTest::newRow("fr 0 on 1") << "fr" << 0 << 1 << "(Impression de 0 élément au total sur 1 page.)";
+        QTest::newRow("fr 2 on 2") << "fr" << 2 << 2 << "(Impression de 2 éléments au total sur 2 pages.)";
+        QTest::newRow("de 1 on 2") << "de" << 1 << 2 << "(Insgesamt wird 1 Element auf 2 Seiten gedruckt.)";
+        QTest::newRow("de 5 on 1") << "de" << 5 << 1 << "(Insgesamt werden 5 Elemente auf 1 Seite gedruckt.)";
+        QTest::newRow("es 1 on 1") << "es" << 1 << 1 << "(Se imprimirá en total 1 elemento en 1 página.)";
+        QTest::newRow("ja 3 on 2") << "ja" << 3 << 2 << QString::fromUtf8("(合計 3 個を 2 ページに印刷します。)");
+    }
+    void countedTextsTakeTheirPluralForm()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, items);
+        QFETCH(int, pages);
+        QTranslator plurals;
+        QVERIFY(installPluralForms(*qApp, plurals, model::FileUtil::translationsDir().canonicalPath()));
+        {
+            Installed catalogue(code);
+            QCOMPARE(catalogue.vestraLoaded, code != QLatin1String("en"));
+            QTEST(printDescription(items, pages), "description");
+            // The job ticket's quantity is not translated yet: English forms.
+            QCOMPARE(QCoreApplication::translate("vestra::MainWindow", "%n label(s)", nullptr, 1),
+                     QStringLiteral("1 label"));
+            QCOMPARE(QCoreApplication::translate("vestra::MainWindow", "%n label(s)", nullptr, 2),
+                     QStringLiteral("2 labels"));
+        }
+        QCoreApplication::removeTranslator(&plurals);
     }
 
     void englishInstallsNoDesignerCatalogue()
