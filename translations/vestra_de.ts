@@ -4371,7 +4371,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Export</source>
-        <translation>&amp;Exportieren</translation>
+        <translation>E&amp;xportieren</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4543,7 +4543,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export RIP &amp;Package...</source>
-        <translation>RIP-&amp;Paket exportieren...</translation>
+        <translation>&amp;RIP-Paket exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4553,7 +4553,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>Als &amp;TIFF/PNG exportieren...</translation>
+        <translation>Als T&amp;IFF/PNG exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4563,7 +4563,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Farbauszugs-&amp;Proofs exportieren...</translation>
+        <translation>Farb&amp;auszugs-Proofs exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4583,7 +4583,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>&amp;CMYK-Platten-Proofs exportieren...</translation>
+        <translation>C&amp;MYK-Platten-Proofs exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4633,7 +4633,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>Als &amp;SBPL exportieren...</translation>
+        <translation>Als SBP&amp;L exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4728,7 +4728,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>

@@ -4543,7 +4543,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export RIP &amp;Package...</source>
-        <translation>Exportar &amp;paquete RIP...</translation>
+        <translation>Exportar paquete &amp;RIP...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4553,7 +4553,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>Exportar &amp;TIFF/PNG...</translation>
+        <translation>Exportar T&amp;IFF/PNG...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4563,7 +4563,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Exportar &amp;pruebas de separación...</translation>
+        <translation>Exportar pruebas de sep&amp;aración...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4583,7 +4583,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>Exportar pruebas de planchas &amp;CMYK...</translation>
+        <translation>Exportar pruebas de planchas C&amp;MYK...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4633,7 +4633,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>Exportar &amp;SBPL...</translation>
+        <translation>Exportar SBP&amp;L...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4643,7 +4643,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;Cut Contour...</source>
-        <translation>Exportar &amp;contorno de corte...</translation>
+        <translation>Exportar c&amp;ontorno de corte...</translation>
     </message>
     <message>
         <location line="+1"/>

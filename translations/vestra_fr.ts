@@ -4356,7 +4356,7 @@ White underprint area</source>
     <message>
         <location line="+12"/>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <location line="-88"/>
@@ -4543,7 +4543,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export RIP &amp;Package...</source>
-        <translation>Exporter un &amp;paquet RIP...</translation>
+        <translation>Exporter un paquet &amp;RIP...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4553,7 +4553,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>Exporter en &amp;TIFF/PNG...</translation>
+        <translation>Exporter en T&amp;IFF/PNG...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4563,7 +4563,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Exporter les é&amp;preuves de séparation...</translation>
+        <translation>Exporter les épreuves de sép&amp;aration...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4583,7 +4583,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>Exporter les épreuves de plaques &amp;CMJN...</translation>
+        <translation>Exporter les épreuves de plaques C&amp;MJN...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4633,7 +4633,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>Exporter en &amp;SBPL...</translation>
+        <translation>Exporter en SBP&amp;L...</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -4543,7 +4543,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export RIP &amp;Package...</source>
-        <translation>Esporta &amp;pacchetto RIP...</translation>
+        <translation>Esporta pacchetto &amp;RIP...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4553,7 +4553,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>Esporta &amp;TIFF/PNG...</translation>
+        <translation>Esporta T&amp;IFF/PNG...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4563,7 +4563,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Esporta &amp;prove di separazione...</translation>
+        <translation>Esporta prove di sep&amp;arazione...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4583,7 +4583,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>Esporta prove lastre &amp;CMYK...</translation>
+        <translation>Esporta prove lastre C&amp;MYK...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4633,7 +4633,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>Esporta &amp;SBPL...</translation>
+        <translation>Esporta SBP&amp;L...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4643,7 +4643,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;Cut Contour...</source>
-        <translation>Esporta &amp;contorno di taglio...</translation>
+        <translation>Esporta c&amp;ontorno di taglio...</translation>
     </message>
     <message>
         <location line="+1"/>

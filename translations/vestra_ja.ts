@@ -4362,7 +4362,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Export</source>
-        <translation>エクスポート(&amp;E)</translation>
+        <translation>エクスポート(&amp;T)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4534,7 +4534,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export RIP &amp;Package...</source>
-        <translation>RIP パッケージをエクスポート(&amp;P)...</translation>
+        <translation>RIP パッケージをエクスポート(&amp;R)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4544,7 +4544,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>TIFF/PNG にエクスポート(&amp;T)...</translation>
+        <translation>TIFF/PNG にエクスポート(&amp;I)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4554,7 +4554,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>分版校正をエクスポート(&amp;P)...</translation>
+        <translation>分版校正をエクスポート(&amp;A)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4574,7 +4574,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>CMYK 版校正をエクスポート(&amp;C)...</translation>
+        <translation>CMYK 版校正をエクスポート(&amp;M)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4624,7 +4624,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>SBPL にエクスポート(&amp;S)...</translation>
+        <translation>SBPL にエクスポート(&amp;L)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4634,7 +4634,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;Cut Contour...</source>
-        <translation>カット輪郭をエクスポート(&amp;C)...</translation>
+        <translation>カット輪郭をエクスポート(&amp;O)...</translation>
     </message>
     <message>
         <location line="+1"/>

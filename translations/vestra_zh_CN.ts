@@ -4362,7 +4362,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Export</source>
-        <translation>导出(&amp;E)</translation>
+        <translation>导出(&amp;T)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4534,7 +4534,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export RIP &amp;Package...</source>
-        <translation>导出 RIP 包(&amp;P)...</translation>
+        <translation>导出 RIP 包(&amp;R)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4544,7 +4544,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>导出 &amp;TIFF/PNG...</translation>
+        <translation>导出 T&amp;IFF/PNG...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4554,7 +4554,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>导出分色校样(&amp;P)...</translation>
+        <translation>导出分色校样(&amp;A)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4574,7 +4574,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>导出 &amp;CMYK 版校样...</translation>
+        <translation>导出 C&amp;MYK 版校样...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4624,7 +4624,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>导出 &amp;SBPL...</translation>
+        <translation>导出 SBP&amp;L...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4634,7 +4634,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;Cut Contour...</source>
-        <translation>导出切割轮廓(&amp;C)...</translation>
+        <translation>导出切割轮廓(&amp;O)...</translation>
     </message>
     <message>
         <location line="+1"/>
