@@ -1575,7 +1575,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+11"/>
         <source>Save Validation Report</source>
-        <translation>Enregistrer le rapport de validation</translation>
+        <translation>Enregistrer le rapport de vérification</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1585,7 +1585,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+5"/>
         <source>Could not write the validation report.</source>
-        <translation>Impossible d&apos;écrire le rapport de validation.</translation>
+        <translation>Impossible d&apos;écrire le rapport de vérification.</translation>
     </message>
 </context>
 <context>
@@ -4653,7 +4653,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Print via macOS/CUPS &amp;Backend...</source>
-        <translation>Imprimer via le &amp;pilote macOS/CUPS...</translation>
+        <translation>Imprimer via le &amp;backend macOS/CUPS...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4898,17 +4898,17 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Markup</source>
-        <translation>Repères de découpe</translation>
+        <translation>Marquages</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change visibility of markup lines in current window</source>
-        <translation>Afficher ou masquer les lignes de repère dans la fenêtre actuelle</translation>
+        <translation>Afficher ou masquer les lignes de marquage dans la fenêtre actuelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Change visibility of user guides in current window</source>
-        <translation>Afficher ou masquer les guides utilisateur dans la fenêtre actuelle</translation>
+        <translation>Afficher ou masquer les repères dans la fenêtre actuelle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4958,7 +4958,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap object editing to the grid</source>
-        <translation>Aligner l&apos;édition des objets sur la grille</translation>
+        <translation>Aimanter l&apos;édition des objets à la grille</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4968,7 +4968,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap object editing to user guides</source>
-        <translation>Aligner l&apos;édition des objets sur les guides utilisateur</translation>
+        <translation>Aimanter l&apos;édition des objets aux repères</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4978,7 +4978,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap object editing to visible object edges and centers</source>
-        <translation>Aligner l&apos;édition des objets sur les bords et centres des objets visibles</translation>
+        <translation>Aimanter l&apos;édition des objets aux bords et aux centres des objets visibles</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5048,7 +5048,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Add a vertical guide at the current canvas pointer</source>
-        <translation>Ajouter un guide vertical à la position du pointeur sur le canevas</translation>
+        <translation>Ajouter un repère vertical à la position du pointeur sur le canevas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5058,7 +5058,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Add a horizontal guide at the current canvas pointer</source>
-        <translation>Ajouter un guide horizontal à la position du pointeur sur le canevas</translation>
+        <translation>Ajouter un repère horizontal à la position du pointeur sur le canevas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5068,7 +5068,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Remove all user guides from the current editor</source>
-        <translation>Supprimer tous les guides utilisateur de l&apos;éditeur actuel</translation>
+        <translation>Supprimer tous les repères de l&apos;éditeur actuel</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5618,7 +5618,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Create a validated barcode with preview before insertion</source>
-        <translation>Créer un code-barres validé avec aperçu avant insertion</translation>
+        <translation>Créer un code-barres vérifié avec aperçu avant insertion</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5638,7 +5638,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Audit Label Server, hotfolder and print-spool production queues</source>
-        <translation>Auditer les files de production du Label Server, du dossier surveillé et du spouleur</translation>
+        <translation>Contrôler les files de production du Label Server, du dossier surveillé et du spouleur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5668,7 +5668,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
-        <translation>Gérer les files de BAT/épreuves, les fichiers, les validations et les refus</translation>
+        <translation>Gérer les files de validation des épreuves (BAT), les ressources, les validations et les refus</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5698,7 +5698,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation>Préparer un ticket de production courte série pour transmission à l&apos;opérateur, au dossier surveillé ou au support</translation>
+        <translation>Préparer une fiche de production petite série pour transmission à l&apos;opérateur, au dossier surveillé ou au support</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5718,7 +5718,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Browse production templates and reusable assets</source>
-        <translation>Parcourir les modèles de production et les éléments réutilisables</translation>
+        <translation>Parcourir les modèles de production et les ressources réutilisables</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5728,7 +5728,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
-        <translation>Préparer une courte série d&apos;étiquettes couleur avec données, encre blanche et destination RIP</translation>
+        <translation>Préparer une petite série d&apos;étiquettes couleur avec données, encre blanche et destination RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5846,12 +5846,12 @@ White underprint area</source>
         <location line="+18"/>
         <location line="+8"/>
         <source>Add guide</source>
-        <translation>Ajouter un guide</translation>
+        <translation>Ajouter un repère</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Clear guides</source>
-        <translation>Effacer les guides</translation>
+        <translation>Effacer les repères</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -9969,7 +9969,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Visible Fields</source>
-        <translation>Copier les champs</translation>
+        <translation>Copier les champs visibles</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9979,7 +9979,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>Copier en JSON</translation>
+        <translation>Copier l&apos;enregistrement en JSON</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9989,7 +9989,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>Copier en TSV</translation>
+        <translation>Copier l&apos;enregistrement en TSV</translation>
     </message>
     <message>
         <location line="+1"/>
