@@ -1505,22 +1505,22 @@
     <message>
         <location/>
         <source>Orientation</source>
-        <translation>Ausrichtung</translation>
+        <translation>Orientierung</translation>
     </message>
     <message>
         <location/>
         <source>Horizontal orientation</source>
-        <translation>Horizontale Ausrichtung</translation>
+        <translation>Horizontale Orientierung</translation>
     </message>
     <message>
         <location/>
         <source>Vertical orientation</source>
-        <translation>Vertikale Ausrichtung</translation>
+        <translation>Vertikale Orientierung</translation>
     </message>
     <message>
         <location/>
         <source>Select horizontal or vertical orientation.</source>
-        <translation>Horizontale oder vertikale Ausrichtung wählen.</translation>
+        <translation>Horizontale oder vertikale Orientierung wählen.</translation>
     </message>
     <message>
         <location/>
@@ -1711,7 +1711,7 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <location/>
         <source>Search all</source>
-        <translation>Durchsuchen</translation>
+        <translation>Alles durchsuchen</translation>
     </message>
     <message>
         <location/>
@@ -1721,7 +1721,7 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <location/>
         <source>Recent</source>
-        <translation>Verlauf</translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <location/>
@@ -4754,7 +4754,7 @@ White underprint area</source>
     <message>
         <location line="-4"/>
         <source>Redo %1</source>
-        <translation>%1 wiederherstellen</translation>
+        <translation>%1 wiederholen</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4993,7 +4993,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Canvas Focus Mode</source>
-        <translation>Fokusmodus für die Zeichenfläche</translation>
+        <translation>Fokusmodus für die Arbeitsfläche</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5643,7 +5643,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Media &amp;Inventory...</source>
-        <translation>&amp;Materialbestand...</translation>
+        <translation>&amp;Medienbestand...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5663,12 +5663,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Proof Approval...</source>
-        <translation>K&amp;orrekturfreigabe...</translation>
+        <translation>Pr&amp;oof-Freigabe...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
-        <translation>BAT-/Proof-Freigabewarteschlangen, Dateien, Freigaben und Ablehnungen verwalten</translation>
+        <translation>BAT-/Proof-Freigabewarteschlangen, Ressourcen, Freigaben und Ablehnungen verwalten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5693,12 +5693,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Production &amp;Job Ticket...</source>
-        <translation>Produkt&amp;ionsauftrag...</translation>
+        <translation>Produkt&amp;ions-Jobticket...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation>Produktionsauftrag für Kleinauflagen zur Übergabe an Bediener, Hotfolder oder Support vorbereiten</translation>
+        <translation>Produktions-Jobticket für Kleinauflagen zur Übergabe an Bediener, Hotfolder oder Support vorbereiten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5718,7 +5718,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Browse production templates and reusable assets</source>
-        <translation>Produktionsvorlagen und wiederverwendbare Elemente durchsuchen</translation>
+        <translation>Produktionsvorlagen und wiederverwendbare Ressourcen durchsuchen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9969,7 +9969,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Visible Fields</source>
-        <translation>Felder kopieren</translation>
+        <translation>Sichtbare Felder kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9979,7 +9979,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>Als JSON kopieren</translation>
+        <translation>Datensatz als JSON kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9989,7 +9989,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>Als TSV kopieren</translation>
+        <translation>Datensatz als TSV kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9999,7 +9999,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Assign to Selection</source>
-        <translation>Auswahl zuweisen</translation>
+        <translation>Der Auswahl zuweisen</translation>
     </message>
     <message>
         <location line="+1"/>
