@@ -495,7 +495,7 @@
     <message>
         <location/>
         <source>Layout</source>
-        <translation>Diseño</translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <location/>
@@ -1455,7 +1455,7 @@
     <message>
         <location/>
         <source>Part #:</source>
-        <translation>N.º de pieza:</translation>
+        <translation>Referencia:</translation>
     </message>
     <message>
         <location/>
@@ -2937,7 +2937,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="+330"/>
         <source>Brand and part number match an existing built-in product template!</source>
-        <translation>¡La marca y el número de pieza coinciden con una plantilla de producto integrada existente!</translation>
+        <translation>¡La marca y la referencia coinciden con una plantilla de producto integrada existente!</translation>
     </message>
     <message>
         <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
@@ -2952,7 +2952,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>Part #:</source>
-        <translation>N.º de pieza:</translation>
+        <translation>Referencia:</translation>
     </message>
     <message>
         <location/>
@@ -4294,7 +4294,7 @@ White underprint area</source>
     <message>
         <location line="+3"/>
         <source>Show objects that contribute white ink or cut generated underprint</source>
-        <translation>Mostrar los objetos que aportan tinta blanca o recortan la preimpresión generada</translation>
+        <translation>Mostrar los objetos que aportan tinta blanca o recortan la impresión de fondo generada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4309,7 +4309,7 @@ White underprint area</source>
     <message>
         <location line="-95"/>
         <source>W white / X underprint exclusion</source>
-        <translation>W blanco / X exclusión de preimpresión</translation>
+        <translation>W blanco / X exclusión de impresión de fondo</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4578,7 +4578,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation>Exportar la plancha de blanco y preimpresión generada para la verificación RIP</translation>
+        <translation>Exportar la plancha de blanco y de impresión de fondo generada para la verificación RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5008,7 +5008,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Increase magnification</source>
-        <translation>Aumentar el aumento</translation>
+        <translation>Aumentar la ampliación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5018,7 +5018,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Decrease magnification</source>
-        <translation>Disminuir el aumento</translation>
+        <translation>Reducir la ampliación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5638,7 +5638,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Audit Label Server, hotfolder and print-spool production queues</source>
-        <translation>Auditar las colas de producción de Label Server, carpeta de entrada y cola de impresión</translation>
+        <translation>Auditar las colas de producción de Label Server, la carpeta vigilada y la cola de impresión</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5668,7 +5668,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
-        <translation>Gestionar las colas de aprobación de pruebas/BAT, los archivos, las aprobaciones y los rechazos</translation>
+        <translation>Gestionar las colas de aprobación de pruebas/BAT, los recursos, las aprobaciones y los rechazos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5688,7 +5688,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Configure Label Server, print-spool and RIP hotfolders</source>
-        <translation>Configurar Label Server, la cola de impresión y las carpetas de entrada RIP</translation>
+        <translation>Configurar Label Server, la cola de impresión y las carpetas vigiladas RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5698,7 +5698,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation>Preparar una orden de producción de tirada corta para el operador, la carpeta de entrada o el soporte técnico</translation>
+        <translation>Preparar una orden de producción de tirada corta para el operador, la carpeta vigilada o el soporte técnico</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9969,7 +9969,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Visible Fields</source>
-        <translation>Copiar campos</translation>
+        <translation>Copiar campos visibles</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9979,7 +9979,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>Copiar como JSON</translation>
+        <translation>Copiar registro como JSON</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9989,7 +9989,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>Copiar como TSV</translation>
+        <translation>Copiar registro como TSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10328,22 +10328,22 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Generate underprint</source>
-        <translation>Generar preimpresión</translation>
+        <translation>Generar impresión de fondo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate white underprint beneath this object</source>
-        <translation>Generar una preimpresión blanca bajo este objeto</translation>
+        <translation>Generar una impresión de fondo blanca bajo este objeto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exclude from underprint</source>
-        <translation>Excluir de la preimpresión</translation>
+        <translation>Excluir de la impresión de fondo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove this object shape from generated underprint</source>
-        <translation>Quitar la forma de este objeto de la preimpresión generada</translation>
+        <translation>Quitar la forma de este objeto de la impresión de fondo generada</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10392,17 +10392,17 @@ White underprint area</source>
     <message>
         <location line="+48"/>
         <source>Enable white output, white mask, or underprint to edit white density</source>
-        <translation>Active la salida de blanco, la máscara de blanco o la preimpresión para editar la densidad de blanco</translation>
+        <translation>Active la salida de blanco, la máscara de blanco o la impresión de fondo para editar la densidad de blanco</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit spread</source>
-        <translation>Active la salida de blanco, la máscara de blanco o la preimpresión para editar la expansión</translation>
+        <translation>Active la salida de blanco, la máscara de blanco o la impresión de fondo para editar la expansión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit choke</source>
-        <translation>Active la salida de blanco, la máscara de blanco o la preimpresión para editar la contracción</translation>
+        <translation>Active la salida de blanco, la máscara de blanco o la impresión de fondo para editar la contracción</translation>
     </message>
     <message>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="-49"/>
@@ -10429,7 +10429,7 @@ White underprint area</source>
         <location line="-45"/>
         <location line="+47"/>
         <source>underprint</source>
-        <translation>preimpresión</translation>
+        <translation>impresión de fondo</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -10494,12 +10494,12 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <source> Underprint exclusion is also active.</source>
-        <translation> La exclusión de la preimpresión también está activa.</translation>
+        <translation> La exclusión de la impresión de fondo también está activa.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This object only cuts generated underprint; it does not add white ink.</source>
-        <translation>Este objeto solo recorta la preimpresión generada; no añade tinta blanca.</translation>
+        <translation>Este objeto solo recorta la impresión de fondo generada; no añade tinta blanca.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10618,7 +10618,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>underprint</source>
-        <translation>preimpresión</translation>
+        <translation>impresión de fondo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10638,7 +10638,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>cuts generated underprint</source>
-        <translation>recorta la preimpresión generada</translation>
+        <translation>recorta la impresión de fondo generada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10835,7 +10835,7 @@ White underprint area</source>
     <message>
         <location line="-67"/>
         <source> / white filter includes underprint exclusions</source>
-        <translation> / el filtro de blanco incluye las exclusiones de preimpresión</translation>
+        <translation> / el filtro de blanco incluye las exclusiones de impresión de fondo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11177,7 +11177,7 @@ White underprint area</source>
     <message>
         <location line="-58"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
-        <translation>Ruta de producción: controlador de impresora oficial. Use la exportación ORVO RIP para controlar CMYK+W, blanco directo, preimpresión, expansión/contracción y densidad de blanco por objeto.</translation>
+        <translation>Ruta de producción: controlador de impresora oficial. Use la exportación ORVO RIP para controlar CMYK+W, blanco directo, impresión de fondo, expansión/contracción y densidad de blanco por objeto.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -11192,7 +11192,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by ORVO RIP in this mode.</source>
-        <translation>Esta ruta de impresión directa usa el controlador oficial de OKI. En este modo, ORVO RIP no controla los ajustes de blanco por objeto, como el blanco directo, la preimpresión generada, la expansión/contracción y la densidad de blanco por objeto.</translation>
+        <translation>Esta ruta de impresión directa usa el controlador oficial de OKI. En este modo, ORVO RIP no controla los ajustes de blanco por objeto, como el blanco directo, la impresión de fondo generada, la expansión/contracción y la densidad de blanco por objeto.</translation>
     </message>
     <message>
         <location line="+15"/>
