@@ -87,6 +87,14 @@ QString vestraCatalogue(const QString &code)
     return QStringLiteral(ORVO_SOURCE_DIR "/translations/vestra_%1.ts").arg(code);
 }
 
+QString withoutAccessLetter(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QRegularExpression(QStringLiteral("\\(&[A-Za-z0-9]\\)")));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+}
+
 // The marks a translation keeps from its source: the placeholders, whether it
 // has an access letter, the HTML tags and a closing ellipsis or colon.
 QStringList marks(const QString &text)
@@ -240,6 +248,62 @@ private slots:
             }
         }
         QVERIFY2(checked > 5000, qPrintable(QString::number(checked)));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // translations/glossary.md, "Checked terms": each finished entry whose
+    // English text holds a term holds the catalogue's agreed word for it.
+    void glossaryTermsAreKept()
+    {
+        QFile file(QStringLiteral(ORVO_SOURCE_DIR "/translations/glossary.md"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        const int start = lines.indexOf(QStringLiteral("## Checked terms"));
+        QVERIFY(start > 0);
+        QStringList columns;
+        QList<QStringList> rows;
+        static const QRegularExpression cellSplit(QStringLiteral("(?<!\\\\)\\|"));
+        for (int i = start; i < lines.size(); ++i) {
+            const QString line = lines.at(i).trimmed();
+            if (!line.startsWith(QLatin1Char('|')) || line.startsWith(QStringLiteral("|---")))
+                continue;
+            QStringList cells = line.mid(1, line.size() - 2).split(cellSplit);
+            for (QString &cell : cells)
+                cell = cell.trimmed().replace(QStringLiteral("\\|"), QStringLiteral("|"));
+            if (columns.isEmpty())
+                columns = cells;
+            else
+                rows << cells;
+        }
+        QCOMPARE(columns.value(0), QStringLiteral("pattern"));
+        QVERIFY(rows.size() > 10);
+
+        QStringList wrong;
+        int checked = 0;
+        for (int c = 1; c < columns.size(); ++c) {
+            const QList<Entry> catalogue = entries(vestraCatalogue(columns.at(c)));
+            QVERIFY2(!catalogue.isEmpty(), qPrintable(columns.at(c)));
+            for (const QStringList &row : rows) {
+                const QString word = row.value(c);
+                if (word.isEmpty())
+                    continue;
+                QString pattern = row.value(0);
+                pattern = pattern.mid(1, pattern.size() - 2);
+                const QRegularExpression term(pattern, QRegularExpression::CaseInsensitiveOption);
+                QVERIFY2(term.isValid(), qPrintable(pattern));
+                for (const Entry &e : catalogue) {
+                    if (!e.finished || !withoutAccessLetter(e.source).contains(term))
+                        continue;
+                    for (const QString &form : e.forms) {
+                        ++checked;
+                        if (!withoutAccessLetter(form).contains(word, Qt::CaseInsensitive))
+                            wrong << columns.at(c) + QStringLiteral(" \"") + word + QStringLiteral("\": ") + e.source
+                                         + QStringLiteral(" -> ") + form;
+                    }
+                }
+            }
+        }
+        QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
