@@ -14,35 +14,12 @@
 
 namespace {
 
-// The (context, source, comment) of every entry of a .ts file.
-QSet<QString> catalogueEntries(const QString &path)
-{
-    QSet<QString> out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return out;
-    QDomDocument doc;
-    if (!doc.setContent(&file))
-        return out;
-    const QDomNodeList contexts = doc.elementsByTagName(QStringLiteral("context"));
-    for (int i = 0; i < contexts.size(); ++i) {
-        const QDomElement context = contexts.at(i).toElement();
-        const QString name = context.firstChildElement(QStringLiteral("name")).text();
-        const QDomNodeList messages = context.elementsByTagName(QStringLiteral("message"));
-        for (int j = 0; j < messages.size(); ++j) {
-            const QDomElement message = messages.at(j).toElement();
-            out.insert(name + QLatin1Char('|') + message.firstChildElement(QStringLiteral("source")).text()
-                       + QLatin1Char('|') + message.firstChildElement(QStringLiteral("comment")).text());
-        }
-    }
-    return out;
-}
-
 // One entry of a .ts file, with its translation or plural forms.
 struct Entry
 {
     QString context;
     QString source;
+    QString comment;
     bool numerus = false;
     bool finished = false;
     QStringList forms;
@@ -67,6 +44,7 @@ QList<Entry> entries(const QString &path)
             Entry e;
             e.context = context.firstChildElement(QStringLiteral("name")).text();
             e.source = message.firstChildElement(QStringLiteral("source")).text();
+            e.comment = message.firstChildElement(QStringLiteral("comment")).text();
             e.numerus = message.attribute(QStringLiteral("numerus")) == QLatin1String("yes");
             e.finished = translation.attribute(QStringLiteral("type")).isEmpty();
             if (e.numerus) {
@@ -79,6 +57,15 @@ QList<Entry> entries(const QString &path)
             out << e;
         }
     }
+    return out;
+}
+
+// The (context, source, comment) of every entry of a .ts file.
+QSet<QString> catalogueEntries(const QString &path)
+{
+    QSet<QString> out;
+    for (const Entry &e : entries(path))
+        out.insert(e.context + QLatin1Char('|') + e.source + QLatin1Char('|') + e.comment);
     return out;
 }
 
