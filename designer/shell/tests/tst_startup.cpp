@@ -3,6 +3,7 @@
 
 #include "ShellFileTestUtil.h"
 #include "model/Db.h"
+#include "model/FileUtil.h"
 #include "model/Model.h"
 #include "model/Settings.h"
 #include "model/XmlLabelCreator.h"
@@ -224,6 +225,21 @@ private slots:
         QVERIFY(model::XmlLabelCreator::writeFile(document, saved));
         QCOMPARE(shelltest::xmlXPath(saved, "string(/Vestra-document/Merge/@type)"),
                  shelltest::kExcelMergeId);
+    }
+
+    // The English plural forms load from the translations folder whatever the
+    // language; a folder without them installs nothing.
+    void installsPluralForms()
+    {
+        QTranslator plurals;
+        QVERIFY(installPluralForms(*qApp, plurals, model::FileUtil::translationsDir().canonicalPath()));
+        QCOMPARE(plurals.translate("vestra::PrintView", "%n page(s)", nullptr, 1), QStringLiteral("%n page"));
+        QCOMPARE(plurals.translate("vestra::PrintView", "%n page(s)", nullptr, 7), QStringLiteral("%n pages"));
+        QCoreApplication::removeTranslator(&plurals);
+
+        QTranslator none;
+        QVERIFY(!installPluralForms(*qApp, none, mDir.filePath("no-such-folder")));
+        QVERIFY(none.isEmpty());
     }
 
     void opensOneWindowPerReadableProject()
