@@ -8,6 +8,10 @@
 // - while another client queries status, metrics and activity over a job log
 //   of 500,000 lines.
 // Every probe is a new connection; its answer's status is counted.
+//
+//   bench_server_listener [--server PROGRAM] [slow] [log]
+//
+// --server measures another build of the server (an older one, say).
 
 #include "server/Workspace.h"
 
@@ -40,6 +44,8 @@ using namespace orvo::server;
 
 namespace {
 
+QString serverProgram = QStringLiteral(ORVO_SERVER_PROGRAM);
+
 struct Server
 {
     QProcess process;
@@ -47,7 +53,7 @@ struct Server
 
     bool start(const QString &workspace)
     {
-        process.setProgram(QStringLiteral(ORVO_SERVER_PROGRAM));
+        process.setProgram(serverProgram);
         process.setArguments({QStringLiteral("--workspace"), workspace, QStringLiteral("--serve"),
                               QStringLiteral("--port"), QStringLiteral("0")});
         process.setStandardErrorFile(QProcess::nullDevice());
@@ -328,24 +334,28 @@ void slowConnections(const QString &root)
     jobs.print("GET /automation/jobs");
 
     for (const bool bigBodies : {false, true}) {
-        const double cpuBefore = server.cpuSeconds();
-        QElapsedTimer clock;
-        clock.start();
         SlowClients slow(server.port, 1000, bigBodies);
         while (!slow.filled())
             QThread::msleep(50);
         QThread::msleep(2000);
+        // What the slow connections alone cost.
+        const double cpuAlone = server.cpuSeconds();
+        QThread::msleep(5000);
+        const double cpuBefore = server.cpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
         Latency slowHealth;
         Latency slowJobs;
-        probeBoth(server.port, 100, 60000, slowHealth, slowJobs);
+        // Longer than the server gives a header or a slow body.
+        probeBoth(server.port, 100000, 30000, slowHealth, slowJobs);
         std::printf(" 1,000 slow connections%s (%d open at the end, %d replaced after the server closed them, "
                     "%d answered 503):\n",
                     bigBodies ? ", two announcing 512 MiB together" : "", slow.open(), slow.replaced(),
                     slow.refused());
         slowHealth.print("/health");
         slowJobs.print("GET /automation/jobs");
-        std::printf("  server CPU while they were open: %.1f s in %.1f s\n", server.cpuSeconds() - cpuBefore,
-                    clock.elapsed() / 1000.0);
+        std::printf("  server CPU: %.2f s in 5 s with the slow connections alone, %.1f s in %.1f s of probes\n",
+                    cpuBefore - cpuAlone, server.cpuSeconds() - cpuBefore, clock.elapsed() / 1000.0);
     }
 }
 
@@ -404,7 +414,13 @@ int main(int argc, char **argv)
     ::setrlimit(RLIMIT_NOFILE, &files);
     std::printf("open file limit: %llu\n", static_cast<unsigned long long>(files.rlim_cur));
     QTemporaryDir dir;
-    const QStringList only = app.arguments().mid(1);
+    QStringList only = app.arguments().mid(1);
+    const qsizetype serverAt = only.indexOf(QLatin1String("--server"));
+    if (serverAt >= 0 && serverAt + 1 < only.size()) {
+        serverProgram = only.at(serverAt + 1);
+        only.remove(serverAt, 2);
+    }
+    std::printf("server: %s\n", qPrintable(serverProgram));
     if (only.isEmpty() || only.contains(QLatin1String("slow")))
         slowConnections(dir.path());
     if (only.isEmpty() || only.contains(QLatin1String("log")))

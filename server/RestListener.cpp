@@ -96,6 +96,9 @@ RestListener::~RestListener()
 
 bool RestListener::listen(const QHostAddress &address, quint16 port, QString &error)
 {
+    // Room in the system's queue of new connections for a burst as large as
+    // the cap, so that none of them waits for the client to try again.
+    m_server.setListenBacklogSize(qMax(50, m_limits.maxConnections));
     if (!m_server.listen(address, port)) {
         error = m_server.errorString();
         return false;
