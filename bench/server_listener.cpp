@@ -14,6 +14,7 @@
 // --server measures another build of the server (an older one, say).
 
 #include "server/Workspace.h"
+#include "bench/support/ServerBench.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,59 +42,13 @@
 #include <unistd.h>
 
 using namespace orvo::server;
+using orvo::bench::serveArguments;
+using orvo::bench::ServerRun;
+using orvo::bench::writeJobLog;
 
 namespace {
 
 QString serverProgram = QStringLiteral(ORVO_SERVER_PROGRAM);
-
-struct Server
-{
-    QProcess process;
-    quint16 port = 0;
-
-    bool start(const QString &workspace)
-    {
-        process.setProgram(serverProgram);
-        process.setArguments({QStringLiteral("--workspace"), workspace, QStringLiteral("--serve"),
-                              QStringLiteral("--port"), QStringLiteral("0")});
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start();
-        if (!process.waitForStarted(10000))
-            return false;
-        QByteArray out;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 20000) {
-            process.waitForReadyRead(100);
-            out += process.readAllStandardOutput();
-            const QJsonDocument state = QJsonDocument::fromJson(out);
-            if (state.isObject()) {
-                port = quint16(state.object().value(QLatin1String("port")).toInt());
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // User and system CPU seconds so far.
-    double cpuSeconds() const
-    {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(process.processId()));
-        if (!stat.open(QIODevice::ReadOnly))
-            return -1;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
-    }
-
-    ~Server()
-    {
-        process.terminate();
-        if (!process.waitForFinished(5000))
-            process.kill();
-        process.waitForFinished(5000);
-    }
-};
 
 int connectTo(quint16 port, bool blocking)
 {
@@ -189,29 +144,6 @@ void fillJobs(const QString &workspace, int count)
                        .arg(i)
                        .toUtf8());
     }
-}
-
-void writeLog(const QString &workspace, int lines)
-{
-    QFile log(workspace + QStringLiteral("/logs/jobs.jsonl"));
-    log.open(QIODevice::WriteOnly);
-    QByteArray chunk;
-    for (int i = 0; i < lines; ++i) {
-        chunk += QStringLiteral("{\"claimedJobs\":[{\"fileName\":\"job-%1.json\",\"jobId\":\"JOB-%2\",\"queue\":"
-                                "\"automation\",\"state\":\"processing\"}],\"createdAt\":\"2025-01-31T08:15:00.123Z\","
-                                "\"eventType\":\"%3\",\"format\":\"ORVO_LABEL_SERVER_LOG_ENTRY\",\"mode\":\"claim\","
-                                "\"queues\":{\"automation\":{\"done\":1,\"error\":0,\"incoming\":4,\"processing\":2}},"
-                                "\"schemaVersion\":\"1.0\",\"status\":\"ready\",\"workspace\":\"%4\"}\n")
-                     .arg(i)
-                     .arg(i % 500)
-                     .arg(i % 3 ? QStringLiteral("server.claim") : QStringLiteral("server.hotfolderClaim"), workspace)
-                     .toUtf8();
-        if (chunk.size() > (1 << 20)) {
-            log.write(chunk);
-            chunk.clear();
-        }
-    }
-    log.write(chunk);
 }
 
 // Keeps `count` slow connections open: each sends its opening, then one byte
@@ -320,8 +252,8 @@ void slowConnections(const QString &root)
 {
     const QString workspace = root + QStringLiteral("/slow");
     fillJobs(workspace, 500);
-    Server server;
-    if (!server.start(workspace)) {
+    ServerRun server;
+    if (!server.start(serverProgram, serveArguments(workspace))) {
         std::printf("server did not start\n");
         return;
     }
@@ -364,9 +296,9 @@ void logQueries(const QString &root)
     const QString workspace = root + QStringLiteral("/log");
     fillJobs(workspace, 500);
     const int lines = 500000;
-    writeLog(workspace, lines);
-    Server server;
-    if (!server.start(workspace)) {
+    writeJobLog(workspace, lines);
+    ServerRun server;
+    if (!server.start(serverProgram, serveArguments(workspace))) {
         std::printf("server did not start\n");
         return;
     }
