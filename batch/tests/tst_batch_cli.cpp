@@ -238,6 +238,57 @@ private slots:
         QVERIFY(text.contains("Name Cleo") && text.contains("Name Dan") && text.contains("Name Eve"));
     }
 
+    // The merge file stored in the project: one that cannot be read fails the
+    // run, naming it, with no output; a readable but empty one prints no
+    // labels as before, and an input file given on the command line replaces
+    // the stored one.
+    void storedMergeSource_data()
+    {
+        QTest::addColumn<QString>("stored"); // file name in the test folder
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("lastLine"); // {file}: the stored file's path
+        QTest::newRow("missing") << "gone.csv" << QStringList() << 255
+                                 << "Error: could not read merge source \"{file}\" does not exist";
+        QTest::newRow("folder") << "folder.csv" << QStringList() << 255
+                                << "Error: could not read merge source \"{file}\" is not a regular file";
+        QTest::newRow("missing, with sheets") << "gone.csv" << QStringList{"-s", "2"} << 255
+                                              << "Error: could not read merge source \"{file}\" does not exist";
+        QTest::newRow("empty file") << "empty.csv" << QStringList() << 0 << "Printing 0 items on 1 page.";
+        QTest::newRow("missing, input given") << "gone.csv" << QStringList{"-i", path("people.csv")} << 0
+                                              << "Printing 2 items on 1 page.";
+    }
+
+    void storedMergeSource()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QString, lastLine);
+        const QString file = path(stored);
+        ProjectSpec spec;
+        spec.text = "Name ${name}";
+        spec.mergeType = "Text/Comma/Line1Keys";
+        spec.mergeFile = file;
+        QVERIFY(writeFile(file, "name\nAda\n"));
+        const QString project = path("stored-" + QFileInfo(file).completeBaseName() + ".orvo");
+        QVERIFY(writeProject(project, spec));
+        QFile::remove(file);
+        if (stored == "folder.csv")
+            QVERIFY(QDir().mkpath(file));
+        else if (stored == "empty.csv")
+            QVERIFY(writeFile(file, ""));
+
+        const QString out = path("stored.pdf");
+        QFile::remove(out);
+        const BatchRun run = runBatch(options + QStringList{"-o", out, project});
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.lastErrLine(), QString(lastLine).replace("{file}", file));
+        QCOMPARE(QFileInfo::exists(out), exitCode == 0);
+        QVERIFY(QDir(mDir.path()).entryList({"stored.pdf*", ".stored.pdf*"}, QDir::Files | QDir::Hidden).size()
+                == (exitCode == 0 ? 1 : 0));
+    }
+
     // The bundled sample: twelve labels of three kinds, every barcode readable.
     void sampleProject()
     {
