@@ -206,10 +206,10 @@ QString snapshotSummaryLine(const QJsonObject &record)
                             .value(QStringLiteral("totalObjects")).toInt();
     const int spots = record.value(QStringLiteral("spotColorCount")).toInt();
     const bool modified = record.value(QStringLiteral("documentWasModified")).toBool();
-    return SnapshotText::tr("Project snapshot: %1 objects, %2 spot colors, modified: %3")
-        .arg(objects)
-        .arg(spots)
-        .arg(modified ? SnapshotText::tr("yes") : SnapshotText::tr("no"));
+    //: %1 and %2 are the counted texts, e.g. "12 objects" and "2 spot colors".
+    return SnapshotText::tr("Project snapshot: %1, %2, modified: %3")
+        .arg(SnapshotText::tr("%n object(s)", nullptr, objects), SnapshotText::tr("%n spot color(s)", nullptr, spots),
+             modified ? SnapshotText::tr("yes") : SnapshotText::tr("no"));
 }
 
 QString projectVersionSnapshotDirectoryPath()

@@ -41,7 +41,7 @@ QDateTime snapshotNow();
 QJsonObject buildProjectVersionSnapshot(model::Model *document);
 // Indented JSON text of a record, UTF-8.
 QByteArray snapshotText(const QJsonObject &record);
-// "Project snapshot: %1 objects, %2 spot colors, modified: %3".
+// "Project snapshot: 12 objects, 2 spot colors, modified: no".
 QString snapshotSummaryLine(const QJsonObject &record);
 
 // The history folder, created when missing; empty without a data location.

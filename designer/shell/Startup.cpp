@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTextStream>
@@ -91,6 +92,14 @@ bool installTranslator(QCoreApplication &app, QTranslator &translator, const QLo
     return true;
 }
 
+bool installPluralForms(QCoreApplication &app, QTranslator &translator, const QString &folder)
+{
+    if (!translator.load(QDir(folder).filePath(QStringLiteral("vestra_en.qm"))))
+        return false;
+    app.installTranslator(&translator);
+    return true;
+}
+
 QList<MainWindow *> openStartupWindows(const QStringList &files)
 {
     QList<MainWindow *> windows;
@@ -148,11 +157,13 @@ int qMain(int argc, char **argv)
 
     // Alive until the event loop has returned.
     QTranslator qtTranslator;
+    QTranslator pluralTranslator;
     QTranslator vestraTranslator;
     QTranslator templatesTranslator;
     const QString translations = model::FileUtil::translationsDir().canonicalPath();
     installTranslator(app, qtTranslator, locale, QStringLiteral("qt"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installPluralForms(app, pluralTranslator, translations);
     installTranslator(app, vestraTranslator, locale, QStringLiteral("vestra"), translations);
     installTranslator(app, templatesTranslator, locale, QStringLiteral("templates"), translations);
 

@@ -177,7 +177,7 @@ private slots:
 
             onDialog([&](QDialog *hd) {
                 auto *h = qobject_cast<SnapshotHistoryDialog *>(hd);
-                QCOMPARE(h->folderLabel()->text(), QString("History folder: %1\n1 snapshot(s)").arg(history()));
+                QCOMPARE(h->folderLabel()->text(), QString("History folder: %1\n1 snapshot").arg(history()));
                 QCOMPARE(h->table()->rowCount(), 1);
                 QCOMPARE(h->table()->item(0, 1)->text(), "shelf.main");
                 QCOMPARE(h->table()->item(0, 2)->text(), "3");

@@ -2,6 +2,7 @@
 // plain functions and through the built program.
 
 #include "model/Db.h"
+#include "model/FileUtil.h"
 #include "model/Model.h"
 #include "model/Settings.h"
 #include "shell/MainWindow.h"
@@ -188,6 +189,21 @@ private slots:
         QCOMPARE(installTranslator(*qApp, translator, QLocale(locale), base, folder), installed);
         QCOMPARE(translator.isEmpty(), !installed);
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The English plural forms load from the translations folder whatever the
+    // language; a folder without them installs nothing.
+    void installsPluralForms()
+    {
+        QTranslator plurals;
+        QVERIFY(installPluralForms(*qApp, plurals, model::FileUtil::translationsDir().canonicalPath()));
+        QCOMPARE(plurals.translate("vestra::PrintView", "%n page(s)", nullptr, 1), QStringLiteral("%n page"));
+        QCOMPARE(plurals.translate("vestra::PrintView", "%n page(s)", nullptr, 7), QStringLiteral("%n pages"));
+        QCoreApplication::removeTranslator(&plurals);
+
+        QTranslator none;
+        QVERIFY(!installPluralForms(*qApp, none, mDir.filePath("no-such-folder")));
+        QVERIFY(none.isEmpty());
     }
 
     void opensOneWindowPerReadableProject()
