@@ -189,7 +189,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+56"/>
+        <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+55"/>
         <source>Incoming</source>
         <translation type="unfinished"></translation>
     </message>
@@ -495,7 +495,7 @@
     <message>
         <location/>
         <source>Layout</source>
-        <translation>Diseño</translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <location/>
@@ -947,12 +947,29 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+209"/>
-        <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <source>Project snapshot: %1, %2, modified: %3</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n objeto</numerusform>
+            <numerusform>%n objetos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n spot color(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
         <source>yes</source>
         <translation type="unfinished"></translation>
@@ -964,7 +981,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>Could not copy the current document file into history.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1142,45 +1159,46 @@
     <message>
         <location line="+3"/>
         <location line="+190"/>
-        <location line="+133"/>
+        <location line="+131"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-301"/>
+        <location line="-299"/>
         <source>Project version snapshot copied</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+74"/>
+        <location line="+71"/>
         <source>Could not write snapshot file:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-62"/>
         <source>Save Project Version Snapshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+77"/>
+        <location line="+74"/>
         <source>JSON files (*.json);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-69"/>
         <source>Project version snapshot saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
+        <location line="+96"/>
         <source>Could not resolve the project version history folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-91"/>
         <source>Could not create the project version history folder:
 %1</source>
         <translation type="unfinished"></translation>
@@ -1232,7 +1250,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>Created</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1296,14 +1314,17 @@
         <source>metadata only</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+10"/>
         <source>History folder: %1
-%2 snapshot(s)</source>
-        <translation type="unfinished"></translation>
+%n snapshot(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <location line="+17"/>
         <source>Select a snapshot first.</source>
         <translation type="unfinished"></translation>
@@ -1384,7 +1405,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+88"/>
+        <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+87"/>
         <source>Draft</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1434,7 +1455,7 @@
     <message>
         <location/>
         <source>Part #:</source>
-        <translation>N.º de pieza:</translation>
+        <translation>Referencia:</translation>
     </message>
     <message>
         <location/>
@@ -1510,7 +1531,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="+236"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="+232"/>
         <source>unknown</source>
         <translation>desconocido</translation>
     </message>
@@ -1542,7 +1563,7 @@ Permiso necesario: %3</translation>
         <translation>Información</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+97"/>
         <source>Copy Report</source>
         <translation>Copiar informe</translation>
     </message>
@@ -2010,7 +2031,7 @@ Permiso necesario: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+673"/>
+        <location line="+666"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2018,7 +2039,7 @@ Permiso necesario: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-718"/>
+        <location line="-711"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2096,7 +2117,7 @@ Permiso necesario: %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+85"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2142,20 +2163,20 @@ Permiso necesario: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+59"/>
+        <location line="+6"/>
+        <location line="+57"/>
         <source>Could not resolve the reusable object library folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+59"/>
+        <location line="-52"/>
+        <location line="+57"/>
         <source>Could not create the reusable object library folder:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-53"/>
         <source>Save Reusable Object</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2193,7 +2214,7 @@ Permiso necesario: %3</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+86"/>
+        <location line="+84"/>
         <source>The selected file is not a valid reusable object asset.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2419,7 +2440,7 @@ Permiso necesario: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/library/LibraryExports.cpp" line="+96"/>
+        <location filename="../designer/library/LibraryExports.cpp" line="+97"/>
         <source>Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2469,12 +2490,51 @@ Permiso necesario: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>OK %1 - %2 object(s), %3 byte(s)</source>
+        <location line="+7"/>
+        <source>OK %1 - %2, %3</source>
+        <extracomment>%2 and %3 are the counted texts, e.g. &quot;3 objects&quot; and &quot;1200 bytes&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n objeto</numerusform>
+            <numerusform>%n objetos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>%1 checked, %2 valid, %3.</source>
+        <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n issue(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>ERROR %1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2484,17 +2544,7 @@ Permiso necesario: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>The reusable object library could not be checked.</source>
-        <translation>No se pudo comprobar la biblioteca de objetos reutilizables.</translation>
-    </message>
-    <message>
-        <location filename="../designer/library/LibraryLogic.cpp" line="+145"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2520,13 +2570,16 @@ Permiso necesario: %3</translation>
         <source>short-run</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>max %1 labels</source>
-        <translation type="unfinished"></translation>
+        <source>max %n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>printers: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2884,7 +2937,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="+330"/>
         <source>Brand and part number match an existing built-in product template!</source>
-        <translation>¡La marca y el número de pieza coinciden con una plantilla de producto integrada existente!</translation>
+        <translation>¡La marca y la referencia coinciden con una plantilla de producto integrada existente!</translation>
     </message>
     <message>
         <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
@@ -2899,7 +2952,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>Part #:</source>
-        <translation>N.º de pieza:</translation>
+        <translation>Referencia:</translation>
     </message>
     <message>
         <location/>
@@ -3225,7 +3278,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+30"/>
+        <location filename="../designer/shell/Startup.cpp" line="+31"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -3474,7 +3527,7 @@ White underprint area</source>
 <context>
     <name>vestra::ColorHistory</name>
     <message>
-        <location filename="../designer/canvas/ColorHistory.cpp" line="+26"/>
+        <location filename="../designer/canvas/ColorHistory.cpp" line="+24"/>
         <source>color %1</source>
         <translation>color %1</translation>
     </message>
@@ -3775,14 +3828,14 @@ White underprint area</source>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+107"/>
-        <location line="+197"/>
+        <location line="+192"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-200"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3818,21 +3871,21 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+128"/>
-        <location line="+7"/>
+        <location line="+125"/>
+        <location line="+6"/>
         <source>Add SKU Mapping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-134"/>
-        <location line="+146"/>
+        <location line="-130"/>
+        <location line="+142"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>Apply SKU Mapping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-150"/>
         <source>Route to Proof</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3892,7 +3945,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+65"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3902,12 +3955,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-72"/>
+        <location line="-64"/>
         <source>Select E-commerce Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3921,40 +3969,48 @@ White underprint area</source>
         <source>Could not prepare e-commerce workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+69"/>
+        <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+83"/>
-        <location line="+9"/>
+        <location line="+13"/>
+        <location line="+8"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-8"/>
-        <location line="+24"/>
-        <location line="+51"/>
-        <location line="+28"/>
+        <location line="-7"/>
+        <location line="+22"/>
+        <location line="+50"/>
+        <location line="+27"/>
         <source>Order has validation errors:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>Could not write order.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+7"/>
         <source>Import E-commerce Order JSON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-17"/>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+6"/>
         <source>Could not import order.</source>
         <translation type="unfinished"></translation>
@@ -3965,17 +4021,17 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-125"/>
         <source>E-commerce diagnostic copied.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+135"/>
         <source>SKU and template ID are required.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Could not write SKU mapping.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4001,7 +4057,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Target file already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4157,7 +4213,7 @@ White underprint area</source>
 <context>
     <name>vestra::MainWindow</name>
     <message>
-        <location filename="../designer/shell/MainWindow.cpp" line="+92"/>
+        <location filename="../designer/shell/MainWindow.cpp" line="+90"/>
         <source>Welcome</source>
         <translation>Bienvenida</translation>
     </message>
@@ -4187,7 +4243,7 @@ White underprint area</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+367"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 no está disponible en esta versión.</translation>
     </message>
@@ -4238,7 +4294,7 @@ White underprint area</source>
     <message>
         <location line="+3"/>
         <source>Show objects that contribute white ink or cut generated underprint</source>
-        <translation>Mostrar los objetos que aportan tinta blanca o recortan la preimpresión generada</translation>
+        <translation>Mostrar los objetos que aportan tinta blanca o recortan la impresión de fondo generada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4253,7 +4309,7 @@ White underprint area</source>
     <message>
         <location line="-95"/>
         <source>W white / X underprint exclusion</source>
-        <translation>W blanco / X exclusión de preimpresión</translation>
+        <translation>W blanco / X exclusión de impresión de fondo</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4487,7 +4543,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export RIP &amp;Package...</source>
-        <translation>Exportar &amp;paquete RIP...</translation>
+        <translation>Exportar paquete &amp;RIP...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4497,7 +4553,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>Exportar &amp;TIFF/PNG...</translation>
+        <translation>Exportar T&amp;IFF/PNG...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4507,7 +4563,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Exportar &amp;pruebas de separación...</translation>
+        <translation>Exportar pruebas de sep&amp;aración...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4522,12 +4578,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation>Exportar la plancha de blanco y preimpresión generada para la verificación RIP</translation>
+        <translation>Exportar la plancha de blanco y de impresión de fondo generada para la verificación RIP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>Exportar pruebas de planchas &amp;CMYK...</translation>
+        <translation>Exportar pruebas de planchas C&amp;MYK...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4577,7 +4633,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>Exportar &amp;SBPL...</translation>
+        <translation>Exportar SBP&amp;L...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4587,7 +4643,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;Cut Contour...</source>
-        <translation>Exportar &amp;contorno de corte...</translation>
+        <translation>Exportar c&amp;ontorno de corte...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4952,7 +5008,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Increase magnification</source>
-        <translation>Aumentar el aumento</translation>
+        <translation>Aumentar la ampliación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4962,7 +5018,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Decrease magnification</source>
-        <translation>Disminuir el aumento</translation>
+        <translation>Reducir la ampliación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5582,7 +5638,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Audit Label Server, hotfolder and print-spool production queues</source>
-        <translation>Auditar las colas de producción de Label Server, carpeta de entrada y cola de impresión</translation>
+        <translation>Auditar las colas de producción de Label Server, la carpeta vigilada y la cola de impresión</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5612,7 +5668,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
-        <translation>Gestionar las colas de aprobación de pruebas/BAT, los archivos, las aprobaciones y los rechazos</translation>
+        <translation>Gestionar las colas de aprobación de pruebas/BAT, los recursos, las aprobaciones y los rechazos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5632,7 +5688,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Configure Label Server, print-spool and RIP hotfolders</source>
-        <translation>Configurar Label Server, la cola de impresión y las carpetas de entrada RIP</translation>
+        <translation>Configurar Label Server, la cola de impresión y las carpetas vigiladas RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5642,7 +5698,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation>Preparar una orden de producción de tirada corta para el operador, la carpeta de entrada o el soporte técnico</translation>
+        <translation>Preparar una orden de producción de tirada corta para el operador, la carpeta vigilada o el soporte técnico</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5710,7 +5766,7 @@ White underprint area</source>
         <translation>&amp;Acerca de...</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowFile.cpp" line="+76"/>
+        <location filename="../designer/shell/MainWindowFile.cpp" line="+73"/>
         <source>Save changes to project &quot;%1&quot; before closing?</source>
         <translation>¿Guardar los cambios del proyecto «%1» antes de cerrar?</translation>
     </message>
@@ -5725,19 +5781,17 @@ White underprint area</source>
         <translation>Copia de recuperación guardada automáticamente</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The recovery copy %1 could not be written; autosave is not protecting this document.</source>
-        <translation>No se pudo escribir la copia de recuperación %1; el guardado automático no protege este documento.</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+15"/>
         <source>Recovery Copies Available</source>
         <translation>Copias de recuperación disponibles</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 autosaved recovery copy/copies are available.</source>
-        <translation>Hay %1 copia(s) de recuperación guardada(s) automáticamente.</translation>
+        <source>%n autosaved recovery copy/copies are available.</source>
+        <translation>
+            <numerusform>Hay %n copia de recuperación guardada automáticamente.</numerusform>
+            <numerusform>Hay %n copias de recuperación guardadas automáticamente.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5760,7 +5814,7 @@ White underprint area</source>
         <translation>Diseñador de plantillas</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-90"/>
         <source>Your changes will be lost if you don&apos;t save them.</source>
         <translation>Los cambios se perderán si no los guarda.</translation>
     </message>
@@ -5776,14 +5830,14 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+481"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
         <translation>Duplicar</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+521"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+520"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-2"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
@@ -5903,7 +5957,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+74"/>
-        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+247"/>
+        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+246"/>
         <location line="+14"/>
         <location line="+6"/>
         <source>Path</source>
@@ -5928,8 +5982,8 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+306"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+162"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5997,7 +6051,7 @@ White underprint area</source>
         <location line="+9"/>
         <location line="+102"/>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+54"/>
         <source>Name</source>
         <translation type="unfinished">Nombre</translation>
     </message>
@@ -6041,7 +6095,7 @@ White underprint area</source>
     <message>
         <location line="+23"/>
         <location line="+23"/>
-        <location line="+131"/>
+        <location line="+130"/>
         <location line="+9"/>
         <location line="+19"/>
         <location line="+21"/>
@@ -6052,7 +6106,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-352"/>
         <source>User name is required.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6146,7 +6200,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+62"/>
         <source>Select a user first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7283,12 +7337,37 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-96"/>
-        <source>%1 error(s), %2 warning(s), %3 info item(s).</source>
+        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-97"/>
+        <source>%1, %2, %3.</source>
+        <extracomment>%1, %2 and %3 are the counted texts, e.g. &quot;2 errors&quot;, &quot;1 warning&quot; and &quot;0 info items&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n error(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n warning(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n info item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Severity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7320,7 +7399,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../designer/production/HotfolderStatus.cpp" line="+48"/>
+        <location filename="../designer/production/HotfolderStatus.cpp" line="+47"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+6"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
@@ -7437,26 +7516,32 @@ White underprint area</source>
     </message>
     <message>
         <location line="+84"/>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Select a folder row first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-22"/>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>Could not create folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="-66"/>
-        <source>%1 folder(s) created. Could not create:
-%2</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location line="-65"/>
+        <source>%n folder(s) created. Could not create:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>%1 missing folder(s) created.</source>
-        <translation type="unfinished"></translation>
+        <source>%n missing folder(s) created.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+40"/>
@@ -7470,7 +7555,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Workspace path is required.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7540,14 +7625,9 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+38"/>
         <source>Missing path</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Refused: symbolic link</source>
-        <translation>Rechazada: enlace simbólico</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -7575,17 +7655,34 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
+        <location line="+2"/>
+        <source>Hotfolder configuration needs attention: %1, %2, %3 not writable.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;2 empty paths&quot; and &quot;3 missing folders&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n empty path(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n missing folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+301"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>Could not open inventory SQLite database: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7696,13 +7793,12 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+48"/>
         <source>The selected movement file was not found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+19"/>
         <source>Only movements from the Incoming queue can be applied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7717,7 +7813,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7727,7 +7823,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>This movement has already been applied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7750,11 +7846,6 @@ White underprint area</source>
         <location line="+11"/>
         <source>Roll stock is below reorder threshold.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The reorder alert %1 could not be written.</source>
-        <translation>No se pudo escribir la alerta de reposición %1.</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryTables.cpp" line="-36"/>
@@ -7850,25 +7941,65 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
+        <location line="+24"/>
+        <source>%1 / %2 / %3 / %4 / %5.</source>
+        <extracomment>Each of %1 to %5 is a counted text, e.g. &quot;3 media&quot;, &quot;12 rolls&quot;, &quot;4 stock movement files&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n media</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n stock movement file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n alert(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n low-stock roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>Unreadable: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
-        <location line="+143"/>
-        <location line="+12"/>
-        <location line="+149"/>
+        <location line="+132"/>
+        <location line="+155"/>
         <source>Media Inventory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-266"/>
         <source>Prepare Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7890,12 +8021,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+232"/>
+        <location line="+215"/>
         <source>Sync SQLite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-200"/>
         <source>Media Profiles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7920,18 +8051,17 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+11"/>
         <source>Inventory workspace is ready.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>Could not prepare inventory workspace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+37"/>
         <source>Media ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7946,7 +8076,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Roll ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7961,7 +8091,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Could not write inventory movement.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8054,35 +8184,54 @@ White underprint area</source>
         <source>Data file &apos;%1&apos; is not a regular file and was not inspected.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+13"/>
-        <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>CSV found, but no data records were detected after the header row.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>JSON found, but no object records were detected.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
-        <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
+        <location line="-19"/>
+        <source>%n CSV record(s) detected. %1, %2 separated. Queue Render Job will only include the selected range.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <location line="+26"/>
+        <source>%n column(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-17"/>
+        <source>%n JSON record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted fields, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n field(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n campo</numerusform>
+            <numerusform>%n campos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n Excel record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted columns, e.g. &quot;4 columns&quot;.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -8142,7 +8291,7 @@ White underprint area</source>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-140"/>
         <location line="+572"/>
-        <location line="+25"/>
+        <location line="+21"/>
         <location line="+50"/>
         <location line="+17"/>
         <location filename="../designer/production/TicketExports.cpp" line="+22"/>
@@ -8263,7 +8412,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-576"/>
         <source>Custom media</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8272,13 +8421,16 @@ White underprint area</source>
         <source>No external OKI media profile loaded. Folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 external profile(s) loaded from %2</source>
-        <translation type="unfinished"></translation>
+        <source>%n external profile(s) loaded from %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+122"/>
         <source>Custom printer. No structured printer profile is loaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8621,7 +8773,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-304"/>
         <source>Print-spool payload is outside the workspace.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8646,32 +8798,31 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Could not prioritize selected job.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+204"/>
-        <location line="+56"/>
-        <location line="+30"/>
+        <location line="+8"/>
+        <location line="+54"/>
+        <location line="+34"/>
         <source>Selected job file does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+109"/>
+        <location line="-85"/>
+        <location line="+108"/>
         <source>Could not read selected job file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+109"/>
+        <location line="-105"/>
+        <location line="+108"/>
         <source>Selected job is not a valid JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-82"/>
         <location line="+6"/>
         <source>Could not copy print-spool payload.</source>
         <translation type="unfinished"></translation>
@@ -8682,12 +8833,12 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>Could not copy job to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Could not move job to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8697,22 +8848,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>%1 The operator lines of the job log are not written.</source>
-        <translation>%1 Las líneas del operador del registro de trabajos no se escriben.</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Job log %1 is not a regular file; the operator line was not written.</source>
-        <translation>El registro de trabajos %1 no es un archivo normal; la línea del operador no se ha escrito.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Job log %1 could not be written; the operator line was not written.</source>
-        <translation>No se pudo escribir en el registro de trabajos %1; la línea del operador no se ha escrito.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+51"/>
         <source>Priority</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8993,13 +9129,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="-26"/>
-        <source> labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+36"/>
         <source>Other</source>
         <translation type="unfinished">Otros</translation>
     </message>
@@ -9123,7 +9253,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location line="+2"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+8"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
         <translation type="unfinished"></translation>
@@ -9183,8 +9313,17 @@ White underprint area</source>
         <source>Ticket preview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-15"/>
+        <source>%n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+186"/>
+        <location line="+173"/>
         <source>Copy JSON</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9245,7 +9384,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+27"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+42"/>
         <source>Separations Preview...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9324,13 +9463,13 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>Could not prepare automation incoming folder:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Could not queue file:
 %1</source>
         <translation type="unfinished"></translation>
@@ -9654,7 +9793,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualOrderForm</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-297"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9707,9 +9846,10 @@ White underprint area</source>
         <translation>(vacío)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
-        <translation>Registro %1 de %2 | %3 | %4: %5 | %6 campos</translation>
+        <location line="+3"/>
+        <source>Record %1 of %2 | %3 | %4: %5 | %6</source>
+        <extracomment>%6 is the counted field text, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation>Registro %1 de %2 | %3 | %4: %5 | %6</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9726,23 +9866,45 @@ White underprint area</source>
         <source>Primary key</source>
         <translation>Clave principal</translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+51"/>
+        <source>%n field(s)</source>
+        <translation>
+            <numerusform>%n campo</numerusform>
+            <numerusform>%n campos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-7"/>
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+46"/>
+        <location line="+2"/>
         <source>No fields loaded.</source>
         <translation>No hay campos cargados.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
-        <translation>%1 campo(s), %2 registro(s). Seleccione un campo para copiar su marcador de variable.</translation>
+        <location line="+3"/>
+        <source>%1, %2. Select a field to copy its variable placeholder.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;4 fields&quot; and &quot;12 records&quot;.</extracomment>
+        <translation>%1, %2. Seleccione un campo para copiar su marcador de variable.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%1 of %n field(s) shown for %2.</source>
+        <extracomment>%1 is the number of fields shown, %2 the counted records, e.g. &quot;12 records&quot;.</extracomment>
+        <translation>
+            <numerusform>Se muestran %1 de %n campo para %2.</numerusform>
+            <numerusform>Se muestran %1 de %n campos para %2.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>%1 of %2 field(s) shown for %3 record(s).</source>
-        <translation>Se muestran %1 de %2 campo(s) para %3 registro(s).</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -9807,7 +9969,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Visible Fields</source>
-        <translation>Copiar campos</translation>
+        <translation>Copiar campos visibles</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9817,7 +9979,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>Copiar como JSON</translation>
+        <translation>Copiar registro como JSON</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9827,7 +9989,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>Copiar como TSV</translation>
+        <translation>Copiar registro como TSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10166,22 +10328,22 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Generate underprint</source>
-        <translation>Generar preimpresión</translation>
+        <translation>Generar impresión de fondo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate white underprint beneath this object</source>
-        <translation>Generar una preimpresión blanca bajo este objeto</translation>
+        <translation>Generar una impresión de fondo blanca bajo este objeto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exclude from underprint</source>
-        <translation>Excluir de la preimpresión</translation>
+        <translation>Excluir de la impresión de fondo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove this object shape from generated underprint</source>
-        <translation>Quitar la forma de este objeto de la preimpresión generada</translation>
+        <translation>Quitar la forma de este objeto de la impresión de fondo generada</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10230,17 +10392,17 @@ White underprint area</source>
     <message>
         <location line="+48"/>
         <source>Enable white output, white mask, or underprint to edit white density</source>
-        <translation>Active la salida de blanco, la máscara de blanco o la preimpresión para editar la densidad de blanco</translation>
+        <translation>Active la salida de blanco, la máscara de blanco o la impresión de fondo para editar la densidad de blanco</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit spread</source>
-        <translation>Active la salida de blanco, la máscara de blanco o la preimpresión para editar la expansión</translation>
+        <translation>Active la salida de blanco, la máscara de blanco o la impresión de fondo para editar la expansión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit choke</source>
-        <translation>Active la salida de blanco, la máscara de blanco o la preimpresión para editar la contracción</translation>
+        <translation>Active la salida de blanco, la máscara de blanco o la impresión de fondo para editar la contracción</translation>
     </message>
     <message>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="-49"/>
@@ -10267,7 +10429,7 @@ White underprint area</source>
         <location line="-45"/>
         <location line="+47"/>
         <source>underprint</source>
-        <translation>preimpresión</translation>
+        <translation>impresión de fondo</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -10332,12 +10494,12 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <source> Underprint exclusion is also active.</source>
-        <translation> La exclusión de la preimpresión también está activa.</translation>
+        <translation> La exclusión de la impresión de fondo también está activa.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This object only cuts generated underprint; it does not add white ink.</source>
-        <translation>Este objeto solo recorta la preimpresión generada; no añade tinta blanca.</translation>
+        <translation>Este objeto solo recorta la impresión de fondo generada; no añade tinta blanca.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10456,7 +10618,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>underprint</source>
-        <translation>preimpresión</translation>
+        <translation>impresión de fondo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10476,7 +10638,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>cuts generated underprint</source>
-        <translation>recorta la preimpresión generada</translation>
+        <translation>recorta la impresión de fondo generada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10539,8 +10701,80 @@ White underprint area</source>
         <source>White role: %1</source>
         <translation>Función de blanco: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+92"/>
+        <source>%n object(s) in this group</source>
+        <translation>
+            <numerusform>%n objeto en este grupo</numerusform>
+            <numerusform>%n objetos en este grupo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+43"/>
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n mostrado</numerusform>
+            <numerusform>%n mostrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation>
+            <numerusform>%n objeto</numerusform>
+            <numerusform>%n objetos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n seleccionado</numerusform>
+            <numerusform>%n seleccionados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n white</source>
+        <translation>
+            <numerusform>%n blanco</numerusform>
+            <numerusform>%n blancos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source> / %n group(s) shown</source>
+        <translation>
+            <numerusform> / %n grupo mostrado</numerusform>
+            <numerusform> / %n grupos mostrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n hidden</source>
+        <translation>
+            <numerusform> / %n oculto</numerusform>
+            <numerusform> / %n ocultos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n exclusion(s)</source>
+        <translation>
+            <numerusform> / %n exclusión</numerusform>
+            <numerusform> / %n exclusiones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source> / %n selected hidden</source>
+        <translation>
+            <numerusform> / %n seleccionado oculto</numerusform>
+            <numerusform> / %n seleccionados ocultos</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+179"/>
+        <location line="+26"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10557,12 +10791,7 @@ White underprint area</source>
         <translation>Objetos no asignados a ningún grupo</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 object(s) in this group</source>
-        <translation>%1 objeto(s) en este grupo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Display name: %1</source>
         <translation>Nombre visible: %1</translation>
     </message>
@@ -10604,29 +10833,9 @@ White underprint area</source>
         <translation>Objetos de la etiqueta actual</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <source>%1 shown / %2 objects / %3 selected / %4 white</source>
-        <translation>%1 mostrados / %2 objetos / %3 seleccionados / %4 blanco</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source> / %1 groups shown</source>
-        <translation> / %1 grupos mostrados</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 hidden</source>
-        <translation> / %1 ocultos</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 exclusion</source>
-        <translation> / %1 exclusión</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-67"/>
         <source> / white filter includes underprint exclusions</source>
-        <translation> / el filtro de blanco incluye las exclusiones de preimpresión</translation>
+        <translation> / el filtro de blanco incluye las exclusiones de impresión de fondo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10639,12 +10848,7 @@ White underprint area</source>
         <translation> / ninguna coincidencia</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> / %1 selected hidden</source>
-        <translation> / %1 seleccionados ocultos</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source> / reorder locked while filtered</source>
         <translation> / reordenación bloqueada durante el filtrado</translation>
     </message>
@@ -10935,20 +11139,22 @@ White underprint area</source>
 </context>
 <context>
     <name>vestra::PrintView</name>
-    <message>
+    <message numerus="yes">
         <location filename="../designer/views/PrintPageLogic.cpp" line="+52"/>
-        <source>(Will print a total of %1 items on %2 pages.)</source>
-        <translation>(Se imprimirán en total %1 elementos en %2 páginas.)</translation>
+        <source>(Will print a total of %n item(s) on %1.)</source>
+        <extracomment>%1 is the counted pages, e.g. &quot;2 pages&quot;.</extracomment>
+        <translation>
+            <numerusform>(Se imprimirá en total %n elemento en %1.)</numerusform>
+            <numerusform>(Se imprimirán en total %n elementos en %1.)</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>(Will print a total of 1 item on 1 page.)</source>
-        <translation>(Se imprimirá en total 1 elemento en 1 página.)</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>(Will print a total of %1 items on 1 page.)</source>
-        <translation>(Se imprimirán en total %1 elementos en 1 página.)</translation>
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10971,7 +11177,7 @@ White underprint area</source>
     <message>
         <location line="-58"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
-        <translation>Ruta de producción: controlador de impresora oficial. Use la exportación ORVO RIP para controlar CMYK+W, blanco directo, preimpresión, expansión/contracción y densidad de blanco por objeto.</translation>
+        <translation>Ruta de producción: controlador de impresora oficial. Use la exportación ORVO RIP para controlar CMYK+W, blanco directo, impresión de fondo, expansión/contracción y densidad de blanco por objeto.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10986,7 +11192,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by ORVO RIP in this mode.</source>
-        <translation>Esta ruta de impresión directa usa el controlador oficial de OKI. En este modo, ORVO RIP no controla los ajustes de blanco por objeto, como el blanco directo, la preimpresión generada, la expansión/contracción y la densidad de blanco por objeto.</translation>
+        <translation>Esta ruta de impresión directa usa el controlador oficial de OKI. En este modo, ORVO RIP no controla los ajustes de blanco por objeto, como el blanco directo, la impresión de fondo generada, la expansión/contracción y la densidad de blanco por objeto.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -11209,15 +11415,15 @@ White underprint area</source>
     <name>vestra::ProofApprovalDialog</name>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+8"/>
-        <location line="+168"/>
+        <location line="+164"/>
         <location line="+3"/>
-        <location line="+47"/>
+        <location line="+46"/>
         <location line="+3"/>
         <source>Proof Approval</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-215"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11243,21 +11449,21 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+94"/>
         <location line="+6"/>
         <source>Create Proof</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+106"/>
-        <location line="+12"/>
+        <location line="-99"/>
+        <location line="+104"/>
+        <location line="+11"/>
         <location line="+4"/>
         <source>Import Proof JSON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-118"/>
         <source>Mark Sent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11278,14 +11484,14 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+164"/>
+        <location line="+159"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>Generate Secure Link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-167"/>
         <source>Open Asset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11340,12 +11546,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-78"/>
+        <location line="+1"/>
         <source>Select Proof Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11359,16 +11560,24 @@ White underprint area</source>
         <source>Could not prepare proof workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+75"/>
+        <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+106"/>
-        <location line="+21"/>
-        <location line="+53"/>
+        <location line="+29"/>
+        <location line="+20"/>
+        <location line="+51"/>
         <source>Proof has validation errors:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-66"/>
         <source>Could not write proof.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11378,7 +11587,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <location line="+4"/>
         <source>Could not import proof.</source>
         <translation type="unfinished"></translation>
@@ -11390,13 +11599,13 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+21"/>
-        <location line="+31"/>
+        <location line="+20"/>
+        <location line="+30"/>
         <source>Select a proof first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-43"/>
         <source>Target file already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11406,7 +11615,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Could not write the proof portal page.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11431,7 +11640,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-205"/>
         <source>Proof diagnostic copied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11511,10 +11720,13 @@ White underprint area</source>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>%1 separation(s), preview rasterized at %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <source>%n separation(s), preview rasterized at %1 dpi.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -11764,24 +11976,6 @@ White underprint area</source>
     </message>
 </context>
 <context>
-    <name>vestra::UsersRoles</name>
-    <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="-172"/>
-        <source>Operators store %1 was not read (%2); every command that needs a permission is refused.</source>
-        <translation>El registro de operadores %1 no se ha leído (%2); se rechaza toda orden que requiera un permiso.</translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>Audit log %1 is not a regular file; the record was not written.</source>
-        <translation>El registro de auditoría %1 no es un archivo normal; la entrada no se ha escrito.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Audit log %1 could not be written; the record was not written.</source>
-        <translation>No se pudo escribir en el registro de auditoría %1; la entrada no se ha escrito.</translation>
-    </message>
-</context>
-<context>
     <name>vestra::VariablesView</name>
     <message>
         <location filename="../designer/views/VariablesView.cpp" line="+34"/>
@@ -11822,19 +12016,6 @@ White underprint area</source>
         <location line="+26"/>
         <source>Edit Variable</source>
         <translation>Editar variable</translation>
-    </message>
-</context>
-<context>
-    <name>vestra::WorkspaceFolders</name>
-    <message>
-        <location filename="../designer/services/WorkspaceFolders.cpp" line="+27"/>
-        <source>Folder %1 is a symbolic link; a workspace folder must be a real folder inside the workspace.</source>
-        <translation>La carpeta %1 es un enlace simbólico; una carpeta del espacio de trabajo debe ser una carpeta real dentro del espacio de trabajo.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Folder %1 is outside the workspace.</source>
-        <translation>La carpeta %1 está fuera del espacio de trabajo.</translation>
     </message>
 </context>
 <context>
@@ -11947,39 +12128,6 @@ White underprint area</source>
         <location line="+17"/>
         <source>Text</source>
         <translation>Texto</translation>
-    </message>
-</context>
-<context>
-    <name>vestra::model::Settings</name>
-    <message>
-        <location filename="../model/Settings.cpp" line="+185"/>
-        <source>No private folder could be made in %1: settings changes are not saved to %2.</source>
-        <translation>No se pudo crear una carpeta privada en %1: los cambios de configuración no se guardan en %2.</translation>
-    </message>
-    <message>
-        <location filename="../model/SettingsFile.cpp" line="+30"/>
-        <source>The settings file %1 is not a regular file and was not read.</source>
-        <translation>El archivo de configuración %1 no es un archivo normal y no se ha leído.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The settings file %1 is larger than %2 bytes and was not read.</source>
-        <translation>El archivo de configuración %1 ocupa más de %2 bytes y no se ha leído.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>The settings file %1 cannot be read.</source>
-        <translation>No se puede leer el archivo de configuración %1.</translation>
-    </message>
-    <message>
-        <location line="+180"/>
-        <source>The settings file %1 was a symbolic link to %2. The settings are now saved in a file of their own at %1; %2 is left unchanged.</source>
-        <translation>El archivo de configuración %1 era un enlace simbólico a %2. La configuración se guarda ahora en un archivo propio en %1; %2 no se modifica.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The settings could not be saved to %1.</source>
-        <translation>No se pudo guardar la configuración en %1.</translation>
     </message>
 </context>
 </TS>

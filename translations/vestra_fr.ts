@@ -189,7 +189,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+56"/>
+        <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+55"/>
         <source>Incoming</source>
         <translation type="unfinished"></translation>
     </message>
@@ -947,12 +947,29 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+209"/>
-        <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <source>Project snapshot: %1, %2, modified: %3</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n objet</numerusform>
+            <numerusform>%n objets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n spot color(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
         <source>yes</source>
         <translation type="unfinished"></translation>
@@ -964,7 +981,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>Could not copy the current document file into history.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1142,45 +1159,46 @@
     <message>
         <location line="+3"/>
         <location line="+190"/>
-        <location line="+133"/>
+        <location line="+131"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-301"/>
+        <location line="-299"/>
         <source>Project version snapshot copied</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+74"/>
+        <location line="+71"/>
         <source>Could not write snapshot file:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-62"/>
         <source>Save Project Version Snapshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+77"/>
+        <location line="+74"/>
         <source>JSON files (*.json);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-69"/>
         <source>Project version snapshot saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
+        <location line="+96"/>
         <source>Could not resolve the project version history folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-91"/>
         <source>Could not create the project version history folder:
 %1</source>
         <translation type="unfinished"></translation>
@@ -1232,7 +1250,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>Created</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1296,14 +1314,17 @@
         <source>metadata only</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+10"/>
         <source>History folder: %1
-%2 snapshot(s)</source>
-        <translation type="unfinished"></translation>
+%n snapshot(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <location line="+17"/>
         <source>Select a snapshot first.</source>
         <translation type="unfinished"></translation>
@@ -1384,7 +1405,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+88"/>
+        <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+87"/>
         <source>Draft</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1510,7 +1531,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="+236"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="+232"/>
         <source>unknown</source>
         <translation>inconnu</translation>
     </message>
@@ -1542,7 +1563,7 @@ Droit requis : %3</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+97"/>
         <source>Copy Report</source>
         <translation>Copier le rapport</translation>
     </message>
@@ -1554,7 +1575,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+11"/>
         <source>Save Validation Report</source>
-        <translation>Enregistrer le rapport de validation</translation>
+        <translation>Enregistrer le rapport de vérification</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1564,7 +1585,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+5"/>
         <source>Could not write the validation report.</source>
-        <translation>Impossible d&apos;écrire le rapport de validation.</translation>
+        <translation>Impossible d&apos;écrire le rapport de vérification.</translation>
     </message>
 </context>
 <context>
@@ -2010,7 +2031,7 @@ Droit requis : %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+673"/>
+        <location line="+666"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2018,7 +2039,7 @@ Droit requis : %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-718"/>
+        <location line="-711"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2096,7 +2117,7 @@ Droit requis : %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+85"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2142,20 +2163,20 @@ Droit requis : %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+59"/>
+        <location line="+6"/>
+        <location line="+57"/>
         <source>Could not resolve the reusable object library folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+59"/>
+        <location line="-52"/>
+        <location line="+57"/>
         <source>Could not create the reusable object library folder:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-53"/>
         <source>Save Reusable Object</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2193,7 +2214,7 @@ Droit requis : %3</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+86"/>
+        <location line="+84"/>
         <source>The selected file is not a valid reusable object asset.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2419,7 +2440,7 @@ Droit requis : %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/library/LibraryExports.cpp" line="+96"/>
+        <location filename="../designer/library/LibraryExports.cpp" line="+97"/>
         <source>Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2469,12 +2490,51 @@ Droit requis : %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>OK %1 - %2 object(s), %3 byte(s)</source>
+        <location line="+7"/>
+        <source>OK %1 - %2, %3</source>
+        <extracomment>%2 and %3 are the counted texts, e.g. &quot;3 objects&quot; and &quot;1200 bytes&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n objet</numerusform>
+            <numerusform>%n objets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>%1 checked, %2 valid, %3.</source>
+        <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n issue(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>ERROR %1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2484,17 +2544,7 @@ Droit requis : %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>The reusable object library could not be checked.</source>
-        <translation>La bibliothèque d&apos;objets réutilisables n&apos;a pas pu être vérifiée.</translation>
-    </message>
-    <message>
-        <location filename="../designer/library/LibraryLogic.cpp" line="+145"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2520,13 +2570,16 @@ Droit requis : %3</translation>
         <source>short-run</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>max %1 labels</source>
-        <translation type="unfinished"></translation>
+        <source>max %n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>printers: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3225,7 +3278,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+30"/>
+        <location filename="../designer/shell/Startup.cpp" line="+31"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -3474,7 +3527,7 @@ White underprint area</source>
 <context>
     <name>vestra::ColorHistory</name>
     <message>
-        <location filename="../designer/canvas/ColorHistory.cpp" line="+26"/>
+        <location filename="../designer/canvas/ColorHistory.cpp" line="+24"/>
         <source>color %1</source>
         <translation>couleur %1</translation>
     </message>
@@ -3775,14 +3828,14 @@ White underprint area</source>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+107"/>
-        <location line="+197"/>
+        <location line="+192"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-200"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3818,21 +3871,21 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+128"/>
-        <location line="+7"/>
+        <location line="+125"/>
+        <location line="+6"/>
         <source>Add SKU Mapping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-134"/>
-        <location line="+146"/>
+        <location line="-130"/>
+        <location line="+142"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>Apply SKU Mapping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-150"/>
         <source>Route to Proof</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3892,7 +3945,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+65"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3902,12 +3955,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-72"/>
+        <location line="-64"/>
         <source>Select E-commerce Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3921,40 +3969,48 @@ White underprint area</source>
         <source>Could not prepare e-commerce workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+69"/>
+        <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+83"/>
-        <location line="+9"/>
+        <location line="+13"/>
+        <location line="+8"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-8"/>
-        <location line="+24"/>
-        <location line="+51"/>
-        <location line="+28"/>
+        <location line="-7"/>
+        <location line="+22"/>
+        <location line="+50"/>
+        <location line="+27"/>
         <source>Order has validation errors:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-92"/>
         <source>Could not write order.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+7"/>
         <source>Import E-commerce Order JSON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-17"/>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+6"/>
         <source>Could not import order.</source>
         <translation type="unfinished"></translation>
@@ -3965,17 +4021,17 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-125"/>
         <source>E-commerce diagnostic copied.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+135"/>
         <source>SKU and template ID are required.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Could not write SKU mapping.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4001,7 +4057,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Target file already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4157,7 +4213,7 @@ White underprint area</source>
 <context>
     <name>vestra::MainWindow</name>
     <message>
-        <location filename="../designer/shell/MainWindow.cpp" line="+92"/>
+        <location filename="../designer/shell/MainWindow.cpp" line="+90"/>
         <source>Welcome</source>
         <translation>Accueil</translation>
     </message>
@@ -4187,7 +4243,7 @@ White underprint area</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+367"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 n&apos;est pas disponible dans cette version.</translation>
     </message>
@@ -4300,7 +4356,7 @@ White underprint area</source>
     <message>
         <location line="+12"/>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <location line="-88"/>
@@ -4487,7 +4543,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export RIP &amp;Package...</source>
-        <translation>Exporter un &amp;paquet RIP...</translation>
+        <translation>Exporter un paquet &amp;RIP...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4497,7 +4553,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>Exporter en &amp;TIFF/PNG...</translation>
+        <translation>Exporter en T&amp;IFF/PNG...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4507,7 +4563,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Exporter les é&amp;preuves de séparation...</translation>
+        <translation>Exporter les épreuves de sép&amp;aration...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4527,7 +4583,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>Exporter les épreuves de plaques &amp;CMJN...</translation>
+        <translation>Exporter les épreuves de plaques C&amp;MJN...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4577,7 +4633,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>Exporter en &amp;SBPL...</translation>
+        <translation>Exporter en SBP&amp;L...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4597,7 +4653,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Print via macOS/CUPS &amp;Backend...</source>
-        <translation>Imprimer via le &amp;pilote macOS/CUPS...</translation>
+        <translation>Imprimer via le &amp;backend macOS/CUPS...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4842,17 +4898,17 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Markup</source>
-        <translation>Repères de découpe</translation>
+        <translation>Marquages</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change visibility of markup lines in current window</source>
-        <translation>Afficher ou masquer les lignes de repère dans la fenêtre actuelle</translation>
+        <translation>Afficher ou masquer les lignes de marquage dans la fenêtre actuelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Change visibility of user guides in current window</source>
-        <translation>Afficher ou masquer les guides utilisateur dans la fenêtre actuelle</translation>
+        <translation>Afficher ou masquer les repères dans la fenêtre actuelle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4902,7 +4958,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap object editing to the grid</source>
-        <translation>Aligner l&apos;édition des objets sur la grille</translation>
+        <translation>Aimanter l&apos;édition des objets à la grille</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4912,7 +4968,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap object editing to user guides</source>
-        <translation>Aligner l&apos;édition des objets sur les guides utilisateur</translation>
+        <translation>Aimanter l&apos;édition des objets aux repères</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4922,7 +4978,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap object editing to visible object edges and centers</source>
-        <translation>Aligner l&apos;édition des objets sur les bords et centres des objets visibles</translation>
+        <translation>Aimanter l&apos;édition des objets aux bords et aux centres des objets visibles</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4992,7 +5048,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Add a vertical guide at the current canvas pointer</source>
-        <translation>Ajouter un guide vertical à la position du pointeur sur le canevas</translation>
+        <translation>Ajouter un repère vertical à la position du pointeur sur le canevas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5002,7 +5058,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Add a horizontal guide at the current canvas pointer</source>
-        <translation>Ajouter un guide horizontal à la position du pointeur sur le canevas</translation>
+        <translation>Ajouter un repère horizontal à la position du pointeur sur le canevas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5012,7 +5068,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Remove all user guides from the current editor</source>
-        <translation>Supprimer tous les guides utilisateur de l&apos;éditeur actuel</translation>
+        <translation>Supprimer tous les repères de l&apos;éditeur actuel</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5562,7 +5618,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Create a validated barcode with preview before insertion</source>
-        <translation>Créer un code-barres validé avec aperçu avant insertion</translation>
+        <translation>Créer un code-barres vérifié avec aperçu avant insertion</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5582,7 +5638,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Audit Label Server, hotfolder and print-spool production queues</source>
-        <translation>Auditer les files de production du Label Server, du dossier surveillé et du spouleur</translation>
+        <translation>Contrôler les files de production du Label Server, du dossier surveillé et du spouleur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5612,7 +5668,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
-        <translation>Gérer les files de BAT/épreuves, les fichiers, les validations et les refus</translation>
+        <translation>Gérer les files de validation des épreuves (BAT), les ressources, les validations et les refus</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5642,7 +5698,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation>Préparer un ticket de production courte série pour transmission à l&apos;opérateur, au dossier surveillé ou au support</translation>
+        <translation>Préparer une fiche de production petite série pour transmission à l&apos;opérateur, au dossier surveillé ou au support</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5662,7 +5718,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Browse production templates and reusable assets</source>
-        <translation>Parcourir les modèles de production et les éléments réutilisables</translation>
+        <translation>Parcourir les modèles de production et les ressources réutilisables</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5672,7 +5728,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
-        <translation>Préparer une courte série d&apos;étiquettes couleur avec données, encre blanche et destination RIP</translation>
+        <translation>Préparer une petite série d&apos;étiquettes couleur avec données, encre blanche et destination RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5710,7 +5766,7 @@ White underprint area</source>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowFile.cpp" line="+76"/>
+        <location filename="../designer/shell/MainWindowFile.cpp" line="+73"/>
         <source>Save changes to project &quot;%1&quot; before closing?</source>
         <translation>Enregistrer les modifications du projet « %1 » avant de fermer ?</translation>
     </message>
@@ -5725,19 +5781,17 @@ White underprint area</source>
         <translation>Copie de récupération enregistrée automatiquement</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The recovery copy %1 could not be written; autosave is not protecting this document.</source>
-        <translation>La copie de récupération %1 n&apos;a pas pu être écrite ; l&apos;enregistrement automatique ne protège pas ce document.</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+15"/>
         <source>Recovery Copies Available</source>
         <translation>Copies de récupération disponibles</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 autosaved recovery copy/copies are available.</source>
-        <translation>%1 copie(s) de récupération enregistrée(s) automatiquement disponible(s).</translation>
+        <source>%n autosaved recovery copy/copies are available.</source>
+        <translation>
+            <numerusform>%n copie de récupération enregistrée automatiquement est disponible.</numerusform>
+            <numerusform>%n copies de récupération enregistrées automatiquement sont disponibles.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5760,7 +5814,7 @@ White underprint area</source>
         <translation>Concepteur de modèles</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-90"/>
         <source>Your changes will be lost if you don&apos;t save them.</source>
         <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
     </message>
@@ -5776,14 +5830,14 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+481"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
         <translation>Dupliquer</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+521"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+520"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-2"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
@@ -5792,12 +5846,12 @@ White underprint area</source>
         <location line="+18"/>
         <location line="+8"/>
         <source>Add guide</source>
-        <translation>Ajouter un guide</translation>
+        <translation>Ajouter un repère</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Clear guides</source>
-        <translation>Effacer les guides</translation>
+        <translation>Effacer les repères</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -5903,7 +5957,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+74"/>
-        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+247"/>
+        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+246"/>
         <location line="+14"/>
         <location line="+6"/>
         <source>Path</source>
@@ -5928,8 +5982,8 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+306"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+162"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5997,7 +6051,7 @@ White underprint area</source>
         <location line="+9"/>
         <location line="+102"/>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+54"/>
         <source>Name</source>
         <translation type="unfinished">Nom</translation>
     </message>
@@ -6041,7 +6095,7 @@ White underprint area</source>
     <message>
         <location line="+23"/>
         <location line="+23"/>
-        <location line="+131"/>
+        <location line="+130"/>
         <location line="+9"/>
         <location line="+19"/>
         <location line="+21"/>
@@ -6052,7 +6106,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-352"/>
         <source>User name is required.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6146,7 +6200,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+62"/>
         <source>Select a user first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7283,12 +7337,37 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-96"/>
-        <source>%1 error(s), %2 warning(s), %3 info item(s).</source>
+        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-97"/>
+        <source>%1, %2, %3.</source>
+        <extracomment>%1, %2 and %3 are the counted texts, e.g. &quot;2 errors&quot;, &quot;1 warning&quot; and &quot;0 info items&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n error(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n warning(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n info item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Severity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7320,7 +7399,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../designer/production/HotfolderStatus.cpp" line="+48"/>
+        <location filename="../designer/production/HotfolderStatus.cpp" line="+47"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+6"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
@@ -7437,26 +7516,32 @@ White underprint area</source>
     </message>
     <message>
         <location line="+84"/>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Select a folder row first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-22"/>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>Could not create folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="-66"/>
-        <source>%1 folder(s) created. Could not create:
-%2</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location line="-65"/>
+        <source>%n folder(s) created. Could not create:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>%1 missing folder(s) created.</source>
-        <translation type="unfinished"></translation>
+        <source>%n missing folder(s) created.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+40"/>
@@ -7470,7 +7555,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Workspace path is required.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7540,14 +7625,9 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+38"/>
         <source>Missing path</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Refused: symbolic link</source>
-        <translation>Refusé : lien symbolique</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -7575,17 +7655,34 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
+        <location line="+2"/>
+        <source>Hotfolder configuration needs attention: %1, %2, %3 not writable.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;2 empty paths&quot; and &quot;3 missing folders&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n empty path(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n missing folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+301"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>Could not open inventory SQLite database: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7696,13 +7793,12 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+48"/>
         <source>The selected movement file was not found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+19"/>
         <source>Only movements from the Incoming queue can be applied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7717,7 +7813,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7727,7 +7823,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>This movement has already been applied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7750,11 +7846,6 @@ White underprint area</source>
         <location line="+11"/>
         <source>Roll stock is below reorder threshold.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The reorder alert %1 could not be written.</source>
-        <translation>L&apos;alerte de réapprovisionnement %1 n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryTables.cpp" line="-36"/>
@@ -7850,25 +7941,65 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
+        <location line="+24"/>
+        <source>%1 / %2 / %3 / %4 / %5.</source>
+        <extracomment>Each of %1 to %5 is a counted text, e.g. &quot;3 media&quot;, &quot;12 rolls&quot;, &quot;4 stock movement files&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n media</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n stock movement file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n alert(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n low-stock roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>Unreadable: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
-        <location line="+143"/>
-        <location line="+12"/>
-        <location line="+149"/>
+        <location line="+132"/>
+        <location line="+155"/>
         <source>Media Inventory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-266"/>
         <source>Prepare Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7890,12 +8021,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+232"/>
+        <location line="+215"/>
         <source>Sync SQLite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-200"/>
         <source>Media Profiles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7920,18 +8051,17 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+11"/>
         <source>Inventory workspace is ready.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>Could not prepare inventory workspace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+37"/>
         <source>Media ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7946,7 +8076,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Roll ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7961,7 +8091,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Could not write inventory movement.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8054,35 +8184,54 @@ White underprint area</source>
         <source>Data file &apos;%1&apos; is not a regular file and was not inspected.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+13"/>
-        <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>CSV found, but no data records were detected after the header row.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>JSON found, but no object records were detected.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
-        <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
+        <location line="-19"/>
+        <source>%n CSV record(s) detected. %1, %2 separated. Queue Render Job will only include the selected range.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <location line="+26"/>
+        <source>%n column(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-17"/>
+        <source>%n JSON record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted fields, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n field(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n champ</numerusform>
+            <numerusform>%n champs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n Excel record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted columns, e.g. &quot;4 columns&quot;.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -8142,7 +8291,7 @@ White underprint area</source>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-140"/>
         <location line="+572"/>
-        <location line="+25"/>
+        <location line="+21"/>
         <location line="+50"/>
         <location line="+17"/>
         <location filename="../designer/production/TicketExports.cpp" line="+22"/>
@@ -8263,7 +8412,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-576"/>
         <source>Custom media</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8272,13 +8421,16 @@ White underprint area</source>
         <source>No external OKI media profile loaded. Folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 external profile(s) loaded from %2</source>
-        <translation type="unfinished"></translation>
+        <source>%n external profile(s) loaded from %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+122"/>
         <source>Custom printer. No structured printer profile is loaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8621,7 +8773,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-304"/>
         <source>Print-spool payload is outside the workspace.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8646,32 +8798,31 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Could not prioritize selected job.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+204"/>
-        <location line="+56"/>
-        <location line="+30"/>
+        <location line="+8"/>
+        <location line="+54"/>
+        <location line="+34"/>
         <source>Selected job file does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+109"/>
+        <location line="-85"/>
+        <location line="+108"/>
         <source>Could not read selected job file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+109"/>
+        <location line="-105"/>
+        <location line="+108"/>
         <source>Selected job is not a valid JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-82"/>
         <location line="+6"/>
         <source>Could not copy print-spool payload.</source>
         <translation type="unfinished"></translation>
@@ -8682,12 +8833,12 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>Could not copy job to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Could not move job to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8697,22 +8848,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>%1 The operator lines of the job log are not written.</source>
-        <translation>%1 Les lignes d&apos;opérateur du journal des travaux ne sont pas écrites.</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Job log %1 is not a regular file; the operator line was not written.</source>
-        <translation>Le journal des travaux %1 n&apos;est pas un fichier ordinaire ; la ligne d&apos;opérateur n&apos;a pas été écrite.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Job log %1 could not be written; the operator line was not written.</source>
-        <translation>Impossible d&apos;écrire dans le journal des travaux %1 ; la ligne d&apos;opérateur n&apos;a pas été écrite.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+51"/>
         <source>Priority</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8993,13 +9129,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="-26"/>
-        <source> labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+36"/>
         <source>Other</source>
         <translation type="unfinished">Autres</translation>
     </message>
@@ -9123,7 +9253,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location line="+2"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+8"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
         <translation type="unfinished"></translation>
@@ -9183,8 +9313,17 @@ White underprint area</source>
         <source>Ticket preview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-15"/>
+        <source>%n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+186"/>
+        <location line="+173"/>
         <source>Copy JSON</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9245,7 +9384,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+27"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+42"/>
         <source>Separations Preview...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9324,13 +9463,13 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>Could not prepare automation incoming folder:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Could not queue file:
 %1</source>
         <translation type="unfinished"></translation>
@@ -9654,7 +9793,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualOrderForm</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-297"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9707,9 +9846,10 @@ White underprint area</source>
         <translation>(vide)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
-        <translation>Enregistrement %1 sur %2 | %3 | %4 : %5 | %6 champs</translation>
+        <location line="+3"/>
+        <source>Record %1 of %2 | %3 | %4: %5 | %6</source>
+        <extracomment>%6 is the counted field text, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation>Enregistrement %1 sur %2 | %3 | %4 : %5 | %6</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9726,23 +9866,45 @@ White underprint area</source>
         <source>Primary key</source>
         <translation>Clé primaire</translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+51"/>
+        <source>%n field(s)</source>
+        <translation>
+            <numerusform>%n champ</numerusform>
+            <numerusform>%n champs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-7"/>
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n enregistrement</numerusform>
+            <numerusform>%n enregistrements</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+46"/>
+        <location line="+2"/>
         <source>No fields loaded.</source>
         <translation>Aucun champ chargé.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
-        <translation>%1 champ(s), %2 enregistrement(s). Sélectionnez un champ pour copier son espace réservé de variable.</translation>
+        <location line="+3"/>
+        <source>%1, %2. Select a field to copy its variable placeholder.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;4 fields&quot; and &quot;12 records&quot;.</extracomment>
+        <translation>%1, %2. Sélectionnez un champ pour copier son espace réservé de variable.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%1 of %n field(s) shown for %2.</source>
+        <extracomment>%1 is the number of fields shown, %2 the counted records, e.g. &quot;12 records&quot;.</extracomment>
+        <translation>
+            <numerusform>Champs affichés : %1 sur %n, pour %2.</numerusform>
+            <numerusform>Champs affichés : %1 sur %n, pour %2.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>%1 of %2 field(s) shown for %3 record(s).</source>
-        <translation>%1 champ(s) sur %2 affiché(s) pour %3 enregistrement(s).</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -9807,7 +9969,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Visible Fields</source>
-        <translation>Copier les champs</translation>
+        <translation>Copier les champs visibles</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9817,7 +9979,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>Copier en JSON</translation>
+        <translation>Copier l&apos;enregistrement en JSON</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9827,7 +9989,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>Copier en TSV</translation>
+        <translation>Copier l&apos;enregistrement en TSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10539,8 +10701,80 @@ White underprint area</source>
         <source>White role: %1</source>
         <translation>Rôle blanc : %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+92"/>
+        <source>%n object(s) in this group</source>
+        <translation>
+            <numerusform>%n objet dans ce groupe</numerusform>
+            <numerusform>%n objets dans ce groupe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+43"/>
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n affiché</numerusform>
+            <numerusform>%n affichés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation>
+            <numerusform>%n objet</numerusform>
+            <numerusform>%n objets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n sélectionné</numerusform>
+            <numerusform>%n sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n white</source>
+        <translation>
+            <numerusform>%n blanc</numerusform>
+            <numerusform>%n blancs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source> / %n group(s) shown</source>
+        <translation>
+            <numerusform> / %n groupe affiché</numerusform>
+            <numerusform> / %n groupes affichés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n hidden</source>
+        <translation>
+            <numerusform> / %n masqué</numerusform>
+            <numerusform> / %n masqués</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n exclusion(s)</source>
+        <translation>
+            <numerusform> / %n exclusion</numerusform>
+            <numerusform> / %n exclusions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source> / %n selected hidden</source>
+        <translation>
+            <numerusform> / %n sélectionné masqué</numerusform>
+            <numerusform> / %n sélectionnés masqués</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+179"/>
+        <location line="+26"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10557,12 +10791,7 @@ White underprint area</source>
         <translation>Objets non affectés à un groupe</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 object(s) in this group</source>
-        <translation>%1 objet(s) dans ce groupe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Display name: %1</source>
         <translation>Nom d&apos;affichage : %1</translation>
     </message>
@@ -10604,27 +10833,7 @@ White underprint area</source>
         <translation>Objets de l&apos;étiquette actuelle</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <source>%1 shown / %2 objects / %3 selected / %4 white</source>
-        <translation>%1 affiché(s) / %2 objets / %3 sélectionné(s) / %4 blanc</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source> / %1 groups shown</source>
-        <translation> / %1 groupes affichés</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 hidden</source>
-        <translation> / %1 masqué(s)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 exclusion</source>
-        <translation> / %1 exclusion</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-67"/>
         <source> / white filter includes underprint exclusions</source>
         <translation> / le filtre blanc inclut les exclusions de sous-impression</translation>
     </message>
@@ -10639,12 +10848,7 @@ White underprint area</source>
         <translation> / aucune correspondance</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> / %1 selected hidden</source>
-        <translation> / %1 sélectionné(s) masqué(s)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source> / reorder locked while filtered</source>
         <translation> / réorganisation bloquée pendant le filtrage</translation>
     </message>
@@ -10935,20 +11139,22 @@ White underprint area</source>
 </context>
 <context>
     <name>vestra::PrintView</name>
-    <message>
+    <message numerus="yes">
         <location filename="../designer/views/PrintPageLogic.cpp" line="+52"/>
-        <source>(Will print a total of %1 items on %2 pages.)</source>
-        <translation>(Impression de %1 éléments au total sur %2 pages.)</translation>
+        <source>(Will print a total of %n item(s) on %1.)</source>
+        <extracomment>%1 is the counted pages, e.g. &quot;2 pages&quot;.</extracomment>
+        <translation>
+            <numerusform>(Impression de %n élément au total sur %1.)</numerusform>
+            <numerusform>(Impression de %n éléments au total sur %1.)</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>(Will print a total of 1 item on 1 page.)</source>
-        <translation>(Impression de 1 élément au total sur 1 page.)</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>(Will print a total of %1 items on 1 page.)</source>
-        <translation>(Impression de %1 éléments au total sur 1 page.)</translation>
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11209,15 +11415,15 @@ White underprint area</source>
     <name>vestra::ProofApprovalDialog</name>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+8"/>
-        <location line="+168"/>
+        <location line="+164"/>
         <location line="+3"/>
-        <location line="+47"/>
+        <location line="+46"/>
         <location line="+3"/>
         <source>Proof Approval</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-215"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11243,21 +11449,21 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+94"/>
         <location line="+6"/>
         <source>Create Proof</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+106"/>
-        <location line="+12"/>
+        <location line="-99"/>
+        <location line="+104"/>
+        <location line="+11"/>
         <location line="+4"/>
         <source>Import Proof JSON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-118"/>
         <source>Mark Sent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11278,14 +11484,14 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+164"/>
+        <location line="+159"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>Generate Secure Link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-167"/>
         <source>Open Asset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11340,12 +11546,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
-        <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-78"/>
+        <location line="+1"/>
         <source>Select Proof Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11359,16 +11560,24 @@ White underprint area</source>
         <source>Could not prepare proof workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+75"/>
+        <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+106"/>
-        <location line="+21"/>
-        <location line="+53"/>
+        <location line="+29"/>
+        <location line="+20"/>
+        <location line="+51"/>
         <source>Proof has validation errors:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-66"/>
         <source>Could not write proof.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11378,7 +11587,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <location line="+4"/>
         <source>Could not import proof.</source>
         <translation type="unfinished"></translation>
@@ -11390,13 +11599,13 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+21"/>
-        <location line="+31"/>
+        <location line="+20"/>
+        <location line="+30"/>
         <source>Select a proof first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-43"/>
         <source>Target file already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11406,7 +11615,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Could not write the proof portal page.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11431,7 +11640,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-205"/>
         <source>Proof diagnostic copied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11511,10 +11720,13 @@ White underprint area</source>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>%1 separation(s), preview rasterized at %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <source>%n separation(s), preview rasterized at %1 dpi.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -11764,24 +11976,6 @@ White underprint area</source>
     </message>
 </context>
 <context>
-    <name>vestra::UsersRoles</name>
-    <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="-172"/>
-        <source>Operators store %1 was not read (%2); every command that needs a permission is refused.</source>
-        <translation>Le registre des opérateurs %1 n&apos;a pas été lu (%2) ; toute commande qui exige un droit est refusée.</translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>Audit log %1 is not a regular file; the record was not written.</source>
-        <translation>Le journal d&apos;audit %1 n&apos;est pas un fichier ordinaire ; l&apos;enregistrement n&apos;a pas été écrit.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Audit log %1 could not be written; the record was not written.</source>
-        <translation>Impossible d&apos;écrire dans le journal d&apos;audit %1 ; l&apos;enregistrement n&apos;a pas été écrit.</translation>
-    </message>
-</context>
-<context>
     <name>vestra::VariablesView</name>
     <message>
         <location filename="../designer/views/VariablesView.cpp" line="+34"/>
@@ -11822,19 +12016,6 @@ White underprint area</source>
         <location line="+26"/>
         <source>Edit Variable</source>
         <translation>Modifier la variable</translation>
-    </message>
-</context>
-<context>
-    <name>vestra::WorkspaceFolders</name>
-    <message>
-        <location filename="../designer/services/WorkspaceFolders.cpp" line="+27"/>
-        <source>Folder %1 is a symbolic link; a workspace folder must be a real folder inside the workspace.</source>
-        <translation>Le dossier %1 est un lien symbolique ; un dossier d&apos;espace de travail doit être un vrai dossier à l&apos;intérieur de l&apos;espace de travail.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Folder %1 is outside the workspace.</source>
-        <translation>Le dossier %1 est en dehors de l&apos;espace de travail.</translation>
     </message>
 </context>
 <context>
@@ -11947,39 +12128,6 @@ White underprint area</source>
         <location line="+17"/>
         <source>Text</source>
         <translation>Texte</translation>
-    </message>
-</context>
-<context>
-    <name>vestra::model::Settings</name>
-    <message>
-        <location filename="../model/Settings.cpp" line="+185"/>
-        <source>No private folder could be made in %1: settings changes are not saved to %2.</source>
-        <translation>Aucun dossier privé n&apos;a pu être créé dans %1 : les modifications des réglages ne sont pas enregistrées dans %2.</translation>
-    </message>
-    <message>
-        <location filename="../model/SettingsFile.cpp" line="+30"/>
-        <source>The settings file %1 is not a regular file and was not read.</source>
-        <translation>Le fichier de réglages %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lu.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The settings file %1 is larger than %2 bytes and was not read.</source>
-        <translation>Le fichier de réglages %1 dépasse %2 octets et n&apos;a pas été lu.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>The settings file %1 cannot be read.</source>
-        <translation>Le fichier de réglages %1 ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <location line="+180"/>
-        <source>The settings file %1 was a symbolic link to %2. The settings are now saved in a file of their own at %1; %2 is left unchanged.</source>
-        <translation>Le fichier de réglages %1 était un lien symbolique vers %2. Les réglages sont désormais enregistrés dans un fichier propre à %1 ; %2 reste inchangé.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The settings could not be saved to %1.</source>
-        <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1.</translation>
     </message>
 </context>
 </TS>
