@@ -4,7 +4,7 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message numerus="yes">
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+212"/>
         <source>%n object(s)</source>
         <translation>
             <numerusform>%n object</numerusform>
@@ -77,7 +77,7 @@
 <context>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message numerus="yes">
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+234"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+235"/>
         <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
         <translation>
             <numerusform>%n e-commerce order file. Select an order to inspect or route it.</numerusform>
@@ -88,7 +88,7 @@
 <context>
     <name>vestra::MainWindow</name>
     <message numerus="yes">
-        <location filename="../designer/shell/MainWindowFile.cpp" line="+139"/>
+        <location filename="../designer/shell/MainWindowFile.cpp" line="+154"/>
         <source>%n autosaved recovery copy/copies are available.</source>
         <translation>
             <numerusform>%n autosaved recovery copy is available.</numerusform>
@@ -120,7 +120,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+231"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+232"/>
         <source>%n folder(s) created. Could not create:
 %1</source>
         <translation>
@@ -139,7 +139,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../designer/production/HotfolderStatus.cpp" line="+135"/>
+        <location filename="../designer/production/HotfolderStatus.cpp" line="+179"/>
         <source>%n empty path(s)</source>
         <translation>
             <numerusform>%n empty path</numerusform>
@@ -155,7 +155,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../designer/production/InventoryTables.cpp" line="+140"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+152"/>
         <source>%n media</source>
         <translation>
             <numerusform>%n media</numerusform>
@@ -382,7 +382,7 @@
 <context>
     <name>vestra::ProofApprovalDialog</name>
     <message numerus="yes">
-        <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+209"/>
+        <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+210"/>
         <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
         <translation>
             <numerusform>%n proof file. Select a proof to inspect, send, approve or reject it.</numerusform>

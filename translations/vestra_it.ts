@@ -189,7 +189,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+55"/>
+        <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+56"/>
         <source>Incoming</source>
         <translation type="unfinished"></translation>
     </message>
@@ -947,7 +947,7 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
         <source>Project snapshot: %1, %2, modified: %3</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
@@ -981,7 +981,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+78"/>
         <source>Could not copy the current document file into history.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -991,7 +991,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+177"/>
         <source>Project Version Snapshot comparison</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1081,7 +1081,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>- Added objects: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1170,35 +1170,34 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Could not write snapshot file:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-65"/>
         <source>Save Project Version Snapshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>JSON files (*.json);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-72"/>
         <source>Project version snapshot saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+96"/>
+        <location line="+10"/>
         <source>Could not resolve the project version history folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="+6"/>
         <source>Could not create the project version history folder:
 %1</source>
         <translation type="unfinished"></translation>
@@ -1250,7 +1249,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>Created</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1405,7 +1404,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+87"/>
+        <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+88"/>
         <source>Draft</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1531,7 +1530,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="+232"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="+236"/>
         <source>unknown</source>
         <translation>sconosciuto</translation>
     </message>
@@ -2031,7 +2030,7 @@ Autorizzazione richiesta: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+666"/>
+        <location line="+673"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2039,7 +2038,7 @@ Autorizzazione richiesta: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-711"/>
+        <location line="-718"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2117,7 +2116,7 @@ Autorizzazione richiesta: %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2163,20 +2162,20 @@ Autorizzazione richiesta: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+57"/>
+        <location line="+7"/>
+        <location line="+59"/>
         <source>Could not resolve the reusable object library folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+57"/>
+        <location line="-53"/>
+        <location line="+59"/>
         <source>Could not create the reusable object library folder:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-55"/>
         <source>Save Reusable Object</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2214,7 +2213,7 @@ Autorizzazione richiesta: %3</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>The selected file is not a valid reusable object asset.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2534,7 +2533,12 @@ Autorizzazione richiesta: %3</translation>
         </translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="+11"/>
+        <source>The reusable object library could not be checked.</source>
+        <translation>Impossibile verificare la libreria degli oggetti riutilizzabili.</translation>
+    </message>
+    <message>
+        <location line="-17"/>
         <source>ERROR %1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3278,7 +3282,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+31"/>
+        <location filename="../designer/shell/Startup.cpp" line="+30"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -3527,7 +3531,7 @@ White underprint area</source>
 <context>
     <name>vestra::ColorHistory</name>
     <message>
-        <location filename="../designer/canvas/ColorHistory.cpp" line="+24"/>
+        <location filename="../designer/canvas/ColorHistory.cpp" line="+26"/>
         <source>color %1</source>
         <translation>colore %1</translation>
     </message>
@@ -3828,14 +3832,14 @@ White underprint area</source>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+107"/>
-        <location line="+192"/>
+        <location line="+197"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-205"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3871,21 +3875,21 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+125"/>
-        <location line="+6"/>
+        <location line="+128"/>
+        <location line="+7"/>
         <source>Add SKU Mapping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-130"/>
-        <location line="+142"/>
+        <location line="-134"/>
+        <location line="+146"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>Apply SKU Mapping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-154"/>
         <source>Route to Proof</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3945,7 +3949,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3955,7 +3959,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-65"/>
         <source>Select E-commerce Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3970,7 +3974,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+69"/>
+        <location line="+70"/>
         <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3979,38 +3983,38 @@ White underprint area</source>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+22"/>
-        <location line="+50"/>
-        <location line="+27"/>
+        <location line="-8"/>
+        <location line="+24"/>
+        <location line="+51"/>
+        <location line="+28"/>
         <source>Order has validation errors:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-95"/>
         <source>Could not write order.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+7"/>
         <source>Import E-commerce Order JSON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-18"/>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+6"/>
         <source>Could not import order.</source>
         <translation type="unfinished"></translation>
@@ -4021,17 +4025,17 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-128"/>
         <source>E-commerce diagnostic copied.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>SKU and template ID are required.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not write SKU mapping.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4057,7 +4061,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Target file already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4091,7 +4095,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+41"/>
+        <location filename="../designer/shell/File.cpp" line="+42"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>File Quillmark (*.orvo);;Tutti i file (*)</translation>
     </message>
@@ -4116,7 +4120,7 @@ White underprint area</source>
         <translation>».</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Open Project</source>
         <translation>Apri progetto</translation>
     </message>
@@ -4213,7 +4217,7 @@ White underprint area</source>
 <context>
     <name>vestra::MainWindow</name>
     <message>
-        <location filename="../designer/shell/MainWindow.cpp" line="+90"/>
+        <location filename="../designer/shell/MainWindow.cpp" line="+92"/>
         <source>Welcome</source>
         <translation>Benvenuto</translation>
     </message>
@@ -4243,7 +4247,7 @@ White underprint area</source>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+372"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 non è disponibile in questa versione.</translation>
     </message>
@@ -5766,7 +5770,7 @@ White underprint area</source>
         <translation>&amp;Informazioni...</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowFile.cpp" line="+73"/>
+        <location filename="../designer/shell/MainWindowFile.cpp" line="+76"/>
         <source>Save changes to project &quot;%1&quot; before closing?</source>
         <translation>Salvare le modifiche al progetto «%1» prima di chiudere?</translation>
     </message>
@@ -5781,7 +5785,12 @@ White underprint area</source>
         <translation>Copia di ripristino salvata automaticamente</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+3"/>
+        <source>The recovery copy %1 could not be written; autosave is not protecting this document.</source>
+        <translation>Impossibile scrivere la copia di ripristino %1; il salvataggio automatico non protegge questo documento.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Recovery Copies Available</source>
         <translation>Copie di ripristino disponibili</translation>
     </message>
@@ -5814,7 +5823,7 @@ White underprint area</source>
         <translation>Progettazione modelli</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-102"/>
         <source>Your changes will be lost if you don&apos;t save them.</source>
         <translation>Le modifiche andranno perse se non vengono salvate.</translation>
     </message>
@@ -5830,14 +5839,14 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+481"/>
         <source>Duplicate</source>
         <translation>Duplica</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+520"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+521"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-2"/>
         <source>Delete</source>
         <translation>Elimina</translation>
@@ -5957,7 +5966,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+74"/>
-        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+246"/>
+        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+247"/>
         <location line="+14"/>
         <location line="+6"/>
         <source>Path</source>
@@ -6051,7 +6060,7 @@ White underprint area</source>
         <location line="+9"/>
         <location line="+102"/>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="+54"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
         <translation type="unfinished">Nome</translation>
     </message>
@@ -6095,7 +6104,7 @@ White underprint area</source>
     <message>
         <location line="+23"/>
         <location line="+23"/>
-        <location line="+130"/>
+        <location line="+131"/>
         <location line="+9"/>
         <location line="+19"/>
         <location line="+21"/>
@@ -6106,7 +6115,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-352"/>
+        <location line="-353"/>
         <source>User name is required.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6200,7 +6209,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Select a user first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7399,7 +7408,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../designer/production/HotfolderStatus.cpp" line="+47"/>
+        <location filename="../designer/production/HotfolderStatus.cpp" line="+48"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+6"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
@@ -7516,18 +7525,18 @@ White underprint area</source>
     </message>
     <message>
         <location line="+84"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Select a folder row first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-22"/>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Could not create folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="-65"/>
+        <location line="-66"/>
         <source>%n folder(s) created. Could not create:
 %1</source>
         <translation type="unfinished">
@@ -7555,7 +7564,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Workspace path is required.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7625,9 +7634,14 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+76"/>
         <source>Missing path</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refused: symbolic link</source>
+        <translation>Rifiutata: collegamento simbolico</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -7677,12 +7691,12 @@ White underprint area</source>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+301"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Could not open inventory SQLite database: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7793,12 +7807,13 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+48"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
         <source>The selected movement file was not found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+19"/>
         <source>Only movements from the Incoming queue can be applied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7813,7 +7828,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7823,7 +7838,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>This movement has already been applied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7846,6 +7861,11 @@ White underprint area</source>
         <location line="+11"/>
         <source>Roll stock is below reorder threshold.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The reorder alert %1 could not be written.</source>
+        <translation>Impossibile scrivere l&apos;avviso di riordino %1.</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryTables.cpp" line="-36"/>
@@ -7993,13 +8013,14 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
-        <location line="+132"/>
-        <location line="+155"/>
+        <location line="+143"/>
+        <location line="+12"/>
+        <location line="+149"/>
         <source>Media Inventory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-266"/>
+        <location line="-283"/>
         <source>Prepare Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8021,12 +8042,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+215"/>
+        <location line="+232"/>
         <source>Sync SQLite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-217"/>
         <source>Media Profiles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8051,17 +8072,18 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Inventory workspace is ready.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-10"/>
+        <location line="+8"/>
         <source>Could not prepare inventory workspace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+43"/>
         <source>Media ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8076,7 +8098,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Roll ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8091,7 +8113,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Could not write inventory movement.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8291,7 +8313,7 @@ White underprint area</source>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-140"/>
         <location line="+572"/>
-        <location line="+21"/>
+        <location line="+25"/>
         <location line="+50"/>
         <location line="+17"/>
         <location filename="../designer/production/TicketExports.cpp" line="+22"/>
@@ -8412,7 +8434,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-576"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
         <source>Custom media</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8773,7 +8795,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-304"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
         <source>Print-spool payload is outside the workspace.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8798,31 +8820,32 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>Could not prioritize selected job.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+54"/>
-        <location line="+34"/>
+        <location line="-196"/>
+        <location line="+204"/>
+        <location line="+56"/>
+        <location line="+30"/>
         <source>Selected job file does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+108"/>
+        <location line="-83"/>
+        <location line="+109"/>
         <source>Could not read selected job file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+108"/>
+        <location line="-106"/>
+        <location line="+109"/>
         <source>Selected job is not a valid JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-81"/>
         <location line="+6"/>
         <source>Could not copy print-spool payload.</source>
         <translation type="unfinished"></translation>
@@ -8833,12 +8856,12 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Could not copy job to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+30"/>
         <source>Could not move job to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8848,7 +8871,22 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+21"/>
+        <source>%1 The operator lines of the job log are not written.</source>
+        <translation>%1 Le righe dell&apos;operatore del registro dei lavori non vengono scritte.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Job log %1 is not a regular file; the operator line was not written.</source>
+        <translation>Il registro dei lavori %1 non è un file regolare; la riga dell&apos;operatore non è stata scritta.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Job log %1 could not be written; the operator line was not written.</source>
+        <translation>Impossibile scrivere nel registro dei lavori %1; la riga dell&apos;operatore non è stata scritta.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Priority</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9463,13 +9501,13 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Could not prepare automation incoming folder:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Could not queue file:
 %1</source>
         <translation type="unfinished"></translation>
@@ -9793,7 +9831,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualOrderForm</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-297"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10045,7 +10083,7 @@ White underprint area</source>
         <translation>✗ Dati non validi per questo tipo di codice a barre</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+130"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
         <source>No line</source>
         <translation>Nessuna linea</translation>
     </message>
@@ -10098,7 +10136,7 @@ White underprint area</source>
         <translation>Usa campo di sostituzione</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+91"/>
         <location line="+115"/>
         <location line="+82"/>
         <source>Object properties</source>
@@ -10175,7 +10213,7 @@ White underprint area</source>
         <translation>Dimensione originale</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+70"/>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+127"/>
         <source>Line</source>
         <translation>Linea</translation>
@@ -10203,13 +10241,13 @@ White underprint area</source>
         <translation>Posizione</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+28"/>
+        <location line="+11"/>
+        <location line="+25"/>
         <source>Size</source>
         <translation>Dimensione</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Shadow</source>
         <translation>Ombra</translation>
     </message>
@@ -11415,15 +11453,15 @@ White underprint area</source>
     <name>vestra::ProofApprovalDialog</name>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+8"/>
-        <location line="+164"/>
+        <location line="+168"/>
         <location line="+3"/>
-        <location line="+46"/>
+        <location line="+47"/>
         <location line="+3"/>
         <source>Proof Approval</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-220"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11449,21 +11487,21 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+94"/>
+        <location line="+96"/>
         <location line="+6"/>
         <source>Create Proof</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-99"/>
-        <location line="+104"/>
-        <location line="+11"/>
+        <location line="-101"/>
+        <location line="+106"/>
+        <location line="+12"/>
         <location line="+4"/>
         <source>Import Proof JSON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-121"/>
         <source>Mark Sent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11484,14 +11522,14 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+159"/>
+        <location line="+164"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>Generate Secure Link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-172"/>
         <source>Open Asset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11561,7 +11599,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+75"/>
+        <location line="+76"/>
         <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -11569,15 +11607,15 @@ White underprint area</source>
         </translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+20"/>
-        <location line="+51"/>
+        <location line="+30"/>
+        <location line="+21"/>
+        <location line="+53"/>
         <source>Proof has validation errors:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-69"/>
         <source>Could not write proof.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11587,7 +11625,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+4"/>
         <source>Could not import proof.</source>
         <translation type="unfinished"></translation>
@@ -11599,13 +11637,13 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+20"/>
-        <location line="+30"/>
+        <location line="+21"/>
+        <location line="+31"/>
         <source>Select a proof first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-44"/>
         <source>Target file already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11615,7 +11653,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Could not write the proof portal page.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11640,7 +11678,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-210"/>
         <source>Proof diagnostic copied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11976,6 +12014,24 @@ White underprint area</source>
     </message>
 </context>
 <context>
+    <name>vestra::UsersRoles</name>
+    <message>
+        <location filename="../designer/services/UsersRoles.cpp" line="-172"/>
+        <source>Operators store %1 was not read (%2); every command that needs a permission is refused.</source>
+        <translation>L&apos;archivio degli operatori %1 non è stato letto (%2); ogni comando che richiede un&apos;autorizzazione viene rifiutato.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Audit log %1 is not a regular file; the record was not written.</source>
+        <translation>Il registro di audit %1 non è un file regolare; la voce non è stata scritta.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Audit log %1 could not be written; the record was not written.</source>
+        <translation>Impossibile scrivere nel registro di audit %1; la voce non è stata scritta.</translation>
+    </message>
+</context>
+<context>
     <name>vestra::VariablesView</name>
     <message>
         <location filename="../designer/views/VariablesView.cpp" line="+34"/>
@@ -12016,6 +12072,19 @@ White underprint area</source>
         <location line="+26"/>
         <source>Edit Variable</source>
         <translation>Modifica variabile</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::WorkspaceFolders</name>
+    <message>
+        <location filename="../designer/services/WorkspaceFolders.cpp" line="+27"/>
+        <source>Folder %1 is a symbolic link; a workspace folder must be a real folder inside the workspace.</source>
+        <translation>La cartella %1 è un collegamento simbolico; una cartella dell&apos;area di lavoro deve essere una cartella reale all&apos;interno dell&apos;area di lavoro.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Folder %1 is outside the workspace.</source>
+        <translation>La cartella %1 è al di fuori dell&apos;area di lavoro.</translation>
     </message>
 </context>
 <context>
@@ -12128,6 +12197,39 @@ White underprint area</source>
         <location line="+17"/>
         <source>Text</source>
         <translation>Testo</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::model::Settings</name>
+    <message>
+        <location filename="../model/Settings.cpp" line="+185"/>
+        <source>No private folder could be made in %1: settings changes are not saved to %2.</source>
+        <translation>Impossibile creare una cartella privata in %1: le modifiche alle impostazioni non vengono salvate in %2.</translation>
+    </message>
+    <message>
+        <location filename="../model/SettingsFile.cpp" line="+30"/>
+        <source>The settings file %1 is not a regular file and was not read.</source>
+        <translation>Il file delle impostazioni %1 non è un file regolare e non è stato letto.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings file %1 is larger than %2 bytes and was not read.</source>
+        <translation>Il file delle impostazioni %1 supera %2 byte e non è stato letto.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The settings file %1 cannot be read.</source>
+        <translation>Impossibile leggere il file delle impostazioni %1.</translation>
+    </message>
+    <message>
+        <location line="+180"/>
+        <source>The settings file %1 was a symbolic link to %2. The settings are now saved in a file of their own at %1; %2 is left unchanged.</source>
+        <translation>Il file delle impostazioni %1 era un collegamento simbolico a %2. Le impostazioni vengono ora salvate in un file proprio in %1; %2 resta invariato.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The settings could not be saved to %1.</source>
+        <translation>Impossibile salvare le impostazioni in %1.</translation>
     </message>
 </context>
 </TS>

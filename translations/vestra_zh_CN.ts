@@ -189,7 +189,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+55"/>
+        <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+56"/>
         <source>Incoming</source>
         <translation type="unfinished"></translation>
     </message>
@@ -947,7 +947,7 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
         <source>Project snapshot: %1, %2, modified: %3</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
@@ -979,7 +979,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+78"/>
         <source>Could not copy the current document file into history.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -989,7 +989,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+177"/>
         <source>Project Version Snapshot comparison</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1079,7 +1079,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>- Added objects: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1168,35 +1168,34 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Could not write snapshot file:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-65"/>
         <source>Save Project Version Snapshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>JSON files (*.json);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-72"/>
         <source>Project version snapshot saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+96"/>
+        <location line="+10"/>
         <source>Could not resolve the project version history folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="+6"/>
         <source>Could not create the project version history folder:
 %1</source>
         <translation type="unfinished"></translation>
@@ -1248,7 +1247,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>Created</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1402,7 +1401,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+87"/>
+        <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+88"/>
         <source>Draft</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1528,7 +1527,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="+232"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="+236"/>
         <source>unknown</source>
         <translation>未知</translation>
     </message>
@@ -2028,7 +2027,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+666"/>
+        <location line="+673"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2036,7 +2035,7 @@ Required permission: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-711"/>
+        <location line="-718"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2114,7 +2113,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2160,20 +2159,20 @@ Required permission: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+57"/>
+        <location line="+7"/>
+        <location line="+59"/>
         <source>Could not resolve the reusable object library folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+57"/>
+        <location line="-53"/>
+        <location line="+59"/>
         <source>Could not create the reusable object library folder:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-55"/>
         <source>Save Reusable Object</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2211,7 +2210,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>The selected file is not a valid reusable object asset.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2527,7 +2526,12 @@ Required permission: %3</source>
         </translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="+11"/>
+        <source>The reusable object library could not be checked.</source>
+        <translation>无法检查可重用对象库。</translation>
+    </message>
+    <message>
+        <location line="-17"/>
         <source>ERROR %1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3270,7 +3274,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+31"/>
+        <location filename="../designer/shell/Startup.cpp" line="+30"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -3519,7 +3523,7 @@ White underprint area</source>
 <context>
     <name>vestra::ColorHistory</name>
     <message>
-        <location filename="../designer/canvas/ColorHistory.cpp" line="+24"/>
+        <location filename="../designer/canvas/ColorHistory.cpp" line="+26"/>
         <source>color %1</source>
         <translation>颜色 %1</translation>
     </message>
@@ -3820,14 +3824,14 @@ White underprint area</source>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+107"/>
-        <location line="+192"/>
+        <location line="+197"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-205"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3863,21 +3867,21 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+125"/>
-        <location line="+6"/>
+        <location line="+128"/>
+        <location line="+7"/>
         <source>Add SKU Mapping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-130"/>
-        <location line="+142"/>
+        <location line="-134"/>
+        <location line="+146"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>Apply SKU Mapping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-154"/>
         <source>Route to Proof</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3937,7 +3941,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3947,7 +3951,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-65"/>
         <source>Select E-commerce Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3962,7 +3966,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+69"/>
+        <location line="+70"/>
         <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -3970,38 +3974,38 @@ White underprint area</source>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+22"/>
-        <location line="+50"/>
-        <location line="+27"/>
+        <location line="-8"/>
+        <location line="+24"/>
+        <location line="+51"/>
+        <location line="+28"/>
         <source>Order has validation errors:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-95"/>
         <source>Could not write order.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+7"/>
         <source>Import E-commerce Order JSON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-18"/>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+6"/>
         <source>Could not import order.</source>
         <translation type="unfinished"></translation>
@@ -4012,17 +4016,17 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-128"/>
         <source>E-commerce diagnostic copied.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>SKU and template ID are required.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not write SKU mapping.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4048,7 +4052,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Target file already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4082,7 +4086,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+41"/>
+        <location filename="../designer/shell/File.cpp" line="+42"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark 文件 (*.orvo);;所有文件 (*)</translation>
     </message>
@@ -4107,7 +4111,7 @@ White underprint area</source>
         <translation>”。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Open Project</source>
         <translation>打开项目</translation>
     </message>
@@ -4204,7 +4208,7 @@ White underprint area</source>
 <context>
     <name>vestra::MainWindow</name>
     <message>
-        <location filename="../designer/shell/MainWindow.cpp" line="+90"/>
+        <location filename="../designer/shell/MainWindow.cpp" line="+92"/>
         <source>Welcome</source>
         <translation>欢迎</translation>
     </message>
@@ -4234,7 +4238,7 @@ White underprint area</source>
         <translation>打印</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+372"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 在此版本中不可用。</translation>
     </message>
@@ -5757,7 +5761,7 @@ White underprint area</source>
         <translation>关于(&amp;A)...</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowFile.cpp" line="+73"/>
+        <location filename="../designer/shell/MainWindowFile.cpp" line="+76"/>
         <source>Save changes to project &quot;%1&quot; before closing?</source>
         <translation>关闭前是否保存对项目“%1”的更改？</translation>
     </message>
@@ -5772,7 +5776,12 @@ White underprint area</source>
         <translation>自动保存的恢复副本</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+3"/>
+        <source>The recovery copy %1 could not be written; autosave is not protecting this document.</source>
+        <translation>无法写入恢复副本 %1；自动保存未保护此文档。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Recovery Copies Available</source>
         <translation>有可用的恢复副本</translation>
     </message>
@@ -5804,7 +5813,7 @@ White underprint area</source>
         <translation>模板设计器</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-102"/>
         <source>Your changes will be lost if you don&apos;t save them.</source>
         <translation>如果不保存，您的更改将会丢失。</translation>
     </message>
@@ -5820,14 +5829,14 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+481"/>
         <source>Duplicate</source>
         <translation>复制</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+520"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+521"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-2"/>
         <source>Delete</source>
         <translation>删除</translation>
@@ -5947,7 +5956,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+74"/>
-        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+246"/>
+        <location filename="../designer/production/ProductionQueueAudit.cpp" line="+247"/>
         <location line="+14"/>
         <location line="+6"/>
         <source>Path</source>
@@ -6041,7 +6050,7 @@ White underprint area</source>
         <location line="+9"/>
         <location line="+102"/>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="+54"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
         <translation type="unfinished">名称</translation>
     </message>
@@ -6085,7 +6094,7 @@ White underprint area</source>
     <message>
         <location line="+23"/>
         <location line="+23"/>
-        <location line="+130"/>
+        <location line="+131"/>
         <location line="+9"/>
         <location line="+19"/>
         <location line="+21"/>
@@ -6096,7 +6105,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-352"/>
+        <location line="-353"/>
         <source>User name is required.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6190,7 +6199,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Select a user first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7386,7 +7395,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../designer/production/HotfolderStatus.cpp" line="+47"/>
+        <location filename="../designer/production/HotfolderStatus.cpp" line="+48"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+6"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
@@ -7503,18 +7512,18 @@ White underprint area</source>
     </message>
     <message>
         <location line="+84"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Select a folder row first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-22"/>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Could not create folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="-65"/>
+        <location line="-66"/>
         <source>%n folder(s) created. Could not create:
 %1</source>
         <translation type="unfinished">
@@ -7540,7 +7549,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Workspace path is required.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7610,9 +7619,14 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+76"/>
         <source>Missing path</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refused: symbolic link</source>
+        <translation>已拒绝：符号链接</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -7660,12 +7674,12 @@ White underprint area</source>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+301"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Could not open inventory SQLite database: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7776,12 +7790,13 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+48"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
         <source>The selected movement file was not found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+19"/>
         <source>Only movements from the Incoming queue can be applied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7796,7 +7811,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7806,7 +7821,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>This movement has already been applied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7829,6 +7844,11 @@ White underprint area</source>
         <location line="+11"/>
         <source>Roll stock is below reorder threshold.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The reorder alert %1 could not be written.</source>
+        <translation>无法写入补货提醒 %1。</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryTables.cpp" line="-36"/>
@@ -7971,13 +7991,14 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
-        <location line="+132"/>
-        <location line="+155"/>
+        <location line="+143"/>
+        <location line="+12"/>
+        <location line="+149"/>
         <source>Media Inventory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-266"/>
+        <location line="-283"/>
         <source>Prepare Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7999,12 +8020,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+215"/>
+        <location line="+232"/>
         <source>Sync SQLite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-217"/>
         <source>Media Profiles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8029,17 +8050,18 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Inventory workspace is ready.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-10"/>
+        <location line="+8"/>
         <source>Could not prepare inventory workspace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+43"/>
         <source>Media ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8054,7 +8076,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Roll ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8069,7 +8091,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Could not write inventory movement.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8264,7 +8286,7 @@ White underprint area</source>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-140"/>
         <location line="+572"/>
-        <location line="+21"/>
+        <location line="+25"/>
         <location line="+50"/>
         <location line="+17"/>
         <location filename="../designer/production/TicketExports.cpp" line="+22"/>
@@ -8385,7 +8407,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-576"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
         <source>Custom media</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8745,7 +8767,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-304"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
         <source>Print-spool payload is outside the workspace.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8770,31 +8792,32 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>Could not prioritize selected job.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+54"/>
-        <location line="+34"/>
+        <location line="-196"/>
+        <location line="+204"/>
+        <location line="+56"/>
+        <location line="+30"/>
         <source>Selected job file does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+108"/>
+        <location line="-83"/>
+        <location line="+109"/>
         <source>Could not read selected job file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+108"/>
+        <location line="-106"/>
+        <location line="+109"/>
         <source>Selected job is not a valid JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-81"/>
         <location line="+6"/>
         <source>Could not copy print-spool payload.</source>
         <translation type="unfinished"></translation>
@@ -8805,12 +8828,12 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Could not copy job to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+30"/>
         <source>Could not move job to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8820,7 +8843,22 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+21"/>
+        <source>%1 The operator lines of the job log are not written.</source>
+        <translation>%1 作业日志中的操作员记录行不会写入。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Job log %1 is not a regular file; the operator line was not written.</source>
+        <translation>作业日志 %1 不是普通文件；操作员记录行未写入。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Job log %1 could not be written; the operator line was not written.</source>
+        <translation>无法写入作业日志 %1；操作员记录行未写入。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Priority</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9434,13 +9472,13 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Could not prepare automation incoming folder:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Could not queue file:
 %1</source>
         <translation type="unfinished"></translation>
@@ -9764,7 +9802,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualOrderForm</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-297"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10013,7 +10051,7 @@ White underprint area</source>
         <translation>✗ 此条码类型的数据无效</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+130"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
         <source>No line</source>
         <translation>无线条</translation>
     </message>
@@ -10066,7 +10104,7 @@ White underprint area</source>
         <translation>使用替换字段</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+91"/>
         <location line="+115"/>
         <location line="+82"/>
         <source>Object properties</source>
@@ -10143,7 +10181,7 @@ White underprint area</source>
         <translation>原始大小</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+70"/>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+127"/>
         <source>Line</source>
         <translation>线条</translation>
@@ -10171,13 +10209,13 @@ White underprint area</source>
         <translation>位置</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+28"/>
+        <location line="+11"/>
+        <location line="+25"/>
         <source>Size</source>
         <translation>大小</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Shadow</source>
         <translation>阴影</translation>
     </message>
@@ -11372,15 +11410,15 @@ White underprint area</source>
     <name>vestra::ProofApprovalDialog</name>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+8"/>
-        <location line="+164"/>
+        <location line="+168"/>
         <location line="+3"/>
-        <location line="+46"/>
+        <location line="+47"/>
         <location line="+3"/>
         <source>Proof Approval</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-220"/>
         <source>Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11406,21 +11444,21 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+94"/>
+        <location line="+96"/>
         <location line="+6"/>
         <source>Create Proof</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-99"/>
-        <location line="+104"/>
-        <location line="+11"/>
+        <location line="-101"/>
+        <location line="+106"/>
+        <location line="+12"/>
         <location line="+4"/>
         <source>Import Proof JSON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-121"/>
         <source>Mark Sent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11441,14 +11479,14 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+159"/>
+        <location line="+164"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>Generate Secure Link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-172"/>
         <source>Open Asset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11518,22 +11556,22 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+75"/>
+        <location line="+76"/>
         <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+20"/>
-        <location line="+51"/>
+        <location line="+30"/>
+        <location line="+21"/>
+        <location line="+53"/>
         <source>Proof has validation errors:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-69"/>
         <source>Could not write proof.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11543,7 +11581,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+4"/>
         <source>Could not import proof.</source>
         <translation type="unfinished"></translation>
@@ -11555,13 +11593,13 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+20"/>
-        <location line="+30"/>
+        <location line="+21"/>
+        <location line="+31"/>
         <source>Select a proof first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-44"/>
         <source>Target file already exists.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11571,7 +11609,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Could not write the proof portal page.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11596,7 +11634,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-210"/>
         <source>Proof diagnostic copied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11931,6 +11969,24 @@ White underprint area</source>
     </message>
 </context>
 <context>
+    <name>vestra::UsersRoles</name>
+    <message>
+        <location filename="../designer/services/UsersRoles.cpp" line="-172"/>
+        <source>Operators store %1 was not read (%2); every command that needs a permission is refused.</source>
+        <translation>未读取操作员存储 %1（%2）；所有需要权限的命令都将被拒绝。</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Audit log %1 is not a regular file; the record was not written.</source>
+        <translation>审计日志 %1 不是普通文件；记录未写入。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Audit log %1 could not be written; the record was not written.</source>
+        <translation>无法写入审计日志 %1；记录未写入。</translation>
+    </message>
+</context>
+<context>
     <name>vestra::VariablesView</name>
     <message>
         <location filename="../designer/views/VariablesView.cpp" line="+34"/>
@@ -11971,6 +12027,19 @@ White underprint area</source>
         <location line="+26"/>
         <source>Edit Variable</source>
         <translation>编辑变量</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::WorkspaceFolders</name>
+    <message>
+        <location filename="../designer/services/WorkspaceFolders.cpp" line="+27"/>
+        <source>Folder %1 is a symbolic link; a workspace folder must be a real folder inside the workspace.</source>
+        <translation>文件夹 %1 是符号链接；工作区文件夹必须是工作区内的真实文件夹。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Folder %1 is outside the workspace.</source>
+        <translation>文件夹 %1 位于工作区之外。</translation>
     </message>
 </context>
 <context>
@@ -12083,6 +12152,39 @@ White underprint area</source>
         <location line="+17"/>
         <source>Text</source>
         <translation>文本</translation>
+    </message>
+</context>
+<context>
+    <name>vestra::model::Settings</name>
+    <message>
+        <location filename="../model/Settings.cpp" line="+185"/>
+        <source>No private folder could be made in %1: settings changes are not saved to %2.</source>
+        <translation>无法在 %1 中创建私有文件夹：设置更改不会保存到 %2。</translation>
+    </message>
+    <message>
+        <location filename="../model/SettingsFile.cpp" line="+30"/>
+        <source>The settings file %1 is not a regular file and was not read.</source>
+        <translation>设置文件 %1 不是普通文件，未被读取。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings file %1 is larger than %2 bytes and was not read.</source>
+        <translation>设置文件 %1 大于 %2 字节，未被读取。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The settings file %1 cannot be read.</source>
+        <translation>无法读取设置文件 %1。</translation>
+    </message>
+    <message>
+        <location line="+180"/>
+        <source>The settings file %1 was a symbolic link to %2. The settings are now saved in a file of their own at %1; %2 is left unchanged.</source>
+        <translation>设置文件 %1 曾是指向 %2 的符号链接。设置现在保存在 %1 处的独立文件中；%2 保持不变。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The settings could not be saved to %1.</source>
+        <translation>无法将设置保存到 %1。</translation>
     </message>
 </context>
 </TS>
