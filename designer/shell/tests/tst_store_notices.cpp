@@ -1,9 +1,10 @@
 // A stored file the operator relies on that is refused (the operators store,
-// the audit log, the settings file) is shown in the main window once, naming
+// the audit log, the job log, the settings file) is shown in the main window once, naming
 // the file, through the prompter and on the status line; the log line stays.
 
 #include "model/Settings.h"
 #include "model/SettingsFile.h"
+#include "production/ProductionQueueOperations.h"
 #include "services/UsersRoles.h"
 #include "shell/MainWindow.h"
 #include "tests/support/RecordingPrompter.h"
@@ -59,6 +60,7 @@ private slots:
         QTest::addColumn<QString>("store");
         QTest::newRow("audit log is a FIFO") << "audit";
         QTest::newRow("operators store is a FIFO") << "operators";
+        QTest::newRow("job log is a FIFO") << "job log";
         QTest::newRow("settings file is a FIFO") << "settings";
     }
 
@@ -76,6 +78,12 @@ private slots:
         } else if (store == "operators") {
             file = usersRolesStorePath();
             touch = [] { activeOperatorHasPermission("design"); };
+        } else if (store == "job log") {
+            const QString workspace = folder + "/ws";
+            file = workspace + "/logs/jobs.jsonl";
+            touch = [workspace] {
+                appendProductionOperatorLog(workspace, "retry", workspace + "/a.json", workspace + "/b.json", QString());
+            };
         } else {
             file = folder + "/settings.conf";
             touch = [file, folder] { model::SettingsFile(file, folder + "/private/settings.ini").load(); };
