@@ -73,6 +73,7 @@ private:
     void loadLineSizePage();
     void loadShadowPage();
 
+    void nameControls();
     void createSelectionSummary();
     void updateSelectionSummary();
     void updateLockedState();

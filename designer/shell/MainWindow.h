@@ -311,6 +311,7 @@ private:
     WindowViewSettings viewSettingsToStore() const;
     void setObjectToolsPanelVisible(bool visible);
     void refreshObjectList();
+    void scrollToNewSelectedObject();
     // Gate "design" with the label, then requires a document, its undo model
     // and, when asked, a selection.
     bool startDesignCommand(const QString &label, bool needsSelection = false);
@@ -394,6 +395,11 @@ private:
     // The document and its revision the object list was last built from.
     const model::Model *mObjectListDocument = nullptr;
     quint64 mObjectListRevision = 0;
+    // Ids of the objects in that build, and of those added to the document
+    // since that have not been selected yet: a new object's row is brought
+    // into view once, when it is first selected.
+    QSet<int> mObjectListBuiltIds;
+    QSet<int> mObjectListNewIds;
     QSet<int> mCollapsedObjectListGroups;
     FocusModeMemory mFocusModeMemory;
     bool mHasContextMenuPosition = false;
