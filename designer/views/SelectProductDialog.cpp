@@ -30,13 +30,13 @@ SelectProductDialog::SelectProductDialog(QWidget *parent) : QDialog(parent)
     productInfoWidget->hide();
 
     // Under the search field: why a search shows nothing.
-    mFilterNoteLabel = new QLabel(this);
+    mFilterNoteLabel = new QLabel();
     mFilterNoteLabel->setObjectName(QStringLiteral("filterNoteLabel"));
     mFilterNoteLabel->setTextFormat(Qt::PlainText);
     mFilterNoteLabel->setWordWrap(true);
     mFilterNoteLabel->setStyleSheet(QStringLiteral("color: #9a3412;"));
-    mFilterNoteLabel->hide();
     verticalLayout_2->insertWidget(1, mFilterNoteLabel);
+    mFilterNoteLabel->hide();
 
     pageSizeIsoCheck->setChecked(Settings::searchIsoPaperSizes());
     pageSizeUsCheck->setChecked(Settings::searchUsPaperSizes());
