@@ -220,6 +220,18 @@ class RealDisplay : public QObject
 
     LabelEditor *canvas() { return window()->findChild<LabelEditor *>(); }
 
+    // The edit page with one box selected and the keyboard on the canvas.
+    void focusCanvasOnABox()
+    {
+        showPage("edit");
+        model::Model *doc = window()->model();
+        doc->unselectAll();
+        doc->selectObject(firstObjectOfKind(doc, QStringLiteral("box")));
+        window()->activateWindow();
+        canvas()->setFocus();
+        settle();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -440,13 +452,9 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, objectsAdded);
         QFETCH(bool, zoomsIn);
-        showPage("edit");
+        focusCanvasOnABox();
         model::Model *doc = window()->model();
-        doc->unselectAll();
-        doc->selectObject(firstObjectOfKind(doc, QStringLiteral("box")));
         window()->viewZoom1To1();
-        window()->activateWindow();
-        canvas()->setFocus();
         settle();
         const int before = doc->objectList().size();
         const double zoom = canvas()->zoom();
@@ -464,13 +472,8 @@ private slots:
     // Save As and Redo keep a key on desktops whose key scheme gives them none.
     void saveAsAndRedoKeys()
     {
-        showPage("edit");
+        focusCanvasOnABox();
         model::Model *doc = window()->model();
-        doc->unselectAll();
-        doc->selectObject(firstObjectOfKind(doc, QStringLiteral("box")));
-        window()->activateWindow();
-        canvas()->setFocus();
-        settle();
         const int before = doc->objectList().size();
         QTest::keyClick(canvas(), Qt::Key_D, Qt::ControlModifier);
         QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier);
