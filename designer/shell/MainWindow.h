@@ -395,10 +395,10 @@ private:
     // The document and its revision the object list was last built from.
     const model::Model *mObjectListDocument = nullptr;
     quint64 mObjectListRevision = 0;
-    // Ids of the objects in that build, and of those added to the document
-    // since that have not been selected yet: a new object's row is brought
-    // into view once, when it is first selected.
-    QSet<int> mObjectListBuiltIds;
+    // The newest object id of that document the list has shown (ids only
+    // grow), and the ids of objects added since that were not yet selected:
+    // a new object's row is brought into view once, when it is first selected.
+    int mObjectListNewestId = -1;
     QSet<int> mObjectListNewIds;
     QSet<int> mCollapsedObjectListGroups;
     FocusModeMemory mFocusModeMemory;

@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace vestra {
 
 
@@ -124,14 +126,18 @@ void MainWindow::refreshObjectList()
     const ObjectListPlan plan =
         planObjectList(mModel, filter, mCollapsedObjectListGroups, units, true);
     mObjectListModel->setPlan(mModel, plan, units);
-    QSet<int> ids;
+    const bool sameDocument = mModel && mModel == mObjectListDocument;
+    QSet<int> newIds;
+    int newest = sameDocument ? mObjectListNewestId : -1;
     if (mModel)
-        for (const model::ModelObject *object : mModel->objectList())
-            ids.insert(object->id());
-    if (mModel && mModel == mObjectListDocument)
-        mObjectListNewIds += ids - mObjectListBuiltIds;
-    mObjectListNewIds &= ids;
-    mObjectListBuiltIds = ids;
+        for (const model::ModelObject *object : mModel->objectList()) {
+            const int id = object->id();
+            if (sameDocument && (id > mObjectListNewestId || mObjectListNewIds.contains(id)))
+                newIds.insert(id);
+            newest = std::max(newest, id);
+        }
+    mObjectListNewIds = newIds;
+    mObjectListNewestId = newest;
     mObjectListDocument = mModel;
     mObjectListRevision = mModel ? mModel->revision() : 0;
 
