@@ -9,7 +9,7 @@ packages=(
   # DejaVu draws the Latin texts, Noto CJK the Japanese and Chinese translations.
   fonts-dejavu-core fonts-noto-cjk
   poppler-utils qpdf zbar-tools dmtx-utils librsvg2-bin libtiff-tools libxml2-utils
-  jq sqlite3 curl cups cups-client printer-driver-cups-pdf xvfb pngcheck chromium
+  jq sqlite3 curl cups cups-client printer-driver-cups-pdf xvfb xdotool pngcheck chromium
 )
 
 missing=()
