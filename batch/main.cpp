@@ -172,16 +172,27 @@ bool printPages(const model::PageRenderer &renderer, QPrinter *printer, const QS
     return false;
 }
 
-// Whether a merge input named on the command line can be read; reports why not.
-bool checkMergeInput(const QString &source)
+// Whether a merge file can be read; reports why not, naming it as `what`
+// ("merge input", "merge source").
+bool checkMergeFile(const QString &source, const char *what)
 {
     QFile probe;
     model::FileUtil::ReadError error = model::FileUtil::ReadError::None;
     if (model::FileUtil::openRegularFile(probe, source, merge::Text::MAX_FILE_BYTES, &error))
         return true;
-    qWarning() << "Error: could not read merge input" << source
-               << qUtf8Printable(model::FileUtil::readErrorText(error, merge::Text::MAX_FILE_BYTES));
+    qWarning().nospace() << "Error: could not read " << what << " " << source << " "
+                         << qUtf8Printable(model::FileUtil::readErrorText(error, merge::Text::MAX_FILE_BYTES));
     return false;
+}
+
+// Whether the merge file stored in the project can be read: a missing or
+// unreadable one would print no labels, or labels without their records.
+bool checkStoredMergeSource(const model::Model &document)
+{
+    const merge::Merge *source = document.merge();
+    if (!source || merge::Factory::idToType(source->id()) != merge::Factory::FILE || source->source().isEmpty())
+        return true;
+    return checkMergeFile(source->source(), "merge source");
 }
 
 // Standard input read whole, within the bound of the merge file reader.
@@ -240,6 +251,8 @@ int projectRoad(const QCommandLineParser &parser, const Options &options,
     }
     if (!document)
         return -1;
+    if (!parser.isSet(options.input) && !checkStoredMergeSource(*document))
+        return -1;
     document->variables()->setVariables(definitions);
 
     std::unique_ptr<orvo::batch::OutputFile> output;
@@ -286,7 +299,7 @@ int projectRoad(const QCommandLineParser &parser, const Options &options,
         } else {
             // A project without a file merge source ignores the input.
             if (merge::Factory::idToType(document->merge()->id()) == merge::Factory::FILE
-                && !checkMergeInput(source))
+                && !checkMergeFile(source, "merge input"))
                 return -1;
             document->merge()->setSource(source);
         }
@@ -409,6 +422,8 @@ int automationRoad(const QCommandLineParser &parser, const Options &options)
     const int selectedCount = int(selected.size());
     const int renderedCount = int(rendered.size());
 
+    if (!checkStoredMergeSource(*document))
+        return -1;
     QTemporaryFile mergeFile;
     merge::Merge *source = document->merge();
     if (!source->keys().isEmpty()) {

@@ -461,14 +461,15 @@ private slots:
             QPainter painter(&device);
             renderer.printPage(&painter, 0);
         }
-        // The long code grows past the 300 pt label; the short ones fit.
+        // The long code grows past the 300 pt label; the short ones fit. Each
+        // barcode strokes its narrow and its wide bars.
         QCOMPARE(device.engine().clips, 1);
-        QCOMPARE(device.engine().rectCalls, 3);
+        QCOMPARE(device.engine().paths, 3 * 2);
     }
 
     // Labels that need no clip are drawn in page coordinates: a print engine
     // sees the transform change only around the bars of a barcode, which are
-    // filled in the barcode's own coordinates.
+    // drawn in the barcode's own coordinates.
     void labelsInPageCoordinates()
     {
         barcode::Backends::init();
@@ -499,8 +500,10 @@ private slots:
         QCOMPARE(engine.clips, 0);
         QCOMPARE(engine.texts.size(), 10);
         QVERIFY2(engine.transforms <= 2 * 10, qPrintable(QString::number(engine.transforms)));
-        // Each box where its label lies (the barcode's bars are in its own coordinates).
-        QCOMPARE(engine.rectCalls, 20);
+        // Each box where its label lies; each barcode strokes its narrow and
+        // its wide bars (in its own coordinates).
+        QCOMPARE(engine.rectCalls, 10);
+        QCOMPARE(engine.paths, 2 * 10);
         QList<QRectF> boxes;
         for (const QRectF &r : engine.rects) {
             if (r.width() == 44)
