@@ -100,12 +100,16 @@ QString restoredCopyFileName(const QJsonObject &entry, const QString &archivedCo
 
 // Comparison of a stored snapshot with a current record.
 QString snapshotValueText(const QJsonValue &value);
-bool snapshotValuesEqual(const QJsonValue &a, const QJsonValue &b);
+// Lengths of two snapshots agree when they differ by no more than this part
+// of the larger one: a project file keeps lengths to six significant digits,
+// so a saved and reopened document reads back that close.
+constexpr double kSnapshotLengthTolerance = 1e-5;
+// Same type and content. Numbers that are not whole may differ by
+// lengthTolerance of the larger one; whole numbers (counts, ids) never do.
+bool snapshotValuesEqual(const QJsonValue &a, const QJsonValue &b, double lengthTolerance = 0);
 void appendSnapshotFieldChange(QStringList &lines, const QString &label,
                                const QJsonObject &reference, const QJsonObject &current,
                                const QString &key);
-// Objects keyed by their position in the list (1 = bottom), without "id".
-QMap<int, QJsonObject> snapshotObjectsByPosition(const QJsonValue &objects);
 QString projectSnapshotComparisonReport(const QJsonObject &reference,
                                         const QJsonObject &current,
                                         const QString &referenceLabel);

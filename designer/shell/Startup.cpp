@@ -7,7 +7,6 @@
 #include "model/Model.h"
 #include "model/Settings.h"
 #include "model/Version.h"
-#include "model/XmlLabelParser.h"
 #include "shell/File.h"
 #include "shell/MainWindow.h"
 #include "shell/ModernStyle.h"
@@ -104,7 +103,7 @@ QList<MainWindow *> openStartupWindows(const QStringList &files)
 {
     QList<MainWindow *> windows;
     for (const QString &file : files) {
-        model::Model *document = model::XmlLabelParser::readFile(file);
+        model::Model *document = File::readProject(file);
         if (!document)
             continue;
         auto *window = new MainWindow();
