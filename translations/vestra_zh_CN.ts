@@ -412,7 +412,7 @@
     <message>
         <location/>
         <source>Load a merge source to preview a record.</source>
-        <translation>请加载合并数据源以预览记录。</translation>
+        <translation>请加载数据合并源以预览记录。</translation>
     </message>
     <message>
         <location/>
@@ -728,7 +728,7 @@
     <message>
         <location/>
         <source>Restart Quillmark to apply language changes.</source>
-        <translation>重新启动 Quillmark 以应用语言更改。</translation>
+        <translation>请重新启动 Quillmark 以应用语言更改。</translation>
     </message>
     <message>
         <location/>
@@ -753,7 +753,7 @@
     <message>
         <location/>
         <source>Points</source>
-        <translation>点</translation>
+        <translation>磅</translation>
     </message>
     <message>
         <location/>
@@ -866,7 +866,7 @@
     <message>
         <location/>
         <source>Merge control</source>
-        <translation>合并控制</translation>
+        <translation>数据合并控制</translation>
     </message>
     <message>
         <location/>
@@ -886,12 +886,12 @@
     <message>
         <location/>
         <source>Merge groups are contiguous</source>
-        <translation>合并组连续排列</translation>
+        <translation>数据合并组连续排列</translation>
     </message>
     <message>
         <location/>
         <source>Merge groups start on a new page</source>
-        <translation>合并组从新页开始</translation>
+        <translation>数据合并组从新页开始</translation>
     </message>
     <message>
         <location/>
@@ -1462,12 +1462,12 @@
     <message>
         <location/>
         <source>Page size:</source>
-        <translation>页面大小：</translation>
+        <translation>页面尺寸：</translation>
     </message>
     <message>
         <location/>
         <source>Label size:</source>
-        <translation>标签大小：</translation>
+        <translation>标签尺寸：</translation>
     </message>
     <message>
         <location/>
@@ -1743,7 +1743,7 @@ Required permission: %3</source>
     <message>
         <location/>
         <source>Description:</source>
-        <translation>说明：</translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <location/>
@@ -1776,7 +1776,7 @@ Required permission: %3</source>
     <message>
         <location filename="../designer/shell/StartupView.ui"/>
         <source>Welcome to Quillmark. Let&apos;s get started:</source>
-        <translation>欢迎使用 Quillmark。开始吧：</translation>
+        <translation>欢迎使用 Quillmark。请选择开始方式：</translation>
     </message>
     <message>
         <location/>
@@ -2868,7 +2868,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerIntroPage.ui"/>
         <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
-        <translation>此对话框将帮助您创建自定义产品模板。让我们开始：</translation>
+        <translation>此对话框将帮助您创建自定义产品模板。请选择开始方式：</translation>
     </message>
     <message>
         <location/>
@@ -3015,7 +3015,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
         <source>Page size:</source>
-        <translation>页面大小：</translation>
+        <translation>页面尺寸：</translation>
     </message>
     <message>
         <location/>
@@ -3038,7 +3038,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPathPage.ui"/>
         <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
-        <translation>单击“取消”退出，或单击“上一步”从其他产品重新开始。</translation>
+        <translation>请单击“取消”退出，或单击“上一步”从其他产品重新开始。</translation>
     </message>
 </context>
 <context>
@@ -4086,7 +4086,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/canvas/FieldButton.cpp" line="+19"/>
         <source>Merge fields</source>
-        <translation>合并字段</translation>
+        <translation>数据合并字段</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4189,7 +4189,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/canvas/LabelEditorInput.cpp" line="+300"/>
         <source>Duplicate</source>
-        <translation>复制</translation>
+        <translation>再制</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -4236,7 +4236,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Merge</source>
-        <translation>合并</translation>
+        <translation>数据合并</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4337,7 +4337,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/MainWindow.cpp" line="-17"/>
         <source>(modified)</source>
-        <translation>(已修改)</translation>
+        <translation>（已修改）</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
@@ -4680,12 +4680,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Merge</source>
-        <translation>合并(&amp;M)</translation>
+        <translation>数据合并(&amp;M)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Select project Merge mode</source>
-        <translation>选择项目合并模式</translation>
+        <translation>选择项目数据合并模式</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4823,7 +4823,7 @@ White underprint area</source>
         <location line="-192"/>
         <location line="+193"/>
         <source>Duplicate the selected objects</source>
-        <translation>复制所选对象</translation>
+        <translation>再制所选对象</translation>
     </message>
     <message>
         <location line="-190"/>
@@ -4955,32 +4955,32 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap to Grid</source>
-        <translation>对齐到网格</translation>
+        <translation>吸附到网格</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap object editing to the grid</source>
-        <translation>编辑对象时对齐到网格</translation>
+        <translation>编辑对象时吸附到网格</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap to Guides</source>
-        <translation>对齐到参考线</translation>
+        <translation>吸附到参考线</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap object editing to user guides</source>
-        <translation>编辑对象时对齐到用户参考线</translation>
+        <translation>编辑对象时吸附到用户参考线</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap to Objects</source>
-        <translation>对齐到对象</translation>
+        <translation>吸附到对象</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap object editing to visible object edges and centers</source>
-        <translation>编辑对象时对齐到可见对象的边缘和中心</translation>
+        <translation>编辑对象时吸附到可见对象的边缘和中心</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5105,7 +5105,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Line</source>
-        <translation>直线</translation>
+        <translation>线条</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5625,7 +5625,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Create a validated barcode with preview before insertion</source>
-        <translation>创建经过验证的条码并在插入前预览</translation>
+        <translation>创建经过校验的条码并在插入前预览</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5700,12 +5700,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Production &amp;Job Ticket...</source>
-        <translation>生产作业单(&amp;J)...</translation>
+        <translation>生产工单(&amp;J)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation>准备小批量生产工单，以交接给操作员、热文件夹或技术支持</translation>
+        <translation>准备短版生产工单，以交接给操作员、热文件夹或技术支持</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5735,7 +5735,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
-        <translation>准备含数据、白墨和 RIP 目标的小批量彩色标签</translation>
+        <translation>准备包含数据、白墨和 RIP 目标的彩色标签短版印刷</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5838,7 +5838,7 @@ White underprint area</source>
         <location line="+2"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
-        <translation>复制</translation>
+        <translation>再制</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -9877,7 +9877,7 @@ White underprint area</source>
         <location line="+3"/>
         <source>%1, %2. Select a field to copy its variable placeholder.</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;4 fields&quot; and &quot;12 records&quot;.</extracomment>
-        <translation>%1，%2。选择一个字段以复制其变量占位符。</translation>
+        <translation>%1，%2。请选择一个字段以复制其变量占位符。</translation>
     </message>
     <message numerus="yes">
         <location line="+19"/>
@@ -9895,7 +9895,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/MergeView.cpp" line="+141"/>
         <source>Merge</source>
-        <translation>合并</translation>
+        <translation>数据合并</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -9908,12 +9908,12 @@ White underprint area</source>
         <location line="-323"/>
         <location line="+85"/>
         <source>Load a merge source to preview a record.</source>
-        <translation>请加载合并数据源以预览记录。</translation>
+        <translation>请加载数据合并源以预览记录。</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>Select merge file</source>
-        <translation>选择合并文件</translation>
+        <translation>选择数据合并文件</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -9933,7 +9933,7 @@ White underprint area</source>
     <message>
         <location line="+4"/>
         <source>Load a merge source to inspect fields.</source>
-        <translation>请加载合并数据源以查看字段。</translation>
+        <translation>请加载数据合并源以查看字段。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -9948,7 +9948,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy the selected merge field as a variable placeholder.</source>
-        <translation>将所选合并字段复制为变量占位符。</translation>
+        <translation>将所选数据合并字段复制为变量占位符。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9958,12 +9958,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy all visible merge fields as variable placeholders, one per line.</source>
-        <translation>将所有可见合并字段复制为变量占位符，每行一个。</translation>
+        <translation>将所有可见数据合并字段复制为变量占位符，每行一个。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>复制为 JSON</translation>
+        <translation>将记录复制为 JSON</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9973,7 +9973,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>复制为 TSV</translation>
+        <translation>将记录复制为 TSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9988,12 +9988,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Replace the selected text or barcode object content with the selected merge field.</source>
-        <translation>用所选合并字段替换所选文本或条码对象的内容。</translation>
+        <translation>用所选数据合并字段替换所选文本或条码对象的内容。</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>Assign Merge Field</source>
-        <translation>分配合并字段</translation>
+        <translation>分配数据合并字段</translation>
     </message>
 </context>
 <context>
@@ -10436,17 +10436,17 @@ White underprint area</source>
     <message>
         <location line="+48"/>
         <source>Enable white output, white mask, or underprint to edit white density</source>
-        <translation>启用白墨输出、白墨蒙版或底印后才能编辑白墨密度</translation>
+        <translation>请启用白墨输出、白墨蒙版或底印以编辑白墨密度</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit spread</source>
-        <translation>启用白墨输出、白墨蒙版或底印后才能编辑扩展</translation>
+        <translation>请启用白墨输出、白墨蒙版或底印以编辑扩展</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit choke</source>
-        <translation>启用白墨输出、白墨蒙版或底印后才能编辑收缩</translation>
+        <translation>请启用白墨输出、白墨蒙版或底印以编辑收缩</translation>
     </message>
     <message>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="-49"/>
@@ -10818,7 +10818,7 @@ White underprint area</source>
     <message>
         <location line="-3"/>
         <source>Open or create a label to edit objects</source>
-        <translation>打开或创建标签以编辑对象</translation>
+        <translation>请打开或创建标签以编辑对象</translation>
     </message>
     <message>
         <location line="-93"/>
@@ -10860,7 +10860,7 @@ White underprint area</source>
     <message>
         <location line="-10"/>
         <source>Clear or change the object filters to show matching objects</source>
-        <translation>清除或更改对象筛选以显示匹配的对象</translation>
+        <translation>请清除或更改对象筛选以显示匹配的对象</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -11854,7 +11854,7 @@ White underprint area</source>
     <message>
         <location line="-34"/>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation>单击“保存”以保存自定义产品模板！</translation>
+        <translation>请单击“保存”以保存自定义产品模板！</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -11958,12 +11958,12 @@ White underprint area</source>
     <message>
         <location line="-376"/>
         <source>Page Size</source>
-        <translation>页面大小</translation>
+        <translation>页面尺寸</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the product page size.</source>
-        <translation>请选择产品的页面大小。</translation>
+        <translation>请选择产品的页面尺寸。</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "library/LibraryDialog.h"
 #include "merge/Factory.h"
 #include "model/Db.h"
+#include "model/FileUtil.h"
 #include "model/Model.h"
 #include "model/ModelEllipseObject.h"
 #include "model/ModelImageObject.h"
@@ -56,6 +57,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -394,6 +396,50 @@ private slots:
         window()->editUndo();
         settle();
         QCOMPARE(doc->objectList().size(), before);
+    }
+
+    void objectEditorTabsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : model::Settings::supportedInterfaceLanguages())
+            if (code != QLatin1String("system") && code != QLatin1String("zh"))
+                QTest::newRow(qPrintable(code)) << code;
+    }
+
+    // The object editor's page tabs show whole in the panel in every
+    // language, whatever kind of object is selected: no scroll buttons, no
+    // tab cut or shortened at the panel's edge.
+    void objectEditorTabsFitInEveryLanguage()
+    {
+        QFETCH(QString, code);
+        QTranslator catalogue;
+        installTranslator(*qApp, catalogue, localeForLanguageCode(code), QStringLiteral("vestra"),
+                          model::FileUtil::translationsDir().canonicalPath());
+        showPage("edit");
+        model::Model *doc = window()->model();
+        auto *notebook = window()->findChild<ObjectEditor *>()->findChild<QTabWidget *>(QStringLiteral("notebook"));
+        QVERIFY(notebook);
+        QStringList problems;
+        for (const char *kind : {"text", "box", "line", "ellipse", "image", "barcode"}) {
+            doc->unselectAll();
+            doc->selectObject(firstObjectOfKind(doc, QString::fromLatin1(kind)));
+            settle();
+            const QTabBar *bar = notebook->tabBar();
+            QStringList texts;
+            for (int t = 0; t < bar->count(); ++t)
+                texts << bar->tabText(t);
+            bool scrolls = false;
+            for (const QToolButton *button : bar->findChildren<QToolButton *>())
+                scrolls = scrolls || button->isVisible();
+            const QRect last = bar->tabRect(bar->count() - 1);
+            if (scrolls || bar->sizeHint().width() > bar->width() || last.right() >= bar->width())
+                problems << QStringLiteral("%1: %2 need %3 px of %4").arg(QLatin1String(kind), texts.join(" | "))
+                                .arg(bar->sizeHint().width()).arg(bar->width());
+        }
+        doc->unselectAll();
+        QCoreApplication::removeTranslator(&catalogue);
+        settle();
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
     }
 
     void popupsOpenOnTheScreen_data()
