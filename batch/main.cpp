@@ -19,6 +19,7 @@
 #include "model/XmlLabelParser.h"
 #include "plugins-api/AutomationJobContract.h"
 #include "render/PageRenderer.h"
+#include "render/PdfPageBox.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -149,9 +150,13 @@ bool printPages(const model::PageRenderer &renderer, QPrinter *printer, const QS
 {
     bool printed = false;
     if (!printer) {
-        QPdfWriter writer(output->printPath());
-        writer.setResolution(kPdfResolution);
-        printed = renderer.print(&writer);
+        {
+            QPdfWriter writer(output->printPath());
+            writer.setResolution(kPdfResolution);
+            printed = renderer.print(&writer);
+        }
+        if (printed)
+            model::setExactPdfPageBoxes(output->printPath(), renderer.pageRect().size());
     } else {
         // The toolkit keeps its previous printer for a name it does not know, and
         // without printers it prints to a PDF printer that has no file.
