@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QLocale>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -20,13 +22,70 @@ std::unique_ptr<Settings> Settings::mInstance;
 
 namespace {
 
-// The private folder of the working copy and the settings file it stands for.
+// The private folder of the working copy, the lock that marks it as in use
+// while the program runs, and the settings file it stands for.
 struct Store
 {
-    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/orvo-settings-XXXXXX")};
+    QString parent; // where the private folder is made
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<QLockFile> lock;
     std::unique_ptr<SettingsFile> file;
     bool syncScheduled = false;
 };
+
+const QString kCopyPrefix = QStringLiteral("settings-");
+const QString kLockName = QStringLiteral("in-use.lock");
+
+// The working copies lie in the user's cache folder: private to the user,
+// and not emptied by a cleaner of the shared temporary folder while the
+// program runs. The shared temporary folder serves only without one.
+QString copiesFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty() && QDir().mkpath(cache))
+        return cache;
+    return QString();
+}
+
+// Copies whose program ended without removing them (a crash): their lock
+// is left by a program that no longer runs.
+void removeAbandonedCopies(const QString &folder)
+{
+    const QFileInfoList copies = QDir(folder).entryInfoList({kCopyPrefix + QLatin1Char('*')},
+                                                            QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks
+                                                                | QDir::Hidden);
+    for (const QFileInfo &copy : copies) {
+        const QString lockPath = copy.filePath() + QLatin1Char('/') + kLockName;
+        if (!QFileInfo::exists(lockPath))
+            continue;
+        QLockFile lock(lockPath);
+        lock.setStaleLockTime(0); // in use for as long as its program runs
+        if (!lock.tryLock(0))
+            continue;
+        lock.unlock();
+        QDir(copy.filePath()).removeRecursively();
+    }
+}
+
+std::unique_ptr<Store> makeStore()
+{
+    auto store = std::make_unique<Store>();
+    const QString folder = copiesFolder();
+    if (folder.isEmpty()) {
+        store->parent = QDir::tempPath();
+        store->folder = std::make_unique<QTemporaryDir>(store->parent + QStringLiteral("/orvo-settings-XXXXXX"));
+        return store;
+    }
+    store->parent = folder;
+    removeAbandonedCopies(folder);
+    store->folder = std::make_unique<QTemporaryDir>(folder + QLatin1Char('/') + kCopyPrefix + QStringLiteral("XXXXXX"));
+    if (store->folder->isValid()) {
+        store->lock = std::make_unique<QLockFile>(store->folder->filePath(kLockName));
+        store->lock->setStaleLockTime(0);
+        store->lock->tryLock(0);
+    }
+    return store;
+}
 
 std::unique_ptr<Store> gStore;
 
@@ -164,15 +223,16 @@ void Settings::init()
 {
     if (mInstance)
         return;
-    auto store = std::make_unique<Store>();
+    std::unique_ptr<Store> store = makeStore();
+    const bool usable = store->folder->isValid();
     // Every settings object of the application made from now on works on
     // the private copy (an unusable folder leaves them with nothing on disk).
-    const QString folder = store->folder.isValid() ? store->folder.path()
-                                                   : QDir::tempPath() + QStringLiteral("/orvo-settings-unavailable");
+    const QString folder = usable ? store->folder->path()
+                                  : QDir::tempPath() + QStringLiteral("/orvo-settings-unavailable");
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + QStringLiteral("/user"));
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder + QStringLiteral("/system"));
-    if (store->folder.isValid()) {
+    if (usable) {
         const QString working = folder + QStringLiteral("/user/") + organizationFolderName() + QLatin1Char('/')
                                 + QCoreApplication::applicationName() + QStringLiteral(".ini");
         store->file = std::make_unique<SettingsFile>(filePath(), working);
@@ -185,7 +245,7 @@ void Settings::init()
                              QT_TRANSLATE_NOOP("vestra::model::Settings",
                                                "No private folder could be made in %1: settings changes are "
                                                "not saved to %2."),
-                             {QDir::toNativeSeparators(QDir::tempPath()), QDir::toNativeSeparators(filePath())});
+                             {QDir::toNativeSeparators(store->parent), QDir::toNativeSeparators(filePath())});
     }
     mInstance.reset(new Settings());
     connect(mInstance.get(), &Settings::changed, mInstance.get(), [] { scheduleSync(); });

@@ -140,6 +140,24 @@ void SettingsFile::setWorkingValues(const Values &values)
     working.sync();
 }
 
+void SettingsFile::keepWorkingCopy()
+{
+    QFile working(mWorkingPath);
+    mKept = working.open(QIODevice::ReadOnly) ? working.readAll() : QByteArray();
+}
+
+void SettingsFile::restoreWorkingCopy()
+{
+    if (QFileInfo::exists(mWorkingPath))
+        return;
+    // The settings objects of the process read it again and keep their
+    // pending changes over it.
+    QDir().mkpath(QFileInfo(mWorkingPath).absolutePath());
+    QFile working(mWorkingPath);
+    if (working.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        working.write(mKept);
+}
+
 void SettingsFile::load()
 {
     mStamp = stampOf(mFilePath);
@@ -152,6 +170,7 @@ void SettingsFile::load()
         working.write(bytes);
     working.close();
     mBaseline = workingValues();
+    mKept = bytes;
 }
 
 void SettingsFile::refresh()
@@ -162,6 +181,8 @@ void SettingsFile::refresh()
 
 void SettingsFile::sync()
 {
+    // Something (a cleaner of old files) may have removed the working copy.
+    restoreWorkingCopy();
     {
         // Every settings object of this process keeps its pending changes
         // with the working copy; this writes them all into it.
@@ -204,6 +225,7 @@ void SettingsFile::sync()
 
     if (changed.isEmpty() && removed.isEmpty()) {
         mBaseline = current;
+        keepWorkingCopy();
         return;
     }
     QByteArray bytes;
@@ -211,6 +233,7 @@ void SettingsFile::sync()
     if (working.open(QIODevice::ReadOnly))
         bytes = working.readAll();
     working.close();
+    mKept = bytes;
     QDir().mkpath(QFileInfo(mFilePath).absolutePath());
     // A new file renamed over the name: a link there is replaced, its
     // target never written. The user who made the link is told.

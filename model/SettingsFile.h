@@ -62,9 +62,14 @@ private:
     void setWorkingValues(const Values &values);
     Values workingValues() const;
 
+    // Puts back the working copy as last kept when something removed it.
+    void restoreWorkingCopy();
+    void keepWorkingCopy();
+
     QString mFilePath;
     QString mWorkingPath;
     Values mBaseline; // the values last read from or written to the file
+    QByteArray mKept; // the working copy as it was then
     Stamp mStamp;     // the file as last read or written
     int mParseCount = 0;
 };

@@ -23,7 +23,8 @@ namespace {
 // defaults of an empty store, one "name=value" line each.
 const char *const kProbeVariable = "ORVO_SETTINGS_PROBE";
 // A copy started in write mode starts the store, changes one setting and
-// ends, as a program does.
+// ends, as a program does. With "abandon" it ends without tidying up, as a
+// crash does; with "hold" it runs until its standard input closes.
 const char *const kWriteProbeVariable = "ORVO_SETTINGS_WRITE_PROBE";
 
 int runWriteProbe(int argc, char *argv[])
@@ -37,6 +38,18 @@ int runWriteProbe(int argc, char *argv[])
     app.setApplicationName("orvo-quillmark");
     Settings::init();
     Settings::setUnits(Units::pt());
+    const QByteArray mode = qgetenv(kWriteProbeVariable);
+    if (mode == "abandon") {
+        Settings::syncFile();
+        ::_exit(0);
+    }
+    if (mode == "hold") {
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        QFile in;
+        if (in.open(stdin, QIODevice::ReadOnly))
+            in.readAll();
+    }
     return 0;
 }
 
@@ -198,6 +211,78 @@ private slots:
         // A skipped file is named; so is a link that was replaced.
         const QString err = QString::fromUtf8(probe.readAllStandardError());
         QVERIFY2(err.contains(file), qPrintable(err));
+    }
+
+    // The private working copies of running programs lie in the user's cache
+    // folder. One that a program left behind when it crashed is removed by
+    // the next start; one whose program still runs is kept.
+    void abandonedWorkingCopiesRemoved()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString copies = home.path() + "/.cache/ORVO/orvo-quillmark";
+        const auto folders = [copies] {
+            return QDir(copies).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        };
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+        env.insert("XDG_CACHE_HOME", home.path() + "/.cache");
+        const auto start = [&env](QProcess &probe, const char *mode) {
+            env.insert(kWriteProbeVariable, mode);
+            probe.setProcessEnvironment(env);
+            probe.start(QCoreApplication::applicationFilePath(), {});
+        };
+        const auto finish = [](QProcess &probe) {
+            QVERIFY(probe.waitForFinished(15000));
+            QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(probe.exitCode(), 0);
+        };
+
+        QProcess crashed;
+        start(crashed, "abandon");
+        finish(crashed);
+        const QStringList left = folders();
+        QCOMPARE(left.size(), 1);
+
+        QProcess running;
+        start(running, "hold");
+        QVERIFY(running.waitForReadyRead(15000));
+        const QStringList held = folders();
+        QCOMPARE(held.size(), 1);
+        QVERIFY(held != left);
+
+        QProcess other;
+        start(other, "1");
+        finish(other);
+        QCOMPARE(folders(), held);
+
+        running.closeWriteChannel();
+        finish(running);
+        QCOMPARE(folders(), QStringList());
+        QSettings written(home.path() + "/.config/ORVO/orvo-quillmark.conf", QSettings::IniFormat);
+        QCOMPARE(written.value("Locale/units").toString(), QString("pt"));
+    }
+
+    // A cleaner removes the private working copy while the program runs:
+    // the changes made next go over the settings saved before, not over an
+    // empty store.
+    void workingCopyRemovedWhileRunning()
+    {
+        Settings::setUnits(Units::pt());
+        Settings::instance()->setValue("Grid/kept", "yes");
+        Settings::syncFile();
+        const QString working = Settings::instance()->fileName();
+        QVERIFY(working != Settings::filePath());
+        QVERIFY(QDir(QFileInfo(working).absolutePath()).removeRecursively());
+
+        Settings::instance()->setValue("Grid/added", "1");
+        Settings::syncFile();
+        QSettings reread(Settings::filePath(), QSettings::IniFormat);
+        QCOMPARE(reread.value("Grid/kept").toString(), QString("yes"));
+        QCOMPARE(reread.value("Grid/added").toString(), QString("1"));
+        QCOMPARE(reread.value("Locale/units").toString(), QString("pt"));
+        QCOMPARE(Settings::instance()->value("Grid/kept").toString(), QString("yes"));
     }
 
     void fixedDefaults()
