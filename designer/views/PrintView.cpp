@@ -4,6 +4,7 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "services/PictureWarnings.h"
 #include "services/PrinterMonitor.h"
 #include "services/Prompter.h"
 #include "views/PrintPageLogic.h"
@@ -262,6 +263,7 @@ bool PrintView::printAndCheck(QPrinter &printer, const QString &target, const QS
         runMessageBox(this, QMessageBox::Warning, boxTitle, tr("Unable to print to \"%1\".").arg(target),
                       Qt::PlainText, QString(), QMessageBox::Ok, QMessageBox::Ok);
     }
+    PictureWarnings::warnTooLarge(this, mModel, boxTitle);
     return ok;
 }
 
