@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -259,8 +260,11 @@ void ModelImageObject::drawShadowImage(QPainter *painter, const QRectF &target,
 void ModelImageObject::drawPicture(QPainter *painter, const QRectF &target,
                                    const QImage &image) const
 {
-    // The painter would convert a straight-alpha picture on every call.
-    if (image.format() != QImage::Format_ARGB32) {
+    // A raster painter would convert a straight-alpha picture on every call;
+    // other devices (PDF, printers) take it as it is, and a second copy of
+    // the pixels would only cost memory there.
+    const QPaintEngine *engine = painter->paintEngine();
+    if (image.format() != QImage::Format_ARGB32 || !engine || engine->type() != QPaintEngine::Raster) {
         painter->drawImage(target, image);
         return;
     }
