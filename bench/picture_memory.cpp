@@ -130,6 +130,7 @@ bool writeEmbedded(const QString &path, const QList<QByteArray> &pictures)
 {
     {
         model::Model doc;
+        doc.setFileName(path);
         doc.setTmplate(onePageTemplate());
         QImage placeholder(4, 4, QImage::Format_ARGB32);
         placeholder.fill(Qt::red);
@@ -168,6 +169,7 @@ bool writeFieldProject(const QString &path, const QString &picture)
         records.write(QStringLiteral("Item %1,%2\n").arg(i).arg(picture).toUtf8());
     records.close();
     model::Model doc;
+    doc.setFileName(path);
     doc.setTmplate(tenUpTemplate());
     doc.addObject(new model::ModelImageObject(Distance::mm(4), Distance::mm(4), Distance::mm(40), Distance::mm(40),
                                               false, model::TextNode(true, QStringLiteral("pic"))));

@@ -3,6 +3,7 @@
 #include "model/FileUtil.h"
 #include "model/Model.h"
 #include "model/ModelImageObject.h"
+#include "plugins-api/AutomationJobContract.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -136,9 +137,10 @@ void PictureBudget::refuse(const QString &name, const QSize &size, qint64 needed
         return;
     mLogged.insert(name);
     qWarning().noquote()
-        << QStringLiteral("Warning: picture \"%1\" (%2 x %3 pixels) is not shown or printed: it "
-                          "needs %4 MB decoded, and %5 MB of the %6 MB a document may use for "
-                          "pictures are left.")
+        << QLatin1String(orvo::plugins::kPictureLeftOutPrefix)
+               + QStringLiteral("\"%1\" (%2 x %3 pixels) is not shown or printed: it needs %4 MB "
+                                "decoded, and %5 MB of the %6 MB a document may use for pictures are "
+                                "left.")
                .arg(name)
                .arg(size.width())
                .arg(size.height())

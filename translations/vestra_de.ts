@@ -4,12 +4,12 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+78"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>About Quillmark</source>
         <translation>Über Quillmark</translation>
     </message>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+103"/>
+        <location filename="../designer/shell/Help.cpp" line="+104"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
@@ -19,27 +19,27 @@
         <translation>Eine professionelle Anwendung für Etikettengestaltung und Druckvorbereitung.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>ORVO</source>
         <translation>ORVO</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;License</source>
         <translation>&amp;Lizenz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Website</source>
         <translation>&amp;Webseite</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -699,100 +699,114 @@
     </message>
 </context>
 <context>
+    <name>PictureWarnings</name>
+    <message>
+        <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
+        <source>These images are too large to show or print:
+%1</source>
+        <translation>Diese Bilder sind zu groß, um angezeigt oder gedruckt zu werden:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
+        <translation>Dekodiert bräuchten sie mehr als die %1 MB Speicher, die ein Projekt für seine Bilder verwenden darf.</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../designer/shell/PreferencesDialogForm.cpp" line="+171"/>
+        <location filename="../designer/shell/PreferencesDialog.ui"/>
         <source>Quillmark - Preferences</source>
         <translation>Quillmark - Einstellungen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location/>
         <source>Locale</source>
         <translation>Region</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location/>
         <source>Grid</source>
         <translation>Raster</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location/>
         <source>Select locale specific behavior.</source>
         <translation>Regionsabhängiges Verhalten wählen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Interface language</source>
         <translation>Sprache der Oberfläche</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Restart Quillmark to apply language changes.</source>
         <translation>Starten Sie Quillmark neu, um die Sprache zu ändern.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Units</source>
         <translation>Einheiten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Inches</source>
         <translation>Zoll</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Millimeters</source>
         <translation>Millimeter</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Centimeters</source>
         <translation>Zentimeter</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Points</source>
         <translation>Punkt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Picas</source>
         <translation>Pica</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Configure grid behavior.</source>
         <translation>Rasterverhalten einstellen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Origin</source>
         <translation>Ursprung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Top left corner</source>
         <translation>Linke obere Ecke</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Center</source>
         <translation>Mitte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Spacing</source>
         <translation>Abstand</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
+        <location/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location/>
         <source>Subdivisions</source>
         <translation>Unterteilungen</translation>
     </message>
@@ -1572,7 +1586,7 @@ Erforderliche Berechtigung: %3</translation>
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+22"/>
+        <location filename="../designer/shell/Help.cpp" line="+23"/>
         <source>How to Report a Bug</source>
         <translation>So melden Sie einen Fehler</translation>
     </message>
@@ -1592,47 +1606,47 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Beschreiben Sie das Problem bitte ausführlich und wie es sich nachvollziehen lässt.  Hängen Sie Bildschirmfotos und/oder Beispiel-Etikettenprojekte an, die das Problem zeigen.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
+        <location filename="../designer/shell/ReportBugDialog.ui"/>
         <source>Quillmark - Report a Bug</source>
         <translation>Quillmark - Fehler melden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Launch Issue Tracker</source>
         <translation>Fehlerverfolgung ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Ctrl+C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>System information</source>
         <translation>Systeminformationen</translation>
     </message>
@@ -1758,37 +1772,37 @@ Erforderliche Berechtigung: %3</translation>
 <context>
     <name>StartupView</name>
     <message>
-        <location filename="../designer/shell/StartupViewForm.cpp" line="+97"/>
+        <location filename="../designer/shell/StartupView.ui"/>
         <source>Welcome to Quillmark. Let&apos;s get started:</source>
         <translation>Willkommen bei Quillmark. Los geht&apos;s:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>New...</source>
         <translation>Neu...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Create a new blank label project</source>
         <translation>Ein neues, leeres Etikettenprojekt anlegen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open an existing label project</source>
         <translation>Ein vorhandenes Etikettenprojekt öffnen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Recent</source>
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open a recent label project</source>
         <translation>Ein zuletzt verwendetes Etikettenprojekt öffnen</translation>
     </message>
@@ -4032,7 +4046,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+41"/>
+        <location filename="../designer/shell/File.cpp" line="+46"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark-Dateien (*.orvo);;Alle Dateien (*)</translation>
     </message>
@@ -4057,24 +4071,24 @@ White underprint area</source>
         <translation>“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+30"/>
         <source>Open Project</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>Diese eingebetteten Bilder konnten nicht angezeigt werden:
 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>They are kept unchanged and saved with the project.</source>
         <translation>Sie bleiben unverändert und werden mit dem Projekt gespeichert.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Save Project</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -4122,7 +4136,7 @@ White underprint area</source>
         <translation>Gruppe %1</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+300"/>
+        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+301"/>
         <source>Duplicate</source>
         <translation>Duplizieren</translation>
     </message>
@@ -4144,8 +4158,10 @@ White underprint area</source>
     </message>
     <message>
         <location line="+65"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <location line="+3"/>
-        <location line="+4"/>
         <location line="+5"/>
         <source>Drop</source>
         <translation>Ablegen</translation>
@@ -4377,7 +4393,7 @@ White underprint area</source>
     <message>
         <location line="-74"/>
         <location line="+75"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+511"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
         <source>Center</source>
         <translation>Zentrieren</translation>
     </message>
@@ -4675,7 +4691,7 @@ White underprint area</source>
         <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-391"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -4699,7 +4715,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
         <source>Unlock Selection</source>
         <translation>Auswahl entsperren</translation>
@@ -4717,7 +4733,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location line="+192"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-271"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
         <location line="+2"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
@@ -5083,7 +5099,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+147"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
         <source>Move Forward</source>
         <translation>Eine Ebene nach vorn</translation>
     </message>
@@ -5757,16 +5773,18 @@ White underprint area</source>
         <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-353"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-355"/>
         <location line="+9"/>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+2"/>
+        <location line="+5"/>
         <location line="+10"/>
+        <location line="+2"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <location line="+2"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
@@ -9604,7 +9622,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="-87"/>
+        <location filename="../designer/shell/Help.cpp" line="-88"/>
         <source>User Manual — Quillmark</source>
         <translation>Benutzerhandbuch — Quillmark</translation>
     </message>
@@ -9846,7 +9864,7 @@ White underprint area</source>
         <translation>✗ Ungültige Daten für diesen Barcodetyp</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+96"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
         <source>No line</source>
         <translation>Keine Linie</translation>
     </message>
@@ -10081,7 +10099,8 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+9"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Set image</source>
         <translation>Bild festlegen</translation>
     </message>
@@ -10091,7 +10110,7 @@ White underprint area</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+103"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Weißtinte</translation>
@@ -10919,20 +10938,20 @@ White underprint area</source>
         <translation>(Kein Etikettendokument geöffnet.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+30"/>
-        <location line="+269"/>
+        <location filename="../designer/views/PrintView.cpp" line="+31"/>
+        <location line="+270"/>
         <location line="+26"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="-142"/>
-        <location line="+94"/>
+        <location line="-143"/>
+        <location line="+95"/>
         <source>Print to file (PDF)</source>
         <translation>In Datei drucken (PDF)</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-59"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
         <translation>Produktionsweg: offizieller Druckertreiber. Verwenden Sie den ORVO-RIP-Export für kontrolliertes CMYK+W, Sonderfarbe Weiß, Unterdruck, Über-/Unterfüllung und Weißdichte pro Objekt.</translation>
     </message>
@@ -10957,7 +10976,7 @@ White underprint area</source>
         <translation>Drucken nach „%1“ nicht möglich.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
     </message>
@@ -11830,14 +11849,19 @@ White underprint area</source>
 <context>
     <name>vestra::model::Model</name>
     <message>
-        <location filename="../model/Model.cpp" line="+127"/>
+        <location filename="../model/Model.cpp" line="+130"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../model/ModelClipboard.cpp" line="+50"/>
+        <location filename="../model/ModelClipboard.cpp" line="+48"/>
         <source>This text has %L1 characters; a text object takes at most %L2. Nothing was added to the label.</source>
         <translation>Dieser Text hat %L1 Zeichen; ein Textobjekt fasst höchstens %L2. Dem Etikett wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Pasted image</source>
+        <translation>Eingefügtes Bild</translation>
     </message>
 </context>
 <context>
@@ -11867,7 +11891,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+305"/>
+        <location filename="../model/ModelImageObject.cpp" line="+322"/>
         <source>No image</source>
         <translation>Kein Bild</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+78"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>About Quillmark</source>
         <translation>À propos de Quillmark</translation>
     </message>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+103"/>
+        <location filename="../designer/shell/Help.cpp" line="+104"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
@@ -19,27 +19,27 @@
         <translation>Une application professionnelle de conception d&apos;étiquettes et de préparation à l&apos;impression.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>ORVO</source>
         <translation>ORVO</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;License</source>
         <translation>&amp;Licence</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Website</source>
         <translation>Site &amp;web</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
@@ -699,100 +699,114 @@
     </message>
 </context>
 <context>
+    <name>PictureWarnings</name>
+    <message>
+        <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
+        <source>These images are too large to show or print:
+%1</source>
+        <translation>Ces images sont trop grandes pour être affichées ou imprimées :
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
+        <translation>Une fois décodées, elles demanderaient plus que les %1 Mo de mémoire qu&apos;un projet peut utiliser pour ses images.</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../designer/shell/PreferencesDialogForm.cpp" line="+171"/>
+        <location filename="../designer/shell/PreferencesDialog.ui"/>
         <source>Quillmark - Preferences</source>
         <translation>Quillmark - Préférences</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location/>
         <source>Locale</source>
         <translation>Langue et région</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location/>
         <source>Grid</source>
         <translation>Grille</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location/>
         <source>Select locale specific behavior.</source>
         <translation>Choisissez le comportement propre à la région.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Interface language</source>
         <translation>Langue de l&apos;interface</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Restart Quillmark to apply language changes.</source>
         <translation>Redémarrez Quillmark pour appliquer le changement de langue.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Units</source>
         <translation>Unités</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Inches</source>
         <translation>Pouces</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Millimeters</source>
         <translation>Millimètres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Centimeters</source>
         <translation>Centimètres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Points</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Picas</source>
         <translation>Picas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Configure grid behavior.</source>
         <translation>Configurez le comportement de la grille.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Top left corner</source>
         <translation>Coin supérieur gauche</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Center</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Spacing</source>
         <translation>Espacement</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
+        <location/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location/>
         <source>Subdivisions</source>
         <translation>Subdivisions</translation>
     </message>
@@ -1572,7 +1586,7 @@ Droit requis : %3</translation>
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+22"/>
+        <location filename="../designer/shell/Help.cpp" line="+23"/>
         <source>How to Report a Bug</source>
         <translation>Comment signaler un bogue</translation>
     </message>
@@ -1592,47 +1606,47 @@ Droit requis : %3</translation>
         <translation>Veillez à inclure une description détaillée du problème et de la manière de le reproduire.  Joignez toute capture d&apos;écran et/ou tout fichier de projet d&apos;étiquette qui illustre le problème.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
+        <location filename="../designer/shell/ReportBugDialog.ui"/>
         <source>Quillmark - Report a Bug</source>
         <translation>Quillmark - Signaler un bogue</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Launch Issue Tracker</source>
         <translation>&amp;Ouvrir le suivi des problèmes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Ctrl+C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>System information</source>
         <translation>Informations système</translation>
     </message>
@@ -1758,37 +1772,37 @@ Droit requis : %3</translation>
 <context>
     <name>StartupView</name>
     <message>
-        <location filename="../designer/shell/StartupViewForm.cpp" line="+97"/>
+        <location filename="../designer/shell/StartupView.ui"/>
         <source>Welcome to Quillmark. Let&apos;s get started:</source>
         <translation>Bienvenue dans Quillmark. Pour commencer :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>New...</source>
         <translation>Nouveau...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Create a new blank label project</source>
         <translation>Créer un nouveau projet d&apos;étiquette vierge</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Browse...</source>
         <translation>Parcourir...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open an existing label project</source>
         <translation>Ouvrir un projet d&apos;étiquette existant</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Recent</source>
         <translation>Récents</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open a recent label project</source>
         <translation>Ouvrir un projet d&apos;étiquette récent</translation>
     </message>
@@ -4032,7 +4046,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+41"/>
+        <location filename="../designer/shell/File.cpp" line="+46"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Fichiers Quillmark (*.orvo);;Tous les fichiers (*)</translation>
     </message>
@@ -4057,24 +4071,24 @@ White underprint area</source>
         <translation> ».</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+30"/>
         <source>Open Project</source>
         <translation>Ouvrir un projet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>Ces images incorporées n&apos;ont pas pu être affichées :
 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>They are kept unchanged and saved with the project.</source>
         <translation>Elles sont conservées telles quelles et enregistrées avec le projet.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Save Project</source>
         <translation>Enregistrer le projet</translation>
     </message>
@@ -4122,7 +4136,7 @@ White underprint area</source>
         <translation>Groupe %1</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+300"/>
+        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+301"/>
         <source>Duplicate</source>
         <translation>Dupliquer</translation>
     </message>
@@ -4144,8 +4158,10 @@ White underprint area</source>
     </message>
     <message>
         <location line="+65"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <location line="+3"/>
-        <location line="+4"/>
         <location line="+5"/>
         <source>Drop</source>
         <translation>Déposer</translation>
@@ -4377,7 +4393,7 @@ White underprint area</source>
     <message>
         <location line="-74"/>
         <location line="+75"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+511"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
         <source>Center</source>
         <translation>Centrer</translation>
     </message>
@@ -4675,7 +4691,7 @@ White underprint area</source>
         <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-391"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
@@ -4699,7 +4715,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
         <source>Unlock Selection</source>
         <translation>Déverrouiller la sélection</translation>
@@ -4717,7 +4733,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location line="+192"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-271"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
         <location line="+2"/>
         <source>Cut</source>
         <translation>Couper</translation>
@@ -5083,7 +5099,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+147"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
         <source>Move Forward</source>
         <translation>Avancer</translation>
     </message>
@@ -5757,16 +5773,18 @@ White underprint area</source>
         <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-353"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-355"/>
         <location line="+9"/>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+2"/>
+        <location line="+5"/>
         <location line="+10"/>
+        <location line="+2"/>
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <location line="+2"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
@@ -9604,7 +9622,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="-87"/>
+        <location filename="../designer/shell/Help.cpp" line="-88"/>
         <source>User Manual — Quillmark</source>
         <translation>Manuel d&apos;utilisation — Quillmark</translation>
     </message>
@@ -9846,7 +9864,7 @@ White underprint area</source>
         <translation>✗ Données non valides pour ce type de code-barres</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+96"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
         <source>No line</source>
         <translation>Aucune ligne</translation>
     </message>
@@ -10081,7 +10099,8 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+9"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Set image</source>
         <translation>Définir l&apos;image</translation>
     </message>
@@ -10091,7 +10110,7 @@ White underprint area</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+103"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Encre blanche</translation>
@@ -10919,20 +10938,20 @@ White underprint area</source>
         <translation>(Aucun document d&apos;étiquette n&apos;est ouvert.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+30"/>
-        <location line="+269"/>
+        <location filename="../designer/views/PrintView.cpp" line="+31"/>
+        <location line="+270"/>
         <location line="+26"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location line="-142"/>
-        <location line="+94"/>
+        <location line="-143"/>
+        <location line="+95"/>
         <source>Print to file (PDF)</source>
         <translation>Imprimer dans un fichier (PDF)</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-59"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
         <translation>Voie de production : pilote d&apos;imprimante officiel. Utilisez l&apos;export ORVO RIP pour maîtriser le CMJN+B, le blanc ton direct, la sous-impression, l&apos;engraissement/amaigrissement et la densité de blanc par objet.</translation>
     </message>
@@ -10957,7 +10976,7 @@ White underprint area</source>
         <translation>Impossible d&apos;imprimer vers « %1 ».</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
     </message>
@@ -11830,14 +11849,19 @@ White underprint area</source>
 <context>
     <name>vestra::model::Model</name>
     <message>
-        <location filename="../model/Model.cpp" line="+127"/>
+        <location filename="../model/Model.cpp" line="+130"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
     <message>
-        <location filename="../model/ModelClipboard.cpp" line="+50"/>
+        <location filename="../model/ModelClipboard.cpp" line="+48"/>
         <source>This text has %L1 characters; a text object takes at most %L2. Nothing was added to the label.</source>
         <translation>Ce texte compte %L1 caractères ; un objet texte en contient au plus %L2. Rien n&apos;a été ajouté à l&apos;étiquette.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Pasted image</source>
+        <translation>Image collée</translation>
     </message>
 </context>
 <context>
@@ -11867,7 +11891,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+305"/>
+        <location filename="../model/ModelImageObject.cpp" line="+322"/>
         <source>No image</source>
         <translation>Aucune image</translation>
     </message>

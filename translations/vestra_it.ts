@@ -4,12 +4,12 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+78"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>About Quillmark</source>
         <translation>Informazioni su Quillmark</translation>
     </message>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+103"/>
+        <location filename="../designer/shell/Help.cpp" line="+104"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
@@ -19,27 +19,27 @@
         <translation>Un&apos;applicazione professionale per la progettazione di etichette e la preparazione alla stampa.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>ORVO</source>
         <translation>ORVO</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;License</source>
         <translation>&amp;Licenza</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Website</source>
         <translation>Sito &amp;web</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
     </message>
@@ -699,100 +699,114 @@
     </message>
 </context>
 <context>
+    <name>PictureWarnings</name>
+    <message>
+        <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
+        <source>These images are too large to show or print:
+%1</source>
+        <translation>Queste immagini sono troppo grandi per essere visualizzate o stampate:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
+        <translation>Una volta decodificate, richiederebbero più dei %1 MB di memoria che un progetto può usare per le sue immagini.</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../designer/shell/PreferencesDialogForm.cpp" line="+171"/>
+        <location filename="../designer/shell/PreferencesDialog.ui"/>
         <source>Quillmark - Preferences</source>
         <translation>Quillmark - Preferenze</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location/>
         <source>Locale</source>
         <translation>Impostazioni locali</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location/>
         <source>Grid</source>
         <translation>Griglia</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location/>
         <source>Select locale specific behavior.</source>
         <translation>Selezionate il comportamento legato alla lingua e alla regione.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Interface language</source>
         <translation>Lingua dell&apos;interfaccia</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Restart Quillmark to apply language changes.</source>
         <translation>Riavviate Quillmark per applicare la nuova lingua.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Units</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Inches</source>
         <translation>Pollici</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Millimeters</source>
         <translation>Millimetri</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Centimeters</source>
         <translation>Centimetri</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Points</source>
         <translation>Punti</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Picas</source>
         <translation>Pica</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Configure grid behavior.</source>
         <translation>Configurate il comportamento della griglia.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Top left corner</source>
         <translation>Angolo in alto a sinistra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Center</source>
         <translation>Centro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Spacing</source>
         <translation>Spaziatura</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
+        <location/>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location/>
         <source>Subdivisions</source>
         <translation>Suddivisioni</translation>
     </message>
@@ -1572,7 +1586,7 @@ Autorizzazione richiesta: %3</translation>
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+22"/>
+        <location filename="../designer/shell/Help.cpp" line="+23"/>
         <source>How to Report a Bug</source>
         <translation>Come segnalare un errore</translation>
     </message>
@@ -1592,47 +1606,47 @@ Autorizzazione richiesta: %3</translation>
         <translation>Includere una descrizione dettagliata del problema e di come riprodurlo.  Allegare schermate e/o file di progetto di etichetta di esempio che illustrino il problema.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
+        <location filename="../designer/shell/ReportBugDialog.ui"/>
         <source>Quillmark - Report a Bug</source>
         <translation>Quillmark - Segnala un errore</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Title</source>
         <translation>Titolo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Launch Issue Tracker</source>
         <translation>&amp;Apri il sistema di tracciamento</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Ctrl+C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>System information</source>
         <translation>Informazioni di sistema</translation>
     </message>
@@ -1758,37 +1772,37 @@ Autorizzazione richiesta: %3</translation>
 <context>
     <name>StartupView</name>
     <message>
-        <location filename="../designer/shell/StartupViewForm.cpp" line="+97"/>
+        <location filename="../designer/shell/StartupView.ui"/>
         <source>Welcome to Quillmark. Let&apos;s get started:</source>
         <translation>Benvenuto in Quillmark. Iniziamo:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>New...</source>
         <translation>Nuovo...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Create a new blank label project</source>
         <translation>Crea un nuovo progetto di etichetta vuoto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Browse...</source>
         <translation>Sfoglia...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open an existing label project</source>
         <translation>Apri un progetto di etichetta esistente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Recent</source>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open a recent label project</source>
         <translation>Apri un progetto di etichetta recente</translation>
     </message>
@@ -4032,7 +4046,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+41"/>
+        <location filename="../designer/shell/File.cpp" line="+46"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>File Quillmark (*.orvo);;Tutti i file (*)</translation>
     </message>
@@ -4057,24 +4071,24 @@ White underprint area</source>
         <translation>».</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+30"/>
         <source>Open Project</source>
         <translation>Apri progetto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>Impossibile visualizzare queste immagini incorporate:
 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>They are kept unchanged and saved with the project.</source>
         <translation>Vengono mantenute invariate e salvate con il progetto.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Save Project</source>
         <translation>Salva progetto</translation>
     </message>
@@ -4122,7 +4136,7 @@ White underprint area</source>
         <translation>Gruppo %1</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+300"/>
+        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+301"/>
         <source>Duplicate</source>
         <translation>Duplica</translation>
     </message>
@@ -4144,8 +4158,10 @@ White underprint area</source>
     </message>
     <message>
         <location line="+65"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <location line="+3"/>
-        <location line="+4"/>
         <location line="+5"/>
         <source>Drop</source>
         <translation>Rilascia</translation>
@@ -4377,7 +4393,7 @@ White underprint area</source>
     <message>
         <location line="-74"/>
         <location line="+75"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+511"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
         <source>Center</source>
         <translation>Centra</translation>
     </message>
@@ -4675,7 +4691,7 @@ White underprint area</source>
         <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-391"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
@@ -4699,7 +4715,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
         <source>Unlock Selection</source>
         <translation>Sblocca selezione</translation>
@@ -4717,7 +4733,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location line="+192"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-271"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
         <location line="+2"/>
         <source>Cut</source>
         <translation>Taglia</translation>
@@ -5083,7 +5099,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+147"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
         <source>Move Forward</source>
         <translation>Porta avanti</translation>
     </message>
@@ -5757,16 +5773,18 @@ White underprint area</source>
         <translation>Le modifiche andranno perse se non vengono salvate.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-353"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-355"/>
         <location line="+9"/>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+2"/>
+        <location line="+5"/>
         <location line="+10"/>
+        <location line="+2"/>
         <source>Paste</source>
         <translation>Incolla</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <location line="+2"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
@@ -9604,7 +9622,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="-87"/>
+        <location filename="../designer/shell/Help.cpp" line="-88"/>
         <source>User Manual — Quillmark</source>
         <translation>Manuale utente — Quillmark</translation>
     </message>
@@ -9846,7 +9864,7 @@ White underprint area</source>
         <translation>✗ Dati non validi per questo tipo di codice a barre</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+96"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
         <source>No line</source>
         <translation>Nessuna linea</translation>
     </message>
@@ -10081,7 +10099,8 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+9"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Set image</source>
         <translation>Imposta immagine</translation>
     </message>
@@ -10091,7 +10110,7 @@ White underprint area</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+103"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Inchiostro bianco</translation>
@@ -10919,20 +10938,20 @@ White underprint area</source>
         <translation>(Nessun documento di etichetta aperto.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+30"/>
-        <location line="+269"/>
+        <location filename="../designer/views/PrintView.cpp" line="+31"/>
+        <location line="+270"/>
         <location line="+26"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location line="-142"/>
-        <location line="+94"/>
+        <location line="-143"/>
+        <location line="+95"/>
         <source>Print to file (PDF)</source>
         <translation>Stampa su file (PDF)</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-59"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
         <translation>Percorso di produzione: driver di stampa ufficiale. Usa l&apos;esportazione ORVO RIP per controllare CMYK+W, bianco spot, sottostampa, espansione/contrazione e densità del bianco per oggetto.</translation>
     </message>
@@ -10957,7 +10976,7 @@ White underprint area</source>
         <translation>Impossibile stampare su «%1».</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>File PDF (*.pdf);;Tutti i file (*)</translation>
     </message>
@@ -11830,14 +11849,19 @@ White underprint area</source>
 <context>
     <name>vestra::model::Model</name>
     <message>
-        <location filename="../model/Model.cpp" line="+127"/>
+        <location filename="../model/Model.cpp" line="+130"/>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
     </message>
     <message>
-        <location filename="../model/ModelClipboard.cpp" line="+50"/>
+        <location filename="../model/ModelClipboard.cpp" line="+48"/>
         <source>This text has %L1 characters; a text object takes at most %L2. Nothing was added to the label.</source>
         <translation>Questo testo ha %L1 caratteri; un oggetto testo ne contiene al massimo %L2. Non è stato aggiunto nulla all&apos;etichetta.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Pasted image</source>
+        <translation>Immagine incollata</translation>
     </message>
 </context>
 <context>
@@ -11867,7 +11891,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+305"/>
+        <location filename="../model/ModelImageObject.cpp" line="+322"/>
         <source>No image</source>
         <translation>Nessuna immagine</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+78"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>About Quillmark</source>
         <translation>Quillmark について</translation>
     </message>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+103"/>
+        <location filename="../designer/shell/Help.cpp" line="+104"/>
         <source>Version</source>
         <translation>バージョン</translation>
     </message>
@@ -19,27 +19,27 @@
         <translation>プロフェッショナル向けのラベルデザイン・印刷準備アプリケーションです。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>ORVO</source>
         <translation>ORVO</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;License</source>
         <translation>ライセンス(&amp;L)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Website</source>
         <translation>ウェブサイト(&amp;W)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
     </message>
@@ -699,100 +699,114 @@
     </message>
 </context>
 <context>
+    <name>PictureWarnings</name>
+    <message>
+        <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
+        <source>These images are too large to show or print:
+%1</source>
+        <translation>次の画像は大きすぎるため、表示も印刷もできません:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
+        <translation>デコードすると、プロジェクトが画像に使用できる %1 MB を超えるメモリが必要になります。</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../designer/shell/PreferencesDialogForm.cpp" line="+171"/>
+        <location filename="../designer/shell/PreferencesDialog.ui"/>
         <source>Quillmark - Preferences</source>
         <translation>Quillmark - 環境設定</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location/>
         <source>Locale</source>
         <translation>ロケール</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location/>
         <source>Grid</source>
         <translation>グリッド</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location/>
         <source>Select locale specific behavior.</source>
         <translation>ロケール固有の動作を選択します。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Interface language</source>
         <translation>インターフェースの言語</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Restart Quillmark to apply language changes.</source>
         <translation>言語の変更を反映するには Quillmark を再起動してください。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Units</source>
         <translation>単位</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Inches</source>
         <translation>インチ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Millimeters</source>
         <translation>ミリメートル</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Centimeters</source>
         <translation>センチメートル</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Points</source>
         <translation>ポイント</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Picas</source>
         <translation>パイカ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Configure grid behavior.</source>
         <translation>グリッドの動作を設定します。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Origin</source>
         <translation>原点</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Top left corner</source>
         <translation>左上隅</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Center</source>
         <translation>中央</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Spacing</source>
         <translation>間隔</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
+        <location/>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location/>
         <source>Subdivisions</source>
         <translation>分割数</translation>
     </message>
@@ -1572,7 +1586,7 @@ Required permission: %3</source>
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+22"/>
+        <location filename="../designer/shell/Help.cpp" line="+23"/>
         <source>How to Report a Bug</source>
         <translation>バグの報告方法</translation>
     </message>
@@ -1592,47 +1606,47 @@ Required permission: %3</source>
         <translation>問題の詳しい説明と再現手順を必ず記載してください。  問題を示すスクリーンショットやサンプルのラベルプロジェクトファイルがあれば添付してください。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
+        <location filename="../designer/shell/ReportBugDialog.ui"/>
         <source>Quillmark - Report a Bug</source>
         <translation>Quillmark - バグを報告</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Title</source>
         <translation>タイトル</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Launch Issue Tracker</source>
         <translation>課題管理を開く(&amp;L)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Ctrl+C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>System information</source>
         <translation>システム情報</translation>
     </message>
@@ -1758,37 +1772,37 @@ Required permission: %3</source>
 <context>
     <name>StartupView</name>
     <message>
-        <location filename="../designer/shell/StartupViewForm.cpp" line="+97"/>
+        <location filename="../designer/shell/StartupView.ui"/>
         <source>Welcome to Quillmark. Let&apos;s get started:</source>
         <translation>Quillmark へようこそ。始めましょう:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>New...</source>
         <translation>新規...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Create a new blank label project</source>
         <translation>新しい空のラベルプロジェクトを作成</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Browse...</source>
         <translation>参照...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open an existing label project</source>
         <translation>既存のラベルプロジェクトを開く</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Recent</source>
         <translation>最近使ったもの</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open a recent label project</source>
         <translation>最近のラベルプロジェクトを開く</translation>
     </message>
@@ -4032,7 +4046,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+41"/>
+        <location filename="../designer/shell/File.cpp" line="+46"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark ファイル (*.orvo);;すべてのファイル (*)</translation>
     </message>
@@ -4057,24 +4071,24 @@ White underprint area</source>
         <translation>」を開けません。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+30"/>
         <source>Open Project</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>次の埋め込み画像を表示できませんでした:
 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>They are kept unchanged and saved with the project.</source>
         <translation>これらは変更されずにプロジェクトと共に保存されます。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Save Project</source>
         <translation>プロジェクトを保存</translation>
     </message>
@@ -4122,7 +4136,7 @@ White underprint area</source>
         <translation>グループ %1</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+300"/>
+        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+301"/>
         <source>Duplicate</source>
         <translation>複製</translation>
     </message>
@@ -4144,8 +4158,10 @@ White underprint area</source>
     </message>
     <message>
         <location line="+65"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <location line="+3"/>
-        <location line="+4"/>
         <location line="+5"/>
         <source>Drop</source>
         <translation>ドロップ</translation>
@@ -4377,7 +4393,7 @@ White underprint area</source>
     <message>
         <location line="-74"/>
         <location line="+75"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+511"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
         <source>Center</source>
         <translation>中央揃え</translation>
     </message>
@@ -4675,7 +4691,7 @@ White underprint area</source>
         <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-391"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
@@ -4699,7 +4715,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
         <source>Unlock Selection</source>
         <translation>選択のロックを解除</translation>
@@ -4717,7 +4733,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location line="+192"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-271"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
         <location line="+2"/>
         <source>Cut</source>
         <translation>切り取り</translation>
@@ -5083,7 +5099,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+147"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
         <source>Move Forward</source>
         <translation>前面へ移動</translation>
     </message>
@@ -5757,16 +5773,18 @@ White underprint area</source>
         <translation>保存しないと変更内容は失われます。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-353"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-355"/>
         <location line="+9"/>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+2"/>
+        <location line="+5"/>
         <location line="+10"/>
+        <location line="+2"/>
         <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <location line="+2"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
@@ -9601,7 +9619,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="-87"/>
+        <location filename="../designer/shell/Help.cpp" line="-88"/>
         <source>User Manual — Quillmark</source>
         <translation>ユーザーマニュアル — Quillmark</translation>
     </message>
@@ -9843,7 +9861,7 @@ White underprint area</source>
         <translation>✗ このバーコードの種類には無効なデータです</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+96"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
         <source>No line</source>
         <translation>線なし</translation>
     </message>
@@ -10078,7 +10096,8 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+9"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Set image</source>
         <translation>画像を設定</translation>
     </message>
@@ -10088,7 +10107,7 @@ White underprint area</source>
         <translation>リセット</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+103"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>白インキ</translation>
@@ -10916,20 +10935,20 @@ White underprint area</source>
         <translation>(ラベル文書が開かれていません。)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+30"/>
-        <location line="+269"/>
+        <location filename="../designer/views/PrintView.cpp" line="+31"/>
+        <location line="+270"/>
         <location line="+26"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
     <message>
-        <location line="-142"/>
-        <location line="+94"/>
+        <location line="-143"/>
+        <location line="+95"/>
         <source>Print to file (PDF)</source>
         <translation>ファイルに印刷 (PDF)</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-59"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
         <translation>生産ルート: プリンター純正ドライバー。CMYK+W、特色白、下刷り、太らせ/細らせ、オブジェクト単位の白濃度を制御するには ORVO RIP 書き出しを使用してください。</translation>
     </message>
@@ -10954,7 +10973,7 @@ White underprint area</source>
         <translation>「%1」に印刷できません。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>PDF ファイル (*.pdf);;すべてのファイル (*)</translation>
     </message>
@@ -11827,14 +11846,19 @@ White underprint area</source>
 <context>
     <name>vestra::model::Model</name>
     <message>
-        <location filename="../model/Model.cpp" line="+127"/>
+        <location filename="../model/Model.cpp" line="+130"/>
         <source>Untitled</source>
         <translation>無題</translation>
     </message>
     <message>
-        <location filename="../model/ModelClipboard.cpp" line="+50"/>
+        <location filename="../model/ModelClipboard.cpp" line="+48"/>
         <source>This text has %L1 characters; a text object takes at most %L2. Nothing was added to the label.</source>
         <translation>このテキストは %L1 文字です。テキストオブジェクトには最大 %L2 文字までしか入りません。ラベルには何も追加されませんでした。</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Pasted image</source>
+        <translation>貼り付けた画像</translation>
     </message>
 </context>
 <context>
@@ -11864,7 +11888,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+305"/>
+        <location filename="../model/ModelImageObject.cpp" line="+322"/>
         <source>No image</source>
         <translation>画像なし</translation>
     </message>

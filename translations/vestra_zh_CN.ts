@@ -4,12 +4,12 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+78"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>About Quillmark</source>
         <translation>关于 Quillmark</translation>
     </message>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+103"/>
+        <location filename="../designer/shell/Help.cpp" line="+104"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
@@ -19,27 +19,27 @@
         <translation>专业的标签设计与印前准备应用程序。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>ORVO</source>
         <translation>ORVO</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;License</source>
         <translation>许可证(&amp;L)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Website</source>
         <translation>网站(&amp;W)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
     </message>
@@ -699,100 +699,114 @@
     </message>
 </context>
 <context>
+    <name>PictureWarnings</name>
+    <message>
+        <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
+        <source>These images are too large to show or print:
+%1</source>
+        <translation>以下图像太大，无法显示或打印：
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
+        <translation>解码后，它们需要的内存将超过项目可用于图像的 %1 MB。</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../designer/shell/PreferencesDialogForm.cpp" line="+171"/>
+        <location filename="../designer/shell/PreferencesDialog.ui"/>
         <source>Quillmark - Preferences</source>
         <translation>Quillmark - 首选项</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location/>
         <source>Locale</source>
         <translation>区域</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location/>
         <source>Grid</source>
         <translation>网格</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location/>
         <source>Select locale specific behavior.</source>
         <translation>选择与区域相关的行为。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Interface language</source>
         <translation>界面语言</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Restart Quillmark to apply language changes.</source>
         <translation>重新启动 Quillmark 以应用语言更改。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Units</source>
         <translation>单位</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Inches</source>
         <translation>英寸</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Millimeters</source>
         <translation>毫米</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Centimeters</source>
         <translation>厘米</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Points</source>
         <translation>点</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Picas</source>
         <translation>派卡</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Configure grid behavior.</source>
         <translation>配置网格行为。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Origin</source>
         <translation>原点</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Top left corner</source>
         <translation>左上角</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Center</source>
         <translation>中心</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Spacing</source>
         <translation>间距</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
+        <location/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location/>
         <source>Subdivisions</source>
         <translation>细分</translation>
     </message>
@@ -1572,7 +1586,7 @@ Required permission: %3</source>
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+22"/>
+        <location filename="../designer/shell/Help.cpp" line="+23"/>
         <source>How to Report a Bug</source>
         <translation>如何报告错误</translation>
     </message>
@@ -1592,47 +1606,47 @@ Required permission: %3</source>
         <translation>请务必详细描述问题以及重现步骤。  请附上能说明问题的屏幕截图和/或示例标签项目文件。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
+        <location filename="../designer/shell/ReportBugDialog.ui"/>
         <source>Quillmark - Report a Bug</source>
         <translation>Quillmark - 报告错误</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Title</source>
         <translation>标题</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Launch Issue Tracker</source>
         <translation>打开问题跟踪器(&amp;L)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Ctrl+C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>System information</source>
         <translation>系统信息</translation>
     </message>
@@ -1758,37 +1772,37 @@ Required permission: %3</source>
 <context>
     <name>StartupView</name>
     <message>
-        <location filename="../designer/shell/StartupViewForm.cpp" line="+97"/>
+        <location filename="../designer/shell/StartupView.ui"/>
         <source>Welcome to Quillmark. Let&apos;s get started:</source>
         <translation>欢迎使用 Quillmark。开始吧：</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>New...</source>
         <translation>新建...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Create a new blank label project</source>
         <translation>创建新的空白标签项目</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open an existing label project</source>
         <translation>打开现有标签项目</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Recent</source>
         <translation>最近</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open a recent label project</source>
         <translation>打开最近的标签项目</translation>
     </message>
@@ -4032,7 +4046,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+41"/>
+        <location filename="../designer/shell/File.cpp" line="+46"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark 文件 (*.orvo);;所有文件 (*)</translation>
     </message>
@@ -4057,24 +4071,24 @@ White underprint area</source>
         <translation>”。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+30"/>
         <source>Open Project</source>
         <translation>打开项目</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>无法显示以下嵌入图像：
 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>They are kept unchanged and saved with the project.</source>
         <translation>它们将保持不变并随项目一起保存。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>
@@ -4122,7 +4136,7 @@ White underprint area</source>
         <translation>组 %1</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+300"/>
+        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+301"/>
         <source>Duplicate</source>
         <translation>复制</translation>
     </message>
@@ -4144,8 +4158,10 @@ White underprint area</source>
     </message>
     <message>
         <location line="+65"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <location line="+3"/>
-        <location line="+4"/>
         <location line="+5"/>
         <source>Drop</source>
         <translation>放置</translation>
@@ -4377,7 +4393,7 @@ White underprint area</source>
     <message>
         <location line="-74"/>
         <location line="+75"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+511"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
         <source>Center</source>
         <translation>居中</translation>
     </message>
@@ -4675,7 +4691,7 @@ White underprint area</source>
         <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-391"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
@@ -4699,7 +4715,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
         <source>Unlock Selection</source>
         <translation>解锁所选对象</translation>
@@ -4717,7 +4733,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location line="+192"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-271"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
         <location line="+2"/>
         <source>Cut</source>
         <translation>剪切</translation>
@@ -5083,7 +5099,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+147"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
         <source>Move Forward</source>
         <translation>上移一层</translation>
     </message>
@@ -5757,16 +5773,18 @@ White underprint area</source>
         <translation>如果不保存，您的更改将会丢失。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-353"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-355"/>
         <location line="+9"/>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+2"/>
+        <location line="+5"/>
         <location line="+10"/>
+        <location line="+2"/>
         <source>Paste</source>
         <translation>粘贴</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <location line="+2"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
@@ -9601,7 +9619,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="-87"/>
+        <location filename="../designer/shell/Help.cpp" line="-88"/>
         <source>User Manual — Quillmark</source>
         <translation>用户手册 — Quillmark</translation>
     </message>
@@ -9843,7 +9861,7 @@ White underprint area</source>
         <translation>✗ 此条码类型的数据无效</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+96"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
         <source>No line</source>
         <translation>无线条</translation>
     </message>
@@ -10078,7 +10096,8 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+9"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Set image</source>
         <translation>设置图像</translation>
     </message>
@@ -10088,7 +10107,7 @@ White underprint area</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+103"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>白墨</translation>
@@ -10916,20 +10935,20 @@ White underprint area</source>
         <translation>（未打开标签文档。）</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+30"/>
-        <location line="+269"/>
+        <location filename="../designer/views/PrintView.cpp" line="+31"/>
+        <location line="+270"/>
         <location line="+26"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>
     <message>
-        <location line="-142"/>
-        <location line="+94"/>
+        <location line="-143"/>
+        <location line="+95"/>
         <source>Print to file (PDF)</source>
         <translation>打印到文件 (PDF)</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-59"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
         <translation>生产路线：官方打印机驱动。如需控制 CMYK+W、专色白、底印、扩展/收缩和对象级白墨密度，请使用 ORVO RIP 导出。</translation>
     </message>
@@ -10954,7 +10973,7 @@ White underprint area</source>
         <translation>无法打印到“%1”。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>PDF 文件 (*.pdf);;所有文件 (*)</translation>
     </message>
@@ -11827,14 +11846,19 @@ White underprint area</source>
 <context>
     <name>vestra::model::Model</name>
     <message>
-        <location filename="../model/Model.cpp" line="+127"/>
+        <location filename="../model/Model.cpp" line="+130"/>
         <source>Untitled</source>
         <translation>未命名</translation>
     </message>
     <message>
-        <location filename="../model/ModelClipboard.cpp" line="+50"/>
+        <location filename="../model/ModelClipboard.cpp" line="+48"/>
         <source>This text has %L1 characters; a text object takes at most %L2. Nothing was added to the label.</source>
         <translation>此文本有 %L1 个字符；文本对象最多可容纳 %L2 个字符。未向标签添加任何内容。</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Pasted image</source>
+        <translation>粘贴的图像</translation>
     </message>
 </context>
 <context>
@@ -11864,7 +11888,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+305"/>
+        <location filename="../model/ModelImageObject.cpp" line="+322"/>
         <source>No image</source>
         <translation>无图像</translation>
     </message>
