@@ -1,6 +1,7 @@
 #include "plugins-api/AtomicFiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -321,6 +322,124 @@ QString readErrorText(ReadError error, qint64 maxBytes)
         break;
     }
     return QStringLiteral("cannot be read");
+}
+
+namespace {
+
+enum class EntryKind { Missing, Link, Folder, Other };
+
+EntryKind entryKind(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return EntryKind::Missing;
+    if (S_ISLNK(st.st_mode))
+        return EntryKind::Link;
+    return S_ISDIR(st.st_mode) ? EntryKind::Folder : EntryKind::Other;
+#else
+    const QFileInfo info(path);
+    if (info.isSymLink() || info.isJunction())
+        return EntryKind::Link;
+    if (!info.exists())
+        return EntryKind::Missing;
+    return info.isDir() ? EntryKind::Folder : EntryKind::Other;
+#endif
+}
+
+bool makeFolder(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    // mkdir never follows a link at the new name.
+    return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 || errno == EEXIST;
+#else
+    return QDir().mkdir(path) || QFileInfo(path).isDir();
+#endif
+}
+
+} // namespace
+
+bool checkFolderInside(const QString &root, const QString &folder, bool create,
+                       FolderError *error, QString *offending)
+{
+    return !folderInside(root, folder, create, error, offending).isEmpty();
+}
+
+QString folderInside(const QString &root, const QString &folder, bool create,
+                     FolderError *error, QString *offending)
+{
+    auto fail = [&](FolderError why, const QString &entry) {
+        if (error)
+            *error = why;
+        if (offending)
+            *offending = entry;
+        return QString();
+    };
+    if (error)
+        *error = FolderError::None;
+    if (offending)
+        offending->clear();
+    if (root.isEmpty() || root.contains(QChar(0)) || folder.contains(QChar(0)))
+        return fail(FolderError::Outside, folder);
+    const QString base = QDir::cleanPath(QDir(root).absolutePath());
+    const QString target = QDir::cleanPath(QDir(base).absoluteFilePath(folder));
+    if (target == base)
+        return target;
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    if (!target.startsWith(prefix))
+        return fail(FolderError::Outside, target);
+    // The root must be a folder (a link to one is the user's choice).
+    if (!QFileInfo(base).isDir()) {
+        if (!create || !QDir().mkpath(base))
+            return fail(create ? FolderError::CreateFailed : FolderError::Missing, base);
+    }
+    QString current = base;
+    const QStringList names = target.mid(prefix.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &name : names) {
+        current = current.endsWith(QLatin1Char('/')) ? current + name
+                                                     : current + QLatin1Char('/') + name;
+        switch (entryKind(current)) {
+        case EntryKind::Folder:
+            continue;
+        case EntryKind::Link:
+            return fail(FolderError::Linked, current);
+        case EntryKind::Other:
+            return fail(FolderError::NotAFolder, current);
+        case EntryKind::Missing:
+            if (!create)
+                return fail(FolderError::Missing, current);
+            if (!makeFolder(current))
+                return fail(FolderError::CreateFailed, current);
+            // Someone may have planted an entry between the check and mkdir.
+            if (entryKind(current) != EntryKind::Folder)
+                return fail(entryKind(current) == EntryKind::Link ? FolderError::Linked
+                                                                  : FolderError::NotAFolder,
+                            current);
+            continue;
+        }
+    }
+    return target;
+}
+
+QString folderErrorText(FolderError error, const QString &offending)
+{
+    const QString name = QDir::toNativeSeparators(offending);
+    switch (error) {
+    case FolderError::None:
+        return QString();
+    case FolderError::Missing:
+        return QStringLiteral("Folder %1 does not exist.").arg(name);
+    case FolderError::Linked:
+        return QStringLiteral("Folder %1 is a symbolic link; a workspace folder must be a real "
+                              "folder inside the workspace.").arg(name);
+    case FolderError::NotAFolder:
+        return QStringLiteral("%1 is not a folder.").arg(name);
+    case FolderError::Outside:
+        return QStringLiteral("Folder %1 is outside the workspace.").arg(name);
+    case FolderError::CreateFailed:
+        break;
+    }
+    return QStringLiteral("Folder %1 could not be created.").arg(name);
 }
 
 } // namespace orvo::files

@@ -73,4 +73,25 @@ bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes,
 // A short English reason for a read error ("is not a regular file").
 QString readErrorText(ReadError error, qint64 maxBytes);
 
+// Why a folder of a workspace cannot be used.
+enum class FolderError { None, Missing, Linked, NotAFolder, Outside, CreateFailed };
+
+// Whether `folder` (absolute, or relative to `root`) is a real folder inside
+// `root`: every name from below the root down to the folder itself is a
+// folder, none a symbolic link (or junction). The root itself may be a link
+// the user chose. With `create`, missing folders are made, never through a
+// link. On failure `error` tells why and `offending` names the entry.
+bool checkFolderInside(const QString &root, const QString &folder, bool create,
+                       FolderError *error = nullptr, QString *offending = nullptr);
+
+// The folder `folder` as an absolute clean path when checkFolderInside
+// accepts it, else an empty string.
+QString folderInside(const QString &root, const QString &folder, bool create,
+                     FolderError *error = nullptr, QString *offending = nullptr);
+
+// A short English reason for a folder error, naming the entry ("… is a
+// symbolic link; a workspace folder must be a real folder inside the
+// workspace").
+QString folderErrorText(FolderError error, const QString &offending);
+
 } // namespace orvo::files
