@@ -308,8 +308,15 @@ int main(int argc, char **argv)
         return makeProjects(QDir(args.at(1))) ? 0 : 1;
     if (args.size() == 2 && args.at(0) == QLatin1String("--dir"))
         return measure(QDir(args.at(1)));
+    // The projects are made by a child of their own: a child started later
+    // would inherit this process's peak along with its memory.
     QTemporaryDir dir;
-    if (!dir.isValid() || !makeProjects(QDir(dir.path())))
+    if (!dir.isValid())
+        return 1;
+    QProcess maker;
+    maker.setProcessChannelMode(QProcess::ForwardedChannels);
+    maker.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--make"), dir.path()});
+    if (!maker.waitForFinished(-1) || maker.exitCode() != 0)
         return 1;
     return measure(QDir(dir.path()));
 }

@@ -179,6 +179,18 @@ QMap<QString, QString> embeddedFiles(const QString &path)
     return files;
 }
 
+// Gives the Data section's File of that name another content.
+void replaceEmbeddedFile(const QString &path, const QString &name, const QString &content)
+{
+    QDomDocument doc = parse(readBytes(path));
+    for (QDomElement file = doc.documentElement().firstChildElement("Data").firstChildElement("File");
+         !file.isNull(); file = file.nextSiblingElement("File")) {
+        if (file.attribute("name") == name)
+            file.replaceChild(doc.createTextNode(content), file.firstChild());
+    }
+    writeBytes(path, doc.toByteArray(2));
+}
+
 bool sameLength(Distance a, Distance b)
 {
     return std::abs(a.pt() - b.pt()) <= 1e-5 * std::max(1.0, std::abs(a.pt()));
@@ -588,13 +600,7 @@ private slots:
                                                       testImage(Qt::red)));
             QVERIFY(XmlLabelCreator::writeFile(&source, first));
         }
-        QDomDocument doc = parse(readBytes(first));
-        for (QDomElement file = doc.documentElement().firstChildElement("Data").firstChildElement("File");
-             !file.isNull(); file = file.nextSiblingElement("File")) {
-            if (file.attribute("name") == "bomb.png")
-                file.replaceChild(doc.createTextNode(bombText), file.firstChild());
-        }
-        writeBytes(first, doc.toByteArray(2));
+        replaceEmbeddedFile(first, "bomb.png", bombText);
 
         const int decodes = PictureBudget::decodeCount();
         orvo::test::MessageCatcher catcher;
@@ -648,13 +654,7 @@ private slots:
             QVERIFY(XmlLabelCreator::writeFile(&source, first));
         }
         // Bytes that give no picture at all are kept as well.
-        QDomDocument doc = parse(readBytes(first));
-        for (QDomElement file = doc.documentElement().firstChildElement("Data").firstChildElement("File");
-             !file.isNull(); file = file.nextSiblingElement("File")) {
-            if (file.attribute("name") == "broken.png")
-                file.replaceChild(doc.createTextNode("bm90IGEgcG5n"), file.firstChild());
-        }
-        writeBytes(first, doc.toByteArray(2));
+        replaceEmbeddedFile(first, "broken.png", "bm90IGEgcG5n");
         const QMap<QString, QString> before = embeddedFiles(first);
         QCOMPARE(before.keys(), QStringList({"art.png", "broken.png"}));
 
