@@ -699,21 +699,6 @@
     </message>
 </context>
 <context>
-    <name>PictureWarnings</name>
-    <message>
-        <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
-        <source>These images are too large to show or print:
-%1</source>
-        <translation>Diese Bilder sind zu groß, um angezeigt oder gedruckt zu werden:
-%1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
-        <translation>Dekodiert bräuchten sie mehr als die %1 MB Speicher, die ein Projekt für seine Bilder verwenden darf.</translation>
-    </message>
-</context>
-<context>
     <name>PreferencesDialog</name>
     <message>
         <location filename="../designer/shell/PreferencesDialog.ui"/>
@@ -962,12 +947,29 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+209"/>
-        <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <source>Project snapshot: %1, %2, modified: %3</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n spot color(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
         <source>yes</source>
         <translation type="unfinished"></translation>
@@ -1157,12 +1159,12 @@
     <message>
         <location line="+3"/>
         <location line="+190"/>
-        <location line="+133"/>
+        <location line="+131"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-301"/>
+        <location line="-299"/>
         <source>Project version snapshot copied</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1312,14 +1314,17 @@
         <source>metadata only</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+10"/>
         <source>History folder: %1
-%2 snapshot(s)</source>
-        <translation type="unfinished"></translation>
+%n snapshot(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <location line="+17"/>
         <source>Select a snapshot first.</source>
         <translation type="unfinished"></translation>
@@ -1500,22 +1505,22 @@
     <message>
         <location/>
         <source>Orientation</source>
-        <translation>Ausrichtung</translation>
+        <translation>Orientierung</translation>
     </message>
     <message>
         <location/>
         <source>Horizontal orientation</source>
-        <translation>Horizontale Ausrichtung</translation>
+        <translation>Horizontale Orientierung</translation>
     </message>
     <message>
         <location/>
         <source>Vertical orientation</source>
-        <translation>Vertikale Ausrichtung</translation>
+        <translation>Vertikale Orientierung</translation>
     </message>
     <message>
         <location/>
         <source>Select horizontal or vertical orientation.</source>
-        <translation>Horizontale oder vertikale Ausrichtung wählen.</translation>
+        <translation>Horizontale oder vertikale Orientierung wählen.</translation>
     </message>
     <message>
         <location/>
@@ -1558,7 +1563,7 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+97"/>
         <source>Copy Report</source>
         <translation>Bericht kopieren</translation>
     </message>
@@ -1706,7 +1711,7 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <location/>
         <source>Search all</source>
-        <translation>Durchsuchen</translation>
+        <translation>Alles durchsuchen</translation>
     </message>
     <message>
         <location/>
@@ -1716,7 +1721,7 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <location/>
         <source>Recent</source>
-        <translation>Verlauf</translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <location/>
@@ -2435,7 +2440,7 @@ Erforderliche Berechtigung: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/library/LibraryExports.cpp" line="+96"/>
+        <location filename="../designer/library/LibraryExports.cpp" line="+97"/>
         <source>Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2485,12 +2490,51 @@ Erforderliche Berechtigung: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>OK %1 - %2 object(s), %3 byte(s)</source>
+        <location line="+7"/>
+        <source>OK %1 - %2, %3</source>
+        <extracomment>%2 and %3 are the counted texts, e.g. &quot;3 objects&quot; and &quot;1200 bytes&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>%1 checked, %2 valid, %3.</source>
+        <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n issue(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>ERROR %1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2500,12 +2544,7 @@ Erforderliche Berechtigung: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../designer/library/LibraryLogic.cpp" line="+145"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2531,13 +2570,16 @@ Erforderliche Berechtigung: %3</translation>
         <source>short-run</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>max %1 labels</source>
-        <translation type="unfinished"></translation>
+        <source>max %n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>printers: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3236,7 +3278,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+30"/>
+        <location filename="../designer/shell/Startup.cpp" line="+31"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -3913,12 +3955,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-71"/>
+        <location line="-64"/>
         <source>Select E-commerce Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3932,8 +3969,16 @@ White underprint area</source>
         <source>Could not prepare e-commerce workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+69"/>
+        <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+82"/>
+        <location line="+13"/>
         <location line="+8"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
@@ -4046,7 +4091,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+46"/>
+        <location filename="../designer/shell/File.cpp" line="+41"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark-Dateien (*.orvo);;Alle Dateien (*)</translation>
     </message>
@@ -4071,24 +4116,24 @@ White underprint area</source>
         <translation>“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+17"/>
         <source>Open Project</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="+1"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>Diese eingebetteten Bilder konnten nicht angezeigt werden:
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>They are kept unchanged and saved with the project.</source>
         <translation>Sie bleiben unverändert und werden mit dem Projekt gespeichert.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Save Project</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -4136,7 +4181,7 @@ White underprint area</source>
         <translation>Gruppe %1</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+301"/>
+        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+300"/>
         <source>Duplicate</source>
         <translation>Duplizieren</translation>
     </message>
@@ -4158,10 +4203,8 @@ White underprint area</source>
     </message>
     <message>
         <location line="+65"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
         <location line="+3"/>
+        <location line="+4"/>
         <location line="+5"/>
         <source>Drop</source>
         <translation>Ablegen</translation>
@@ -4328,7 +4371,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Export</source>
-        <translation>&amp;Exportieren</translation>
+        <translation>E&amp;xportieren</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4393,7 +4436,7 @@ White underprint area</source>
     <message>
         <location line="-74"/>
         <location line="+75"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+511"/>
         <source>Center</source>
         <translation>Zentrieren</translation>
     </message>
@@ -4500,7 +4543,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export RIP &amp;Package...</source>
-        <translation>RIP-&amp;Paket exportieren...</translation>
+        <translation>&amp;RIP-Paket exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4510,7 +4553,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>Als &amp;TIFF/PNG exportieren...</translation>
+        <translation>Als T&amp;IFF/PNG exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4520,7 +4563,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Farbauszugs-&amp;Proofs exportieren...</translation>
+        <translation>Farb&amp;auszugs-Proofs exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4540,7 +4583,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>&amp;CMYK-Platten-Proofs exportieren...</translation>
+        <translation>C&amp;MYK-Platten-Proofs exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4590,7 +4633,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>Als &amp;SBPL exportieren...</translation>
+        <translation>Als SBP&amp;L exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4685,13 +4728,13 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-391"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -4711,11 +4754,11 @@ White underprint area</source>
     <message>
         <location line="-4"/>
         <source>Redo %1</source>
-        <translation>%1 wiederherstellen</translation>
+        <translation>%1 wiederholen</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
         <source>Unlock Selection</source>
         <translation>Auswahl entsperren</translation>
@@ -4733,7 +4776,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location line="+192"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-271"/>
         <location line="+2"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
@@ -4950,7 +4993,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Canvas Focus Mode</source>
-        <translation>Fokusmodus für die Zeichenfläche</translation>
+        <translation>Fokusmodus für die Arbeitsfläche</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5099,7 +5142,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+147"/>
         <source>Move Forward</source>
         <translation>Eine Ebene nach vorn</translation>
     </message>
@@ -5600,7 +5643,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Media &amp;Inventory...</source>
-        <translation>&amp;Materialbestand...</translation>
+        <translation>&amp;Medienbestand...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5620,12 +5663,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Proof Approval...</source>
-        <translation>K&amp;orrekturfreigabe...</translation>
+        <translation>Pr&amp;oof-Freigabe...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
-        <translation>BAT-/Proof-Freigabewarteschlangen, Dateien, Freigaben und Ablehnungen verwalten</translation>
+        <translation>BAT-/Proof-Freigabewarteschlangen, Ressourcen, Freigaben und Ablehnungen verwalten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5650,12 +5693,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Production &amp;Job Ticket...</source>
-        <translation>Produkt&amp;ionsauftrag...</translation>
+        <translation>Produkt&amp;ions-Jobticket...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation>Produktionsauftrag für Kleinauflagen zur Übergabe an Bediener, Hotfolder oder Support vorbereiten</translation>
+        <translation>Produktions-Jobticket für Kleinauflagen zur Übergabe an Bediener, Hotfolder oder Support vorbereiten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5675,7 +5718,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Browse production templates and reusable assets</source>
-        <translation>Produktionsvorlagen und wiederverwendbare Elemente durchsuchen</translation>
+        <translation>Produktionsvorlagen und wiederverwendbare Ressourcen durchsuchen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5742,10 +5785,13 @@ White underprint area</source>
         <source>Recovery Copies Available</source>
         <translation>Wiederherstellungskopien verfügbar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 autosaved recovery copy/copies are available.</source>
-        <translation>%1 automatisch gespeicherte Wiederherstellungskopie(n) verfügbar.</translation>
+        <source>%n autosaved recovery copy/copies are available.</source>
+        <translation>
+            <numerusform>%n automatisch gespeicherte Wiederherstellungskopie verfügbar.</numerusform>
+            <numerusform>%n automatisch gespeicherte Wiederherstellungskopien verfügbar.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5773,18 +5819,16 @@ White underprint area</source>
         <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-355"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-353"/>
         <location line="+9"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <location line="+10"/>
-        <location line="+2"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <location line="+2"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
@@ -5938,8 +5982,8 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+306"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+162"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7293,12 +7337,37 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-96"/>
-        <source>%1 error(s), %2 warning(s), %3 info item(s).</source>
+        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-97"/>
+        <source>%1, %2, %3.</source>
+        <extracomment>%1, %2 and %3 are the counted texts, e.g. &quot;2 errors&quot;, &quot;1 warning&quot; and &quot;0 info items&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n error(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n warning(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n info item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Severity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7457,16 +7526,22 @@ White underprint area</source>
         <source>Could not create folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="-65"/>
-        <source>%1 folder(s) created. Could not create:
-%2</source>
-        <translation type="unfinished"></translation>
+        <source>%n folder(s) created. Could not create:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>%1 missing folder(s) created.</source>
-        <translation type="unfinished"></translation>
+        <source>%n missing folder(s) created.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+40"/>
@@ -7580,9 +7655,26 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
+        <location line="+2"/>
+        <source>Hotfolder configuration needs attention: %1, %2, %3 not writable.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;2 empty paths&quot; and &quot;3 missing folders&quot;.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n empty path(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n missing folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryDatabase.cpp" line="+301"/>
@@ -7849,12 +7941,53 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
+        <location line="+24"/>
+        <source>%1 / %2 / %3 / %4 / %5.</source>
+        <extracomment>Each of %1 to %5 is a counted text, e.g. &quot;3 media&quot;, &quot;12 rolls&quot;, &quot;4 stock movement files&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n media</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n stock movement file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n alert(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n low-stock roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>Unreadable: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8051,35 +8184,54 @@ White underprint area</source>
         <source>Data file &apos;%1&apos; is not a regular file and was not inspected.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+13"/>
-        <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>CSV found, but no data records were detected after the header row.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>JSON found, but no object records were detected.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
-        <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
+        <location line="-19"/>
+        <source>%n CSV record(s) detected. %1, %2 separated. Queue Render Job will only include the selected range.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <location line="+26"/>
+        <source>%n column(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-17"/>
+        <source>%n JSON record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted fields, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n field(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n Feld</numerusform>
+            <numerusform>%n Felder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n Excel record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted columns, e.g. &quot;4 columns&quot;.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -8269,13 +8421,16 @@ White underprint area</source>
         <source>No external OKI media profile loaded. Folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 external profile(s) loaded from %2</source>
-        <translation type="unfinished"></translation>
+        <source>%n external profile(s) loaded from %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+122"/>
         <source>Custom printer. No structured printer profile is loaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8974,13 +9129,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="-26"/>
-        <source> labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+36"/>
         <source>Other</source>
         <translation type="unfinished">Andere</translation>
     </message>
@@ -9104,7 +9253,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location line="+2"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+8"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
         <translation type="unfinished"></translation>
@@ -9164,8 +9313,17 @@ White underprint area</source>
         <source>Ticket preview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-15"/>
+        <source>%n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+186"/>
+        <location line="+173"/>
         <source>Copy JSON</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9226,7 +9384,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+27"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+42"/>
         <source>Separations Preview...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9688,9 +9846,10 @@ White underprint area</source>
         <translation>(leer)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
-        <translation>Datensatz %1 von %2 | %3 | %4: %5 | %6 Felder</translation>
+        <location line="+3"/>
+        <source>Record %1 of %2 | %3 | %4: %5 | %6</source>
+        <extracomment>%6 is the counted field text, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation>Datensatz %1 von %2 | %3 | %4: %5 | %6</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9707,23 +9866,45 @@ White underprint area</source>
         <source>Primary key</source>
         <translation>Primärschlüssel</translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+51"/>
+        <source>%n field(s)</source>
+        <translation>
+            <numerusform>%n Feld</numerusform>
+            <numerusform>%n Felder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-7"/>
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n Datensatz</numerusform>
+            <numerusform>%n Datensätze</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+46"/>
+        <location line="+2"/>
         <source>No fields loaded.</source>
         <translation>Keine Felder geladen.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
-        <translation>%1 Feld(er), %2 Datensatz/Datensätze. Wählen Sie ein Feld, um seinen Variablenplatzhalter zu kopieren.</translation>
+        <location line="+3"/>
+        <source>%1, %2. Select a field to copy its variable placeholder.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;4 fields&quot; and &quot;12 records&quot;.</extracomment>
+        <translation>%1, %2. Wählen Sie ein Feld, um seinen Variablenplatzhalter zu kopieren.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%1 of %n field(s) shown for %2.</source>
+        <extracomment>%1 is the number of fields shown, %2 the counted records, e.g. &quot;12 records&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Feld für %2 angezeigt.</numerusform>
+            <numerusform>%1 von %n Feldern für %2 angezeigt.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>%1 of %2 field(s) shown for %3 record(s).</source>
-        <translation>%1 von %2 Feld(ern) für %3 Datensatz/Datensätze angezeigt.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -9788,7 +9969,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Visible Fields</source>
-        <translation>Felder kopieren</translation>
+        <translation>Sichtbare Felder kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9798,7 +9979,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>Als JSON kopieren</translation>
+        <translation>Datensatz als JSON kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9808,7 +9989,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>Als TSV kopieren</translation>
+        <translation>Datensatz als TSV kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9818,7 +9999,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Assign to Selection</source>
-        <translation>Auswahl zuweisen</translation>
+        <translation>Der Auswahl zuweisen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9864,7 +10045,7 @@ White underprint area</source>
         <translation>✗ Ungültige Daten für diesen Barcodetyp</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+130"/>
         <source>No line</source>
         <translation>Keine Linie</translation>
     </message>
@@ -10099,8 +10280,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Set image</source>
         <translation>Bild festlegen</translation>
     </message>
@@ -10521,8 +10701,80 @@ White underprint area</source>
         <source>White role: %1</source>
         <translation>Weißrolle: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+92"/>
+        <source>%n object(s) in this group</source>
+        <translation>
+            <numerusform>%n Objekt in dieser Gruppe</numerusform>
+            <numerusform>%n Objekte in dieser Gruppe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+43"/>
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n angezeigt</numerusform>
+            <numerusform>%n angezeigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n ausgewählt</numerusform>
+            <numerusform>%n ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n white</source>
+        <translation>
+            <numerusform>%n Weiß</numerusform>
+            <numerusform>%n Weiß</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source> / %n group(s) shown</source>
+        <translation>
+            <numerusform> / %n Gruppe angezeigt</numerusform>
+            <numerusform> / %n Gruppen angezeigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n hidden</source>
+        <translation>
+            <numerusform> / %n ausgeblendet</numerusform>
+            <numerusform> / %n ausgeblendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n exclusion(s)</source>
+        <translation>
+            <numerusform> / %n Ausschluss</numerusform>
+            <numerusform> / %n Ausschlüsse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source> / %n selected hidden</source>
+        <translation>
+            <numerusform> / %n ausgewählt ausgeblendet</numerusform>
+            <numerusform> / %n ausgewählt ausgeblendet</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+179"/>
+        <location line="+26"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10539,12 +10791,7 @@ White underprint area</source>
         <translation>Objekte, die keiner Gruppe zugeordnet sind</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 object(s) in this group</source>
-        <translation>%1 Objekt(e) in dieser Gruppe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Display name: %1</source>
         <translation>Anzeigename: %1</translation>
     </message>
@@ -10586,27 +10833,7 @@ White underprint area</source>
         <translation>Objekte im aktuellen Etikett</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <source>%1 shown / %2 objects / %3 selected / %4 white</source>
-        <translation>%1 angezeigt / %2 Objekte / %3 ausgewählt / %4 Weiß</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source> / %1 groups shown</source>
-        <translation> / %1 Gruppen angezeigt</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 hidden</source>
-        <translation> / %1 ausgeblendet</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 exclusion</source>
-        <translation> / %1 Ausschluss</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-67"/>
         <source> / white filter includes underprint exclusions</source>
         <translation> / Weißfilter schließt Unterdruck-Ausschlüsse ein</translation>
     </message>
@@ -10621,12 +10848,7 @@ White underprint area</source>
         <translation> / keine Filtertreffer</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> / %1 selected hidden</source>
-        <translation> / %1 ausgewählt ausgeblendet</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source> / reorder locked while filtered</source>
         <translation> / Neuordnen beim Filtern gesperrt</translation>
     </message>
@@ -10917,20 +11139,22 @@ White underprint area</source>
 </context>
 <context>
     <name>vestra::PrintView</name>
-    <message>
+    <message numerus="yes">
         <location filename="../designer/views/PrintPageLogic.cpp" line="+52"/>
-        <source>(Will print a total of %1 items on %2 pages.)</source>
-        <translation>(Insgesamt werden %1 Elemente auf %2 Seiten gedruckt.)</translation>
+        <source>(Will print a total of %n item(s) on %1.)</source>
+        <extracomment>%1 is the counted pages, e.g. &quot;2 pages&quot;.</extracomment>
+        <translation>
+            <numerusform>(Insgesamt wird %n Element auf %1 gedruckt.)</numerusform>
+            <numerusform>(Insgesamt werden %n Elemente auf %1 gedruckt.)</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>(Will print a total of 1 item on 1 page.)</source>
-        <translation>(Insgesamt wird 1 Element auf 1 Seite gedruckt.)</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>(Will print a total of %1 items on 1 page.)</source>
-        <translation>(Insgesamt werden %1 Elemente auf 1 Seite gedruckt.)</translation>
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10938,20 +11162,20 @@ White underprint area</source>
         <translation>(Kein Etikettendokument geöffnet.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+31"/>
-        <location line="+270"/>
+        <location filename="../designer/views/PrintView.cpp" line="+30"/>
+        <location line="+269"/>
         <location line="+26"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+95"/>
+        <location line="-142"/>
+        <location line="+94"/>
         <source>Print to file (PDF)</source>
         <translation>In Datei drucken (PDF)</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-58"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
         <translation>Produktionsweg: offizieller Druckertreiber. Verwenden Sie den ORVO-RIP-Export für kontrolliertes CMYK+W, Sonderfarbe Weiß, Unterdruck, Über-/Unterfüllung und Weißdichte pro Objekt.</translation>
     </message>
@@ -10976,7 +11200,7 @@ White underprint area</source>
         <translation>Drucken nach „%1“ nicht möglich.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
     </message>
@@ -11322,12 +11546,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
-        <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-77"/>
+        <location line="+1"/>
         <source>Select Proof Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11341,8 +11560,16 @@ White underprint area</source>
         <source>Could not prepare proof workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+75"/>
+        <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+104"/>
+        <location line="+29"/>
         <location line="+20"/>
         <location line="+51"/>
         <source>Proof has validation errors:
@@ -11493,10 +11720,13 @@ White underprint area</source>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>%1 separation(s), preview rasterized at %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <source>%n separation(s), preview rasterized at %1 dpi.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -11849,19 +12079,14 @@ White underprint area</source>
 <context>
     <name>vestra::model::Model</name>
     <message>
-        <location filename="../model/Model.cpp" line="+130"/>
+        <location filename="../model/Model.cpp" line="+127"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../model/ModelClipboard.cpp" line="+48"/>
+        <location filename="../model/ModelClipboard.cpp" line="+50"/>
         <source>This text has %L1 characters; a text object takes at most %L2. Nothing was added to the label.</source>
         <translation>Dieser Text hat %L1 Zeichen; ein Textobjekt fasst höchstens %L2. Dem Etikett wurde nichts hinzugefügt.</translation>
-    </message>
-    <message>
-        <location line="+106"/>
-        <source>Pasted image</source>
-        <translation>Eingefügtes Bild</translation>
     </message>
 </context>
 <context>
@@ -11891,7 +12116,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+322"/>
+        <location filename="../model/ModelImageObject.cpp" line="+305"/>
         <source>No image</source>
         <translation>Kein Bild</translation>
     </message>

@@ -495,7 +495,7 @@
     <message>
         <location/>
         <source>Layout</source>
-        <translation>Diseño</translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <location/>
@@ -696,21 +696,6 @@
         <location/>
         <source>Opacity:</source>
         <translation>Opacidad:</translation>
-    </message>
-</context>
-<context>
-    <name>PictureWarnings</name>
-    <message>
-        <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
-        <source>These images are too large to show or print:
-%1</source>
-        <translation>Estas imágenes son demasiado grandes para mostrarlas o imprimirlas:
-%1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
-        <translation>Una vez decodificadas, necesitarían más de los %1 MB de memoria que un proyecto puede usar para sus imágenes.</translation>
     </message>
 </context>
 <context>
@@ -962,12 +947,29 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+209"/>
-        <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <source>Project snapshot: %1, %2, modified: %3</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n objeto</numerusform>
+            <numerusform>%n objetos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n spot color(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
         <source>yes</source>
         <translation type="unfinished"></translation>
@@ -1157,12 +1159,12 @@
     <message>
         <location line="+3"/>
         <location line="+190"/>
-        <location line="+133"/>
+        <location line="+131"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-301"/>
+        <location line="-299"/>
         <source>Project version snapshot copied</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1312,14 +1314,17 @@
         <source>metadata only</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+10"/>
         <source>History folder: %1
-%2 snapshot(s)</source>
-        <translation type="unfinished"></translation>
+%n snapshot(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <location line="+17"/>
         <source>Select a snapshot first.</source>
         <translation type="unfinished"></translation>
@@ -1450,7 +1455,7 @@
     <message>
         <location/>
         <source>Part #:</source>
-        <translation>N.º de pieza:</translation>
+        <translation>Referencia:</translation>
     </message>
     <message>
         <location/>
@@ -1558,7 +1563,7 @@ Permiso necesario: %3</translation>
         <translation>Información</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+97"/>
         <source>Copy Report</source>
         <translation>Copiar informe</translation>
     </message>
@@ -2435,7 +2440,7 @@ Permiso necesario: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/library/LibraryExports.cpp" line="+96"/>
+        <location filename="../designer/library/LibraryExports.cpp" line="+97"/>
         <source>Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2485,12 +2490,51 @@ Permiso necesario: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>OK %1 - %2 object(s), %3 byte(s)</source>
+        <location line="+7"/>
+        <source>OK %1 - %2, %3</source>
+        <extracomment>%2 and %3 are the counted texts, e.g. &quot;3 objects&quot; and &quot;1200 bytes&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n objeto</numerusform>
+            <numerusform>%n objetos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>%1 checked, %2 valid, %3.</source>
+        <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n issue(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>ERROR %1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2500,12 +2544,7 @@ Permiso necesario: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../designer/library/LibraryLogic.cpp" line="+145"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2531,13 +2570,16 @@ Permiso necesario: %3</translation>
         <source>short-run</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>max %1 labels</source>
-        <translation type="unfinished"></translation>
+        <source>max %n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>printers: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2895,7 +2937,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="+330"/>
         <source>Brand and part number match an existing built-in product template!</source>
-        <translation>¡La marca y el número de pieza coinciden con una plantilla de producto integrada existente!</translation>
+        <translation>¡La marca y la referencia coinciden con una plantilla de producto integrada existente!</translation>
     </message>
     <message>
         <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
@@ -2910,7 +2952,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>Part #:</source>
-        <translation>N.º de pieza:</translation>
+        <translation>Referencia:</translation>
     </message>
     <message>
         <location/>
@@ -3236,7 +3278,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+30"/>
+        <location filename="../designer/shell/Startup.cpp" line="+31"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -3913,12 +3955,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-71"/>
+        <location line="-64"/>
         <source>Select E-commerce Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3932,8 +3969,16 @@ White underprint area</source>
         <source>Could not prepare e-commerce workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+69"/>
+        <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+82"/>
+        <location line="+13"/>
         <location line="+8"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
@@ -4046,7 +4091,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+46"/>
+        <location filename="../designer/shell/File.cpp" line="+41"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Archivos de Quillmark (*.orvo);;Todos los archivos (*)</translation>
     </message>
@@ -4071,24 +4116,24 @@ White underprint area</source>
         <translation>».</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+17"/>
         <source>Open Project</source>
         <translation>Abrir proyecto</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="+1"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>No se pudieron mostrar estas imágenes incrustadas:
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>They are kept unchanged and saved with the project.</source>
         <translation>Se conservan sin cambios y se guardan con el proyecto.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Save Project</source>
         <translation>Guardar proyecto</translation>
     </message>
@@ -4136,7 +4181,7 @@ White underprint area</source>
         <translation>Grupo %1</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+301"/>
+        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+300"/>
         <source>Duplicate</source>
         <translation>Duplicar</translation>
     </message>
@@ -4158,10 +4203,8 @@ White underprint area</source>
     </message>
     <message>
         <location line="+65"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
         <location line="+3"/>
+        <location line="+4"/>
         <location line="+5"/>
         <source>Drop</source>
         <translation>Soltar</translation>
@@ -4251,7 +4294,7 @@ White underprint area</source>
     <message>
         <location line="+3"/>
         <source>Show objects that contribute white ink or cut generated underprint</source>
-        <translation>Mostrar los objetos que aportan tinta blanca o recortan la preimpresión generada</translation>
+        <translation>Mostrar los objetos que aportan tinta blanca o recortan la impresión de fondo generada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4266,7 +4309,7 @@ White underprint area</source>
     <message>
         <location line="-95"/>
         <source>W white / X underprint exclusion</source>
-        <translation>W blanco / X exclusión de preimpresión</translation>
+        <translation>W blanco / X exclusión de impresión de fondo</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4393,7 +4436,7 @@ White underprint area</source>
     <message>
         <location line="-74"/>
         <location line="+75"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+511"/>
         <source>Center</source>
         <translation>Centrar</translation>
     </message>
@@ -4500,7 +4543,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export RIP &amp;Package...</source>
-        <translation>Exportar &amp;paquete RIP...</translation>
+        <translation>Exportar paquete &amp;RIP...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4510,7 +4553,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>Exportar &amp;TIFF/PNG...</translation>
+        <translation>Exportar T&amp;IFF/PNG...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4520,7 +4563,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Exportar &amp;pruebas de separación...</translation>
+        <translation>Exportar pruebas de sep&amp;aración...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4535,12 +4578,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation>Exportar la plancha de blanco y preimpresión generada para la verificación RIP</translation>
+        <translation>Exportar la plancha de blanco y de impresión de fondo generada para la verificación RIP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>Exportar pruebas de planchas &amp;CMYK...</translation>
+        <translation>Exportar pruebas de planchas C&amp;MYK...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4590,7 +4633,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>Exportar &amp;SBPL...</translation>
+        <translation>Exportar SBP&amp;L...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4600,7 +4643,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;Cut Contour...</source>
-        <translation>Exportar &amp;contorno de corte...</translation>
+        <translation>Exportar c&amp;ontorno de corte...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4691,7 +4734,7 @@ White underprint area</source>
         <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-391"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -4715,7 +4758,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
         <source>Unlock Selection</source>
         <translation>Desbloquear selección</translation>
@@ -4733,7 +4776,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location line="+192"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-271"/>
         <location line="+2"/>
         <source>Cut</source>
         <translation>Cortar</translation>
@@ -4965,7 +5008,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Increase magnification</source>
-        <translation>Aumentar el aumento</translation>
+        <translation>Aumentar la ampliación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4975,7 +5018,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Decrease magnification</source>
-        <translation>Disminuir el aumento</translation>
+        <translation>Reducir la ampliación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5099,7 +5142,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+147"/>
         <source>Move Forward</source>
         <translation>Traer adelante</translation>
     </message>
@@ -5595,7 +5638,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Audit Label Server, hotfolder and print-spool production queues</source>
-        <translation>Auditar las colas de producción de Label Server, carpeta de entrada y cola de impresión</translation>
+        <translation>Auditar las colas de producción de Label Server, la carpeta vigilada y la cola de impresión</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5625,7 +5668,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
-        <translation>Gestionar las colas de aprobación de pruebas/BAT, los archivos, las aprobaciones y los rechazos</translation>
+        <translation>Gestionar las colas de aprobación de pruebas/BAT, los recursos, las aprobaciones y los rechazos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5645,7 +5688,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Configure Label Server, print-spool and RIP hotfolders</source>
-        <translation>Configurar Label Server, la cola de impresión y las carpetas de entrada RIP</translation>
+        <translation>Configurar Label Server, la cola de impresión y las carpetas vigiladas RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5655,7 +5698,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation>Preparar una orden de producción de tirada corta para el operador, la carpeta de entrada o el soporte técnico</translation>
+        <translation>Preparar una orden de producción de tirada corta para el operador, la carpeta vigilada o el soporte técnico</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5742,10 +5785,13 @@ White underprint area</source>
         <source>Recovery Copies Available</source>
         <translation>Copias de recuperación disponibles</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 autosaved recovery copy/copies are available.</source>
-        <translation>Hay %1 copia(s) de recuperación guardada(s) automáticamente.</translation>
+        <source>%n autosaved recovery copy/copies are available.</source>
+        <translation>
+            <numerusform>Hay %n copia de recuperación guardada automáticamente.</numerusform>
+            <numerusform>Hay %n copias de recuperación guardadas automáticamente.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5773,18 +5819,16 @@ White underprint area</source>
         <translation>Los cambios se perderán si no los guarda.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-355"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-353"/>
         <location line="+9"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <location line="+10"/>
-        <location line="+2"/>
         <source>Paste</source>
         <translation>Pegar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <location line="+2"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
@@ -5938,8 +5982,8 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+306"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+162"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7293,12 +7337,37 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-96"/>
-        <source>%1 error(s), %2 warning(s), %3 info item(s).</source>
+        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-97"/>
+        <source>%1, %2, %3.</source>
+        <extracomment>%1, %2 and %3 are the counted texts, e.g. &quot;2 errors&quot;, &quot;1 warning&quot; and &quot;0 info items&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n error(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n warning(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n info item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Severity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7457,16 +7526,22 @@ White underprint area</source>
         <source>Could not create folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="-65"/>
-        <source>%1 folder(s) created. Could not create:
-%2</source>
-        <translation type="unfinished"></translation>
+        <source>%n folder(s) created. Could not create:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>%1 missing folder(s) created.</source>
-        <translation type="unfinished"></translation>
+        <source>%n missing folder(s) created.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+40"/>
@@ -7580,9 +7655,26 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
+        <location line="+2"/>
+        <source>Hotfolder configuration needs attention: %1, %2, %3 not writable.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;2 empty paths&quot; and &quot;3 missing folders&quot;.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n empty path(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n missing folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryDatabase.cpp" line="+301"/>
@@ -7849,12 +7941,53 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
+        <location line="+24"/>
+        <source>%1 / %2 / %3 / %4 / %5.</source>
+        <extracomment>Each of %1 to %5 is a counted text, e.g. &quot;3 media&quot;, &quot;12 rolls&quot;, &quot;4 stock movement files&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n media</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n stock movement file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n alert(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n low-stock roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>Unreadable: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8051,35 +8184,54 @@ White underprint area</source>
         <source>Data file &apos;%1&apos; is not a regular file and was not inspected.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+13"/>
-        <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>CSV found, but no data records were detected after the header row.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>JSON found, but no object records were detected.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
-        <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
+        <location line="-19"/>
+        <source>%n CSV record(s) detected. %1, %2 separated. Queue Render Job will only include the selected range.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <location line="+26"/>
+        <source>%n column(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-17"/>
+        <source>%n JSON record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted fields, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n field(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n campo</numerusform>
+            <numerusform>%n campos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n Excel record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted columns, e.g. &quot;4 columns&quot;.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -8269,13 +8421,16 @@ White underprint area</source>
         <source>No external OKI media profile loaded. Folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 external profile(s) loaded from %2</source>
-        <translation type="unfinished"></translation>
+        <source>%n external profile(s) loaded from %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+122"/>
         <source>Custom printer. No structured printer profile is loaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8974,13 +9129,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="-26"/>
-        <source> labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+36"/>
         <source>Other</source>
         <translation type="unfinished">Otros</translation>
     </message>
@@ -9104,7 +9253,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location line="+2"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+8"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
         <translation type="unfinished"></translation>
@@ -9164,8 +9313,17 @@ White underprint area</source>
         <source>Ticket preview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-15"/>
+        <source>%n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+186"/>
+        <location line="+173"/>
         <source>Copy JSON</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9226,7 +9384,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+27"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+42"/>
         <source>Separations Preview...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9688,9 +9846,10 @@ White underprint area</source>
         <translation>(vacío)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
-        <translation>Registro %1 de %2 | %3 | %4: %5 | %6 campos</translation>
+        <location line="+3"/>
+        <source>Record %1 of %2 | %3 | %4: %5 | %6</source>
+        <extracomment>%6 is the counted field text, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation>Registro %1 de %2 | %3 | %4: %5 | %6</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9707,23 +9866,45 @@ White underprint area</source>
         <source>Primary key</source>
         <translation>Clave principal</translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+51"/>
+        <source>%n field(s)</source>
+        <translation>
+            <numerusform>%n campo</numerusform>
+            <numerusform>%n campos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-7"/>
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+46"/>
+        <location line="+2"/>
         <source>No fields loaded.</source>
         <translation>No hay campos cargados.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
-        <translation>%1 campo(s), %2 registro(s). Seleccione un campo para copiar su marcador de variable.</translation>
+        <location line="+3"/>
+        <source>%1, %2. Select a field to copy its variable placeholder.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;4 fields&quot; and &quot;12 records&quot;.</extracomment>
+        <translation>%1, %2. Seleccione un campo para copiar su marcador de variable.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%1 of %n field(s) shown for %2.</source>
+        <extracomment>%1 is the number of fields shown, %2 the counted records, e.g. &quot;12 records&quot;.</extracomment>
+        <translation>
+            <numerusform>Se muestran %1 de %n campo para %2.</numerusform>
+            <numerusform>Se muestran %1 de %n campos para %2.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>%1 of %2 field(s) shown for %3 record(s).</source>
-        <translation>Se muestran %1 de %2 campo(s) para %3 registro(s).</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -9788,7 +9969,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Visible Fields</source>
-        <translation>Copiar campos</translation>
+        <translation>Copiar campos visibles</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9798,7 +9979,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>Copiar como JSON</translation>
+        <translation>Copiar registro como JSON</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9808,7 +9989,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>Copiar como TSV</translation>
+        <translation>Copiar registro como TSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9864,7 +10045,7 @@ White underprint area</source>
         <translation>✗ Datos no válidos para este tipo de código de barras</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+130"/>
         <source>No line</source>
         <translation>Sin línea</translation>
     </message>
@@ -10099,8 +10280,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Set image</source>
         <translation>Establecer imagen</translation>
     </message>
@@ -10148,22 +10328,22 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Generate underprint</source>
-        <translation>Generar preimpresión</translation>
+        <translation>Generar impresión de fondo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate white underprint beneath this object</source>
-        <translation>Generar una preimpresión blanca bajo este objeto</translation>
+        <translation>Generar una impresión de fondo blanca bajo este objeto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exclude from underprint</source>
-        <translation>Excluir de la preimpresión</translation>
+        <translation>Excluir de la impresión de fondo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove this object shape from generated underprint</source>
-        <translation>Quitar la forma de este objeto de la preimpresión generada</translation>
+        <translation>Quitar la forma de este objeto de la impresión de fondo generada</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10212,17 +10392,17 @@ White underprint area</source>
     <message>
         <location line="+48"/>
         <source>Enable white output, white mask, or underprint to edit white density</source>
-        <translation>Active la salida de blanco, la máscara de blanco o la preimpresión para editar la densidad de blanco</translation>
+        <translation>Active la salida de blanco, la máscara de blanco o la impresión de fondo para editar la densidad de blanco</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit spread</source>
-        <translation>Active la salida de blanco, la máscara de blanco o la preimpresión para editar la expansión</translation>
+        <translation>Active la salida de blanco, la máscara de blanco o la impresión de fondo para editar la expansión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit choke</source>
-        <translation>Active la salida de blanco, la máscara de blanco o la preimpresión para editar la contracción</translation>
+        <translation>Active la salida de blanco, la máscara de blanco o la impresión de fondo para editar la contracción</translation>
     </message>
     <message>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="-49"/>
@@ -10249,7 +10429,7 @@ White underprint area</source>
         <location line="-45"/>
         <location line="+47"/>
         <source>underprint</source>
-        <translation>preimpresión</translation>
+        <translation>impresión de fondo</translation>
     </message>
     <message>
         <location line="-45"/>
@@ -10314,12 +10494,12 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <source> Underprint exclusion is also active.</source>
-        <translation> La exclusión de la preimpresión también está activa.</translation>
+        <translation> La exclusión de la impresión de fondo también está activa.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This object only cuts generated underprint; it does not add white ink.</source>
-        <translation>Este objeto solo recorta la preimpresión generada; no añade tinta blanca.</translation>
+        <translation>Este objeto solo recorta la impresión de fondo generada; no añade tinta blanca.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10438,7 +10618,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>underprint</source>
-        <translation>preimpresión</translation>
+        <translation>impresión de fondo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10458,7 +10638,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>cuts generated underprint</source>
-        <translation>recorta la preimpresión generada</translation>
+        <translation>recorta la impresión de fondo generada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10521,8 +10701,80 @@ White underprint area</source>
         <source>White role: %1</source>
         <translation>Función de blanco: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+92"/>
+        <source>%n object(s) in this group</source>
+        <translation>
+            <numerusform>%n objeto en este grupo</numerusform>
+            <numerusform>%n objetos en este grupo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+43"/>
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n mostrado</numerusform>
+            <numerusform>%n mostrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation>
+            <numerusform>%n objeto</numerusform>
+            <numerusform>%n objetos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n seleccionado</numerusform>
+            <numerusform>%n seleccionados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n white</source>
+        <translation>
+            <numerusform>%n blanco</numerusform>
+            <numerusform>%n blancos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source> / %n group(s) shown</source>
+        <translation>
+            <numerusform> / %n grupo mostrado</numerusform>
+            <numerusform> / %n grupos mostrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n hidden</source>
+        <translation>
+            <numerusform> / %n oculto</numerusform>
+            <numerusform> / %n ocultos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n exclusion(s)</source>
+        <translation>
+            <numerusform> / %n exclusión</numerusform>
+            <numerusform> / %n exclusiones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source> / %n selected hidden</source>
+        <translation>
+            <numerusform> / %n seleccionado oculto</numerusform>
+            <numerusform> / %n seleccionados ocultos</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+179"/>
+        <location line="+26"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10539,12 +10791,7 @@ White underprint area</source>
         <translation>Objetos no asignados a ningún grupo</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 object(s) in this group</source>
-        <translation>%1 objeto(s) en este grupo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Display name: %1</source>
         <translation>Nombre visible: %1</translation>
     </message>
@@ -10586,29 +10833,9 @@ White underprint area</source>
         <translation>Objetos de la etiqueta actual</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <source>%1 shown / %2 objects / %3 selected / %4 white</source>
-        <translation>%1 mostrados / %2 objetos / %3 seleccionados / %4 blanco</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source> / %1 groups shown</source>
-        <translation> / %1 grupos mostrados</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 hidden</source>
-        <translation> / %1 ocultos</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 exclusion</source>
-        <translation> / %1 exclusión</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-67"/>
         <source> / white filter includes underprint exclusions</source>
-        <translation> / el filtro de blanco incluye las exclusiones de preimpresión</translation>
+        <translation> / el filtro de blanco incluye las exclusiones de impresión de fondo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10621,12 +10848,7 @@ White underprint area</source>
         <translation> / ninguna coincidencia</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> / %1 selected hidden</source>
-        <translation> / %1 seleccionados ocultos</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source> / reorder locked while filtered</source>
         <translation> / reordenación bloqueada durante el filtrado</translation>
     </message>
@@ -10917,20 +11139,22 @@ White underprint area</source>
 </context>
 <context>
     <name>vestra::PrintView</name>
-    <message>
+    <message numerus="yes">
         <location filename="../designer/views/PrintPageLogic.cpp" line="+52"/>
-        <source>(Will print a total of %1 items on %2 pages.)</source>
-        <translation>(Se imprimirán en total %1 elementos en %2 páginas.)</translation>
+        <source>(Will print a total of %n item(s) on %1.)</source>
+        <extracomment>%1 is the counted pages, e.g. &quot;2 pages&quot;.</extracomment>
+        <translation>
+            <numerusform>(Se imprimirá en total %n elemento en %1.)</numerusform>
+            <numerusform>(Se imprimirán en total %n elementos en %1.)</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>(Will print a total of 1 item on 1 page.)</source>
-        <translation>(Se imprimirá en total 1 elemento en 1 página.)</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>(Will print a total of %1 items on 1 page.)</source>
-        <translation>(Se imprimirán en total %1 elementos en 1 página.)</translation>
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10938,22 +11162,22 @@ White underprint area</source>
         <translation>(No hay ningún documento de etiqueta abierto.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+31"/>
-        <location line="+270"/>
+        <location filename="../designer/views/PrintView.cpp" line="+30"/>
+        <location line="+269"/>
         <location line="+26"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+95"/>
+        <location line="-142"/>
+        <location line="+94"/>
         <source>Print to file (PDF)</source>
         <translation>Imprimir en archivo (PDF)</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-58"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
-        <translation>Ruta de producción: controlador de impresora oficial. Use la exportación ORVO RIP para controlar CMYK+W, blanco directo, preimpresión, expansión/contracción y densidad de blanco por objeto.</translation>
+        <translation>Ruta de producción: controlador de impresora oficial. Use la exportación ORVO RIP para controlar CMYK+W, blanco directo, impresión de fondo, expansión/contracción y densidad de blanco por objeto.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10968,7 +11192,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by ORVO RIP in this mode.</source>
-        <translation>Esta ruta de impresión directa usa el controlador oficial de OKI. En este modo, ORVO RIP no controla los ajustes de blanco por objeto, como el blanco directo, la preimpresión generada, la expansión/contracción y la densidad de blanco por objeto.</translation>
+        <translation>Esta ruta de impresión directa usa el controlador oficial de OKI. En este modo, ORVO RIP no controla los ajustes de blanco por objeto, como el blanco directo, la impresión de fondo generada, la expansión/contracción y la densidad de blanco por objeto.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -10976,7 +11200,7 @@ White underprint area</source>
         <translation>No se puede imprimir en «%1».</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
     </message>
@@ -11322,12 +11546,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
-        <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-77"/>
+        <location line="+1"/>
         <source>Select Proof Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11341,8 +11560,16 @@ White underprint area</source>
         <source>Could not prepare proof workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+75"/>
+        <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+104"/>
+        <location line="+29"/>
         <location line="+20"/>
         <location line="+51"/>
         <source>Proof has validation errors:
@@ -11493,10 +11720,13 @@ White underprint area</source>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>%1 separation(s), preview rasterized at %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <source>%n separation(s), preview rasterized at %1 dpi.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -11849,19 +12079,14 @@ White underprint area</source>
 <context>
     <name>vestra::model::Model</name>
     <message>
-        <location filename="../model/Model.cpp" line="+130"/>
+        <location filename="../model/Model.cpp" line="+127"/>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
     <message>
-        <location filename="../model/ModelClipboard.cpp" line="+48"/>
+        <location filename="../model/ModelClipboard.cpp" line="+50"/>
         <source>This text has %L1 characters; a text object takes at most %L2. Nothing was added to the label.</source>
         <translation>Este texto tiene %L1 caracteres; un objeto de texto admite como máximo %L2. No se ha añadido nada a la etiqueta.</translation>
-    </message>
-    <message>
-        <location line="+106"/>
-        <source>Pasted image</source>
-        <translation>Imagen pegada</translation>
     </message>
 </context>
 <context>
@@ -11891,7 +12116,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+322"/>
+        <location filename="../model/ModelImageObject.cpp" line="+305"/>
         <source>No image</source>
         <translation>Sin imagen</translation>
     </message>

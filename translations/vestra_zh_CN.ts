@@ -699,21 +699,6 @@
     </message>
 </context>
 <context>
-    <name>PictureWarnings</name>
-    <message>
-        <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
-        <source>These images are too large to show or print:
-%1</source>
-        <translation>以下图像太大，无法显示或打印：
-%1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
-        <translation>解码后，它们需要的内存将超过项目可用于图像的 %1 MB。</translation>
-    </message>
-</context>
-<context>
     <name>PreferencesDialog</name>
     <message>
         <location filename="../designer/shell/PreferencesDialog.ui"/>
@@ -962,12 +947,27 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+209"/>
-        <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <source>Project snapshot: %1, %2, modified: %3</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>共 %n 个对象</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n spot color(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
         <source>yes</source>
         <translation type="unfinished"></translation>
@@ -1157,12 +1157,12 @@
     <message>
         <location line="+3"/>
         <location line="+190"/>
-        <location line="+133"/>
+        <location line="+131"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-301"/>
+        <location line="-299"/>
         <source>Project version snapshot copied</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1312,14 +1312,16 @@
         <source>metadata only</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+10"/>
         <source>History folder: %1
-%2 snapshot(s)</source>
-        <translation type="unfinished"></translation>
+%n snapshot(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <location line="+17"/>
         <source>Select a snapshot first.</source>
         <translation type="unfinished"></translation>
@@ -1558,7 +1560,7 @@ Required permission: %3</source>
         <translation>信息</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+97"/>
         <source>Copy Report</source>
         <translation>复制报告</translation>
     </message>
@@ -2435,7 +2437,7 @@ Required permission: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/library/LibraryExports.cpp" line="+96"/>
+        <location filename="../designer/library/LibraryExports.cpp" line="+97"/>
         <source>Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2485,12 +2487,47 @@ Required permission: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>OK %1 - %2 object(s), %3 byte(s)</source>
+        <location line="+7"/>
+        <source>OK %1 - %2, %3</source>
+        <extracomment>%2 and %3 are the counted texts, e.g. &quot;3 objects&quot; and &quot;1200 bytes&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>共 %n 个对象</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>%1 checked, %2 valid, %3.</source>
+        <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n issue(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>ERROR %1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2500,12 +2537,7 @@ Required permission: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../designer/library/LibraryLogic.cpp" line="+145"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2531,13 +2563,15 @@ Required permission: %3</source>
         <source>short-run</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>max %1 labels</source>
-        <translation type="unfinished"></translation>
+        <source>max %n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>printers: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3236,7 +3270,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+30"/>
+        <location filename="../designer/shell/Startup.cpp" line="+31"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -3913,12 +3947,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-71"/>
+        <location line="-64"/>
         <source>Select E-commerce Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3932,8 +3961,15 @@ White underprint area</source>
         <source>Could not prepare e-commerce workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+69"/>
+        <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+82"/>
+        <location line="+13"/>
         <location line="+8"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
@@ -4046,7 +4082,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+46"/>
+        <location filename="../designer/shell/File.cpp" line="+41"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark 文件 (*.orvo);;所有文件 (*)</translation>
     </message>
@@ -4071,24 +4107,24 @@ White underprint area</source>
         <translation>”。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+17"/>
         <source>Open Project</source>
         <translation>打开项目</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="+1"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>无法显示以下嵌入图像：
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>They are kept unchanged and saved with the project.</source>
         <translation>它们将保持不变并随项目一起保存。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>
@@ -4136,7 +4172,7 @@ White underprint area</source>
         <translation>组 %1</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+301"/>
+        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+300"/>
         <source>Duplicate</source>
         <translation>复制</translation>
     </message>
@@ -4158,10 +4194,8 @@ White underprint area</source>
     </message>
     <message>
         <location line="+65"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
         <location line="+3"/>
+        <location line="+4"/>
         <location line="+5"/>
         <source>Drop</source>
         <translation>放置</translation>
@@ -4328,7 +4362,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Export</source>
-        <translation>导出(&amp;E)</translation>
+        <translation>导出(&amp;T)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4393,7 +4427,7 @@ White underprint area</source>
     <message>
         <location line="-74"/>
         <location line="+75"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+511"/>
         <source>Center</source>
         <translation>居中</translation>
     </message>
@@ -4500,7 +4534,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export RIP &amp;Package...</source>
-        <translation>导出 RIP 包(&amp;P)...</translation>
+        <translation>导出 RIP 包(&amp;R)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4510,7 +4544,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>导出 &amp;TIFF/PNG...</translation>
+        <translation>导出 T&amp;IFF/PNG...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4520,7 +4554,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>导出分色校样(&amp;P)...</translation>
+        <translation>导出分色校样(&amp;A)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4540,7 +4574,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>导出 &amp;CMYK 版校样...</translation>
+        <translation>导出 C&amp;MYK 版校样...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4590,7 +4624,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>导出 &amp;SBPL...</translation>
+        <translation>导出 SBP&amp;L...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4600,7 +4634,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;Cut Contour...</source>
-        <translation>导出切割轮廓(&amp;C)...</translation>
+        <translation>导出切割轮廓(&amp;O)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4691,7 +4725,7 @@ White underprint area</source>
         <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-391"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
@@ -4715,7 +4749,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
         <source>Unlock Selection</source>
         <translation>解锁所选对象</translation>
@@ -4733,7 +4767,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location line="+192"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-271"/>
         <location line="+2"/>
         <source>Cut</source>
         <translation>剪切</translation>
@@ -5099,7 +5133,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+147"/>
         <source>Move Forward</source>
         <translation>上移一层</translation>
     </message>
@@ -5742,10 +5776,12 @@ White underprint area</source>
         <source>Recovery Copies Available</source>
         <translation>有可用的恢复副本</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 autosaved recovery copy/copies are available.</source>
-        <translation>有 %1 个自动保存的恢复副本可用。</translation>
+        <source>%n autosaved recovery copy/copies are available.</source>
+        <translation>
+            <numerusform>有 %n 个自动保存的恢复副本可用。</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5773,18 +5809,16 @@ White underprint area</source>
         <translation>如果不保存，您的更改将会丢失。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-355"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-353"/>
         <location line="+9"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+5"/>
+        <location line="+6"/>
         <location line="+10"/>
-        <location line="+2"/>
         <source>Paste</source>
         <translation>粘贴</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <location line="+2"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
@@ -5938,8 +5972,8 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+306"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+162"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7293,12 +7327,34 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-96"/>
-        <source>%1 error(s), %2 warning(s), %3 info item(s).</source>
+        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-97"/>
+        <source>%1, %2, %3.</source>
+        <extracomment>%1, %2 and %3 are the counted texts, e.g. &quot;2 errors&quot;, &quot;1 warning&quot; and &quot;0 info items&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n error(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n warning(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n info item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Severity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7457,16 +7513,20 @@ White underprint area</source>
         <source>Could not create folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="-65"/>
-        <source>%1 folder(s) created. Could not create:
-%2</source>
-        <translation type="unfinished"></translation>
+        <source>%n folder(s) created. Could not create:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>%1 missing folder(s) created.</source>
-        <translation type="unfinished"></translation>
+        <source>%n missing folder(s) created.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+40"/>
@@ -7580,9 +7640,24 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
+        <location line="+2"/>
+        <source>Hotfolder configuration needs attention: %1, %2, %3 not writable.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;2 empty paths&quot; and &quot;3 missing folders&quot;.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n empty path(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n missing folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryDatabase.cpp" line="+301"/>
@@ -7849,12 +7924,48 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
+        <location line="+24"/>
+        <source>%1 / %2 / %3 / %4 / %5.</source>
+        <extracomment>Each of %1 to %5 is a counted text, e.g. &quot;3 media&quot;, &quot;12 rolls&quot;, &quot;4 stock movement files&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n media</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n stock movement file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n alert(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n low-stock roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>Unreadable: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8051,33 +8162,50 @@ White underprint area</source>
         <source>Data file &apos;%1&apos; is not a regular file and was not inspected.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+13"/>
-        <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>CSV found, but no data records were detected after the header row.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>JSON found, but no object records were detected.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
-        <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
+        <location line="-19"/>
+        <source>%n CSV record(s) detected. %1, %2 separated. Queue Render Job will only include the selected range.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <location line="+26"/>
+        <source>%n column(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-17"/>
+        <source>%n JSON record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted fields, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n field(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n 个字段</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n Excel record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted columns, e.g. &quot;4 columns&quot;.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
@@ -8266,13 +8394,15 @@ White underprint area</source>
         <source>No external OKI media profile loaded. Folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 external profile(s) loaded from %2</source>
-        <translation type="unfinished"></translation>
+        <source>%n external profile(s) loaded from %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+122"/>
         <source>Custom printer. No structured printer profile is loaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8971,13 +9101,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="-26"/>
-        <source> labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+36"/>
         <source>Other</source>
         <translation type="unfinished">其他</translation>
     </message>
@@ -9101,7 +9225,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location line="+2"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+8"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
         <translation type="unfinished"></translation>
@@ -9161,8 +9285,16 @@ White underprint area</source>
         <source>Ticket preview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-15"/>
+        <source>%n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+186"/>
+        <location line="+173"/>
         <source>Copy JSON</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9223,7 +9355,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+27"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+42"/>
         <source>Separations Preview...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9685,9 +9817,10 @@ White underprint area</source>
         <translation>（空）</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
-        <translation>记录 %1/%2 | %3 | %4：%5 | %6 个字段</translation>
+        <location line="+3"/>
+        <source>Record %1 of %2 | %3 | %4: %5 | %6</source>
+        <extracomment>%6 is the counted field text, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation>记录 %1/%2 | %3 | %4：%5 | %6</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9704,23 +9837,42 @@ White underprint area</source>
         <source>Primary key</source>
         <translation>主键</translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+51"/>
+        <source>%n field(s)</source>
+        <translation>
+            <numerusform>%n 个字段</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-7"/>
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n 条记录</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+46"/>
+        <location line="+2"/>
         <source>No fields loaded.</source>
         <translation>未加载字段。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
-        <translation>%1 个字段，%2 条记录。选择一个字段以复制其变量占位符。</translation>
+        <location line="+3"/>
+        <source>%1, %2. Select a field to copy its variable placeholder.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;4 fields&quot; and &quot;12 records&quot;.</extracomment>
+        <translation>%1，%2。选择一个字段以复制其变量占位符。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%1 of %n field(s) shown for %2.</source>
+        <extracomment>%1 is the number of fields shown, %2 the counted records, e.g. &quot;12 records&quot;.</extracomment>
+        <translation>
+            <numerusform>显示 %1/%n 个字段，共 %2。</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>%1 of %2 field(s) shown for %3 record(s).</source>
-        <translation>显示 %1/%2 个字段，共 %3 条记录。</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -9861,7 +10013,7 @@ White underprint area</source>
         <translation>✗ 此条码类型的数据无效</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+130"/>
         <source>No line</source>
         <translation>无线条</translation>
     </message>
@@ -10096,8 +10248,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Set image</source>
         <translation>设置图像</translation>
     </message>
@@ -10518,8 +10669,71 @@ White underprint area</source>
         <source>White role: %1</source>
         <translation>白墨角色：%1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+92"/>
+        <source>%n object(s) in this group</source>
+        <translation>
+            <numerusform>此组中有 %n 个对象</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+43"/>
+        <source>%n shown</source>
+        <translation>
+            <numerusform>显示 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation>
+            <numerusform>共 %n 个对象</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n selected</source>
+        <translation>
+            <numerusform>已选 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n white</source>
+        <translation>
+            <numerusform>白墨 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source> / %n group(s) shown</source>
+        <translation>
+            <numerusform> / 显示 %n 个组</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n hidden</source>
+        <translation>
+            <numerusform> / 隐藏 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n exclusion(s)</source>
+        <translation>
+            <numerusform> / 排除 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source> / %n selected hidden</source>
+        <translation>
+            <numerusform> / 已选中但隐藏 %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+179"/>
+        <location line="+26"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10536,12 +10750,7 @@ White underprint area</source>
         <translation>未分配到组的对象</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 object(s) in this group</source>
-        <translation>此组中有 %1 个对象</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Display name: %1</source>
         <translation>显示名称：%1</translation>
     </message>
@@ -10583,27 +10792,7 @@ White underprint area</source>
         <translation>当前标签中的对象</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <source>%1 shown / %2 objects / %3 selected / %4 white</source>
-        <translation>显示 %1 / 共 %2 个对象 / 已选 %3 / 白墨 %4</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source> / %1 groups shown</source>
-        <translation> / 显示 %1 个组</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 hidden</source>
-        <translation> / 隐藏 %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 exclusion</source>
-        <translation> / 排除 %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-67"/>
         <source> / white filter includes underprint exclusions</source>
         <translation> / 白墨筛选包含底印排除</translation>
     </message>
@@ -10618,12 +10807,7 @@ White underprint area</source>
         <translation> / 无匹配项</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> / %1 selected hidden</source>
-        <translation> / 已选中但隐藏 %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source> / reorder locked while filtered</source>
         <translation> / 筛选时禁止重新排序</translation>
     </message>
@@ -10914,20 +11098,20 @@ White underprint area</source>
 </context>
 <context>
     <name>vestra::PrintView</name>
-    <message>
+    <message numerus="yes">
         <location filename="../designer/views/PrintPageLogic.cpp" line="+52"/>
-        <source>(Will print a total of %1 items on %2 pages.)</source>
-        <translation>（将在 %2 页上共打印 %1 项。）</translation>
+        <source>(Will print a total of %n item(s) on %1.)</source>
+        <extracomment>%1 is the counted pages, e.g. &quot;2 pages&quot;.</extracomment>
+        <translation>
+            <numerusform>（将在 %1上共打印 %n 项。）</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>(Will print a total of 1 item on 1 page.)</source>
-        <translation>（将在 1 页上共打印 1 项。）</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>(Will print a total of %1 items on 1 page.)</source>
-        <translation>（将在 1 页上共打印 %1 项。）</translation>
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n 页</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10935,20 +11119,20 @@ White underprint area</source>
         <translation>（未打开标签文档。）</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+31"/>
-        <location line="+270"/>
+        <location filename="../designer/views/PrintView.cpp" line="+30"/>
+        <location line="+269"/>
         <location line="+26"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+95"/>
+        <location line="-142"/>
+        <location line="+94"/>
         <source>Print to file (PDF)</source>
         <translation>打印到文件 (PDF)</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-58"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
         <translation>生产路线：官方打印机驱动。如需控制 CMYK+W、专色白、底印、扩展/收缩和对象级白墨密度，请使用 ORVO RIP 导出。</translation>
     </message>
@@ -10973,7 +11157,7 @@ White underprint area</source>
         <translation>无法打印到“%1”。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>PDF 文件 (*.pdf);;所有文件 (*)</translation>
     </message>
@@ -11319,12 +11503,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
-        <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-77"/>
+        <location line="+1"/>
         <source>Select Proof Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11338,8 +11517,15 @@ White underprint area</source>
         <source>Could not prepare proof workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+75"/>
+        <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+104"/>
+        <location line="+29"/>
         <location line="+20"/>
         <location line="+51"/>
         <source>Proof has validation errors:
@@ -11490,10 +11676,12 @@ White underprint area</source>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>%1 separation(s), preview rasterized at %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <source>%n separation(s), preview rasterized at %1 dpi.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -11846,19 +12034,14 @@ White underprint area</source>
 <context>
     <name>vestra::model::Model</name>
     <message>
-        <location filename="../model/Model.cpp" line="+130"/>
+        <location filename="../model/Model.cpp" line="+127"/>
         <source>Untitled</source>
         <translation>未命名</translation>
     </message>
     <message>
-        <location filename="../model/ModelClipboard.cpp" line="+48"/>
+        <location filename="../model/ModelClipboard.cpp" line="+50"/>
         <source>This text has %L1 characters; a text object takes at most %L2. Nothing was added to the label.</source>
         <translation>此文本有 %L1 个字符；文本对象最多可容纳 %L2 个字符。未向标签添加任何内容。</translation>
-    </message>
-    <message>
-        <location line="+106"/>
-        <source>Pasted image</source>
-        <translation>粘贴的图像</translation>
     </message>
 </context>
 <context>
@@ -11888,7 +12071,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+322"/>
+        <location filename="../model/ModelImageObject.cpp" line="+305"/>
         <source>No image</source>
         <translation>无图像</translation>
     </message>
