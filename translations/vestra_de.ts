@@ -2046,7 +2046,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+667"/>
+        <location line="+670"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2054,7 +2054,7 @@ Erforderliche Berechtigung: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-712"/>
+        <location line="-715"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2132,7 +2132,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4089,6 +4089,21 @@ White underprint area</source>
         <source>Default</source>
         <translation>Standard</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Variable type</source>
+        <translation>Variablentyp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color value</source>
+        <translation>Farbwert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increment</source>
+        <translation>Inkrement</translation>
+    </message>
 </context>
 <context>
     <name>vestra::FieldButton</name>
@@ -4265,7 +4280,7 @@ White underprint area</source>
         <translation>%1 ist in diesem Build nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+823"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
         <source>Filter objects</source>
         <translation>Objekte filtern</translation>
     </message>
@@ -4276,7 +4291,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>Objektfilter zurücksetzen</translation>
     </message>
@@ -4304,7 +4319,12 @@ White underprint area</source>
         <translation>Objektauswahl aufheben</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-675"/>
+        <source>Exit Quillmark</source>
+        <translation>Quillmark beenden</translation>
+    </message>
+    <message>
+        <location line="+684"/>
         <source>White only</source>
         <translation>Nur Weiß</translation>
     </message>
@@ -4334,8 +4354,9 @@ White underprint area</source>
         <translation>Objekte im aktuellen Etikett</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+220"/>
+        <location line="-93"/>
+        <location line="+1"/>
+        <location line="+222"/>
         <source>Hide object tools</source>
         <translation>Objektwerkzeuge ausblenden</translation>
     </message>
@@ -4345,7 +4366,7 @@ White underprint area</source>
         <translation>(geändert)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-413"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -4402,12 +4423,7 @@ White underprint area</source>
         <translation>Hilfslinien</translation>
     </message>
     <message>
-        <location line="-303"/>
-        <source>Exit vestra</source>
-        <translation>vestra beenden</translation>
-    </message>
-    <message>
-        <location line="+109"/>
+        <location line="-194"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>Auswahl auf alle Objekte derselben Gruppe erweitern</translation>
     </message>
@@ -4417,12 +4433,7 @@ White underprint area</source>
         <translation>Ausgewählte Objekte sperren oder entsperren</translation>
     </message>
     <message>
-        <location line="+83"/>
-        <source>About Vestra</source>
-        <translation>Über Vestra</translation>
-    </message>
-    <message>
-        <location line="+114"/>
+        <location line="+197"/>
         <source>&amp;Create</source>
         <translation>&amp;Erstellen</translation>
     </message>
@@ -4776,7 +4787,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
         <translation>Auswahl entsperren</translation>
     </message>
@@ -5340,18 +5351,23 @@ White underprint area</source>
         <translation>Gruppe auswählen</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+86"/>
+        <source>About Quillmark</source>
+        <translation>Über Quillmark</translation>
+    </message>
+    <message>
+        <location line="+459"/>
         <source>Objects</source>
         <translation>Objekte</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Show object tools</source>
         <translation>Objektwerkzeuge einblenden</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-635"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5903,7 +5919,7 @@ White underprint area</source>
         <translation>Barcode erstellen</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-252"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
         <source>No label open</source>
         <translation>Kein Etikett geöffnet</translation>
     </message>
@@ -5933,7 +5949,7 @@ White underprint area</source>
         <translation>Keine angezeigten Objekte zum Umkehren</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+263"/>
         <source>Group display name:</source>
         <translation>Anzeigename der Gruppe:</translation>
     </message>
@@ -10106,7 +10122,7 @@ White underprint area</source>
         <translation>Schattenfarbe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location line="+1"/>
         <source>Insert substitution field</source>
         <translation>Ersetzungsfeld einfügen</translation>
@@ -10310,7 +10326,67 @@ White underprint area</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+33"/>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text left</source>
+        <translation>Text links ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text horizontally</source>
+        <translation>Text horizontal zentrieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text right</source>
+        <translation>Text rechts ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to top</source>
+        <translation>Text oben ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text vertically</source>
+        <translation>Text vertikal zentrieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to bottom</source>
+        <translation>Text unten ausrichten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Font family</source>
+        <translation>Schriftfamilie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrap mode</source>
+        <translation>Umbruchmodus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode type</source>
+        <translation>Barcodetyp</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Weißtinte</translation>
@@ -11182,20 +11258,20 @@ White underprint area</source>
         <translation>(Kein Etikettendokument geöffnet.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+31"/>
-        <location line="+270"/>
+        <location filename="../designer/views/PrintView.cpp" line="+32"/>
+        <location line="+273"/>
         <location line="+26"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+95"/>
+        <location line="-146"/>
+        <location line="+98"/>
         <source>Print to file (PDF)</source>
         <translation>In Datei drucken (PDF)</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-62"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
         <translation>Produktionsweg: offizieller Druckertreiber. Verwenden Sie den ORVO-RIP-Export für kontrolliertes CMYK+W, Sonderfarbe Weiß, Unterdruck, Über-/Unterfüllung und Weißdichte pro Objekt.</translation>
     </message>
@@ -11215,7 +11291,7 @@ White underprint area</source>
         <translation>Dieser Direktdruckweg verwendet den offiziellen OKI-Treiber. Weißeinstellungen auf Objektebene wie Sonderfarbe Weiß, erzeugter Unterdruck, Über-/Unterfüllung und Weißdichte pro Objekt werden in diesem Modus nicht von ORVO RIP gesteuert.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Unable to print to &quot;%1&quot;.</source>
         <translation>Drucken nach „%1“ nicht möglich.</translation>
     </message>
@@ -11686,16 +11762,31 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
-        <location line="+70"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location line="+94"/>
         <source>List View</source>
         <translation>Listenansicht</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+71"/>
+        <location line="-91"/>
+        <location line="+95"/>
         <source>Grid View</source>
         <translation>Rasteransicht</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
+        <translation>Produkte, die „%1“ enthalten, werden vom Papierformatfilter ausgeblendet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the category filter.</source>
+        <translation>Produkte, die „%1“ enthalten, werden vom Kategoriefilter ausgeblendet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size and category filters.</source>
+        <translation>Produkte, die „%1“ enthalten, werden vom Papierformat- und vom Kategoriefilter ausgeblendet.</translation>
     </message>
 </context>
 <context>

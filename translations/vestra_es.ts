@@ -2046,7 +2046,7 @@ Permiso necesario: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+667"/>
+        <location line="+670"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2054,7 +2054,7 @@ Permiso necesario: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-712"/>
+        <location line="-715"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2132,7 +2132,7 @@ Permiso necesario: %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4089,6 +4089,21 @@ White underprint area</source>
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Variable type</source>
+        <translation>Tipo de variable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color value</source>
+        <translation>Valor de color</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increment</source>
+        <translation>Incremento</translation>
+    </message>
 </context>
 <context>
     <name>vestra::FieldButton</name>
@@ -4265,7 +4280,7 @@ White underprint area</source>
         <translation>%1 no está disponible en esta versión.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+823"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
         <source>Filter objects</source>
         <translation>Filtrar objetos</translation>
     </message>
@@ -4276,7 +4291,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>Borrar los filtros de objetos</translation>
     </message>
@@ -4304,7 +4319,12 @@ White underprint area</source>
         <translation>Borrar la selección de objetos</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-675"/>
+        <source>Exit Quillmark</source>
+        <translation>Salir de Quillmark</translation>
+    </message>
+    <message>
+        <location line="+684"/>
         <source>White only</source>
         <translation>Solo blanco</translation>
     </message>
@@ -4334,8 +4354,9 @@ White underprint area</source>
         <translation>Objetos de la etiqueta actual</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+220"/>
+        <location line="-93"/>
+        <location line="+1"/>
+        <location line="+222"/>
         <source>Hide object tools</source>
         <translation>Ocultar las herramientas de objeto</translation>
     </message>
@@ -4345,7 +4366,7 @@ White underprint area</source>
         <translation>(modificado)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-413"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -4402,12 +4423,7 @@ White underprint area</source>
         <translation>Guías</translation>
     </message>
     <message>
-        <location line="-303"/>
-        <source>Exit vestra</source>
-        <translation>Salir de vestra</translation>
-    </message>
-    <message>
-        <location line="+109"/>
+        <location line="-194"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>Ampliar la selección a todos los objetos del mismo grupo</translation>
     </message>
@@ -4417,12 +4433,7 @@ White underprint area</source>
         <translation>Bloquear o desbloquear los objetos seleccionados</translation>
     </message>
     <message>
-        <location line="+83"/>
-        <source>About Vestra</source>
-        <translation>Acerca de Vestra</translation>
-    </message>
-    <message>
-        <location line="+114"/>
+        <location line="+197"/>
         <source>&amp;Create</source>
         <translation>&amp;Crear</translation>
     </message>
@@ -4776,7 +4787,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
         <translation>Desbloquear selección</translation>
     </message>
@@ -5340,18 +5351,23 @@ White underprint area</source>
         <translation>Seleccionar grupo</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+86"/>
+        <source>About Quillmark</source>
+        <translation>Acerca de Quillmark</translation>
+    </message>
+    <message>
+        <location line="+459"/>
         <source>Objects</source>
         <translation>Objetos</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Show object tools</source>
         <translation>Mostrar las herramientas de objeto</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-635"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5903,7 +5919,7 @@ White underprint area</source>
         <translation>Crear código de barras</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-252"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
         <source>No label open</source>
         <translation>No hay ninguna etiqueta abierta</translation>
     </message>
@@ -5933,7 +5949,7 @@ White underprint area</source>
         <translation>No hay objetos mostrados que invertir</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+263"/>
         <source>Group display name:</source>
         <translation>Nombre visible del grupo:</translation>
     </message>
@@ -10106,7 +10122,7 @@ White underprint area</source>
         <translation>Color de la sombra</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location line="+1"/>
         <source>Insert substitution field</source>
         <translation>Insertar campo de sustitución</translation>
@@ -10310,7 +10326,67 @@ White underprint area</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+33"/>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text left</source>
+        <translation>Alinear el texto a la izquierda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text horizontally</source>
+        <translation>Centrar el texto horizontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text right</source>
+        <translation>Alinear el texto a la derecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to top</source>
+        <translation>Alinear el texto arriba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text vertically</source>
+        <translation>Centrar el texto verticalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to bottom</source>
+        <translation>Alinear el texto abajo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Font family</source>
+        <translation>Familia de fuente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrap mode</source>
+        <translation>Ajuste de línea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Tinta blanca</translation>
@@ -11182,20 +11258,20 @@ White underprint area</source>
         <translation>(No hay ningún documento de etiqueta abierto.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+31"/>
-        <location line="+270"/>
+        <location filename="../designer/views/PrintView.cpp" line="+32"/>
+        <location line="+273"/>
         <location line="+26"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+95"/>
+        <location line="-146"/>
+        <location line="+98"/>
         <source>Print to file (PDF)</source>
         <translation>Imprimir en archivo (PDF)</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-62"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
         <translation>Ruta de producción: controlador de impresora oficial. Use la exportación ORVO RIP para controlar CMYK+W, blanco directo, impresión de fondo, expansión/contracción y densidad de blanco por objeto.</translation>
     </message>
@@ -11215,7 +11291,7 @@ White underprint area</source>
         <translation>Esta ruta de impresión directa usa el controlador oficial de OKI. En este modo, ORVO RIP no controla los ajustes de blanco por objeto, como el blanco directo, la impresión de fondo generada, la expansión/contracción y la densidad de blanco por objeto.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Unable to print to &quot;%1&quot;.</source>
         <translation>No se puede imprimir en «%1».</translation>
     </message>
@@ -11686,16 +11762,31 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
-        <location line="+70"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location line="+94"/>
         <source>List View</source>
         <translation>Vista de lista</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+71"/>
+        <location line="-91"/>
+        <location line="+95"/>
         <source>Grid View</source>
         <translation>Vista de cuadrícula</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
+        <translation>Los productos que coinciden con «%1» están ocultos por el filtro de tamaño de papel.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the category filter.</source>
+        <translation>Los productos que coinciden con «%1» están ocultos por el filtro de categoría.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size and category filters.</source>
+        <translation>Los productos que coinciden con «%1» están ocultos por los filtros de tamaño de papel y de categoría.</translation>
     </message>
 </context>
 <context>

@@ -2046,7 +2046,7 @@ Droit requis : %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+667"/>
+        <location line="+670"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2054,7 +2054,7 @@ Droit requis : %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-712"/>
+        <location line="-715"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2132,7 +2132,7 @@ Droit requis : %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4089,6 +4089,21 @@ White underprint area</source>
         <source>Default</source>
         <translation>Par défaut</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Variable type</source>
+        <translation>Type de variable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color value</source>
+        <translation>Valeur de couleur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increment</source>
+        <translation>Incrément</translation>
+    </message>
 </context>
 <context>
     <name>vestra::FieldButton</name>
@@ -4265,7 +4280,7 @@ White underprint area</source>
         <translation>%1 n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+823"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
         <source>Filter objects</source>
         <translation>Filtrer les objets</translation>
     </message>
@@ -4276,7 +4291,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>Effacer les filtres d&apos;objets</translation>
     </message>
@@ -4304,7 +4319,12 @@ White underprint area</source>
         <translation>Effacer la sélection d&apos;objets</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-675"/>
+        <source>Exit Quillmark</source>
+        <translation>Quitter Quillmark</translation>
+    </message>
+    <message>
+        <location line="+684"/>
         <source>White only</source>
         <translation>Blanc uniquement</translation>
     </message>
@@ -4334,8 +4354,9 @@ White underprint area</source>
         <translation>Objets de l&apos;étiquette actuelle</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+220"/>
+        <location line="-93"/>
+        <location line="+1"/>
+        <location line="+222"/>
         <source>Hide object tools</source>
         <translation>Masquer les outils d&apos;objet</translation>
     </message>
@@ -4345,7 +4366,7 @@ White underprint area</source>
         <translation>(modifié)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-413"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -4402,12 +4423,7 @@ White underprint area</source>
         <translation>Repères</translation>
     </message>
     <message>
-        <location line="-303"/>
-        <source>Exit vestra</source>
-        <translation>Quitter vestra</translation>
-    </message>
-    <message>
-        <location line="+109"/>
+        <location line="-194"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>Étendre la sélection à tous les objets du même groupe</translation>
     </message>
@@ -4417,12 +4433,7 @@ White underprint area</source>
         <translation>Verrouiller ou déverrouiller les objets sélectionnés</translation>
     </message>
     <message>
-        <location line="+83"/>
-        <source>About Vestra</source>
-        <translation>À propos de Vestra</translation>
-    </message>
-    <message>
-        <location line="+114"/>
+        <location line="+197"/>
         <source>&amp;Create</source>
         <translation>&amp;Créer</translation>
     </message>
@@ -4776,7 +4787,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
         <translation>Déverrouiller la sélection</translation>
     </message>
@@ -5340,18 +5351,23 @@ White underprint area</source>
         <translation>Sélectionner le groupe</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+86"/>
+        <source>About Quillmark</source>
+        <translation>À propos de Quillmark</translation>
+    </message>
+    <message>
+        <location line="+459"/>
         <source>Objects</source>
         <translation>Objets</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Show object tools</source>
         <translation>Afficher les outils d&apos;objet</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-635"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5903,7 +5919,7 @@ White underprint area</source>
         <translation>Créer un code-barres</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-252"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
         <source>No label open</source>
         <translation>Aucune étiquette ouverte</translation>
     </message>
@@ -5933,7 +5949,7 @@ White underprint area</source>
         <translation>Aucun objet affiché à inverser</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+263"/>
         <source>Group display name:</source>
         <translation>Nom d&apos;affichage du groupe :</translation>
     </message>
@@ -10106,7 +10122,7 @@ White underprint area</source>
         <translation>Couleur de l&apos;ombre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location line="+1"/>
         <source>Insert substitution field</source>
         <translation>Insérer un champ de substitution</translation>
@@ -10310,7 +10326,67 @@ White underprint area</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+33"/>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text left</source>
+        <translation>Aligner le texte à gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text horizontally</source>
+        <translation>Centrer le texte horizontalement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text right</source>
+        <translation>Aligner le texte à droite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to top</source>
+        <translation>Aligner le texte en haut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text vertically</source>
+        <translation>Centrer le texte verticalement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to bottom</source>
+        <translation>Aligner le texte en bas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Font family</source>
+        <translation>Famille de police</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrap mode</source>
+        <translation>Retour à la ligne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode type</source>
+        <translation>Type de code-barres</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Encre blanche</translation>
@@ -11182,20 +11258,20 @@ White underprint area</source>
         <translation>(Aucun document d&apos;étiquette n&apos;est ouvert.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+31"/>
-        <location line="+270"/>
+        <location filename="../designer/views/PrintView.cpp" line="+32"/>
+        <location line="+273"/>
         <location line="+26"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+95"/>
+        <location line="-146"/>
+        <location line="+98"/>
         <source>Print to file (PDF)</source>
         <translation>Imprimer dans un fichier (PDF)</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-62"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
         <translation>Voie de production : pilote d&apos;imprimante officiel. Utilisez l&apos;export ORVO RIP pour maîtriser le CMJN+B, le blanc ton direct, la sous-impression, l&apos;engraissement/amaigrissement et la densité de blanc par objet.</translation>
     </message>
@@ -11215,7 +11291,7 @@ White underprint area</source>
         <translation>Cette voie d&apos;impression directe utilise le pilote officiel OKI. Les réglages de blanc par objet, comme le blanc ton direct, la sous-impression générée, l&apos;engraissement/amaigrissement et la densité de blanc par objet, ne sont pas gérés par ORVO RIP dans ce mode.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Unable to print to &quot;%1&quot;.</source>
         <translation>Impossible d&apos;imprimer vers « %1 ».</translation>
     </message>
@@ -11686,16 +11762,31 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
-        <location line="+70"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location line="+94"/>
         <source>List View</source>
         <translation>Vue en liste</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+71"/>
+        <location line="-91"/>
+        <location line="+95"/>
         <source>Grid View</source>
         <translation>Vue en grille</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
+        <translation>Les produits correspondant à « %1 » sont masqués par le filtre de format de papier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the category filter.</source>
+        <translation>Les produits correspondant à « %1 » sont masqués par le filtre de catégorie.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size and category filters.</source>
+        <translation>Les produits correspondant à « %1 » sont masqués par les filtres de format de papier et de catégorie.</translation>
     </message>
 </context>
 <context>

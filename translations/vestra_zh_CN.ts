@@ -412,7 +412,7 @@
     <message>
         <location/>
         <source>Load a merge source to preview a record.</source>
-        <translation>请加载合并数据源以预览记录。</translation>
+        <translation>请加载数据合并源以预览记录。</translation>
     </message>
     <message>
         <location/>
@@ -743,7 +743,7 @@
     <message>
         <location/>
         <source>Restart Quillmark to apply language changes.</source>
-        <translation>重新启动 Quillmark 以应用语言更改。</translation>
+        <translation>请重新启动 Quillmark 以应用语言更改。</translation>
     </message>
     <message>
         <location/>
@@ -768,7 +768,7 @@
     <message>
         <location/>
         <source>Points</source>
-        <translation>点</translation>
+        <translation>磅</translation>
     </message>
     <message>
         <location/>
@@ -881,7 +881,7 @@
     <message>
         <location/>
         <source>Merge control</source>
-        <translation>合并控制</translation>
+        <translation>数据合并控制</translation>
     </message>
     <message>
         <location/>
@@ -901,12 +901,12 @@
     <message>
         <location/>
         <source>Merge groups are contiguous</source>
-        <translation>合并组连续排列</translation>
+        <translation>数据合并组连续排列</translation>
     </message>
     <message>
         <location/>
         <source>Merge groups start on a new page</source>
-        <translation>合并组从新页开始</translation>
+        <translation>数据合并组从新页开始</translation>
     </message>
     <message>
         <location/>
@@ -1477,12 +1477,12 @@
     <message>
         <location/>
         <source>Page size:</source>
-        <translation>页面大小：</translation>
+        <translation>页面尺寸：</translation>
     </message>
     <message>
         <location/>
         <source>Label size:</source>
-        <translation>标签大小：</translation>
+        <translation>标签尺寸：</translation>
     </message>
     <message>
         <location/>
@@ -1758,7 +1758,7 @@ Required permission: %3</source>
     <message>
         <location/>
         <source>Description:</source>
-        <translation>说明：</translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <location/>
@@ -1791,7 +1791,7 @@ Required permission: %3</source>
     <message>
         <location filename="../designer/shell/StartupView.ui"/>
         <source>Welcome to Quillmark. Let&apos;s get started:</source>
-        <translation>欢迎使用 Quillmark。开始吧：</translation>
+        <translation>欢迎使用 Quillmark。请选择开始方式：</translation>
     </message>
     <message>
         <location/>
@@ -2043,7 +2043,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+667"/>
+        <location line="+670"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2051,7 +2051,7 @@ Required permission: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-712"/>
+        <location line="-715"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2129,7 +2129,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2883,7 +2883,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerIntroPage.ui"/>
         <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
-        <translation>此对话框将帮助您创建自定义产品模板。让我们开始：</translation>
+        <translation>此对话框将帮助您创建自定义产品模板。请选择开始方式：</translation>
     </message>
     <message>
         <location/>
@@ -3030,7 +3030,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
         <source>Page size:</source>
-        <translation>页面大小：</translation>
+        <translation>页面尺寸：</translation>
     </message>
     <message>
         <location/>
@@ -3053,7 +3053,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPathPage.ui"/>
         <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
-        <translation>单击“取消”退出，或单击“上一步”从其他产品重新开始。</translation>
+        <translation>请单击“取消”退出，或单击“上一步”从其他产品重新开始。</translation>
     </message>
 </context>
 <context>
@@ -4080,13 +4080,28 @@ White underprint area</source>
         <source>Default</source>
         <translation>默认</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Variable type</source>
+        <translation>变量类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color value</source>
+        <translation>颜色值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increment</source>
+        <translation>递增</translation>
+    </message>
 </context>
 <context>
     <name>vestra::FieldButton</name>
     <message>
         <location filename="../designer/canvas/FieldButton.cpp" line="+19"/>
         <source>Merge fields</source>
-        <translation>合并字段</translation>
+        <translation>数据合并字段</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4189,7 +4204,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/canvas/LabelEditorInput.cpp" line="+301"/>
         <source>Duplicate</source>
-        <translation>复制</translation>
+        <translation>再制</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -4238,7 +4253,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Merge</source>
-        <translation>合并</translation>
+        <translation>数据合并</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4256,7 +4271,7 @@ White underprint area</source>
         <translation>%1 在此版本中不可用。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+823"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
         <source>Filter objects</source>
         <translation>筛选对象</translation>
     </message>
@@ -4267,7 +4282,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>清除对象筛选</translation>
     </message>
@@ -4295,7 +4310,12 @@ White underprint area</source>
         <translation>清除对象选择</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-675"/>
+        <source>Exit Quillmark</source>
+        <translation>退出 Quillmark</translation>
+    </message>
+    <message>
+        <location line="+684"/>
         <source>White only</source>
         <translation>仅白墨</translation>
     </message>
@@ -4325,18 +4345,19 @@ White underprint area</source>
         <translation>当前标签中的对象</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+220"/>
+        <location line="-93"/>
+        <location line="+1"/>
+        <location line="+222"/>
         <source>Hide object tools</source>
         <translation>隐藏对象工具</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindow.cpp" line="-17"/>
         <source>(modified)</source>
-        <translation>(已修改)</translation>
+        <translation>（已修改）</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-413"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
@@ -4393,12 +4414,7 @@ White underprint area</source>
         <translation>参考线</translation>
     </message>
     <message>
-        <location line="-303"/>
-        <source>Exit vestra</source>
-        <translation>退出 vestra</translation>
-    </message>
-    <message>
-        <location line="+109"/>
+        <location line="-194"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>将选择扩展到同组的所有对象</translation>
     </message>
@@ -4408,12 +4424,7 @@ White underprint area</source>
         <translation>锁定或解锁所选对象</translation>
     </message>
     <message>
-        <location line="+83"/>
-        <source>About Vestra</source>
-        <translation>关于 Vestra</translation>
-    </message>
-    <message>
-        <location line="+114"/>
+        <location line="+197"/>
         <source>&amp;Create</source>
         <translation>创建(&amp;C)</translation>
     </message>
@@ -4686,12 +4697,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Merge</source>
-        <translation>合并(&amp;M)</translation>
+        <translation>数据合并(&amp;M)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Select project Merge mode</source>
-        <translation>选择项目合并模式</translation>
+        <translation>选择项目数据合并模式</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4767,7 +4778,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
         <translation>解锁所选对象</translation>
     </message>
@@ -4829,7 +4840,7 @@ White underprint area</source>
         <location line="-192"/>
         <location line="+193"/>
         <source>Duplicate the selected objects</source>
-        <translation>复制所选对象</translation>
+        <translation>再制所选对象</translation>
     </message>
     <message>
         <location line="-190"/>
@@ -4961,32 +4972,32 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap to Grid</source>
-        <translation>对齐到网格</translation>
+        <translation>吸附到网格</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap object editing to the grid</source>
-        <translation>编辑对象时对齐到网格</translation>
+        <translation>编辑对象时吸附到网格</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap to Guides</source>
-        <translation>对齐到参考线</translation>
+        <translation>吸附到参考线</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap object editing to user guides</source>
-        <translation>编辑对象时对齐到用户参考线</translation>
+        <translation>编辑对象时吸附到用户参考线</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap to Objects</source>
-        <translation>对齐到对象</translation>
+        <translation>吸附到对象</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap object editing to visible object edges and centers</source>
-        <translation>编辑对象时对齐到可见对象的边缘和中心</translation>
+        <translation>编辑对象时吸附到可见对象的边缘和中心</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5111,7 +5122,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Line</source>
-        <translation>直线</translation>
+        <translation>线条</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5331,18 +5342,23 @@ White underprint area</source>
         <translation>选择组</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+86"/>
+        <source>About Quillmark</source>
+        <translation>关于 Quillmark</translation>
+    </message>
+    <message>
+        <location line="+459"/>
         <source>Objects</source>
         <translation>对象</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Show object tools</source>
         <translation>显示对象工具</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-635"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5626,7 +5642,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Create a validated barcode with preview before insertion</source>
-        <translation>创建经过验证的条码并在插入前预览</translation>
+        <translation>创建经过校验的条码并在插入前预览</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5701,12 +5717,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Production &amp;Job Ticket...</source>
-        <translation>生产作业单(&amp;J)...</translation>
+        <translation>生产工单(&amp;J)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation>准备小批量生产工单，以交接给操作员、热文件夹或技术支持</translation>
+        <translation>准备短版生产工单，以交接给操作员、热文件夹或技术支持</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5736,7 +5752,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
-        <translation>准备含数据、白墨和 RIP 目标的小批量彩色标签</translation>
+        <translation>准备包含数据、白墨和 RIP 目标的彩色标签短版印刷</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5841,7 +5857,7 @@ White underprint area</source>
         <location line="+2"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
-        <translation>复制</translation>
+        <translation>再制</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5893,7 +5909,7 @@ White underprint area</source>
         <translation>创建条码</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-252"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
         <source>No label open</source>
         <translation>未打开标签</translation>
     </message>
@@ -5923,7 +5939,7 @@ White underprint area</source>
         <translation>没有可反选的显示对象</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+263"/>
         <source>Group display name:</source>
         <translation>组显示名称：</translation>
     </message>
@@ -9880,7 +9896,7 @@ White underprint area</source>
         <location line="+3"/>
         <source>%1, %2. Select a field to copy its variable placeholder.</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;4 fields&quot; and &quot;12 records&quot;.</extracomment>
-        <translation>%1，%2。选择一个字段以复制其变量占位符。</translation>
+        <translation>%1，%2。请选择一个字段以复制其变量占位符。</translation>
     </message>
     <message numerus="yes">
         <location line="+19"/>
@@ -9898,7 +9914,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/MergeView.cpp" line="+141"/>
         <source>Merge</source>
-        <translation>合并</translation>
+        <translation>数据合并</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -9911,12 +9927,12 @@ White underprint area</source>
         <location line="-323"/>
         <location line="+85"/>
         <source>Load a merge source to preview a record.</source>
-        <translation>请加载合并数据源以预览记录。</translation>
+        <translation>请加载数据合并源以预览记录。</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>Select merge file</source>
-        <translation>选择合并文件</translation>
+        <translation>选择数据合并文件</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -9936,7 +9952,7 @@ White underprint area</source>
     <message>
         <location line="+4"/>
         <source>Load a merge source to inspect fields.</source>
-        <translation>请加载合并数据源以查看字段。</translation>
+        <translation>请加载数据合并源以查看字段。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -9951,7 +9967,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy the selected merge field as a variable placeholder.</source>
-        <translation>将所选合并字段复制为变量占位符。</translation>
+        <translation>将所选数据合并字段复制为变量占位符。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9961,12 +9977,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy all visible merge fields as variable placeholders, one per line.</source>
-        <translation>将所有可见合并字段复制为变量占位符，每行一个。</translation>
+        <translation>将所有可见数据合并字段复制为变量占位符，每行一个。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>复制为 JSON</translation>
+        <translation>将记录复制为 JSON</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9976,7 +9992,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>复制为 TSV</translation>
+        <translation>将记录复制为 TSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9991,12 +10007,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Replace the selected text or barcode object content with the selected merge field.</source>
-        <translation>用所选合并字段替换所选文本或条码对象的内容。</translation>
+        <translation>用所选数据合并字段替换所选文本或条码对象的内容。</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>Assign Merge Field</source>
-        <translation>分配合并字段</translation>
+        <translation>分配数据合并字段</translation>
     </message>
 </context>
 <context>
@@ -10074,7 +10090,7 @@ White underprint area</source>
         <translation>阴影颜色</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location line="+1"/>
         <source>Insert substitution field</source>
         <translation>插入替换字段</translation>
@@ -10278,7 +10294,67 @@ White underprint area</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+33"/>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text left</source>
+        <translation>文本左对齐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text horizontally</source>
+        <translation>文本水平居中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text right</source>
+        <translation>文本右对齐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to top</source>
+        <translation>文本顶端对齐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text vertically</source>
+        <translation>文本垂直居中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to bottom</source>
+        <translation>文本底端对齐</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Font family</source>
+        <translation>字体系列</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrap mode</source>
+        <translation>换行方式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode type</source>
+        <translation>条码类型</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>白墨</translation>
@@ -10380,17 +10456,17 @@ White underprint area</source>
     <message>
         <location line="+48"/>
         <source>Enable white output, white mask, or underprint to edit white density</source>
-        <translation>启用白墨输出、白墨蒙版或底印后才能编辑白墨密度</translation>
+        <translation>请启用白墨输出、白墨蒙版或底印以编辑白墨密度</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit spread</source>
-        <translation>启用白墨输出、白墨蒙版或底印后才能编辑扩展</translation>
+        <translation>请启用白墨输出、白墨蒙版或底印以编辑扩展</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit choke</source>
-        <translation>启用白墨输出、白墨蒙版或底印后才能编辑收缩</translation>
+        <translation>请启用白墨输出、白墨蒙版或底印以编辑收缩</translation>
     </message>
     <message>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="-49"/>
@@ -10762,7 +10838,7 @@ White underprint area</source>
     <message>
         <location line="-3"/>
         <source>Open or create a label to edit objects</source>
-        <translation>打开或创建标签以编辑对象</translation>
+        <translation>请打开或创建标签以编辑对象</translation>
     </message>
     <message>
         <location line="-93"/>
@@ -10804,7 +10880,7 @@ White underprint area</source>
     <message>
         <location line="-10"/>
         <source>Clear or change the object filters to show matching objects</source>
-        <translation>清除或更改对象筛选以显示匹配的对象</translation>
+        <translation>请清除或更改对象筛选以显示匹配的对象</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -11139,20 +11215,20 @@ White underprint area</source>
         <translation>（未打开标签文档。）</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+31"/>
-        <location line="+270"/>
+        <location filename="../designer/views/PrintView.cpp" line="+32"/>
+        <location line="+273"/>
         <location line="+26"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+95"/>
+        <location line="-146"/>
+        <location line="+98"/>
         <source>Print to file (PDF)</source>
         <translation>打印到文件 (PDF)</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-62"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
         <translation>生产路线：官方打印机驱动。如需控制 CMYK+W、专色白、底印、扩展/收缩和对象级白墨密度，请使用 ORVO RIP 导出。</translation>
     </message>
@@ -11172,7 +11248,7 @@ White underprint area</source>
         <translation>此直接打印路线使用 OKI 官方驱动。在此模式下，专色白、生成的底印、扩展/收缩和对象级白墨密度等对象级白墨设置不受 ORVO RIP 控制。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Unable to print to &quot;%1&quot;.</source>
         <translation>无法打印到“%1”。</translation>
     </message>
@@ -11642,16 +11718,31 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
-        <location line="+70"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location line="+94"/>
         <source>List View</source>
         <translation>列表视图</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+71"/>
+        <location line="-91"/>
+        <location line="+95"/>
         <source>Grid View</source>
         <translation>网格视图</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
+        <translation>与“%1”匹配的产品被纸张尺寸筛选隐藏。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the category filter.</source>
+        <translation>与“%1”匹配的产品被类别筛选隐藏。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size and category filters.</source>
+        <translation>与“%1”匹配的产品被纸张尺寸和类别筛选隐藏。</translation>
     </message>
 </context>
 <context>
@@ -11783,7 +11874,7 @@ White underprint area</source>
     <message>
         <location line="-34"/>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation>单击“保存”以保存自定义产品模板！</translation>
+        <translation>请单击“保存”以保存自定义产品模板！</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -11887,12 +11978,12 @@ White underprint area</source>
     <message>
         <location line="-376"/>
         <source>Page Size</source>
-        <translation>页面大小</translation>
+        <translation>页面尺寸</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the product page size.</source>
-        <translation>请选择产品的页面大小。</translation>
+        <translation>请选择产品的页面尺寸。</translation>
     </message>
 </context>
 <context>

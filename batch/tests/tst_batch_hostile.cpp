@@ -321,7 +321,7 @@ private slots:
                                           << false << 255
                                           << "Error: \"automation job serial numbers exceed the 32-bit range.\"" << none;
 
-        // A merge input that is not there is an error; a stored one only a warning.
+        // A merge file that is not there is an error, given or stored.
         QTest::newRow("missing merge input") << QStringList{"-o", "out.pdf", "-i", f + "nope.csv", f + "merged.orvo"}
                                              << false << 255
                                              << "Error: could not read merge input \"{dir}/fixtures/nope.csv\" does not exist"
@@ -331,9 +331,9 @@ private slots:
                                        << "it needs 977 MB decoded, and 512 MB of the 512 MB a document may use "
                                           "for pictures are left."
                                        << QStringList{"out.pdf"};
-        QTest::newRow("missing stored merge source") << QStringList{"-o", "out.pdf", f + "orphan.orvo"} << false << 0
-                                                     << "Merge source \"{dir}/fixtures/gone.csv\" does not exist"
-                                                     << QStringList{"out.pdf"};
+        QTest::newRow("missing stored merge source")
+            << QStringList{"-o", "out.pdf", f + "orphan.orvo"} << false << 255
+            << "Error: could not read merge source \"{dir}/fixtures/gone.csv\" does not exist" << none;
     }
 
     void hostile()
@@ -375,9 +375,6 @@ private slots:
             QCOMPARE(listing(mFull), fullBefore);
         if (written.contains("out.pdf"))
             QVERIFY(pdfPageCount(work + "/out.pdf") >= 1);
-
-        if (exitCode == 0 && message.startsWith("Merge source"))
-            QCOMPARE(run.errLines.filter("gone.csv").size(), 1);
         if (QTest::currentDataTag() == QByteArray("picture bombs")) {
             for (const char *name : {"\"bomb-1.png\"", "\"bomb-2.png\"", "\"bomb-3.png\"", "/bomb.png\""})
                 QVERIFY2(run.errLines.filter(name).size() == 1, qPrintable(name + QString(" once in:\n") + run.errLines.join('\n')));
