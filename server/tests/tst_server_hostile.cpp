@@ -8,6 +8,7 @@
 #include "server/tests/RestTestUtil.h"
 #include "tests/support/TestMain.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTcpSocket>
@@ -136,6 +137,83 @@ bool makeHostile(const QString &kind, const QString &workspace, const QString &o
         hostile.name = QStringLiteral("pipe.json");
         hostile.message = QStringLiteral("is not a regular file.");
         return ::mkfifo(QFile::encodeName(path + hostile.name).constData(), 0600) == 0;
+    }
+    return false;
+}
+
+// Names and contents of every file below `folder`, to show that nothing
+// there was written, moved in or moved out.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), readFile(path));
+    }
+    return files;
+}
+
+// A workspace entry where the server expects its own file or folder.
+struct Planted
+{
+    QString named;          // the entry the server's message must name
+    bool oneShotRefused;    // one-shot runs end with exit status 255
+    bool serverRefused;     // --serve and --watch-hotfolders end at start with 255
+};
+
+bool replaceWithLink(const QString &entry, const QString &target)
+{
+    QFileInfo info(entry);
+    if (info.isDir() && !info.isSymLink())
+        QDir(entry).removeRecursively();
+    else
+        QFile::remove(entry);
+    return QFile::link(target, entry);
+}
+
+bool replaceWithFifo(const QString &entry)
+{
+    QFile::remove(entry);
+    return ::mkfifo(QFile::encodeName(entry).constData(), 0600) == 0;
+}
+
+// Plants `kind` in a prepared workspace; `outside` is a folder of the test
+// beside it that the server must neither read nor change.
+bool plant(const QString &kind, const QString &ws, const QString &outside, Planted &planted)
+{
+    const QString log = ws + QStringLiteral("/logs/jobs.jsonl");
+    const QString lock = ws + QStringLiteral("/logs/server.lock");
+    if (kind == QLatin1String("log fifo")) {
+        planted = {log, true, true};
+        return replaceWithFifo(log);
+    }
+    if (kind == QLatin1String("log linked outside")) {
+        planted = {log, true, true};
+        return replaceWithLink(log, outside + QStringLiteral("/log.jsonl"));
+    }
+    if (kind == QLatin1String("lock fifo")) {
+        planted = {lock, false, true};
+        return replaceWithFifo(lock);
+    }
+    if (kind == QLatin1String("lock linked outside")) {
+        planted = {lock, false, true};
+        return replaceWithLink(lock, outside + QStringLiteral("/lock"));
+    }
+    if (kind == QLatin1String("lock garbage")) {
+        // Left by a crash or a disk error: taken over like a stale lock.
+        planted = {lock, false, false};
+        return writeFile(lock, QByteArray("\x00\xff garbage\n\n\n", 14));
+    }
+    if (kind == QLatin1String("state linked outside")) {
+        planted = {ws + QStringLiteral("/server-state.json"), false, false};
+        return replaceWithLink(planted.named, outside + QStringLiteral("/state.json"));
+    }
+    for (const char *folder : {"incoming", "processing", "done"}) {
+        if (kind == QStringLiteral("%1 linked outside").arg(QLatin1String(folder))) {
+            planted = {ws + QStringLiteral("/automation/") + QLatin1String(folder), true, true};
+            return replaceWithLink(planted.named, outside + QStringLiteral("/queue"));
+        }
     }
     return false;
 }
@@ -335,6 +413,222 @@ private slots:
             for (const QString &name : entriesIn(ws + QLatin1Char('/') + folder))
                 QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(folder + QLatin1Char('/') + name));
         }
+    }
+
+    // Files and folders of the workspace replaced by what the server must
+    // never block on, read from or write through, in every run mode: each
+    // run ends or starts in bounded time, names the entry it refuses, and
+    // nothing outside the workspace is read, written or moved.
+    void hostileWorkspaceEntries_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("mode");
+        const char *kinds[] = {"log fifo", "log linked outside", "lock fifo", "lock linked outside", "lock garbage",
+                               "state linked outside", "incoming linked outside", "processing linked outside",
+                               "done linked outside"};
+        const char *modes[] = {"--scan", "--claim-incoming", "--complete-processing", "--serve", "--watch-hotfolders"};
+        for (const char *kind : kinds) {
+            for (const char *mode : modes)
+                QTest::addRow("%s, %s", kind, mode) << QString::fromLatin1(kind) << QString::fromLatin1(mode);
+        }
+    }
+
+    void hostileWorkspaceEntries()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, mode);
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        const QString outside = root.filePath(QStringLiteral("outside"));
+        QCOMPARE(runLimited({QStringLiteral("-w"), ws, QStringLiteral("--check")}).exitCode, 0);
+        QVERIFY(writeFile(outside + QStringLiteral("/queue/secret.json"), jobText("secret", ",'apiKey':'k-123'")));
+        QVERIFY(writeFile(outside + QStringLiteral("/log.jsonl"), "{\"eventType\":\"outside\"}\n"));
+        QVERIFY(writeFile(outside + QStringLiteral("/lock"), "4242\nother\nhost\n"));
+        QVERIFY(writeFile(outside + QStringLiteral("/state.json"), "{\"outside\":true}\n"));
+        QVERIFY(writeFile(ws + QStringLiteral("/automation/incoming/a.json"), jobText("a")));
+        QVERIFY(writeFile(ws + QStringLiteral("/automation/processing/p.json"), jobText("p")));
+        Planted planted;
+        QVERIFY(plant(kind, ws, outside, planted));
+        const QMap<QString, QByteArray> before = snapshot(outside);
+        const QMap<QString, QByteArray> queuesBefore = snapshot(ws + QStringLiteral("/automation"));
+
+        const bool longRunning = mode == QLatin1String("--serve") || mode == QLatin1String("--watch-hotfolders");
+        const bool refused = longRunning ? planted.serverRefused : planted.oneShotRefused;
+        QByteArray errors;
+        if (longRunning) {
+            ServerProcess server;
+            QElapsedTimer clock;
+            clock.start();
+            const bool started = server.start({QStringLiteral("-w"), ws, mode, QStringLiteral("--port"), QStringLiteral("0"),
+                                               QStringLiteral("--poll-ms"), QStringLiteral("50")},
+                                              kMemoryLimitKb);
+            QVERIFY(clock.elapsed() < kBoundedMs);
+            errors = server.errorOutput();
+            QVERIFY2(started != refused, errors.constData());
+            if (started && mode == QLatin1String("--serve"))
+                QCOMPARE(server.request(QStringLiteral("/health")).status, 200);
+            if (started) {
+                QTest::qWait(200);
+                QVERIFY2(server.running(), server.errorOutput().constData());
+            }
+        } else {
+            const Run run = runLimited({QStringLiteral("-w"), ws, mode});
+            QVERIFY(run.elapsedMs < kBoundedMs);
+            errors = run.err;
+            QCOMPARE(run.exitCode, refused ? 255 : 0);
+        }
+        if (refused) {
+            QVERIFY2(errors.contains(planted.named.toUtf8()), errors.constData());
+            // A refused run moves no job.
+            QCOMPARE(snapshot(ws + QStringLiteral("/automation")), queuesBefore);
+        }
+        QCOMPARE(snapshot(outside), before);
+        // A state file written over a link replaces the link.
+        if (kind == QLatin1String("state linked outside"))
+            QVERIFY(QFileInfo(planted.named).isFile() && !QFileInfo(planted.named).isSymLink());
+    }
+
+    // The same entries planted while the REST server or the watcher runs:
+    // the routes answer at once and say which entry they refuse, "/health"
+    // keeps answering, nothing outside is served or moved.
+    void hostileEntriesWhileRunning_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("log linked to a device") << "log linked to a device";
+        QTest::newRow("log fifo") << "log fifo";
+        QTest::newRow("incoming linked outside") << "incoming linked outside";
+        QTest::newRow("done linked outside") << "done linked outside";
+        QTest::newRow("processing linked outside, watcher") << "processing linked outside, watcher";
+    }
+
+    void hostileEntriesWhileRunning()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        const QString outside = root.filePath(QStringLiteral("outside"));
+        QVERIFY(writeFile(outside + QStringLiteral("/queue/secret.json"), jobText("secret", ",'apiKey':'k-123'")));
+        const bool watcher = kind.endsWith(QLatin1String("watcher"));
+        ServerProcess server;
+        QVERIFY(server.start(watcher ? QStringList{QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"),
+                                                   QStringLiteral("--poll-ms"), QStringLiteral("50"),
+                                                   QStringLiteral("--min-age-ms"), QStringLiteral("0")}
+                                     : QStringList{QStringLiteral("-w"), ws, QStringLiteral("--serve"),
+                                                   QStringLiteral("--port"), QStringLiteral("0")},
+                             kMemoryLimitKb));
+        const QMap<QString, QByteArray> before = snapshot(outside);
+        QElapsedTimer clock;
+        clock.start();
+        const QString log = ws + QStringLiteral("/logs/jobs.jsonl");
+
+        if (kind.startsWith(QLatin1String("log"))) {
+            if (kind == QLatin1String("log fifo"))
+                QVERIFY(replaceWithFifo(log));
+            else // only read while the server runs: nothing is appended by these routes
+                QVERIFY(replaceWithLink(log, QStringLiteral("/dev/zero")));
+            for (const char *route : {"/automation/logs", "/automation/logs?eventType=server.ready", "/automation/metrics",
+                                      "/automation/status", "/automation/activity", "/automation/summary"}) {
+                const HttpAnswer answer = server.request(QString::fromLatin1(route));
+                QCOMPARE(answer.status, 500);
+                QVERIFY2(answer.object().value(QLatin1String("error")).toString().contains(log), answer.body.constData());
+                QCOMPARE(server.request(QStringLiteral("/health")).status, 200);
+            }
+        } else if (kind == QLatin1String("incoming linked outside")) {
+            QVERIFY(replaceWithLink(ws + QStringLiteral("/automation/incoming"), outside + QStringLiteral("/queue")));
+            const HttpAnswer detail = server.request(QStringLiteral("/automation/jobs/detail?jobId=secret"));
+            QCOMPARE(detail.status, 200);
+            QCOMPARE(detail.object().value(QLatin1String("totalMatches")).toInt(), 0);
+            QVERIFY(!detail.body.contains("k-123"));
+            const HttpAnswer listing = server.request(QStringLiteral("/automation/jobs"));
+            QVERIFY(!listing.body.contains("k-123") && !listing.body.contains("secret"));
+            const HttpAnswer claim = server.post(QStringLiteral("/automation/jobs/claim"));
+            QCOMPARE(claim.object().value(QLatin1String("claimedJobs")).toArray().size(), 0);
+            QCOMPARE(entriesIn(ws + QStringLiteral("/automation/processing")), QStringList());
+            QTRY_VERIFY_WITH_TIMEOUT(server.errorOutput().contains((ws + QStringLiteral("/automation/incoming")).toUtf8()),
+                                     5000);
+        } else if (kind == QLatin1String("done linked outside")) {
+            QVERIFY(writeFile(ws + QStringLiteral("/automation/processing/p.json"), jobText("p")));
+            QVERIFY(replaceWithLink(ws + QStringLiteral("/automation/done"), outside + QStringLiteral("/queue")));
+            const HttpAnswer complete = server.post(QStringLiteral("/automation/jobs/complete"));
+            QCOMPARE(complete.status, 500);
+            QVERIFY2(complete.object().value(QLatin1String("error")).toString().contains(ws + QStringLiteral("/automation/done")),
+                     complete.body.constData());
+            QCOMPARE(entriesIn(ws + QStringLiteral("/automation/processing")), QStringList{QStringLiteral("p.json")});
+        } else {
+            // The watcher's claim cannot move into the linked folder: the
+            // pass fails with an error that names the folder, and the job
+            // stays where it was.
+            QVERIFY(replaceWithLink(ws + QStringLiteral("/automation/processing"), outside + QStringLiteral("/queue")));
+            QVERIFY(writeFile(ws + QStringLiteral("/automation/incoming/a.json"), jobText("a")));
+            const QByteArray folder = (ws + QStringLiteral("/automation/processing")).toUtf8();
+            QTRY_VERIFY_WITH_TIMEOUT(server.errorOutput().contains(folder), int(kBoundedMs));
+            QTRY_VERIFY_WITH_TIMEOUT(logEventTypes(ws).contains(QStringLiteral("server.workerError")), 5000);
+            QVERIFY(logLines(ws).last().value(QLatin1String("error")).toString().contains(QString::fromUtf8(folder)));
+            QCOMPARE(entriesIn(ws + QStringLiteral("/automation/incoming")), QStringList{QStringLiteral("a.json")});
+        }
+        QVERIFY(clock.elapsed() < kBoundedMs);
+        QVERIFY(server.running());
+        QCOMPARE(snapshot(outside), before);
+    }
+
+    // A submitted job that is in the queue is answered as queued, also when
+    // its records cannot be written: a client that tries again would print
+    // it twice. What could not be written is told in "warning".
+    void submissionAnswersWhatHappened()
+    {
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"),
+                              QStringLiteral("0")},
+                             kMemoryLimitKb));
+        // The state file's temporary name, taken by a folder.
+        QVERIFY(QDir().mkpath(ws + QStringLiteral("/.server-state.json.%1.tmp").arg(server.processId())));
+        const QByteArray body = json("{'template':'/t.orvo','printer':'P','jobId':'dup'}");
+        const HttpAnswer answer = server.post(QStringLiteral("/automation/jobs"), body);
+        QCOMPARE(answer.status, 201);
+        QCOMPARE(answer.object().value(QLatin1String("status")).toString(), QStringLiteral("queued"));
+        QVERIFY(!answer.object().contains(QLatin1String("error")));
+        QVERIFY2(answer.object().value(QLatin1String("warning")).toString().contains(
+                     QLatin1String("could not write server state file.")),
+                 answer.body.constData());
+        QCOMPARE(entriesIn(ws + QStringLiteral("/automation/incoming")), QStringList{QStringLiteral("dup.json")});
+        // The job log still has the submission.
+        QCOMPARE(logEventTypes(ws).last(), QStringLiteral("server.jobQueued"));
+    }
+
+    // What is stored is what the claim reads: a small body whose indented
+    // form would pass the job file bound is stored compact and claimed.
+    void submittedJobStaysWithinTheClaimBound()
+    {
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"),
+                              QStringLiteral("0")},
+                             kMemoryLimitKb));
+        // 70,000 numbers 1,000 arrays deep: 150 kB as sent, over 280 MB indented.
+        QByteArray deep = QByteArray(1000, '[') + '0';
+        for (int i = 0; i < 70000; ++i)
+            deep += ",1";
+        deep += QByteArray(1000, ']');
+        const QByteArray body = json("{'template':'/t.orvo','printer':'P','jobId':'deep','deep':") + deep + '}';
+        QVERIFY(QJsonDocument::fromJson(body).isObject());
+        // Through a file: a command line argument that long is refused.
+        const QString bodyFile = root.filePath(QStringLiteral("body.json"));
+        QVERIFY(writeFile(bodyFile, body));
+        const HttpAnswer answer = server.request(QStringLiteral("/automation/jobs"),
+                                                 {QStringLiteral("-X"), QStringLiteral("POST"), QStringLiteral("--data-binary"),
+                                                  QLatin1Char('@') + bodyFile});
+        QCOMPARE(answer.status, 201);
+        const QString stored = ws + QStringLiteral("/automation/incoming/deep.json");
+        QVERIFY(QFileInfo(stored).size() < 1024 * 1024);
+        QCOMPARE(QJsonDocument::fromJson(readFile(stored)).object().value(QLatin1String("deep")),
+                 QJsonDocument::fromJson(body).object().value(QLatin1String("deep")));
+        const HttpAnswer claim = server.post(QStringLiteral("/automation/jobs/claim"));
+        QCOMPARE(values(claim.object().value(QLatin1String("claimedJobs")).toArray(), "jobId"),
+                 QStringList{QStringLiteral("deep")});
+        QCOMPARE(entriesIn(ws + QStringLiteral("/automation/error")), QStringList());
     }
 
     // Many connections that each announce a large body: together they may
