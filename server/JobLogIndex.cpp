@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QVarLengthArray>
 
 #include <cctype>
 #include <cstring>
@@ -43,8 +45,10 @@ bool logEntryNamesJob(const QJsonObject &entry, const QString &jobId)
     return false;
 }
 
-void forEachActivityJob(const QJsonObject &entry, const QString &jobId,
-                        const std::function<void(const QJsonObject &)> &visit)
+namespace {
+
+template<typename Visit>
+void visitActivityJobs(const QJsonObject &entry, const QString &jobId, Visit visit)
 {
     auto matches = [&](const QJsonObject &job) {
         return jobId.isEmpty() || jsonText(job.value(QLatin1String("jobId"))) == jobId;
@@ -53,7 +57,10 @@ void forEachActivityJob(const QJsonObject &entry, const QString &jobId,
     if (queued.isObject() && matches(queued.toObject()))
         visit(queued.toObject());
     for (const char *key : kLogJobArrays) {
-        for (const QJsonValue &value : entry.value(QLatin1String(key)).toArray()) {
+        const QJsonValue array = entry.value(QLatin1String(key));
+        if (!array.isArray())
+            continue;
+        for (const QJsonValue &value : array.toArray()) {
             const QJsonObject job = value.toObject();
             if (matches(job))
                 visit(job);
@@ -61,11 +68,19 @@ void forEachActivityJob(const QJsonObject &entry, const QString &jobId,
     }
 }
 
+} // namespace
+
+void forEachActivityJob(const QJsonObject &entry, const QString &jobId,
+                        const std::function<void(const QJsonObject &)> &visit)
+{
+    visitActivityJobs(entry, jobId, visit);
+}
+
 namespace {
 
 // Bytes read at a time; a line longer than that is searched for its end
 // without holding it.
-constexpr qint64 kBlockBytes = 1024 * 1024;
+constexpr qint64 kBlockBytes = 256 * 1024;
 // A longer line is no entry of this server's; it is skipped unread.
 constexpr qint64 kMaxLineBytes = 64 * 1024 * 1024;
 // Bytes compared at the start of the log and before the point read up to.
@@ -105,7 +120,8 @@ bool parseObject(std::string_view line, QJsonObject &object)
 
 quint64 jobKey(const QString &jobId)
 {
-    return quint64(qHash(QStringView(jobId), size_t(0x9e3779b97f4a7c15ULL)));
+    const quint64 key = quint64(qHash(QStringView(jobId), size_t(0x9e3779b97f4a7c15ULL)));
+    return key == 0 ? 1 : key; // 0 marks a free slot
 }
 
 quint32 jobCheck(const QString &jobId)
@@ -221,7 +237,10 @@ void JobLogIndex::reset()
     m_typeNames.clear();
     m_typeCounts.clear();
     m_typeLines.clear();
-    m_jobs.clear();
+    m_refs.clear();
+    m_slotKeys.clear();
+    m_slotHeads.clear();
+    m_slotsUsed = 0;
     m_tailStart = 0;
     m_tailSize = 0;
     m_tailObject = false;
@@ -446,18 +465,70 @@ void JobLogIndex::takeLine(qint64 offset, std::string_view raw)
         m_typeLines[size_t(id)].push_back(start);
     }
     // The jobs the line names, each with its activity items in the line.
-    QHash<QString, quint32> named;
-    const QString filter = jsonText(entry.value(QLatin1String("jobIdFilter")));
-    if (!filter.isEmpty())
-        named.insert(filter, 0);
-    forEachActivityJob(entry, QString(), [&](const QJsonObject &job) {
+    QVarLengthArray<std::pair<QString, quint32>, 8> named;
+    auto name = [&](const QString &id, quint32 items) {
+        if (id.isEmpty())
+            return;
+        for (auto &known : named) {
+            if (known.first == id) {
+                known.second += items;
+                return;
+            }
+        }
+        named.append({id, items});
+    };
+    name(jsonText(entry.value(QLatin1String("jobIdFilter"))), 0);
+    visitActivityJobs(entry, QString(), [&](const QJsonObject &job) {
         ++m_items;
-        const QString id = jsonText(job.value(QLatin1String("jobId")));
-        if (!id.isEmpty())
-            ++named[id];
+        name(jsonText(job.value(QLatin1String("jobId"))), 1);
     });
-    for (auto it = named.constBegin(); it != named.constEnd(); ++it)
-        m_jobs[jobKey(it.key())].push_back({start, jobCheck(it.key()), it.value()});
+    for (const auto &job : named)
+        addJobRef(job.first, start, job.second);
+}
+
+void JobLogIndex::addJobRef(const QString &jobId, qint64 offset, quint32 items)
+{
+    if (2 * (m_slotsUsed + 1) > qsizetype(m_slotKeys.size())) {
+        // Twice as many slots, every job placed again.
+        const std::vector<quint64> keys = std::move(m_slotKeys);
+        const std::vector<qint64> heads = std::move(m_slotHeads);
+        const size_t size = std::max<size_t>(1024, keys.size() * 2);
+        m_slotKeys.assign(size, 0);
+        m_slotHeads.assign(size, -1);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == 0)
+                continue;
+            size_t slot = keys[i] & (size - 1);
+            while (m_slotKeys[slot] != 0)
+                slot = (slot + 1) & (size - 1);
+            m_slotKeys[slot] = keys[i];
+            m_slotHeads[slot] = heads[i];
+        }
+    }
+    const quint64 key = jobKey(jobId);
+    const size_t mask = m_slotKeys.size() - 1;
+    size_t slot = key & mask;
+    while (m_slotKeys[slot] != 0 && m_slotKeys[slot] != key)
+        slot = (slot + 1) & mask;
+    if (m_slotKeys[slot] == 0) {
+        m_slotKeys[slot] = key;
+        ++m_slotsUsed;
+    }
+    m_refs.push_back({offset, jobCheck(jobId), items, m_slotHeads[slot]});
+    m_slotHeads[slot] = qint64(m_refs.size()) - 1;
+}
+
+qint64 JobLogIndex::newestJobRef(const QString &jobId) const
+{
+    if (m_slotKeys.empty())
+        return -1;
+    const quint64 key = jobKey(jobId);
+    const size_t mask = m_slotKeys.size() - 1;
+    for (size_t slot = key & mask; m_slotKeys[slot] != 0; slot = (slot + 1) & mask) {
+        if (m_slotKeys[slot] == key)
+            return m_slotHeads[slot];
+    }
+    return -1;
 }
 
 QMap<QString, qint64> JobLogIndex::eventTypeCounts() const
@@ -477,16 +548,13 @@ qint64 JobLogIndex::activityItemCount(const QString &jobId) const
 {
     qint64 count = 0;
     if (m_tailObject)
-        forEachActivityJob(m_tail, jobId, [&](const QJsonObject &) { ++count; });
+        visitActivityJobs(m_tail, jobId, [&](const QJsonObject &) { ++count; });
     if (jobId.isEmpty())
         return count + m_items;
-    const auto found = m_jobs.find(jobKey(jobId));
-    if (found == m_jobs.end())
-        return count;
     const quint32 check = jobCheck(jobId);
-    for (const JobRef &ref : found->second) {
-        if (ref.check == check)
-            count += ref.items;
+    for (qint64 ref = newestJobRef(jobId); ref >= 0; ref = m_refs[size_t(ref)].previous) {
+        if (m_refs[size_t(ref)].check == check)
+            count += m_refs[size_t(ref)].items;
     }
     return count;
 }
@@ -537,26 +605,24 @@ bool JobLogIndex::visitNewestFirst(Lines lines, const QString &key,
         return read || readFailed();
     }
 
-    // The places of the candidate lines, oldest first.
+    // The places of the candidate lines, newest first.
     std::vector<qint64> offsets;
     if (lines == Lines::OfEventType) {
         const auto found = m_typeIds.constFind(key);
         if (found == m_typeIds.constEnd())
             return true;
-        offsets = m_typeLines[size_t(found.value())];
+        const std::vector<qint64> &ofType = m_typeLines[size_t(found.value())];
+        offsets.assign(ofType.crbegin(), ofType.crend());
     } else {
-        const auto found = m_jobs.find(jobKey(key));
-        if (found == m_jobs.end())
-            return true;
         const quint32 check = jobCheck(key);
-        for (const JobRef &ref : found->second) {
-            if (ref.check == check)
-                offsets.push_back(ref.offset);
+        for (qint64 ref = newestJobRef(key); ref >= 0; ref = m_refs[size_t(ref)].previous) {
+            if (m_refs[size_t(ref)].check == check)
+                offsets.push_back(m_refs[size_t(ref)].offset);
         }
     }
     QByteArray bytes;
-    for (auto it = offsets.crbegin(); it != offsets.crend(); ++it) {
-        if (!readLineAt(file, *it, bytes))
+    for (const qint64 offset : offsets) {
+        if (!readLineAt(file, offset, bytes))
             return readFailed();
         QJsonObject entry;
         if (!parseObject(trimmedView(bytes.constData(), bytes.size()), entry))

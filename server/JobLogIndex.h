@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace orvo::server {
@@ -66,16 +65,21 @@ public:
                           QString &error);
 
 private:
+    // A line that names a job; the lines of one job are chained newest first.
     struct JobRef
     {
         qint64 offset;   // the line's first byte
         quint32 check;   // a second hash of the job id, against collisions
         quint32 items;   // activity items of the job in the line
+        qint64 previous; // the job's line before, or -1
     };
 
     void reset();
     bool openLog(QFile &file, bool &missing, QString &error) const;
     void takeLine(qint64 offset, std::string_view line);
+    void addJobRef(const QString &jobId, qint64 offset, quint32 items);
+    // The newest line of the job (an index into m_refs), or -1.
+    qint64 newestJobRef(const QString &jobId) const;
     bool readTail(QFile &file, qint64 size);
     bool readLineAt(QFile &file, qint64 offset, QByteArray &line) const;
     QByteArray fingerprintAt(QFile &file, qint64 end) const;
@@ -99,7 +103,11 @@ private:
     std::vector<QString> m_typeNames;
     std::vector<qint64> m_typeCounts;
     std::vector<std::vector<qint64>> m_typeLines;
-    std::unordered_map<quint64, std::vector<JobRef>> m_jobs;
+    std::vector<JobRef> m_refs;
+    // Open addressing from a hash of the job id (never 0) to its newest line.
+    std::vector<quint64> m_slotKeys;
+    std::vector<qint64> m_slotHeads;
+    qsizetype m_slotsUsed = 0;
 
     // The last line when it has no line feed yet: read when it changed.
     qint64 m_tailStart = 0;
