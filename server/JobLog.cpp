@@ -277,7 +277,7 @@ std::map<QString, IndexRun> &indexRuns()
 void indexStep(const QString &workspace)
 {
     // A step takes this long at most; the event loop runs between steps.
-    constexpr int kStepMs = 20;
+    constexpr int kStepMs = 10;
     QString ignored;
     // A log that cannot be read answers each waiting query with its error.
     if (jobLogIndex(workspace).update(kStepMs, ignored) == JobLogIndex::Progress::More) {

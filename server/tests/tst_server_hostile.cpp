@@ -14,6 +14,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <iterator>
+
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -154,12 +156,31 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     return files;
 }
 
-// A workspace entry where the server expects its own file or folder.
+// An entry of the workspace replaced by something the server must refuse:
+// `entry` relative to the workspace, `how` "fifo", "garbage" or "link" to
+// `target` in the test's folder beside the workspace.
 struct Planted
 {
-    QString named;          // the entry the server's message must name
-    bool oneShotRefused;    // one-shot runs end with exit status 255
-    bool serverRefused;     // --serve and --watch-hotfolders end at start with 255
+    const char *kind;
+    const char *entry;
+    const char *how;
+    const char *target;
+    bool oneShotRefused; // one-shot runs end with exit status 255
+    bool serverRefused;  // --serve and --watch-hotfolders end at start with 255
+};
+
+const Planted kPlanted[] = {
+    {"log fifo", "logs/jobs.jsonl", "fifo", "", true, true},
+    {"log linked outside", "logs/jobs.jsonl", "link", "log.jsonl", true, true},
+    {"lock fifo", "logs/server.lock", "fifo", "", false, true},
+    {"lock linked outside", "logs/server.lock", "link", "lock", false, true},
+    // Left by a crash or a disk error: taken over like a stale lock.
+    {"lock garbage", "logs/server.lock", "garbage", "", false, false},
+    // Written by a rename that replaces the link.
+    {"state linked outside", "server-state.json", "link", "state.json", false, false},
+    {"incoming linked outside", "automation/incoming", "link", "queue", true, true},
+    {"processing linked outside", "automation/processing", "link", "queue", true, true},
+    {"done linked outside", "automation/done", "link", "queue", true, true},
 };
 
 bool replaceWithLink(const QString &entry, const QString &target)
@@ -178,44 +199,15 @@ bool replaceWithFifo(const QString &entry)
     return ::mkfifo(QFile::encodeName(entry).constData(), 0600) == 0;
 }
 
-// Plants `kind` in a prepared workspace; `outside` is a folder of the test
-// beside it that the server must neither read nor change.
-bool plant(const QString &kind, const QString &ws, const QString &outside, Planted &planted)
+bool plant(const Planted &planted, const QString &ws, const QString &outside)
 {
-    const QString log = ws + QStringLiteral("/logs/jobs.jsonl");
-    const QString lock = ws + QStringLiteral("/logs/server.lock");
-    if (kind == QLatin1String("log fifo")) {
-        planted = {log, true, true};
-        return replaceWithFifo(log);
-    }
-    if (kind == QLatin1String("log linked outside")) {
-        planted = {log, true, true};
-        return replaceWithLink(log, outside + QStringLiteral("/log.jsonl"));
-    }
-    if (kind == QLatin1String("lock fifo")) {
-        planted = {lock, false, true};
-        return replaceWithFifo(lock);
-    }
-    if (kind == QLatin1String("lock linked outside")) {
-        planted = {lock, false, true};
-        return replaceWithLink(lock, outside + QStringLiteral("/lock"));
-    }
-    if (kind == QLatin1String("lock garbage")) {
-        // Left by a crash or a disk error: taken over like a stale lock.
-        planted = {lock, false, false};
-        return writeFile(lock, QByteArray("\x00\xff garbage\n\n\n", 14));
-    }
-    if (kind == QLatin1String("state linked outside")) {
-        planted = {ws + QStringLiteral("/server-state.json"), false, false};
-        return replaceWithLink(planted.named, outside + QStringLiteral("/state.json"));
-    }
-    for (const char *folder : {"incoming", "processing", "done"}) {
-        if (kind == QStringLiteral("%1 linked outside").arg(QLatin1String(folder))) {
-            planted = {ws + QStringLiteral("/automation/") + QLatin1String(folder), true, true};
-            return replaceWithLink(planted.named, outside + QStringLiteral("/queue"));
-        }
-    }
-    return false;
+    const QString entry = ws + QLatin1Char('/') + QLatin1String(planted.entry);
+    const QByteArray how(planted.how);
+    if (how == "fifo")
+        return replaceWithFifo(entry);
+    if (how == "garbage")
+        return writeFile(entry, QByteArray("\x00\xff garbage\n\n\n", 14));
+    return replaceWithLink(entry, outside + QLatin1Char('/') + QLatin1String(planted.target));
 }
 
 // Reads one HTTP answer from a socket until the peer closes it.
@@ -421,22 +413,20 @@ private slots:
     // nothing outside the workspace is read, written or moved.
     void hostileWorkspaceEntries_data()
     {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("row");
         QTest::addColumn<QString>("mode");
-        const char *kinds[] = {"log fifo", "log linked outside", "lock fifo", "lock linked outside", "lock garbage",
-                               "state linked outside", "incoming linked outside", "processing linked outside",
-                               "done linked outside"};
         const char *modes[] = {"--scan", "--claim-incoming", "--complete-processing", "--serve", "--watch-hotfolders"};
-        for (const char *kind : kinds) {
+        for (int row = 0; row < int(std::size(kPlanted)); ++row) {
             for (const char *mode : modes)
-                QTest::addRow("%s, %s", kind, mode) << QString::fromLatin1(kind) << QString::fromLatin1(mode);
+                QTest::addRow("%s, %s", kPlanted[row].kind, mode) << row << QString::fromLatin1(mode);
         }
     }
 
     void hostileWorkspaceEntries()
     {
-        QFETCH(QString, kind);
+        QFETCH(int, row);
         QFETCH(QString, mode);
+        const Planted &planted = kPlanted[row];
         QTemporaryDir root;
         const QString ws = root.filePath(QStringLiteral("ws"));
         const QString outside = root.filePath(QStringLiteral("outside"));
@@ -447,8 +437,8 @@ private slots:
         QVERIFY(writeFile(outside + QStringLiteral("/state.json"), "{\"outside\":true}\n"));
         QVERIFY(writeFile(ws + QStringLiteral("/automation/incoming/a.json"), jobText("a")));
         QVERIFY(writeFile(ws + QStringLiteral("/automation/processing/p.json"), jobText("p")));
-        Planted planted;
-        QVERIFY(plant(kind, ws, outside, planted));
+        QVERIFY(plant(planted, ws, outside));
+        const QString entry = ws + QLatin1Char('/') + QLatin1String(planted.entry);
         const QMap<QString, QByteArray> before = snapshot(outside);
         const QMap<QString, QByteArray> queuesBefore = snapshot(ws + QStringLiteral("/automation"));
 
@@ -478,14 +468,14 @@ private slots:
             QCOMPARE(run.exitCode, refused ? 255 : 0);
         }
         if (refused) {
-            QVERIFY2(errors.contains(planted.named.toUtf8()), errors.constData());
+            QVERIFY2(errors.contains(entry.toUtf8()), errors.constData());
             // A refused run moves no job.
             QCOMPARE(snapshot(ws + QStringLiteral("/automation")), queuesBefore);
         }
         QCOMPARE(snapshot(outside), before);
         // A state file written over a link replaces the link.
-        if (kind == QLatin1String("state linked outside"))
-            QVERIFY(QFileInfo(planted.named).isFile() && !QFileInfo(planted.named).isSymLink());
+        if (QByteArray(planted.entry) == "server-state.json")
+            QVERIFY(QFileInfo(entry).isFile() && !QFileInfo(entry).isSymLink());
     }
 
     // The same entries planted while the REST server or the watcher runs:
