@@ -337,16 +337,21 @@ JobLogIndex::Progress JobLogIndex::update(int budgetMs, QString &error)
         m_inode = inode;
     }
 
+    // What was taken in before a failed read would be counted again: the
+    // next update starts over.
+    auto readFailed = [&] {
+        reset();
+        error = QStringLiteral("could not read job log.");
+        return Progress::Failed;
+    };
     QByteArray block;
     qint64 position = m_indexedEnd;
     bool finished = false;
     while (!finished) {
         if (budgetMs >= 0 && clock.elapsed() >= budgetMs)
             break;
-        if (!readAt(*file, position, std::min(kBlockBytes, size - position), block)) {
-            error = QStringLiteral("could not read job log.");
-            return Progress::Failed;
-        }
+        if (!readAt(*file, position, std::min(kBlockBytes, size - position), block))
+            return readFailed();
         if (block.isEmpty()) {
             finished = true;
             break;
@@ -387,10 +392,8 @@ JobLogIndex::Progress JobLogIndex::update(int budgetMs, QString &error)
             ++m_skipped;
         } else {
             QByteArray line;
-            if (!readAt(*file, position, lineEnd - position, line)) {
-                error = QStringLiteral("could not read job log.");
-                return Progress::Failed;
-            }
+            if (!readAt(*file, position, lineEnd - position, line))
+                return readFailed();
             takeLine(position, std::string_view(line.constData(), size_t(line.size())));
         }
         position = lineEnd + 1;
@@ -400,10 +403,8 @@ JobLogIndex::Progress JobLogIndex::update(int budgetMs, QString &error)
     m_fingerprint = fingerprintAt(*file, m_indexedEnd);
     if (!finished)
         return Progress::More;
-    if (!readTail(*file, size)) {
-        error = QStringLiteral("could not read job log.");
-        return Progress::Failed;
-    }
+    if (!readTail(*file, size))
+        return readFailed();
     m_file = std::move(file);
     return Progress::Done;
 }
