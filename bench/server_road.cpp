@@ -8,6 +8,7 @@
 
 #include "server/Workspace.h"
 #include "server/tests/RoadTestUtil.h"
+#include "bench/support/ServerBench.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,58 +27,13 @@
 #include <vector>
 
 using namespace orvo::server;
+using orvo::bench::serveArguments;
+using orvo::bench::ServerRun;
+using orvo::bench::writeJobLog;
 
 namespace {
 
-struct Server
-{
-    QProcess process;
-    quint16 port = 0;
-
-    bool start(const QStringList &arguments)
-    {
-        process.setProgram(QStringLiteral(ORVO_SERVER_PROGRAM));
-        process.setArguments(arguments);
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start();
-        if (!process.waitForStarted(10000))
-            return false;
-        QByteArray out;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 20000) {
-            process.waitForReadyRead(100);
-            out += process.readAllStandardOutput();
-            const QJsonDocument state = QJsonDocument::fromJson(out);
-            if (state.isObject()) {
-                port = quint16(state.object().value(QLatin1String("port")).toInt());
-                return true;
-            }
-        }
-        return false;
-    }
-
-    ~Server()
-    {
-        process.terminate();
-        if (!process.waitForFinished(5000))
-            process.kill();
-        process.waitForFinished(5000);
-    }
-
-    // Resident memory in KiB.
-    long residentKiB() const
-    {
-        QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
-        if (!status.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').value(0).toLong();
-        }
-        return -1;
-    }
-};
+const QString kServerProgram = QStringLiteral(ORVO_SERVER_PROGRAM);
 
 // One request on its own connection; the status code, or 0 on failure.
 int request(quint16 port, const QByteArray &method, const QByteArray &target, int timeoutMs = 30000)
@@ -189,8 +145,8 @@ void throughput(const QString &root)
 
     QString error;
     ensureWorkspace(workspace, error);
-    Server server;
-    if (!server.start(roadArguments(workspace, renderer))) {
+    ServerRun server;
+    if (!server.start(kServerProgram, roadArguments(workspace, renderer))) {
         std::printf("server did not start\n");
         return;
     }
@@ -260,39 +216,13 @@ void throughput(const QString &root)
         QThread::msleep(20);
 }
 
-void writeLog(const QString &workspace, int lines)
-{
-    QString error;
-    ensureWorkspace(workspace, error);
-    QFile log(workspace + QStringLiteral("/logs/jobs.jsonl"));
-    log.open(QIODevice::WriteOnly);
-    QByteArray chunk;
-    for (int i = 0; i < lines; ++i) {
-        chunk += QStringLiteral("{\"claimedJobs\":[{\"fileName\":\"job-%1.json\",\"jobId\":\"JOB-%2\",\"queue\":"
-                                "\"automation\",\"state\":\"processing\"}],\"createdAt\":\"2025-01-31T08:15:00.123Z\","
-                                "\"eventType\":\"%3\",\"format\":\"ORVO_LABEL_SERVER_LOG_ENTRY\",\"mode\":\"claim\","
-                                "\"queues\":{\"automation\":{\"done\":1,\"error\":0,\"incoming\":4,\"processing\":2}},"
-                                "\"schemaVersion\":\"1.0\",\"status\":\"ready\",\"workspace\":\"%4\"}\n")
-                     .arg(i)
-                     .arg(i % 500)
-                     .arg(i % 3 ? QStringLiteral("server.claim") : QStringLiteral("server.hotfolderClaim"), workspace)
-                     .toUtf8();
-        if (chunk.size() > (1 << 20)) {
-            log.write(chunk);
-            chunk.clear();
-        }
-    }
-    log.write(chunk);
-}
-
 void statusLatency(const QString &root)
 {
     for (const int lines : {1000, 100000}) {
         const QString workspace = root + QStringLiteral("/status-%1").arg(lines);
-        writeLog(workspace, lines);
-        Server server;
-        if (!server.start({QStringLiteral("--workspace"), workspace, QStringLiteral("--serve"), QStringLiteral("--port"),
-                           QStringLiteral("0")})) {
+        writeJobLog(workspace, lines);
+        ServerRun server;
+        if (!server.start(kServerProgram, serveArguments(workspace))) {
             std::printf("server did not start\n");
             return;
         }
@@ -305,10 +235,9 @@ void statusLatency(const QString &root)
 void loadCheck(const QString &root)
 {
     const QString workspace = root + QStringLiteral("/load");
-    writeLog(workspace, 1000);
-    Server server;
-    if (!server.start({QStringLiteral("--workspace"), workspace, QStringLiteral("--serve"), QStringLiteral("--port"),
-                       QStringLiteral("0")})) {
+    writeJobLog(workspace, 1000);
+    ServerRun server;
+    if (!server.start(kServerProgram, serveArguments(workspace))) {
         std::printf("server did not start\n");
         return;
     }

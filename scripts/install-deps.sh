@@ -8,7 +8,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n zlib1g-dev
   fonts-dejavu-core
   poppler-utils qpdf zbar-tools dmtx-utils librsvg2-bin libtiff-tools libxml2-utils
-  jq sqlite3 curl cups cups-client printer-driver-cups-pdf xvfb pngcheck chromium
+  jq sqlite3 curl cups cups-client printer-driver-cups-pdf xvfb xdotool pngcheck chromium
 )
 
 missing=()

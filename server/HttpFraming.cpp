@@ -98,6 +98,95 @@ QByteArray httpHeaderValue(const QByteArray &request, const QByteArray &name, bo
     return headerLineValue(request, name.toLower(), found);
 }
 
+HttpRequestReader::HttpRequestReader(qsizetype maxHeaderBytes, qint64 maxBodyBytes)
+    : m_maxHeaderBytes(maxHeaderBytes), m_maxBodyBytes(maxBodyBytes)
+{
+}
+
+HttpRequestReader::State HttpRequestReader::append(const QByteArray &bytes)
+{
+    if (m_state == State::Header) {
+        // The blank line may straddle the previous piece; earlier bytes were
+        // searched already.
+        const qsizetype from = qMax<qsizetype>(0, m_buffer.size() - (kHeaderEnd.size() - 1));
+        m_buffer.append(bytes);
+        const qsizetype end = m_buffer.indexOf(kHeaderEnd, from);
+        // Without the blank line the header block is at least as long as
+        // the bytes before its possible start.
+        const qsizetype headerBytes = end >= 0 ? end : m_buffer.size() - (kHeaderEnd.size() - 1);
+        if (headerBytes > m_maxHeaderBytes) {
+            refuse(431, QStringLiteral("request header fields too large."));
+            return m_state;
+        }
+        if (end < 0)
+            return m_state;
+        m_bodyStart = end + kHeaderEnd.size();
+        headerComplete();
+    } else if (m_state == State::Body) {
+        const qsizetype taken = qsizetype(qMin<qint64>(bytes.size(), m_needed - m_buffer.size()));
+        // Grown here in doubling steps up to the declared size: an append
+        // that has to grow the buffer copies all of it each time.
+        if (m_buffer.capacity() - m_buffer.size() < taken)
+            m_buffer.reserve(qsizetype(qMin(m_needed, qMax<qint64>(m_buffer.size() + taken, 2 * qint64(m_buffer.capacity())))));
+        m_buffer.append(bytes.constData(), taken);
+    }
+    if (m_state == State::Body && m_buffer.size() >= m_needed)
+        m_state = State::Complete;
+    return m_state;
+}
+
+void HttpRequestReader::headerComplete()
+{
+    const QByteArray header = m_buffer.left(m_bodyStart);
+    const qint64 declared = declaredContentLength(header);
+    bool expects = false;
+    const QByteArray expectation = httpHeaderValue(header, "expect", &expects).toLower();
+    if (declared > m_maxBodyBytes) {
+        refuse(413, QStringLiteral("payload too large."));
+        return;
+    }
+    if (expects && expectation != "100-continue") {
+        refuse(417, QStringLiteral("expectation not supported."));
+        return;
+    }
+    if (declared < 0) {
+        m_needed = m_buffer.size();
+        m_state = State::Complete;
+        return;
+    }
+    m_needed = m_bodyStart + declared;
+    if (m_buffer.size() > m_needed)
+        m_buffer.truncate(qsizetype(m_needed));
+    m_state = State::Body;
+    m_continue = expects && m_buffer.size() < m_needed;
+}
+
+qint64 HttpRequestReader::bodyBytes() const
+{
+    return m_bodyStart < 0 ? 0 : qMax<qint64>(0, m_buffer.size() - m_bodyStart);
+}
+
+void HttpRequestReader::discard()
+{
+    m_buffer = QByteArray();
+    m_bodyStart = -1;
+}
+
+bool HttpRequestReader::takeContinue()
+{
+    const bool wanted = m_continue && m_state == State::Body;
+    m_continue = false;
+    return wanted;
+}
+
+void HttpRequestReader::refuse(int status, const QString &text)
+{
+    m_state = State::Refused;
+    m_refusalStatus = status;
+    m_refusalText = text;
+    discard();
+}
+
 QString queryParameterString(const QByteArray &query, const QByteArray &name)
 {
     bool present = false;
@@ -162,8 +251,12 @@ QByteArray httpReasonPhrase(int statusCode)
         return QByteArrayLiteral("Forbidden");
     case 404:
         return QByteArrayLiteral("Not Found");
+    case 408:
+        return QByteArrayLiteral("Request Timeout");
     case 413:
         return QByteArrayLiteral("Payload Too Large");
+    case 417:
+        return QByteArrayLiteral("Expectation Failed");
     case 431:
         return QByteArrayLiteral("Request Header Fields Too Large");
     case 503:

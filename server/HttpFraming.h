@@ -34,6 +34,53 @@ HttpRequestParts splitHttpRequest(const QByteArray &request);
 // `found` tells whether the header is present at all.
 QByteArray httpHeaderValue(const QByteArray &request, const QByteArray &name, bool *found = nullptr);
 
+// Gathers the bytes of one request as they arrive, in pieces of any size:
+// the header block (the request line and headers up to the blank line) within
+// a bound, then the body the header declares within a bound. The request is
+// complete once the header block and its declared body are here; bytes after
+// that are not kept (all of them are the body when the length is negative).
+class HttpRequestReader
+{
+public:
+    enum class State { Header, Body, Complete, Refused };
+
+    HttpRequestReader(qsizetype maxHeaderBytes, qint64 maxBodyBytes);
+
+    // Takes the bytes that arrived and returns the state after them. Bytes
+    // given after the request is complete or refused are ignored.
+    State append(const QByteArray &bytes);
+    State state() const { return m_state; }
+
+    // The bytes kept: the request when complete, its beginning before.
+    const QByteArray &request() const { return m_buffer; }
+    // Body bytes received so far (0 while the header block is incomplete).
+    qint64 bodyBytes() const;
+    // Drops the bytes kept, once the request was answered.
+    void discard();
+
+    // True once, when the header block asked for "100-continue" and the
+    // body is still to come.
+    bool takeContinue();
+
+    // Why the request is refused: the status code and the error text.
+    int refusalStatus() const { return m_refusalStatus; }
+    const QString &refusalText() const { return m_refusalText; }
+
+private:
+    void headerComplete();
+    void refuse(int status, const QString &text);
+
+    qsizetype m_maxHeaderBytes;
+    qint64 m_maxBodyBytes;
+    QByteArray m_buffer;
+    State m_state = State::Header;
+    qsizetype m_bodyStart = -1;
+    qint64 m_needed = 0; // header block and declared body; -1 for all bytes
+    bool m_continue = false;
+    int m_refusalStatus = 0;
+    QString m_refusalText;
+};
+
 QString queryParameterString(const QByteArray &query, const QByteArray &name);
 int queryParameterInt(const QByteArray &query, const QByteArray &name, int defaultValue);
 

@@ -3,16 +3,25 @@
 #include "server/HttpFraming.h"
 #include "server/RestRoutes.h"
 
+#include <QDir>
 #include <QJsonObject>
 #include <QTcpSocket>
 
+#include <limits>
+#include <utility>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace orvo::server {
 
 namespace {
 
-const QByteArray kHeaderEnd("\r\n\r\n");
+// Descriptors kept free for everything but connections: files the routes
+// read and write, a renderer's pipes.
+constexpr int kSpareDescriptors = 64;
 
 QByteArray errorResponse(int status, const QString &text)
 {
@@ -31,6 +40,31 @@ QByteArray hostWithoutPort(const QByteArray &value)
     }
     const qsizetype colon = lower.indexOf(':');
     return colon < 0 ? lower : lower.left(colon);
+}
+
+// How many connections the open-file limit leaves room for, after raising
+// the soft limit towards `wanted` connections as far as the hard limit allows.
+int connectionRoom(int wanted)
+{
+#ifdef Q_OS_UNIX
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        return wanted;
+    qsizetype open = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+    if (open == 0)
+        open = kSpareDescriptors;
+    const rlim_t needed = rlim_t(open) + rlim_t(kSpareDescriptors) + rlim_t(wanted);
+    if (files.rlim_cur < needed) {
+        rlimit raised = files;
+        raised.rlim_cur = files.rlim_max == RLIM_INFINITY ? needed : qMin(needed, files.rlim_max);
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            files = raised;
+    }
+    const qint64 room = qint64(files.rlim_cur) - open - kSpareDescriptors;
+    return int(qBound(qint64(1), room, qint64(wanted)));
+#else
+    return wanted;
+#endif
 }
 
 } // namespace
@@ -62,10 +96,14 @@ RestListener::~RestListener()
 
 bool RestListener::listen(const QHostAddress &address, quint16 port, QString &error)
 {
+    // Room in the system's queue of new connections for a burst as large as
+    // the cap, so that none of them waits for the client to try again.
+    m_server.setListenBacklogSize(qMax(50, m_limits.maxConnections));
     if (!m_server.listen(address, port)) {
         error = m_server.errorString();
         return false;
     }
+    m_connectionCap = connectionRoom(qMax(1, m_limits.maxConnections));
     m_idleTimer.start();
     return true;
 }
@@ -82,7 +120,11 @@ QString RestListener::baseUrl() const
 void RestListener::acceptConnections()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-        m_connections.emplace(socket, Connection());
+        if (qsizetype(m_connections.size()) >= m_connectionCap) {
+            refuseConnection(socket);
+            continue;
+        }
+        m_connections.emplace(socket, Connection(m_limits));
         // Bytes wait in the socket no further than this; after the answer
         // nothing more is taken in.
         socket->setReadBufferSize(64 * 1024);
@@ -90,6 +132,18 @@ void RestListener::acceptConnections()
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         QObject::connect(socket, &QObject::destroyed, &m_server, [this, socket] { forget(socket); });
     }
+}
+
+// Answers a connection beyond the cap at once and closes it, so that it holds
+// its descriptor no longer than that.
+void RestListener::refuseConnection(QTcpSocket *socket)
+{
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    socket->write(errorResponse(503, QStringLiteral("server is busy: too many open connections.")));
+    socket->flush();
+    socket->disconnectFromHost();
+    if (socket->state() == QAbstractSocket::UnconnectedState)
+        socket->deleteLater();
 }
 
 void RestListener::readRequest(QTcpSocket *socket)
@@ -101,57 +155,44 @@ void RestListener::readRequest(QTcpSocket *socket)
     if (connection.answered)
         return;
     connection.idleMs = 0;
-    const QByteArray arrived = socket->readAll();
-    auto busy = [&] {
+    HttpRequestReader &reader = connection.reader;
+    const HttpRequestReader::State state = reader.append(socket->readAll());
+    if (state == HttpRequestReader::State::Refused) {
+        answer(socket, connection, errorResponse(reader.refusalStatus(), reader.refusalText()));
+        return;
+    }
+    // Only body bytes that arrived count; the header block has its own bound.
+    if (m_totalCharged - connection.charged + reader.bodyBytes() > m_limits.maxTotalBytes) {
         answer(socket, connection, errorResponse(503, QStringLiteral("server is busy: too many request bytes are buffered.")));
-    };
-    if (m_totalCharged - connection.charged + connection.buffer.size() + arrived.size() > m_limits.maxTotalBytes) {
-        busy();
         return;
     }
-    connection.buffer.append(arrived);
-    charge(connection, connection.buffer.size());
-
-    const qsizetype headerEnd = connection.buffer.indexOf(kHeaderEnd);
-    if (headerEnd < 0 ? connection.buffer.size() > m_limits.maxHeaderBytes : headerEnd > m_limits.maxHeaderBytes) {
-        answer(socket, connection, errorResponse(431, QStringLiteral("request header fields too large.")));
-        return;
+    charge(connection, reader.bodyBytes());
+    if (reader.takeContinue()) {
+        // The client waits for a word before it sends the body: a request
+        // that would be refused is refused now.
+        const QByteArray refused = refusal(reader.request());
+        if (!refused.isEmpty()) {
+            answer(socket, connection, refused);
+            return;
+        }
+        socket->write("HTTP/1.1 100 Continue\r\n\r\n");
     }
-    if (headerEnd < 0)
+    if (state != HttpRequestReader::State::Complete)
         return;
-    const qint64 declared = declaredContentLength(connection.buffer);
-    if (declared > m_limits.maxBodyBytes) {
-        answer(socket, connection, errorResponse(413, QStringLiteral("payload too large.")));
-        return;
-    }
-    const qint64 needed = qint64(headerEnd) + kHeaderEnd.size() + qMax<qint64>(0, declared);
-    // The whole declared request counts from the moment its header is known.
-    const qint64 share = qMax<qint64>(needed, connection.buffer.size());
-    if (m_totalCharged - connection.charged + share > m_limits.maxTotalBytes) {
-        busy();
-        return;
-    }
-    charge(connection, share);
-    if (connection.buffer.size() < needed) {
-        // Room for the whole request at once: growing step by step would
-        // copy the buffer again and again.
-        if (connection.buffer.capacity() < needed)
-            connection.buffer.reserve(qsizetype(needed));
-        return;
-    }
-    const QByteArray refused = refusal(connection.buffer);
+    const QByteArray refused = refusal(reader.request());
     if (!refused.isEmpty()) {
         answer(socket, connection, refused);
         return;
     }
-    const QByteArray request = connection.buffer;
+    const QByteArray request = reader.request();
     connection.answered = true;
-    connection.buffer.clear();
     // The request stays charged while it is handled: its bytes are still held.
     handleHttpRequest(socket, m_workspace, request, m_batchExecutable);
     const auto handled = m_connections.find(socket);
-    if (handled != m_connections.end())
+    if (handled != m_connections.end()) {
+        handled->second.reader.discard();
         charge(handled->second, 0);
+    }
 }
 
 QByteArray RestListener::refusal(const QByteArray &request) const
@@ -193,20 +234,43 @@ void RestListener::forget(QTcpSocket *socket)
 void RestListener::answer(QTcpSocket *socket, Connection &connection, const QByteArray &response)
 {
     connection.answered = true;
-    connection.buffer.clear();
+    connection.reader.discard();
     charge(connection, 0);
     socket->write(response);
     socket->disconnectFromHost();
 }
 
+// How long a body of which `received` bytes arrived may have taken so far.
+qint64 RestListener::allowedBodyMs(qint64 received) const
+{
+    if (m_limits.minBodyBytesPerSecond <= 0)
+        return std::numeric_limits<qint64>::max();
+    return m_limits.bodyGraceMs + received * 1000 / m_limits.minBodyBytesPerSecond;
+}
+
 void RestListener::countIdleTime()
 {
+    const int step = m_limits.idleStepMs;
+    std::vector<std::pair<QTcpSocket *, QString>> late;
     std::vector<QTcpSocket *> expired;
-    for (auto &entry : m_connections) {
-        entry.second.idleMs += m_limits.idleStepMs;
-        if (entry.second.idleMs >= m_limits.idleLimitMs)
-            expired.push_back(entry.first);
+    for (auto &[socket, connection] : m_connections) {
+        connection.idleMs += step;
+        connection.ageMs += step;
+        const HttpRequestReader::State state = connection.reader.state();
+        if (state == HttpRequestReader::State::Body)
+            connection.bodyMs += step;
+        if (!connection.answered && state == HttpRequestReader::State::Header
+            && connection.ageMs >= m_limits.headerLimitMs) {
+            late.emplace_back(socket, QStringLiteral("request header not complete in time."));
+        } else if (!connection.answered && state == HttpRequestReader::State::Body
+                   && connection.bodyMs >= allowedBodyMs(connection.reader.bodyBytes())) {
+            late.emplace_back(socket, QStringLiteral("request body arrives too slowly."));
+        } else if (connection.idleMs >= m_limits.idleLimitMs) {
+            expired.push_back(socket);
+        }
     }
+    for (const auto &[socket, text] : late)
+        answer(socket, m_connections.at(socket), errorResponse(408, text));
     for (QTcpSocket *socket : expired) {
         forget(socket);
         socket->abort();

@@ -4,6 +4,8 @@
 // connection's request within bounds and hands the complete request to the
 // router. One request and one answer per connection.
 
+#include "server/HttpFraming.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QString>
@@ -20,12 +22,22 @@ struct RestListenerLimits
 {
     qsizetype maxHeaderBytes = 64 * 1024;
     qint64 maxBodyBytes = qint64(256) * 1024 * 1024;
-    // All connections together: the bytes buffered plus the rest of each
-    // declared body. A request that would pass it is answered 503.
+    // All connections together: the body bytes received and not yet
+    // answered. A connection whose bytes would pass it is answered 503.
     qint64 maxTotalBytes = qint64(512) * 1024 * 1024;
-    // A connection that sends nothing for this long is closed. Time counts
-    // only while the event loop runs, in steps of `idleStepMs`.
+    // Open connections at most; a new one beyond is answered 503 and closed.
+    // `listen` lowers it to what the process's open-file limit leaves.
+    int maxConnections = 1024;
+    // The request line and headers must be complete this long after the
+    // connection was accepted; then the body must arrive at an average of
+    // `minBodyBytesPerSecond` after a grace of `bodyGraceMs`. A connection
+    // that misses either is answered 408 and closed.
+    int headerLimitMs = 20000;
+    int bodyGraceMs = 20000;
+    int minBodyBytesPerSecond = 1024;
+    // A connection that sends nothing for this long is closed.
     int idleLimitMs = 30000;
+    // Time counts only while the event loop runs, in steps of this length.
     int idleStepMs = 1000;
 };
 
@@ -45,21 +57,29 @@ public:
     // "http://address:port", with an IPv6 address in brackets.
     QString baseUrl() const;
 
+    // Open connections allowed, after `listen`.
+    int connectionCap() const { return m_connectionCap; }
+
     // The batch renderer that the render route runs.
     void setBatchExecutable(const QString &path) { m_batchExecutable = path; }
 
 private:
     struct Connection
     {
-        QByteArray buffer;
+        explicit Connection(const RestListenerLimits &limits) : reader(limits.maxHeaderBytes, limits.maxBodyBytes) {}
+        HttpRequestReader reader;
         int idleMs = 0;
+        int ageMs = 0;  // since it was accepted
+        int bodyMs = 0; // since its header block was complete
         bool answered = false;
         qint64 charged = 0; // this connection's share of the total
     };
 
     void acceptConnections();
+    void refuseConnection(QTcpSocket *socket);
     void readRequest(QTcpSocket *socket);
     void countIdleTime();
+    qint64 allowedBodyMs(qint64 received) const;
     void answer(QTcpSocket *socket, Connection &connection, const QByteArray &response);
     void charge(Connection &connection, qint64 bytes);
     void forget(QTcpSocket *socket);
@@ -72,6 +92,7 @@ private:
     QTimer m_idleTimer;
     std::unordered_map<QTcpSocket *, Connection> m_connections;
     qint64 m_totalCharged = 0;
+    int m_connectionCap = 0;
 };
 
 // True when a numeric address text names a host the listener may bind;

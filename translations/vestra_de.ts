@@ -4,12 +4,12 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+78"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>About Quillmark</source>
         <translation>Über Quillmark</translation>
     </message>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+103"/>
+        <location filename="../designer/shell/Help.cpp" line="+104"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
@@ -19,27 +19,27 @@
         <translation>Eine professionelle Anwendung für Etikettengestaltung und Druckvorbereitung.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>ORVO</source>
         <translation>ORVO</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;License</source>
         <translation>&amp;Lizenz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Website</source>
         <translation>&amp;Webseite</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -701,98 +701,97 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../designer/shell/PreferencesDialogForm.cpp" line="+171"/>
+        <location filename="../designer/shell/PreferencesDialog.ui"/>
         <source>Quillmark - Preferences</source>
         <translation>Quillmark - Einstellungen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location/>
         <source>Locale</source>
         <translation>Region</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location/>
         <source>Grid</source>
         <translation>Raster</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location/>
         <source>Select locale specific behavior.</source>
         <translation>Regionsabhängiges Verhalten wählen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Interface language</source>
         <translation>Sprache der Oberfläche</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Restart Quillmark to apply language changes.</source>
         <translation>Starten Sie Quillmark neu, um die Sprache zu ändern.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Units</source>
         <translation>Einheiten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Inches</source>
         <translation>Zoll</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Millimeters</source>
         <translation>Millimeter</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Centimeters</source>
         <translation>Zentimeter</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Points</source>
         <translation>Punkt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Picas</source>
         <translation>Pica</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Configure grid behavior.</source>
         <translation>Rasterverhalten einstellen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Origin</source>
         <translation>Ursprung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Top left corner</source>
         <translation>Linke obere Ecke</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Center</source>
         <translation>Mitte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Spacing</source>
         <translation>Abstand</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
+        <location/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location/>
         <source>Subdivisions</source>
         <translation>Unterteilungen</translation>
     </message>
@@ -948,12 +947,29 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+209"/>
-        <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <source>Project snapshot: %1, %2, modified: %3</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n spot color(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
         <source>yes</source>
         <translation type="unfinished"></translation>
@@ -1143,12 +1159,12 @@
     <message>
         <location line="+3"/>
         <location line="+190"/>
-        <location line="+133"/>
+        <location line="+131"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-301"/>
+        <location line="-299"/>
         <source>Project version snapshot copied</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1298,14 +1314,17 @@
         <source>metadata only</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+10"/>
         <source>History folder: %1
-%2 snapshot(s)</source>
-        <translation type="unfinished"></translation>
+%n snapshot(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <location line="+17"/>
         <source>Select a snapshot first.</source>
         <translation type="unfinished"></translation>
@@ -1486,22 +1505,22 @@
     <message>
         <location/>
         <source>Orientation</source>
-        <translation>Ausrichtung</translation>
+        <translation>Orientierung</translation>
     </message>
     <message>
         <location/>
         <source>Horizontal orientation</source>
-        <translation>Horizontale Ausrichtung</translation>
+        <translation>Horizontale Orientierung</translation>
     </message>
     <message>
         <location/>
         <source>Vertical orientation</source>
-        <translation>Vertikale Ausrichtung</translation>
+        <translation>Vertikale Orientierung</translation>
     </message>
     <message>
         <location/>
         <source>Select horizontal or vertical orientation.</source>
-        <translation>Horizontale oder vertikale Ausrichtung wählen.</translation>
+        <translation>Horizontale oder vertikale Orientierung wählen.</translation>
     </message>
     <message>
         <location/>
@@ -1544,7 +1563,7 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+97"/>
         <source>Copy Report</source>
         <translation>Bericht kopieren</translation>
     </message>
@@ -1572,7 +1591,7 @@ Erforderliche Berechtigung: %3</translation>
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+22"/>
+        <location filename="../designer/shell/Help.cpp" line="+23"/>
         <source>How to Report a Bug</source>
         <translation>So melden Sie einen Fehler</translation>
     </message>
@@ -1592,47 +1611,47 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Beschreiben Sie das Problem bitte ausführlich und wie es sich nachvollziehen lässt.  Hängen Sie Bildschirmfotos und/oder Beispiel-Etikettenprojekte an, die das Problem zeigen.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
+        <location filename="../designer/shell/ReportBugDialog.ui"/>
         <source>Quillmark - Report a Bug</source>
         <translation>Quillmark - Fehler melden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Launch Issue Tracker</source>
         <translation>Fehlerverfolgung ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Ctrl+C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>System information</source>
         <translation>Systeminformationen</translation>
     </message>
@@ -1692,7 +1711,7 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <location/>
         <source>Search all</source>
-        <translation>Durchsuchen</translation>
+        <translation>Alles durchsuchen</translation>
     </message>
     <message>
         <location/>
@@ -1702,7 +1721,7 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <location/>
         <source>Recent</source>
-        <translation>Verlauf</translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <location/>
@@ -1758,37 +1777,37 @@ Erforderliche Berechtigung: %3</translation>
 <context>
     <name>StartupView</name>
     <message>
-        <location filename="../designer/shell/StartupViewForm.cpp" line="+97"/>
+        <location filename="../designer/shell/StartupView.ui"/>
         <source>Welcome to Quillmark. Let&apos;s get started:</source>
         <translation>Willkommen bei Quillmark. Los geht&apos;s:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>New...</source>
         <translation>Neu...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Create a new blank label project</source>
         <translation>Ein neues, leeres Etikettenprojekt anlegen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open an existing label project</source>
         <translation>Ein vorhandenes Etikettenprojekt öffnen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Recent</source>
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open a recent label project</source>
         <translation>Ein zuletzt verwendetes Etikettenprojekt öffnen</translation>
     </message>
@@ -2421,7 +2440,7 @@ Erforderliche Berechtigung: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/library/LibraryExports.cpp" line="+96"/>
+        <location filename="../designer/library/LibraryExports.cpp" line="+97"/>
         <source>Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2471,12 +2490,51 @@ Erforderliche Berechtigung: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>OK %1 - %2 object(s), %3 byte(s)</source>
+        <location line="+7"/>
+        <source>OK %1 - %2, %3</source>
+        <extracomment>%2 and %3 are the counted texts, e.g. &quot;3 objects&quot; and &quot;1200 bytes&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>%1 checked, %2 valid, %3.</source>
+        <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n issue(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>ERROR %1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2486,12 +2544,7 @@ Erforderliche Berechtigung: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../designer/library/LibraryLogic.cpp" line="+145"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2517,13 +2570,16 @@ Erforderliche Berechtigung: %3</translation>
         <source>short-run</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>max %1 labels</source>
-        <translation type="unfinished"></translation>
+        <source>max %n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>printers: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3222,7 +3278,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+30"/>
+        <location filename="../designer/shell/Startup.cpp" line="+31"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -3899,12 +3955,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-71"/>
+        <location line="-64"/>
         <source>Select E-commerce Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3918,8 +3969,16 @@ White underprint area</source>
         <source>Could not prepare e-commerce workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+69"/>
+        <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+82"/>
+        <location line="+13"/>
         <location line="+8"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
@@ -4312,7 +4371,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Export</source>
-        <translation>&amp;Exportieren</translation>
+        <translation>E&amp;xportieren</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4484,7 +4543,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export RIP &amp;Package...</source>
-        <translation>RIP-&amp;Paket exportieren...</translation>
+        <translation>&amp;RIP-Paket exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4494,7 +4553,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>Als &amp;TIFF/PNG exportieren...</translation>
+        <translation>Als T&amp;IFF/PNG exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4504,7 +4563,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Farbauszugs-&amp;Proofs exportieren...</translation>
+        <translation>Farb&amp;auszugs-Proofs exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4524,7 +4583,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>&amp;CMYK-Platten-Proofs exportieren...</translation>
+        <translation>C&amp;MYK-Platten-Proofs exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4574,7 +4633,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>Als &amp;SBPL exportieren...</translation>
+        <translation>Als SBP&amp;L exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4669,7 +4728,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
@@ -4695,7 +4754,7 @@ White underprint area</source>
     <message>
         <location line="-4"/>
         <source>Redo %1</source>
-        <translation>%1 wiederherstellen</translation>
+        <translation>%1 wiederholen</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4934,7 +4993,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Canvas Focus Mode</source>
-        <translation>Fokusmodus für die Zeichenfläche</translation>
+        <translation>Fokusmodus für die Arbeitsfläche</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5584,7 +5643,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Media &amp;Inventory...</source>
-        <translation>&amp;Materialbestand...</translation>
+        <translation>&amp;Medienbestand...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5604,12 +5663,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Proof Approval...</source>
-        <translation>K&amp;orrekturfreigabe...</translation>
+        <translation>Pr&amp;oof-Freigabe...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
-        <translation>BAT-/Proof-Freigabewarteschlangen, Dateien, Freigaben und Ablehnungen verwalten</translation>
+        <translation>BAT-/Proof-Freigabewarteschlangen, Ressourcen, Freigaben und Ablehnungen verwalten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5634,12 +5693,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Production &amp;Job Ticket...</source>
-        <translation>Produkt&amp;ionsauftrag...</translation>
+        <translation>Produkt&amp;ions-Jobticket...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation>Produktionsauftrag für Kleinauflagen zur Übergabe an Bediener, Hotfolder oder Support vorbereiten</translation>
+        <translation>Produktions-Jobticket für Kleinauflagen zur Übergabe an Bediener, Hotfolder oder Support vorbereiten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5659,7 +5718,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Browse production templates and reusable assets</source>
-        <translation>Produktionsvorlagen und wiederverwendbare Elemente durchsuchen</translation>
+        <translation>Produktionsvorlagen und wiederverwendbare Ressourcen durchsuchen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5726,10 +5785,13 @@ White underprint area</source>
         <source>Recovery Copies Available</source>
         <translation>Wiederherstellungskopien verfügbar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 autosaved recovery copy/copies are available.</source>
-        <translation>%1 automatisch gespeicherte Wiederherstellungskopie(n) verfügbar.</translation>
+        <source>%n autosaved recovery copy/copies are available.</source>
+        <translation>
+            <numerusform>%n automatisch gespeicherte Wiederherstellungskopie verfügbar.</numerusform>
+            <numerusform>%n automatisch gespeicherte Wiederherstellungskopien verfügbar.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5920,8 +5982,8 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+306"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+162"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7275,12 +7337,37 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-96"/>
-        <source>%1 error(s), %2 warning(s), %3 info item(s).</source>
+        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-97"/>
+        <source>%1, %2, %3.</source>
+        <extracomment>%1, %2 and %3 are the counted texts, e.g. &quot;2 errors&quot;, &quot;1 warning&quot; and &quot;0 info items&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n error(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n warning(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n info item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Severity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7439,16 +7526,22 @@ White underprint area</source>
         <source>Could not create folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="-65"/>
-        <source>%1 folder(s) created. Could not create:
-%2</source>
-        <translation type="unfinished"></translation>
+        <source>%n folder(s) created. Could not create:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>%1 missing folder(s) created.</source>
-        <translation type="unfinished"></translation>
+        <source>%n missing folder(s) created.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+40"/>
@@ -7562,9 +7655,26 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
+        <location line="+2"/>
+        <source>Hotfolder configuration needs attention: %1, %2, %3 not writable.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;2 empty paths&quot; and &quot;3 missing folders&quot;.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n empty path(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n missing folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryDatabase.cpp" line="+301"/>
@@ -7831,12 +7941,53 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
+        <location line="+24"/>
+        <source>%1 / %2 / %3 / %4 / %5.</source>
+        <extracomment>Each of %1 to %5 is a counted text, e.g. &quot;3 media&quot;, &quot;12 rolls&quot;, &quot;4 stock movement files&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n media</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n stock movement file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n alert(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n low-stock roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>Unreadable: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8033,35 +8184,54 @@ White underprint area</source>
         <source>Data file &apos;%1&apos; is not a regular file and was not inspected.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+13"/>
-        <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>CSV found, but no data records were detected after the header row.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>JSON found, but no object records were detected.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
-        <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
+        <location line="-19"/>
+        <source>%n CSV record(s) detected. %1, %2 separated. Queue Render Job will only include the selected range.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <location line="+26"/>
+        <source>%n column(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-17"/>
+        <source>%n JSON record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted fields, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n field(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n Feld</numerusform>
+            <numerusform>%n Felder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n Excel record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted columns, e.g. &quot;4 columns&quot;.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -8251,13 +8421,16 @@ White underprint area</source>
         <source>No external OKI media profile loaded. Folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 external profile(s) loaded from %2</source>
-        <translation type="unfinished"></translation>
+        <source>%n external profile(s) loaded from %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+122"/>
         <source>Custom printer. No structured printer profile is loaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8956,13 +9129,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="-26"/>
-        <source> labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+36"/>
         <source>Other</source>
         <translation type="unfinished">Andere</translation>
     </message>
@@ -9086,7 +9253,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location line="+2"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+8"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
         <translation type="unfinished"></translation>
@@ -9146,8 +9313,17 @@ White underprint area</source>
         <source>Ticket preview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-15"/>
+        <source>%n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+186"/>
+        <location line="+173"/>
         <source>Copy JSON</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9208,7 +9384,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+27"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+42"/>
         <source>Separations Preview...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9604,7 +9780,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="-87"/>
+        <location filename="../designer/shell/Help.cpp" line="-88"/>
         <source>User Manual — Quillmark</source>
         <translation>Benutzerhandbuch — Quillmark</translation>
     </message>
@@ -9670,9 +9846,10 @@ White underprint area</source>
         <translation>(leer)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
-        <translation>Datensatz %1 von %2 | %3 | %4: %5 | %6 Felder</translation>
+        <location line="+3"/>
+        <source>Record %1 of %2 | %3 | %4: %5 | %6</source>
+        <extracomment>%6 is the counted field text, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation>Datensatz %1 von %2 | %3 | %4: %5 | %6</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9689,23 +9866,45 @@ White underprint area</source>
         <source>Primary key</source>
         <translation>Primärschlüssel</translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+51"/>
+        <source>%n field(s)</source>
+        <translation>
+            <numerusform>%n Feld</numerusform>
+            <numerusform>%n Felder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-7"/>
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n Datensatz</numerusform>
+            <numerusform>%n Datensätze</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+46"/>
+        <location line="+2"/>
         <source>No fields loaded.</source>
         <translation>Keine Felder geladen.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
-        <translation>%1 Feld(er), %2 Datensatz/Datensätze. Wählen Sie ein Feld, um seinen Variablenplatzhalter zu kopieren.</translation>
+        <location line="+3"/>
+        <source>%1, %2. Select a field to copy its variable placeholder.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;4 fields&quot; and &quot;12 records&quot;.</extracomment>
+        <translation>%1, %2. Wählen Sie ein Feld, um seinen Variablenplatzhalter zu kopieren.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%1 of %n field(s) shown for %2.</source>
+        <extracomment>%1 is the number of fields shown, %2 the counted records, e.g. &quot;12 records&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Feld für %2 angezeigt.</numerusform>
+            <numerusform>%1 von %n Feldern für %2 angezeigt.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>%1 of %2 field(s) shown for %3 record(s).</source>
-        <translation>%1 von %2 Feld(ern) für %3 Datensatz/Datensätze angezeigt.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -9770,7 +9969,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Visible Fields</source>
-        <translation>Felder kopieren</translation>
+        <translation>Sichtbare Felder kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9780,7 +9979,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>Als JSON kopieren</translation>
+        <translation>Datensatz als JSON kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9790,7 +9989,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>Als TSV kopieren</translation>
+        <translation>Datensatz als TSV kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9800,7 +9999,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Assign to Selection</source>
-        <translation>Auswahl zuweisen</translation>
+        <translation>Der Auswahl zuweisen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9846,7 +10045,7 @@ White underprint area</source>
         <translation>✗ Ungültige Daten für diesen Barcodetyp</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+96"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+130"/>
         <source>No line</source>
         <translation>Keine Linie</translation>
     </message>
@@ -10091,7 +10290,7 @@ White underprint area</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+103"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Weißtinte</translation>
@@ -10502,8 +10701,80 @@ White underprint area</source>
         <source>White role: %1</source>
         <translation>Weißrolle: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+92"/>
+        <source>%n object(s) in this group</source>
+        <translation>
+            <numerusform>%n Objekt in dieser Gruppe</numerusform>
+            <numerusform>%n Objekte in dieser Gruppe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+43"/>
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n angezeigt</numerusform>
+            <numerusform>%n angezeigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n ausgewählt</numerusform>
+            <numerusform>%n ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n white</source>
+        <translation>
+            <numerusform>%n Weiß</numerusform>
+            <numerusform>%n Weiß</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source> / %n group(s) shown</source>
+        <translation>
+            <numerusform> / %n Gruppe angezeigt</numerusform>
+            <numerusform> / %n Gruppen angezeigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n hidden</source>
+        <translation>
+            <numerusform> / %n ausgeblendet</numerusform>
+            <numerusform> / %n ausgeblendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n exclusion(s)</source>
+        <translation>
+            <numerusform> / %n Ausschluss</numerusform>
+            <numerusform> / %n Ausschlüsse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source> / %n selected hidden</source>
+        <translation>
+            <numerusform> / %n ausgewählt ausgeblendet</numerusform>
+            <numerusform> / %n ausgewählt ausgeblendet</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+179"/>
+        <location line="+26"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10520,12 +10791,7 @@ White underprint area</source>
         <translation>Objekte, die keiner Gruppe zugeordnet sind</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 object(s) in this group</source>
-        <translation>%1 Objekt(e) in dieser Gruppe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Display name: %1</source>
         <translation>Anzeigename: %1</translation>
     </message>
@@ -10567,27 +10833,7 @@ White underprint area</source>
         <translation>Objekte im aktuellen Etikett</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <source>%1 shown / %2 objects / %3 selected / %4 white</source>
-        <translation>%1 angezeigt / %2 Objekte / %3 ausgewählt / %4 Weiß</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source> / %1 groups shown</source>
-        <translation> / %1 Gruppen angezeigt</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 hidden</source>
-        <translation> / %1 ausgeblendet</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 exclusion</source>
-        <translation> / %1 Ausschluss</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-67"/>
         <source> / white filter includes underprint exclusions</source>
         <translation> / Weißfilter schließt Unterdruck-Ausschlüsse ein</translation>
     </message>
@@ -10602,12 +10848,7 @@ White underprint area</source>
         <translation> / keine Filtertreffer</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> / %1 selected hidden</source>
-        <translation> / %1 ausgewählt ausgeblendet</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source> / reorder locked while filtered</source>
         <translation> / Neuordnen beim Filtern gesperrt</translation>
     </message>
@@ -10898,20 +11139,22 @@ White underprint area</source>
 </context>
 <context>
     <name>vestra::PrintView</name>
-    <message>
+    <message numerus="yes">
         <location filename="../designer/views/PrintPageLogic.cpp" line="+52"/>
-        <source>(Will print a total of %1 items on %2 pages.)</source>
-        <translation>(Insgesamt werden %1 Elemente auf %2 Seiten gedruckt.)</translation>
+        <source>(Will print a total of %n item(s) on %1.)</source>
+        <extracomment>%1 is the counted pages, e.g. &quot;2 pages&quot;.</extracomment>
+        <translation>
+            <numerusform>(Insgesamt wird %n Element auf %1 gedruckt.)</numerusform>
+            <numerusform>(Insgesamt werden %n Elemente auf %1 gedruckt.)</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>(Will print a total of 1 item on 1 page.)</source>
-        <translation>(Insgesamt wird 1 Element auf 1 Seite gedruckt.)</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>(Will print a total of %1 items on 1 page.)</source>
-        <translation>(Insgesamt werden %1 Elemente auf 1 Seite gedruckt.)</translation>
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11303,12 +11546,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
-        <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-77"/>
+        <location line="+1"/>
         <source>Select Proof Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11322,8 +11560,16 @@ White underprint area</source>
         <source>Could not prepare proof workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+75"/>
+        <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+104"/>
+        <location line="+29"/>
         <location line="+20"/>
         <location line="+51"/>
         <source>Proof has validation errors:
@@ -11474,10 +11720,13 @@ White underprint area</source>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>%1 separation(s), preview rasterized at %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <source>%n separation(s), preview rasterized at %1 dpi.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+12"/>

@@ -4,12 +4,12 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+78"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>About Quillmark</source>
         <translation>Informazioni su Quillmark</translation>
     </message>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+103"/>
+        <location filename="../designer/shell/Help.cpp" line="+104"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
@@ -19,27 +19,27 @@
         <translation>Un&apos;applicazione professionale per la progettazione di etichette e la preparazione alla stampa.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+1"/>
+        <location filename="../designer/shell/AboutDialog.ui"/>
         <source>ORVO</source>
         <translation>ORVO</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;License</source>
         <translation>&amp;Licenza</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Website</source>
         <translation>Sito &amp;web</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
     </message>
@@ -701,98 +701,97 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../designer/shell/PreferencesDialogForm.cpp" line="+171"/>
+        <location filename="../designer/shell/PreferencesDialog.ui"/>
         <source>Quillmark - Preferences</source>
         <translation>Quillmark - Preferenze</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location/>
         <source>Locale</source>
         <translation>Impostazioni locali</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location/>
         <source>Grid</source>
         <translation>Griglia</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location/>
         <source>Select locale specific behavior.</source>
         <translation>Selezionate il comportamento legato alla lingua e alla regione.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Interface language</source>
         <translation>Lingua dell&apos;interfaccia</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Restart Quillmark to apply language changes.</source>
         <translation>Riavviate Quillmark per applicare la nuova lingua.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Units</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Inches</source>
         <translation>Pollici</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Millimeters</source>
         <translation>Millimetri</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Centimeters</source>
         <translation>Centimetri</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Points</source>
         <translation>Punti</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Picas</source>
         <translation>Pica</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Configure grid behavior.</source>
         <translation>Configurate il comportamento della griglia.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Top left corner</source>
         <translation>Angolo in alto a sinistra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Center</source>
         <translation>Centro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Spacing</source>
         <translation>Spaziatura</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
+        <location/>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location/>
         <source>Subdivisions</source>
         <translation>Suddivisioni</translation>
     </message>
@@ -948,12 +947,29 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+209"/>
-        <source>Project snapshot: %1 objects, %2 spot colors, modified: %3</source>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <source>Project snapshot: %1, %2, modified: %3</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n oggetto</numerusform>
+            <numerusform>%n oggetti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n spot color(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
         <source>yes</source>
         <translation type="unfinished"></translation>
@@ -1143,12 +1159,12 @@
     <message>
         <location line="+3"/>
         <location line="+190"/>
-        <location line="+133"/>
+        <location line="+131"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-301"/>
+        <location line="-299"/>
         <source>Project version snapshot copied</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1298,14 +1314,17 @@
         <source>metadata only</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+10"/>
         <source>History folder: %1
-%2 snapshot(s)</source>
-        <translation type="unfinished"></translation>
+%n snapshot(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <location line="+17"/>
         <source>Select a snapshot first.</source>
         <translation type="unfinished"></translation>
@@ -1544,7 +1563,7 @@ Autorizzazione richiesta: %3</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+97"/>
         <source>Copy Report</source>
         <translation>Copia rapporto</translation>
     </message>
@@ -1572,7 +1591,7 @@ Autorizzazione richiesta: %3</translation>
 <context>
     <name>ReportBugDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="+22"/>
+        <location filename="../designer/shell/Help.cpp" line="+23"/>
         <source>How to Report a Bug</source>
         <translation>Come segnalare un errore</translation>
     </message>
@@ -1592,47 +1611,47 @@ Autorizzazione richiesta: %3</translation>
         <translation>Includere una descrizione dettagliata del problema e di come riprodurlo.  Allegare schermate e/o file di progetto di etichetta di esempio che illustrino il problema.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/HelpForms.cpp" line="+96"/>
+        <location filename="../designer/shell/ReportBugDialog.ui"/>
         <source>Quillmark - Report a Bug</source>
         <translation>Quillmark - Segnala un errore</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Title</source>
         <translation>Titolo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>&amp;Launch Issue Tracker</source>
         <translation>&amp;Apri il sistema di tracciamento</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Ctrl+C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>pp3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>System information</source>
         <translation>Informazioni di sistema</translation>
     </message>
@@ -1758,37 +1777,37 @@ Autorizzazione richiesta: %3</translation>
 <context>
     <name>StartupView</name>
     <message>
-        <location filename="../designer/shell/StartupViewForm.cpp" line="+97"/>
+        <location filename="../designer/shell/StartupView.ui"/>
         <source>Welcome to Quillmark. Let&apos;s get started:</source>
         <translation>Benvenuto in Quillmark. Iniziamo:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>New...</source>
         <translation>Nuovo...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Create a new blank label project</source>
         <translation>Crea un nuovo progetto di etichetta vuoto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Browse...</source>
         <translation>Sfoglia...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open an existing label project</source>
         <translation>Apri un progetto di etichetta esistente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location/>
         <source>Recent</source>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location/>
         <source>Open a recent label project</source>
         <translation>Apri un progetto di etichetta recente</translation>
     </message>
@@ -2421,7 +2440,7 @@ Autorizzazione richiesta: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/library/LibraryExports.cpp" line="+96"/>
+        <location filename="../designer/library/LibraryExports.cpp" line="+97"/>
         <source>Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2471,12 +2490,51 @@ Autorizzazione richiesta: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>OK %1 - %2 object(s), %3 byte(s)</source>
+        <location line="+7"/>
+        <source>OK %1 - %2, %3</source>
+        <extracomment>%2 and %3 are the counted texts, e.g. &quot;3 objects&quot; and &quot;1200 bytes&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n oggetto</numerusform>
+            <numerusform>%n oggetti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>%1 checked, %2 valid, %3.</source>
+        <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n issue(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>ERROR %1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2486,12 +2544,7 @@ Autorizzazione richiesta: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 file(s) checked, %2 valid, %3 issue(s).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../designer/library/LibraryLogic.cpp" line="+145"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2517,13 +2570,16 @@ Autorizzazione richiesta: %3</translation>
         <source>short-run</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>max %1 labels</source>
-        <translation type="unfinished"></translation>
+        <source>max %n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>printers: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3222,7 +3278,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+30"/>
+        <location filename="../designer/shell/Startup.cpp" line="+31"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -3899,12 +3955,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>%1 e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-71"/>
+        <location line="-64"/>
         <source>Select E-commerce Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3918,8 +3969,16 @@ White underprint area</source>
         <source>Could not prepare e-commerce workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+69"/>
+        <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+82"/>
+        <location line="+13"/>
         <location line="+8"/>
         <source>Create Manual E-commerce Order</source>
         <translation type="unfinished"></translation>
@@ -4484,7 +4543,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export RIP &amp;Package...</source>
-        <translation>Esporta &amp;pacchetto RIP...</translation>
+        <translation>Esporta pacchetto &amp;RIP...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4494,7 +4553,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>Esporta &amp;TIFF/PNG...</translation>
+        <translation>Esporta T&amp;IFF/PNG...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4504,7 +4563,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export Separation &amp;Proofs...</source>
-        <translation>Esporta &amp;prove di separazione...</translation>
+        <translation>Esporta prove di sep&amp;arazione...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4524,7 +4583,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>Esporta prove lastre &amp;CMYK...</translation>
+        <translation>Esporta prove lastre C&amp;MYK...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4574,7 +4633,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>Esporta &amp;SBPL...</translation>
+        <translation>Esporta SBP&amp;L...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4584,7 +4643,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;Cut Contour...</source>
-        <translation>Esporta &amp;contorno di taglio...</translation>
+        <translation>Esporta c&amp;ontorno di taglio...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5726,10 +5785,13 @@ White underprint area</source>
         <source>Recovery Copies Available</source>
         <translation>Copie di ripristino disponibili</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 autosaved recovery copy/copies are available.</source>
-        <translation>Sono disponibili %1 copie di ripristino salvate automaticamente.</translation>
+        <source>%n autosaved recovery copy/copies are available.</source>
+        <translation>
+            <numerusform>È disponibile %n copia di ripristino salvata automaticamente.</numerusform>
+            <numerusform>Sono disponibili %n copie di ripristino salvate automaticamente.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5920,8 +5982,8 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+306"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+162"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7275,12 +7337,37 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-96"/>
-        <source>%1 error(s), %2 warning(s), %3 info item(s).</source>
+        <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-97"/>
+        <source>%1, %2, %3.</source>
+        <extracomment>%1, %2 and %3 are the counted texts, e.g. &quot;2 errors&quot;, &quot;1 warning&quot; and &quot;0 info items&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n error(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n warning(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n info item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Severity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7439,16 +7526,22 @@ White underprint area</source>
         <source>Could not create folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="-65"/>
-        <source>%1 folder(s) created. Could not create:
-%2</source>
-        <translation type="unfinished"></translation>
+        <source>%n folder(s) created. Could not create:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
-        <source>%1 missing folder(s) created.</source>
-        <translation type="unfinished"></translation>
+        <source>%n missing folder(s) created.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+40"/>
@@ -7562,9 +7655,26 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), %3 not writable.</source>
+        <location line="+2"/>
+        <source>Hotfolder configuration needs attention: %1, %2, %3 not writable.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;2 empty paths&quot; and &quot;3 missing folders&quot;.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n empty path(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n missing folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryDatabase.cpp" line="+301"/>
@@ -7831,12 +7941,53 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>%1 media / %2 rolls / %3 stock movement files / %4 alerts / %5 low-stock roll(s).</source>
+        <location line="+24"/>
+        <source>%1 / %2 / %3 / %4 / %5.</source>
+        <extracomment>Each of %1 to %5 is a counted text, e.g. &quot;3 media&quot;, &quot;12 rolls&quot;, &quot;4 stock movement files&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n media</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n stock movement file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n alert(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n low-stock roll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>Unreadable: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8033,35 +8184,54 @@ White underprint area</source>
         <source>Data file &apos;%1&apos; is not a regular file and was not inspected.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+13"/>
-        <source>%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>CSV found, but no data records were detected after the header row.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%n JSON record(s) detected. %1 field(s). Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>JSON found, but no object records were detected.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
-        <source>%n Excel record(s) detected. %1 column(s). Queue Render Job will only include the selected range.</source>
+        <location line="-19"/>
+        <source>%n CSV record(s) detected. %1, %2 separated. Queue Render Job will only include the selected range.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <location line="+26"/>
+        <source>%n column(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-17"/>
+        <source>%n JSON record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted fields, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n field(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n campo</numerusform>
+            <numerusform>%n campi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n Excel record(s) detected. %1. Queue Render Job will only include the selected range.</source>
+        <extracomment>%1 is the counted columns, e.g. &quot;4 columns&quot;.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -8251,13 +8421,16 @@ White underprint area</source>
         <source>No external OKI media profile loaded. Folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 external profile(s) loaded from %2</source>
-        <translation type="unfinished"></translation>
+        <source>%n external profile(s) loaded from %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+122"/>
         <source>Custom printer. No structured printer profile is loaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8956,13 +9129,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="-26"/>
-        <source> labels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+36"/>
         <source>Other</source>
         <translation type="unfinished">Altri</translation>
     </message>
@@ -9086,7 +9253,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location line="+2"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+8"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
         <translation type="unfinished"></translation>
@@ -9146,8 +9313,17 @@ White underprint area</source>
         <source>Ticket preview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="-15"/>
+        <source>%n label(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+186"/>
+        <location line="+173"/>
         <source>Copy JSON</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9208,7 +9384,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../designer/production/ShortRunAssistant.cpp" line="+27"/>
+        <location filename="../designer/production/ShortRunAssistant.cpp" line="+42"/>
         <source>Separations Preview...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9604,7 +9780,7 @@ White underprint area</source>
 <context>
     <name>vestra::ManualDialog</name>
     <message>
-        <location filename="../designer/shell/Help.cpp" line="-87"/>
+        <location filename="../designer/shell/Help.cpp" line="-88"/>
         <source>User Manual — Quillmark</source>
         <translation>Manuale utente — Quillmark</translation>
     </message>
@@ -9670,9 +9846,10 @@ White underprint area</source>
         <translation>(vuoto)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Record %1 of %2 | %3 | %4: %5 | %6 fields</source>
-        <translation>Record %1 di %2 | %3 | %4: %5 | %6 campi</translation>
+        <location line="+3"/>
+        <source>Record %1 of %2 | %3 | %4: %5 | %6</source>
+        <extracomment>%6 is the counted field text, e.g. &quot;4 fields&quot;.</extracomment>
+        <translation>Record %1 di %2 | %3 | %4: %5 | %6</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9689,23 +9866,45 @@ White underprint area</source>
         <source>Primary key</source>
         <translation>Chiave primaria</translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+51"/>
+        <source>%n field(s)</source>
+        <translation>
+            <numerusform>%n campo</numerusform>
+            <numerusform>%n campi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-7"/>
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n record</numerusform>
+            <numerusform>%n record</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+46"/>
+        <location line="+2"/>
         <source>No fields loaded.</source>
         <translation>Nessun campo caricato.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 field(s), %2 record(s). Select a field to copy its variable placeholder.</source>
-        <translation>%1 campo/i, %2 record. Seleziona un campo per copiarne il segnaposto di variabile.</translation>
+        <location line="+3"/>
+        <source>%1, %2. Select a field to copy its variable placeholder.</source>
+        <extracomment>%1 and %2 are the counted texts, e.g. &quot;4 fields&quot; and &quot;12 records&quot;.</extracomment>
+        <translation>%1, %2. Seleziona un campo per copiarne il segnaposto di variabile.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%1 of %n field(s) shown for %2.</source>
+        <extracomment>%1 is the number of fields shown, %2 the counted records, e.g. &quot;12 records&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 di %n campo mostrati per %2.</numerusform>
+            <numerusform>%1 di %n campi mostrati per %2.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>%1 of %2 field(s) shown for %3 record(s).</source>
-        <translation>%1 di %2 campi mostrati per %3 record.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -9846,7 +10045,7 @@ White underprint area</source>
         <translation>✗ Dati non validi per questo tipo di codice a barre</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+96"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+130"/>
         <source>No line</source>
         <translation>Nessuna linea</translation>
     </message>
@@ -10091,7 +10290,7 @@ White underprint area</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+103"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Inchiostro bianco</translation>
@@ -10502,8 +10701,80 @@ White underprint area</source>
         <source>White role: %1</source>
         <translation>Ruolo bianco: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+92"/>
+        <source>%n object(s) in this group</source>
+        <translation>
+            <numerusform>%n oggetto in questo gruppo</numerusform>
+            <numerusform>%n oggetti in questo gruppo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+43"/>
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n mostrato</numerusform>
+            <numerusform>%n mostrati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n object(s)</source>
+        <translation>
+            <numerusform>%n oggetto</numerusform>
+            <numerusform>%n oggetti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selezionato</numerusform>
+            <numerusform>%n selezionati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n white</source>
+        <translation>
+            <numerusform>%n bianco</numerusform>
+            <numerusform>%n bianchi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source> / %n group(s) shown</source>
+        <translation>
+            <numerusform> / %n gruppo mostrato</numerusform>
+            <numerusform> / %n gruppi mostrati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n hidden</source>
+        <translation>
+            <numerusform> / %n nascosto</numerusform>
+            <numerusform> / %n nascosti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source> / %n exclusion(s)</source>
+        <translation>
+            <numerusform> / %n esclusione</numerusform>
+            <numerusform> / %n esclusioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source> / %n selected hidden</source>
+        <translation>
+            <numerusform> / %n selezionato nascosto</numerusform>
+            <numerusform> / %n selezionati nascosti</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+179"/>
+        <location line="+26"/>
         <location line="+3"/>
         <location line="+1"/>
         <source>No label open</source>
@@ -10520,12 +10791,7 @@ White underprint area</source>
         <translation>Oggetti non assegnati a un gruppo</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 object(s) in this group</source>
-        <translation>%1 oggetto/i in questo gruppo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Display name: %1</source>
         <translation>Nome visualizzato: %1</translation>
     </message>
@@ -10567,27 +10833,7 @@ White underprint area</source>
         <translation>Oggetti nell&apos;etichetta corrente</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <source>%1 shown / %2 objects / %3 selected / %4 white</source>
-        <translation>%1 mostrati / %2 oggetti / %3 selezionati / %4 bianco</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source> / %1 groups shown</source>
-        <translation> / %1 gruppi mostrati</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 hidden</source>
-        <translation> / %1 nascosti</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> / %1 exclusion</source>
-        <translation> / %1 esclusione</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-67"/>
         <source> / white filter includes underprint exclusions</source>
         <translation> / il filtro bianco include le esclusioni dal sottostampa</translation>
     </message>
@@ -10602,12 +10848,7 @@ White underprint area</source>
         <translation> / nessuna corrispondenza</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> / %1 selected hidden</source>
-        <translation> / %1 selezionati nascosti</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source> / reorder locked while filtered</source>
         <translation> / riordino bloccato durante il filtro</translation>
     </message>
@@ -10898,20 +11139,22 @@ White underprint area</source>
 </context>
 <context>
     <name>vestra::PrintView</name>
-    <message>
+    <message numerus="yes">
         <location filename="../designer/views/PrintPageLogic.cpp" line="+52"/>
-        <source>(Will print a total of %1 items on %2 pages.)</source>
-        <translation>(Verranno stampati in totale %1 elementi su %2 pagine.)</translation>
+        <source>(Will print a total of %n item(s) on %1.)</source>
+        <extracomment>%1 is the counted pages, e.g. &quot;2 pages&quot;.</extracomment>
+        <translation>
+            <numerusform>(Verrà stampato in totale %n elemento su %1.)</numerusform>
+            <numerusform>(Verranno stampati in totale %n elementi su %1.)</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>(Will print a total of 1 item on 1 page.)</source>
-        <translation>(Verrà stampato in totale 1 elemento su 1 pagina.)</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>(Will print a total of %1 items on 1 page.)</source>
-        <translation>(Verranno stampati in totale %1 elementi su 1 pagina.)</translation>
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n pagina</numerusform>
+            <numerusform>%n pagine</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11303,12 +11546,7 @@ White underprint area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
-        <source>%1 proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-77"/>
+        <location line="+1"/>
         <source>Select Proof Workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11322,8 +11560,16 @@ White underprint area</source>
         <source>Could not prepare proof workspace.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+75"/>
+        <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+104"/>
+        <location line="+29"/>
         <location line="+20"/>
         <location line="+51"/>
         <source>Proof has validation errors:
@@ -11474,10 +11720,13 @@ White underprint area</source>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>%1 separation(s), preview rasterized at %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <source>%n separation(s), preview rasterized at %1 dpi.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+12"/>

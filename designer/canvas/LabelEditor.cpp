@@ -238,8 +238,14 @@ void LabelEditor::resizeEvent(QResizeEvent *event)
     if (mZoomToFitFlag) {
         zoomToFit();
     } else {
+        // A zoom or label-size change works the origin out with the old
+        // size; the resize that follows moves it, and the rulers must follow.
+        const Distance x0 = mX0;
+        const Distance y0 = mY0;
         updateOrigin();
         update();
+        if (mX0 != x0 || mY0 != y0)
+            emit zoomChanged();
     }
 }
 

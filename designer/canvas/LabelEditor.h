@@ -171,6 +171,8 @@ public slots:
     void createBarcodeMode();
 
 signals:
+    // The zoom, the scale or the label's origin changed (also when a resize
+    // of the widget moved the origin).
     void zoomChanged();
     void pointerMoved(vestra::model::Point point);
     void pointerExited();

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -142,6 +143,18 @@ ObjectEditor::ObjectEditor(QWidget *) : QWidget(nullptr), mUi(new Ui_ObjectEdito
     mUi->barcodeInsertFieldButton->setText(tr("Insert substitution field"));
     mUi->imageFieldButton->setText(tr("Use substitution field"));
 
+    // A field the user types into keeps the text until the typing ends, then
+    // shows what the object took.
+    for (QDoubleSpinBox *spin : {mUi->posXSpin, mUi->posYSpin, mUi->sizeWSpin, mUi->sizeHSpin,
+                                 mUi->sizeLineLengthSpin, mUi->sizeLineAngleSpin}) {
+        spin->installEventFilter(this);
+        connect(spin, &QAbstractSpinBox::editingFinished, this, [this, spin] {
+            mTypedSpins.remove(spin);
+            if (!mChangeGuard)
+                showGeometry(false);
+        });
+    }
+
     createSelectionSummary();
     createWhiteInkPage();
 
@@ -151,6 +164,40 @@ ObjectEditor::ObjectEditor(QWidget *) : QWidget(nullptr), mUi(new Ui_ObjectEdito
     connect(model::Settings::instance(), &model::Settings::changed, this,
             &ObjectEditor::onSettingsChanged);
     onSettingsChanged();
+}
+
+bool ObjectEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+            break;
+        default:
+            mTypedSpins.insert(watched);
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ObjectEditor::isBeingTyped(const QDoubleSpinBox *spin) const
+{
+    return spin->hasFocus() && mTypedSpins.contains(spin);
+}
+
+void ObjectEditor::showLength(QDoubleSpinBox *spin, double value, bool keepTyped)
+{
+    if (keepTyped && isBeingTyped(spin))
+        return;
+    setValueWidening(spin, value);
 }
 
 ObjectEditor::~ObjectEditor()
@@ -500,27 +547,27 @@ void ObjectEditor::loadBarcodePage()
     mChangeGuard = false;
 }
 
-void ObjectEditor::loadPositionPage()
+void ObjectEditor::loadPositionPage(bool keepTyped)
 {
     if (!mObject)
         return;
     mChangeGuard = true;
     prepareLengthSpin(mUi->posXSpin);
     prepareLengthSpin(mUi->posYSpin);
-    setValueWidening(mUi->posXSpin, mObject->x0().inUnits(mUnits));
-    setValueWidening(mUi->posYSpin, mObject->y0().inUnits(mUnits));
+    showLength(mUi->posXSpin, mObject->x0().inUnits(mUnits), keepTyped);
+    showLength(mUi->posYSpin, mObject->y0().inUnits(mUnits), keepTyped);
     mChangeGuard = false;
 }
 
-void ObjectEditor::loadRectSizePage()
+void ObjectEditor::loadRectSizePage(bool keepTyped)
 {
     if (!mObject)
         return;
     mChangeGuard = true;
     prepareLengthSpin(mUi->sizeWSpin);
     prepareLengthSpin(mUi->sizeHSpin);
-    setValueWidening(mUi->sizeWSpin, mObject->w().inUnits(mUnits));
-    setValueWidening(mUi->sizeHSpin, mObject->h().inUnits(mUnits));
+    showLength(mUi->sizeWSpin, mObject->w().inUnits(mUnits), keepTyped);
+    showLength(mUi->sizeHSpin, mObject->h().inUnits(mUnits), keepTyped);
     mUi->sizeAspectCheck->setChecked(mObject->lockAspectRatio());
     const model::Size natural = mObject->naturalSize();
     mUi->sizeOriginalSizeLabel->setText(
@@ -532,7 +579,7 @@ void ObjectEditor::loadRectSizePage()
     mChangeGuard = false;
 }
 
-void ObjectEditor::loadLineSizePage()
+void ObjectEditor::loadLineSizePage(bool keepTyped)
 {
     if (!mObject)
         return;
@@ -542,9 +589,32 @@ void ObjectEditor::loadLineSizePage()
                                       model::Distance::pt(MAX_LINE_LENGTH_PT).inUnits(mUnits));
     const double w = mObject->w().inUnits(mUnits);
     const double h = mObject->h().inUnits(mUnits);
-    setValueWidening(mUi->sizeLineLengthSpin, lineLength(w, h));
-    mUi->sizeLineAngleSpin->setValue(lineAngle(w, h));
+    showLength(mUi->sizeLineLengthSpin, lineLength(w, h), keepTyped);
+    // After an edit, a line of no length keeps the angle given: it has none.
+    const bool keepAngle = keepTyped && (isBeingTyped(mUi->sizeLineAngleSpin) || (w == 0 && h == 0));
+    if (!keepAngle)
+        mUi->sizeLineAngleSpin->setValue(lineAngle(w, h));
     mChangeGuard = false;
+}
+
+void ObjectEditor::showGeometry(bool keepTyped)
+{
+    if (!mObject)
+        return;
+    loadPositionPage(keepTyped);
+    if (objectKind(mObject) == ObjectKind::Line)
+        loadLineSizePage(keepTyped);
+    else
+        loadRectSizePage(keepTyped);
+    updateSelectionSummary();
+}
+
+void ObjectEditor::finishEdit()
+{
+    mChangeGuard = false;
+    // The object may not take the values as given: a barcode keeps the width
+    // its bars need, and its data and style set its height.
+    showGeometry(true);
 }
 
 void ObjectEditor::loadShadowPage()
@@ -575,7 +645,7 @@ void ObjectEditor::onLineControlsChanged()
     mUndoRedoModel->checkpoint(tr("Line"));
     mObject->setLineWidth(model::Distance::pt(mUi->lineWidthSpin->value()));
     mObject->setLineColorNode(mUi->lineColorButton->colorNode());
-    mChangeGuard = false;
+    finishEdit();
 }
 
 void ObjectEditor::onFillControlsChanged()
@@ -585,7 +655,7 @@ void ObjectEditor::onFillControlsChanged()
     mChangeGuard = true;
     mUndoRedoModel->checkpoint(tr("Fill"));
     mObject->setFillColorNode(mUi->fillColorButton->colorNode());
-    mChangeGuard = false;
+    finishEdit();
 }
 
 void ObjectEditor::onTextControlsChanged()
@@ -609,7 +679,7 @@ void ObjectEditor::onTextControlsChanged()
     mObject->setTextLineSpacing(mUi->textLineSpacingSpin->value());
     mObject->setTextAutoShrink(mUi->textAutoShrinkCheck->isChecked());
     mObject->setText(mUi->textEdit->toPlainText());
-    mChangeGuard = false;
+    finishEdit();
 }
 
 void ObjectEditor::onBarcodeControlsChanged()
@@ -637,7 +707,7 @@ void ObjectEditor::onBarcodeControlsChanged()
     if (digits)
         mObject->setBcFormatDigits(mUi->bcFormatDigitsSpin->value());
     updateBarcodeValidation();
-    mChangeGuard = false;
+    finishEdit();
 }
 
 void ObjectEditor::onPositionControlsChanged()
@@ -648,8 +718,7 @@ void ObjectEditor::onPositionControlsChanged()
     mUndoRedoModel->checkpoint(tr("Position"));
     mObject->setPosition(model::Distance(mUi->posXSpin->value(), mUnits),
                          model::Distance(mUi->posYSpin->value(), mUnits));
-    mChangeGuard = false;
-    updateSelectionSummary();
+    finishEdit();
 }
 
 void ObjectEditor::onRectSizeControlsChanged()
@@ -667,17 +736,14 @@ void ObjectEditor::onRectSizeControlsChanged()
             mObject->setSize(w, h);
         } else if (std::fabs((w - mObject->w()).pt()) > std::fabs((h - mObject->h()).pt())) {
             mObject->setWHonorAspect(w);
-            mUi->sizeHSpin->setValue(mObject->h().inUnits(mUnits));
         } else {
             mObject->setHHonorAspect(h);
-            mUi->sizeWSpin->setValue(mObject->w().inUnits(mUnits));
         }
     } else {
         mObject->setLockAspectRatio(false);
         mObject->setSize(w, h);
     }
-    mChangeGuard = false;
-    updateSelectionSummary();
+    finishEdit();
 }
 
 void ObjectEditor::onLineSizeControlsChanged()
@@ -690,8 +756,7 @@ void ObjectEditor::onLineSizeControlsChanged()
     const double angle = mUi->sizeLineAngleSpin->value() * 0.017453292519943295;
     mObject->setSize(model::Distance(length * std::cos(angle), mUnits),
                      model::Distance(length * std::sin(angle), mUnits));
-    mChangeGuard = false;
-    updateSelectionSummary();
+    finishEdit();
 }
 
 void ObjectEditor::onShadowControlsChanged()
@@ -705,7 +770,7 @@ void ObjectEditor::onShadowControlsChanged()
     mObject->setShadowY(model::Distance(mUi->shadowYSpin->value(), mUnits));
     mObject->setShadowColorNode(mUi->shadowColorButton->colorNode());
     mObject->setShadowOpacity(mUi->shadowOpacitySpin->value() / 100.0);
-    mChangeGuard = false;
+    finishEdit();
 }
 
 static QString imageFileFilters()
@@ -1018,8 +1083,7 @@ void ObjectEditor::onWhiteInkControlsChanged()
     s.choke = model::Distance(whiteChokeSpin->value(), mUnits);
     mObject->setWhiteInkSettings(s);
     updateWhiteInkControlState();
-    mChangeGuard = false;
-    updateSelectionSummary();
+    finishEdit();
 }
 
 // Barcode data check line.

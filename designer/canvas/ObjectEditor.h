@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
+#include <QSet>
 #include <QWidget>
 
 class QCheckBox;
@@ -62,16 +63,29 @@ public slots:
 public:
     QString objectSummaryText() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void hidePages();
     void loadTextPage();
     void loadBarcodePage();
     void loadImagePage();
     void loadLineFillPage();
-    void loadPositionPage();
-    void loadRectSizePage();
-    void loadLineSizePage();
+    // With keepTyped, a field the user is still typing in keeps its text.
+    void loadPositionPage(bool keepTyped = false);
+    void loadRectSizePage(bool keepTyped = false);
+    void loadLineSizePage(bool keepTyped = false);
     void loadShadowPage();
+    // The object's position and size in the fields and the summary.
+    void showGeometry(bool keepTyped);
+    // True while the user types in the field: keys other than steps reached
+    // it and neither Enter nor leaving the field has taken the text yet.
+    bool isBeingTyped(const QDoubleSpinBox *spin) const;
+    void showLength(QDoubleSpinBox *spin, double value, bool keepTyped);
+    // Ends an edit: clears the change guard, then shows the geometry the
+    // object really has.
+    void finishEdit();
 
     void createSelectionSummary();
     void updateSelectionSummary();
@@ -101,6 +115,7 @@ private:
     QLabel *objectSummaryLabel = nullptr;
     QString mImageDir;
     bool mChangeGuard = false;
+    QSet<const QObject *> mTypedSpins;
 
     QWidget *whiteInkPage = nullptr;
     QCheckBox *whitePrintCmykCheck = nullptr;

@@ -119,8 +119,8 @@ void SeparationPreviewDialog::setLayers(const QList<PreviewLayer> &layers)
     if (mLayers.isEmpty())
         mInfoLabel->setText(tr("No white ink or spot/Pantone separation is currently used in this document."));
     else
-        mInfoLabel->setText(tr("%1 separation(s), preview rasterized at %2 dpi.")
-                                .arg(QString::number(mLayers.size()), QString::number(PreviewDpi)));
+        mInfoLabel->setText(tr("%n separation(s), preview rasterized at %1 dpi.", nullptr, int(mLayers.size()))
+                                .arg(QString::number(PreviewDpi)));
     if (!mLayers.isEmpty())
         mLayerList->setCurrentRow(0);
     updatePreview();

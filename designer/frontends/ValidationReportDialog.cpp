@@ -88,8 +88,10 @@ QString validationSummaryText(const orvo::plugins::ValidationReport &report, con
         else
             ++infos;
     }
-    return FrontendText::tr("%1 error(s), %2 warning(s), %3 info item(s).")
-        .arg(QString::number(errors), QString::number(warnings), QString::number(infos));
+    //: %1, %2 and %3 are the counted texts, e.g. "2 errors", "1 warning" and "0 info items".
+    return FrontendText::tr("%1, %2, %3.")
+        .arg(FrontendText::tr("%n error(s)", nullptr, errors), FrontendText::tr("%n warning(s)", nullptr, warnings),
+             FrontendText::tr("%n info item(s)", nullptr, infos));
 }
 
 void setValidationReportClock(std::function<QDateTime()> clock)

@@ -38,7 +38,7 @@ QColor validationSeverityColor(orvo::plugins::ValidationSeverity severity);
 // "key=value" entries joined with "; ", in key order.
 QString validationMetadataText(const QMap<QString, QVariant> &details);
 
-// "%1 error(s), %2 warning(s), %3 info item(s)." or `noIssueText`.
+// "2 errors, 1 warning, 0 info items." or `noIssueText`.
 QString validationSummaryText(const orvo::plugins::ValidationReport &report, const QString &noIssueText);
 
 // The plain-text form of a report, generated at the report clock's time.

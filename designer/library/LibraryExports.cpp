@@ -1,6 +1,7 @@
 #include "library/LibraryExports.h"
 
 #include "library/LibraryLogic.h"
+#include "services/CountedText.h"
 #include "model/Version.h"
 
 #include <QDir>
@@ -129,10 +130,13 @@ LocalReusableObjectValidationReport buildLibraryValidationReport(const QString &
                 const double d = count.toDouble(0.5);
                 const qint64 objects =
                     count.isDouble() && std::floor(d) == d && std::fabs(d) < 9e15 ? qint64(d) : 0;
-                lines << LibraryText::tr("OK %1 - %2 object(s), %3 byte(s)")
-                             .arg(name)
-                             .arg(objects)
-                             .arg(payload.size());
+                //: %2 and %3 are the counted texts, e.g. "3 objects" and "1200 bytes".
+                lines << LibraryText::tr("OK %1 - %2, %3")
+                             .arg(name,
+                                  withRealCount(LibraryText::tr("%n object(s)", nullptr, pluralStandIn(objects)),
+                                                objects),
+                                  withRealCount(LibraryText::tr("%n byte(s)", nullptr, pluralStandIn(payload.size())),
+                                                payload.size()));
                 ++valid;
                 continue;
             }
@@ -140,10 +144,10 @@ LocalReusableObjectValidationReport buildLibraryValidationReport(const QString &
         lines << LibraryText::tr("ERROR %1 - %2").arg(name, failure);
         report.issues << LibraryText::tr("%1: %2").arg(name, failure);
     }
-    report.summary = LibraryText::tr("%1 file(s) checked, %2 valid, %3 issue(s).")
-                         .arg(files.size())
-                         .arg(valid)
-                         .arg(report.issues.size());
+    //: %1 and %3 are the counted texts, e.g. "6 files" and "4 issues".
+    report.summary = LibraryText::tr("%1 checked, %2 valid, %3.")
+                         .arg(LibraryText::tr("%n file(s)", nullptr, int(files.size())), QString::number(valid),
+                              LibraryText::tr("%n issue(s)", nullptr, int(report.issues.size())));
     report.text = report.summary + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
     return report;
 }

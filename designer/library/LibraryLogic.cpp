@@ -9,6 +9,7 @@
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
+#include "services/CountedText.h"
 #include "plugins-api/AtomicFiles.h"
 #include "model/ModelTextObject.h"
 #include "model/XmlLabelParser.h"
@@ -434,7 +435,9 @@ QStringList entryFacts(const QJsonObject &entry)
         const QJsonValue maxValue = production.value(QStringLiteral("maxLabels"));
         const double maxLabels = maxValue.isDouble() ? maxValue.toDouble() : 0;
         if (maxLabels > 0 && std::floor(maxLabels) == maxLabels && maxLabels < 9.0e15)
-            facts << LibraryText::tr("max %1 labels").arg(static_cast<qint64>(maxLabels));
+            facts << withRealCount(LibraryText::tr("max %n label(s)", nullptr,
+                                                   pluralStandIn(static_cast<qint64>(maxLabels))),
+                                   static_cast<qint64>(maxLabels));
         const QString workflow = jsonString(production, QStringLiteral("colorWorkflow"));
         if (!workflow.isEmpty())
             facts << workflow;

@@ -1,6 +1,7 @@
 #include "library/ProjectSnapshot.h"
 
 #include "library/LibraryLogic.h"
+#include "library/SnapshotObjectDiff.h"
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
@@ -206,10 +207,10 @@ QString snapshotSummaryLine(const QJsonObject &record)
                             .value(QStringLiteral("totalObjects")).toInt();
     const int spots = record.value(QStringLiteral("spotColorCount")).toInt();
     const bool modified = record.value(QStringLiteral("documentWasModified")).toBool();
-    return SnapshotText::tr("Project snapshot: %1 objects, %2 spot colors, modified: %3")
-        .arg(objects)
-        .arg(spots)
-        .arg(modified ? SnapshotText::tr("yes") : SnapshotText::tr("no"));
+    //: %1 and %2 are the counted texts, e.g. "12 objects" and "2 spot colors".
+    return SnapshotText::tr("Project snapshot: %1, %2, modified: %3")
+        .arg(SnapshotText::tr("%n object(s)", nullptr, objects), SnapshotText::tr("%n spot color(s)", nullptr, spots),
+             modified ? SnapshotText::tr("yes") : SnapshotText::tr("no"));
 }
 
 QString projectVersionSnapshotDirectoryPath()
@@ -414,13 +415,20 @@ QString snapshotValueText(const QJsonValue &value)
     }
 }
 
-bool snapshotValuesEqual(const QJsonValue &a, const QJsonValue &b)
+bool snapshotValuesEqual(const QJsonValue &a, const QJsonValue &b, double lengthTolerance)
 {
     if (a.type() != b.type())
         return false;
     switch (a.type()) {
-    case QJsonValue::Double:
-        return a.toDouble() == b.toDouble();
+    case QJsonValue::Double: {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        if (x == y)
+            return true;
+        if (x == std::trunc(x) && y == std::trunc(y))
+            return false;
+        return std::fabs(x - y) <= lengthTolerance * std::max(std::fabs(x), std::fabs(y));
+    }
     case QJsonValue::String:
         return a.toString() == b.toString();
     case QJsonValue::Bool:
@@ -430,7 +438,7 @@ bool snapshotValuesEqual(const QJsonValue &a, const QJsonValue &b)
         if (x.size() != y.size())
             return false;
         for (qsizetype i = 0; i < x.size(); ++i)
-            if (!snapshotValuesEqual(x.at(i), y.at(i)))
+            if (!snapshotValuesEqual(x.at(i), y.at(i), lengthTolerance))
                 return false;
         return true;
     }
@@ -439,7 +447,8 @@ bool snapshotValuesEqual(const QJsonValue &a, const QJsonValue &b)
         if (x.size() != y.size())
             return false;
         for (auto it = x.begin(); it != x.end(); ++it) {
-            if (!y.contains(it.key()) || !snapshotValuesEqual(it.value(), y.value(it.key())))
+            if (!y.contains(it.key())
+                || !snapshotValuesEqual(it.value(), y.value(it.key()), lengthTolerance))
                 return false;
         }
         return true;
@@ -455,22 +464,10 @@ void appendSnapshotFieldChange(QStringList &lines, const QString &label,
 {
     const QJsonValue before = reference.value(key);
     const QJsonValue after = current.value(key);
-    if (snapshotValuesEqual(before, after))
+    if (snapshotValuesEqual(before, after, kSnapshotLengthTolerance))
         return;
     lines << QStringLiteral("- %1: %2 -> %3")
                  .arg(label, snapshotValueText(before), snapshotValueText(after));
-}
-
-QMap<int, QJsonObject> snapshotObjectsByPosition(const QJsonValue &objects)
-{
-    QMap<int, QJsonObject> map;
-    const QJsonArray array = objects.toArray();
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        QJsonObject object = array.at(i).toObject();
-        object.remove(QStringLiteral("id"));
-        map.insert(int(i) + 1, object);
-    }
-    return map;
 }
 
 QString projectSnapshotComparisonReport(const QJsonObject &reference, const QJsonObject &current,
@@ -512,24 +509,21 @@ QString projectSnapshotComparisonReport(const QJsonObject &reference, const QJso
         appendSnapshotFieldChange(lines, snapshotTr(f.label), ref, cur, QLatin1String(f.key));
     }
 
-    const QMap<int, QJsonObject> before = snapshotObjectsByPosition(reference.value(QStringLiteral("objects")));
-    const QMap<int, QJsonObject> after = snapshotObjectsByPosition(current.value(QStringLiteral("objects")));
-    QStringList added, removed, changed;
-    for (auto it = after.begin(); it != after.end(); ++it) {
-        if (!before.contains(it.key()))
-            added << QString::number(it.key());
-        else if (!snapshotValuesEqual(before.value(it.key()), it.value()))
-            changed << QString::number(it.key());
-    }
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (!after.contains(it.key()))
-            removed << QString::number(it.key());
-    if (!added.isEmpty())
-        lines << SnapshotText::tr("- Added objects: %1").arg(added.join(QStringLiteral(", ")));
-    if (!removed.isEmpty())
-        lines << SnapshotText::tr("- Removed objects: %1").arg(removed.join(QStringLiteral(", ")));
-    if (!changed.isEmpty())
-        lines << SnapshotText::tr("- Changed objects: %1").arg(changed.join(QStringLiteral(", ")));
+    const SnapshotObjectChanges objects =
+        compareSnapshotObjects(reference.value(QStringLiteral("objects")).toArray(),
+                               current.value(QStringLiteral("objects")).toArray());
+    const auto ids = [](const QList<int> &list) {
+        QStringList texts;
+        for (int id : list)
+            texts << QString::number(id);
+        return texts.join(QStringLiteral(", "));
+    };
+    if (!objects.added.isEmpty())
+        lines << SnapshotText::tr("- Added objects: %1").arg(ids(objects.added));
+    if (!objects.removed.isEmpty())
+        lines << SnapshotText::tr("- Removed objects: %1").arg(ids(objects.removed));
+    if (!objects.changed.isEmpty())
+        lines << SnapshotText::tr("- Changed objects: %1").arg(ids(objects.changed));
     if (lines.size() == 4)
         lines << SnapshotText::tr("No tracked differences detected.");
     return lines.join(QLatin1Char('\n'));

@@ -41,7 +41,7 @@ QDateTime snapshotNow();
 QJsonObject buildProjectVersionSnapshot(model::Model *document);
 // Indented JSON text of a record, UTF-8.
 QByteArray snapshotText(const QJsonObject &record);
-// "Project snapshot: %1 objects, %2 spot colors, modified: %3".
+// "Project snapshot: 12 objects, 2 spot colors, modified: no".
 QString snapshotSummaryLine(const QJsonObject &record);
 
 // The history folder, created when missing; empty without a data location.
@@ -100,12 +100,16 @@ QString restoredCopyFileName(const QJsonObject &entry, const QString &archivedCo
 
 // Comparison of a stored snapshot with a current record.
 QString snapshotValueText(const QJsonValue &value);
-bool snapshotValuesEqual(const QJsonValue &a, const QJsonValue &b);
+// Lengths of two snapshots agree when they differ by no more than this part
+// of the larger one: a project file keeps lengths to six significant digits,
+// so a saved and reopened document reads back that close.
+constexpr double kSnapshotLengthTolerance = 1e-5;
+// Same type and content. Numbers that are not whole may differ by
+// lengthTolerance of the larger one; whole numbers (counts, ids) never do.
+bool snapshotValuesEqual(const QJsonValue &a, const QJsonValue &b, double lengthTolerance = 0);
 void appendSnapshotFieldChange(QStringList &lines, const QString &label,
                                const QJsonObject &reference, const QJsonObject &current,
                                const QString &key);
-// Objects keyed by their position in the list (1 = bottom), without "id".
-QMap<int, QJsonObject> snapshotObjectsByPosition(const QJsonValue &objects);
 QString projectSnapshotComparisonReport(const QJsonObject &reference,
                                         const QJsonObject &current,
                                         const QString &referenceLabel);

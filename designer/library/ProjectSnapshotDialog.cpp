@@ -320,9 +320,7 @@ void SnapshotHistoryDialog::fill()
         }
     }
     mTable->resizeColumnsToContents();
-    mFolderLabel->setText(SnapshotText::tr("History folder: %1\n%2 snapshot(s)")
-                              .arg(mFolder)
-                              .arg(rows.size()));
+    mFolderLabel->setText(SnapshotText::tr("History folder: %1\n%n snapshot(s)", nullptr, int(rows.size())).arg(mFolder));
 }
 
 QString SnapshotHistoryDialog::selectedPath() const

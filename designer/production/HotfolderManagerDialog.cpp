@@ -228,11 +228,11 @@ void HotfolderManagerDialog::createMissing()
     const FolderCreation result = createMissingHotfolders(hotfolderRows(fields()));
     refreshStatus();
     if (!result.failed.isEmpty()) {
-        warning(ProductionText::tr("%1 folder(s) created. Could not create:\n%2")
-                    .arg(QString::number(result.created), result.failed.join(QLatin1Char('\n'))));
+        warning(ProductionText::tr("%n folder(s) created. Could not create:\n%1", nullptr, result.created)
+                    .arg(result.failed.join(QLatin1Char('\n'))));
         return;
     }
-    information(ProductionText::tr("%1 missing folder(s) created.").arg(result.created));
+    information(ProductionText::tr("%n missing folder(s) created.", nullptr, result.created));
 }
 
 void HotfolderManagerDialog::openSelected()

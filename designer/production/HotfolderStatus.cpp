@@ -130,11 +130,11 @@ QString hotfolderSummary(const HotfolderStatus &status)
 {
     if (!status.attention())
         return ProductionText::tr("Hotfolder configuration ready: all folders exist and are writable.");
-    return ProductionText::tr("Hotfolder configuration needs attention: %1 empty path(s), %2 missing folder(s), "
-                        "%3 not writable.")
-        .arg(status.emptyPaths)
-        .arg(status.missingFolders)
-        .arg(status.notWritable);
+    //: %1 and %2 are the counted texts, e.g. "2 empty paths" and "3 missing folders".
+    return ProductionText::tr("Hotfolder configuration needs attention: %1, %2, %3 not writable.")
+        .arg(ProductionText::tr("%n empty path(s)", nullptr, status.emptyPaths),
+             ProductionText::tr("%n missing folder(s)", nullptr, status.missingFolders),
+             QString::number(status.notWritable));
 }
 
 QString hotfolderDiagnostic(const HotfolderStatus &status, const QDateTime &generated)

@@ -135,13 +135,12 @@ InventoryView buildInventoryView(const QString &workspace)
                      << QStringLiteral("alerts=%1").arg(alerts)
                      << QStringLiteral("lowStock=%1").arg(view.lowStock)
                      << QStringLiteral("sqlite=%1").arg(inventoryDatabasePath(inventoryFolder));
-    view.status = InventoryText::tr("%1 media / %2 rolls / %3 stock movement files / %4 alerts / "
-                              "%5 low-stock roll(s).")
-                      .arg(media)
-                      .arg(rolls)
-                      .arg(movements)
-                      .arg(alerts)
-                      .arg(view.lowStock);
+    //: Each of %1 to %5 is a counted text, e.g. "3 media", "12 rolls", "4 stock movement files".
+    view.status = InventoryText::tr("%1 / %2 / %3 / %4 / %5.")
+                      .arg(InventoryText::tr("%n media", nullptr, media), InventoryText::tr("%n roll(s)", nullptr, rolls),
+                           InventoryText::tr("%n stock movement file(s)", nullptr, movements),
+                           InventoryText::tr("%n alert(s)", nullptr, alerts),
+                           InventoryText::tr("%n low-stock roll(s)", nullptr, view.lowStock));
     if (!view.unreadable.isEmpty())
         view.status += QLatin1Char(' ')
             + InventoryText::tr("Unreadable: %1.").arg(view.unreadable.join(QStringLiteral(", ")));

@@ -394,21 +394,23 @@ DataInspection inspectDataFile(const QString &rawPath, const orvo::plugins::Plug
         result.csv = readCsvDataStats(path);
         result.recordCount = result.csv.recordCount;
         result.status = result.recordCount > 0
-                            ? ProductionText::tr("%n CSV record(s) detected. %1 column(s), %2 separated. Queue Render "
+                            //: %1 is the counted columns, e.g. "4 columns".
+                            ? ProductionText::tr("%n CSV record(s) detected. %1, %2 separated. Queue Render "
                                            "Job will only include the selected range.", nullptr,
                                            result.recordCount)
-                                  .arg(result.csv.columnCount)
-                                  .arg(result.csv.separatorName)
+                                  .arg(ProductionText::tr("%n column(s)", nullptr, result.csv.columnCount),
+                                       result.csv.separatorName)
                             : ProductionText::tr("CSV found, but no data records were detected after the header row.");
     } else if (json) {
         result.kind = DataInspection::Json;
         result.json = readJsonDataStats(path);
         result.recordCount = result.json.recordCount;
         if (result.recordCount > 0)
-            result.status = ProductionText::tr("%n JSON record(s) detected. %1 field(s). Queue Render Job will only "
+            //: %1 is the counted fields, e.g. "4 fields".
+            result.status = ProductionText::tr("%n JSON record(s) detected. %1. Queue Render Job will only "
                                          "include the selected range.", nullptr,
                                          result.recordCount)
-                                .arg(result.json.fieldCount);
+                                .arg(ProductionText::tr("%n field(s)", nullptr, result.json.fieldCount));
         else
             result.status = !result.json.error.isEmpty()
                                 ? result.json.error
@@ -418,10 +420,11 @@ DataInspection inspectDataFile(const QString &rawPath, const orvo::plugins::Plug
         result.excel = readExcelDataStats(path, manager);
         result.recordCount = result.excel.recordCount;
         if (result.recordCount > 0)
-            result.status = ProductionText::tr("%n Excel record(s) detected. %1 column(s). Queue Render Job will only "
+            //: %1 is the counted columns, e.g. "4 columns".
+            result.status = ProductionText::tr("%n Excel record(s) detected. %1. Queue Render Job will only "
                                          "include the selected range.", nullptr,
                                          result.recordCount)
-                                .arg(result.excel.columnCount);
+                                .arg(ProductionText::tr("%n column(s)", nullptr, result.excel.columnCount));
         else
             result.status = !result.excel.error.isEmpty()
                                 ? result.excel.error

@@ -103,8 +103,7 @@ MediaList mediaProfileList(const PrinterModelMap &models, const QString &printer
     }
     list.status = list.externalCount < 1
                       ? ProductionText::tr("No external OKI media profile loaded. Folder: %1").arg(okiMediaProfilesFolder())
-                      : ProductionText::tr("%1 external profile(s) loaded from %2")
-                            .arg(list.externalCount)
+                      : ProductionText::tr("%n external profile(s) loaded from %1", nullptr, list.externalCount)
                             .arg(okiMediaProfilesFolder());
     return list;
 }

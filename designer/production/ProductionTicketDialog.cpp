@@ -17,6 +17,7 @@
 #include "services/StatusMessage.h"
 #include "services/ScreenFit.h"
 #include "services/UsersRoles.h"
+#include "services/CountedText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -125,7 +126,7 @@ void ProductionTicketDialog::addRunRows(QFormLayout *form)
     quantityBox = new QSpinBox;
     quantityBox->setRange(1, 5000);
     quantityBox->setValue(500);
-    quantityBox->setSuffix(ProductionText::tr(" labels"));
+    followCountedText(quantityBox, [](int n) { return ProductionText::tr("%n label(s)", nullptr, n); });
     form->addRow(ProductionText::tr("Quantity"), quantityBox);
 
     printerBox = new QComboBox;

@@ -7,6 +7,7 @@
 #include "services/DesignerContext.h"
 #include "services/Prompter.h"
 #include "services/ScreenFit.h"
+#include "services/CountedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -108,7 +109,7 @@ ShortRunAssistantDialog::ShortRunAssistantDialog(QWidget *parent, ShortRunServic
     quantityBox->setObjectName(QStringLiteral("quantity"));
     quantityBox->setRange(1, 5000);
     quantityBox->setValue(500);
-    quantityBox->setSuffix(ProductionText::tr(" labels"));
+    followCountedText(quantityBox, [](int n) { return ProductionText::tr("%n label(s)", nullptr, n); });
     form->addRow(ProductionText::tr("Run quantity"), quantityBox);
 
     auto *dataRow = new QWidget;

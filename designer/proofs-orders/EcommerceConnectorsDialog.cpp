@@ -231,8 +231,8 @@ void EcommerceConnectorsDialog::refreshOrders()
         };
         shown.rows.append({cells, !orders::validateEcommerceOrder(r).isEmpty()});
     }
-    shown.summary = tr("%1 e-commerce order file(s). Select an order to inspect or route it.")
-                        .arg(mRows.size());
+    shown.summary = tr("%n e-commerce order file(s). Select an order to inspect or route it.", nullptr,
+                       int(mRows.size()));
     showListing(shown);
 }
 

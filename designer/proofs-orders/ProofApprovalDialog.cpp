@@ -206,8 +206,8 @@ void ProofApprovalDialog::refreshProofs()
         };
         shown.rows.append({cells, !proofs::validateProofApproval(r).isEmpty()});
     }
-    shown.summary = tr("%1 proof file(s). Select a proof to inspect, send, approve or reject it.")
-                        .arg(mRows.size());
+    shown.summary = tr("%n proof file(s). Select a proof to inspect, send, approve or reject it.", nullptr,
+                       int(mRows.size()));
     showListing(shown);
 
     int keep = -1;

@@ -283,7 +283,7 @@ ObjectListRow groupHeaderRow(const model::Model *document, int g, int memberCoun
     }
     const QString name = objectListGroupDisplayName(document, g);
     header.text = QString(collapsed ? QChar(0x25B8) : QChar(0x25BE)) + QLatin1Char(' ') + name;
-    header.toolTip = ObjectListText::tr("%1 object(s) in this group").arg(memberCount) + QLatin1Char('\n')
+    header.toolTip = ObjectListText::tr("%n object(s) in this group", nullptr, memberCount) + QLatin1Char('\n')
                      + ObjectListText::tr("Display name: %1").arg(name) + QLatin1Char('\n')
                      + ObjectListText::tr("Group color: %1").arg(objectListGroupColorName(g)) + QLatin1Char('\n')
                      + (collapsed ? ObjectListText::tr("Double-click to expand") : ObjectListText::tr("Double-click to collapse"));
@@ -326,17 +326,17 @@ void addObjectRows(ObjectListPlan *plan, const model::Model *document, const QLi
 
 QString planSummary(const ObjectListPlan &plan, const ObjectListFilter &filter, bool noObjects)
 {
-    QString summary = ObjectListText::tr("%1 shown / %2 objects / %3 selected / %4 white")
-                          .arg(plan.objectRows)
-                          .arg(plan.objectCount)
-                          .arg(plan.selectedCount)
-                          .arg(plan.whiteCount);
+    QString summary = QStringList{ObjectListText::tr("%n shown", nullptr, plan.objectRows),
+                                  ObjectListText::tr("%n object(s)", nullptr, plan.objectCount),
+                                  ObjectListText::tr("%n selected", nullptr, plan.selectedCount),
+                                  ObjectListText::tr("%n white", nullptr, plan.whiteCount)}
+                          .join(QStringLiteral(" / "));
     if (plan.headers)
-        summary += ObjectListText::tr(" / %1 groups shown").arg(plan.groupsShown);
+        summary += ObjectListText::tr(" / %n group(s) shown", nullptr, plan.groupsShown);
     if (plan.hiddenCount > 0)
-        summary += ObjectListText::tr(" / %1 hidden").arg(plan.hiddenCount);
+        summary += ObjectListText::tr(" / %n hidden", nullptr, plan.hiddenCount);
     if (plan.exclusionCount > 0)
-        summary += ObjectListText::tr(" / %1 exclusion").arg(plan.exclusionCount);
+        summary += ObjectListText::tr(" / %n exclusion(s)", nullptr, plan.exclusionCount);
     if (filter.whiteOnly)
         summary += ObjectListText::tr(" / white filter includes underprint exclusions");
     if (filter.hiddenOnly)
@@ -344,7 +344,7 @@ QString planSummary(const ObjectListPlan &plan, const ObjectListFilter &filter, 
     if (plan.noFilterMatches)
         summary += ObjectListText::tr(" / no filter matches");
     if (plan.selectedCount > plan.selectedRows)
-        summary += ObjectListText::tr(" / %1 selected hidden").arg(plan.selectedCount - plan.selectedRows);
+        summary += ObjectListText::tr(" / %n selected hidden", nullptr, plan.selectedCount - plan.selectedRows);
     if (plan.filtersActive && !noObjects)
         summary += ObjectListText::tr(" / reorder locked while filtered");
     else if (plan.headers)

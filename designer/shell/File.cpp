@@ -9,6 +9,7 @@
 #include "model/XmlLabelCreator.h"
 #include "model/XmlLabelParser.h"
 #include "services/Prompter.h"
+#include "shell/DataSourcePluginHost.h"
 #include "shell/MainWindow.h"
 #include "views/SelectProductDialog.h"
 #include "views/TemplateDesigner.h"
@@ -124,7 +125,7 @@ void File::open(const QString &fileName, MainWindow *window)
 {
     if (fileName.isEmpty())
         return;
-    model::Model *document = model::XmlLabelParser::readFile(fileName);
+    model::Model *document = readProject(fileName);
     if (!document) {
         model::Settings::removeFromRecentFileList(fileName);
         runMessageBox(nullptr, QMessageBox::NoIcon, QString(),
@@ -136,6 +137,12 @@ void File::open(const QString &fileName, MainWindow *window)
     model::Settings::addToRecentFileList(document->fileName());
     mCwd = QFileInfo(fileName).absolutePath();
     reportUndecodedImages(shown);
+}
+
+model::Model *File::readProject(const QString &fileName)
+{
+    registerDataSourcePluginsOnce();
+    return model::XmlLabelParser::readFile(fileName);
 }
 
 void File::reportUndecodedImages(MainWindow *window)

@@ -36,6 +36,11 @@ public:
     // could not be shown (they are kept and saved back unchanged).
     static void reportUndecodedImages(MainWindow *window);
 
+    // Reads a project file, with the data-source plugins registered first so
+    // that a merge they provide is known while the file is parsed. Null when
+    // the file cannot be read.
+    static model::Model *readProject(const QString &fileName);
+
     // The folder the open and save choosers start in.
     static QString cwd() { return mCwd; }
     static void setCwd(const QString &folder) { mCwd = folder; }

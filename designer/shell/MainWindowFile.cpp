@@ -136,7 +136,7 @@ void MainWindow::promptRecoveryCopiesIfAvailable()
     autosave::setOfferMade();
 
     QMessageBox box(QMessageBox::Information, tr("Recovery Copies Available"),
-                    tr("%1 autosaved recovery copy/copies are available.").arg(copies.size()),
+                    tr("%n autosaved recovery copy/copies are available.", nullptr, int(copies.size())),
                     QMessageBox::NoButton, this);
     box.setInformativeText(tr("Open the recovery manager to review, open or delete them."));
     QPushButton *open = box.addButton(tr("Open Recovery Manager"), QMessageBox::AcceptRole);

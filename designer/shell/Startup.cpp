@@ -7,13 +7,13 @@
 #include "model/Model.h"
 #include "model/Settings.h"
 #include "model/Version.h"
-#include "model/XmlLabelParser.h"
 #include "shell/File.h"
 #include "shell/MainWindow.h"
 #include "shell/ModernStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTextStream>
@@ -91,11 +91,19 @@ bool installTranslator(QCoreApplication &app, QTranslator &translator, const QLo
     return true;
 }
 
+bool installPluralForms(QCoreApplication &app, QTranslator &translator, const QString &folder)
+{
+    if (!translator.load(QDir(folder).filePath(QStringLiteral("vestra_en.qm"))))
+        return false;
+    app.installTranslator(&translator);
+    return true;
+}
+
 QList<MainWindow *> openStartupWindows(const QStringList &files)
 {
     QList<MainWindow *> windows;
     for (const QString &file : files) {
-        model::Model *document = model::XmlLabelParser::readFile(file);
+        model::Model *document = File::readProject(file);
         if (!document)
             continue;
         auto *window = new MainWindow();
@@ -148,11 +156,13 @@ int qMain(int argc, char **argv)
 
     // Alive until the event loop has returned.
     QTranslator qtTranslator;
+    QTranslator pluralTranslator;
     QTranslator vestraTranslator;
     QTranslator templatesTranslator;
     const QString translations = model::FileUtil::translationsDir().canonicalPath();
     installTranslator(app, qtTranslator, locale, QStringLiteral("qt"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installPluralForms(app, pluralTranslator, translations);
     installTranslator(app, vestraTranslator, locale, QStringLiteral("vestra"), translations);
     installTranslator(app, templatesTranslator, locale, QStringLiteral("templates"), translations);
 

@@ -41,6 +41,12 @@ QLocale localeForLanguageCode(const QString &code);
 bool installTranslator(QCoreApplication &app, QTranslator &translator, const QLocale &locale,
                        const QString &baseName, const QString &folder);
 
+// Loads the English plural forms of the counted texts ("vestra_en.qm": "1 label",
+// "2 labels") from the folder and installs them when found. Installed before the
+// language's own catalogue, they also stand for counted texts that catalogue
+// has not translated.
+bool installPluralForms(QCoreApplication &app, QTranslator &translator, const QString &folder);
+
 // Opens one window per project that reads, in order, and records each in the
 // recent files; one empty window when none opened. The windows are shown.
 QList<MainWindow *> openStartupWindows(const QStringList &files);

@@ -35,12 +35,13 @@ QString recordSummaryText(const merge::Merge &merge, const merge::Record &record
     if (value.isEmpty())
         value = QCoreApplication::translate("vestra::MergeView", "(empty)");
     // One pass, so that a value holding "%1" stays as it is.
-    return QCoreApplication::translate("vestra::MergeView", "Record %1 of %2 | %3 | %4: %5 | %6 fields")
+    //: %6 is the counted field text, e.g. "4 fields".
+    return QCoreApplication::translate("vestra::MergeView", "Record %1 of %2 | %3 | %4: %5 | %6")
         .arg(QString::number(row + 1), QString::number(merge.recordList().size()),
              record.isSelected() ? QCoreApplication::translate("vestra::MergeView", "Selected")
                                  : QCoreApplication::translate("vestra::MergeView", "Skipped"),
              key.isEmpty() ? QCoreApplication::translate("vestra::MergeView", "Primary key") : key, value,
-             QString::number(record.size()));
+             QCoreApplication::translate("vestra::MergeView", "%n field(s)", nullptr, int(record.size())));
 }
 
 QString recordMappingText(const merge::Merge &merge, int row)
@@ -84,13 +85,16 @@ FieldList fieldList(const merge::Merge *merge, int row, const QString &filter)
     const QString needle = filter.trimmed().toLower();
 
     list.fieldCount = int(names.size());
+    const QString records = QCoreApplication::translate("vestra::MergeView", "%n record(s)", nullptr, n);
     if (names.isEmpty())
         list.status = QCoreApplication::translate("vestra::MergeView", "No fields loaded.");
     else
-        list.status = QCoreApplication::translate(
-                          "vestra::MergeView", "%1 field(s), %2 record(s). Select a field to copy its variable placeholder.")
-                          .arg(names.size())
-                          .arg(n);
+        //: %1 and %2 are the counted texts, e.g. "4 fields" and "12 records".
+        list.status = QCoreApplication::translate("vestra::MergeView",
+                                                  "%1, %2. Select a field to copy its variable placeholder.")
+                          .arg(QCoreApplication::translate("vestra::MergeView", "%n field(s)", nullptr,
+                                                           int(names.size())),
+                               records);
 
     for (const QString &name : names) {
         const QString value = record ? printableTextForView(record->value(name)) : QString();
@@ -104,10 +108,10 @@ FieldList fieldList(const merge::Merge *merge, int row, const QString &filter)
     }
 
     if (!names.isEmpty() && !needle.isEmpty())
-        list.status = QCoreApplication::translate("vestra::MergeView", "%1 of %2 field(s) shown for %3 record(s).")
-                          .arg(list.items.size())
-                          .arg(names.size())
-                          .arg(n);
+        //: %1 is the number of fields shown, %2 the counted records, e.g. "12 records".
+        list.status = QCoreApplication::translate("vestra::MergeView", "%1 of %n field(s) shown for %2.", nullptr,
+                                                  int(names.size()))
+                          .arg(QString::number(list.items.size()), records);
     return list;
 }
 

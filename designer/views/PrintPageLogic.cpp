@@ -48,13 +48,9 @@ PrintFormPass printFormPass(const PrintFormState &state)
 
 QString printDescription(int nItems, int nPages)
 {
-    if (nPages != 1)
-        return QCoreApplication::translate("vestra::PrintView", "(Will print a total of %1 items on %2 pages.)")
-            .arg(nItems)
-            .arg(nPages);
-    if (nItems == 1)
-        return QCoreApplication::translate("vestra::PrintView", "(Will print a total of 1 item on 1 page.)");
-    return QCoreApplication::translate("vestra::PrintView", "(Will print a total of %1 items on 1 page.)").arg(nItems);
+    //: %1 is the counted pages, e.g. "2 pages".
+    return QCoreApplication::translate("vestra::PrintView", "(Will print a total of %n item(s) on %1.)", nullptr, nItems)
+        .arg(QCoreApplication::translate("vestra::PrintView", "%n page(s)", nullptr, nPages));
 }
 
 QString noDocumentDescription()

@@ -45,14 +45,18 @@ public:
     ~ServerProcess() { stop(); }
 
     // Starts the program and waits for its start state on standard output.
-    // With a memory limit (KiB) it runs under "ulimit -v" in a launcher shell
-    // that then becomes the program (same process id).
-    bool start(const QStringList &arguments, qint64 memoryLimitKb = 0)
+    // With a memory limit (KiB) or an open-file limit it runs under "ulimit"
+    // in a launcher shell that then becomes the program (same process id).
+    bool start(const QStringList &arguments, qint64 memoryLimitKb = 0, int openFileLimit = 0)
     {
-        if (memoryLimitKb > 0) {
+        if (memoryLimitKb > 0 || openFileLimit > 0) {
+            QString limits;
+            if (memoryLimitKb > 0)
+                limits += QStringLiteral("ulimit -v %1 && ").arg(memoryLimitKb);
+            if (openFileLimit > 0)
+                limits += QStringLiteral("ulimit -n %1 && ").arg(openFileLimit);
             m_process.setProgram(QStringLiteral("/bin/sh"));
-            m_process.setArguments(QStringList{QStringLiteral("-c"),
-                                               QStringLiteral("ulimit -v %1 && exec \"$0\" \"$@\"").arg(memoryLimitKb),
+            m_process.setArguments(QStringList{QStringLiteral("-c"), limits + QStringLiteral("exec \"$0\" \"$@\""),
                                                QStringLiteral(ORVO_SERVER_PROGRAM)}
                                    + arguments);
         } else {

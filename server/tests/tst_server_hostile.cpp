@@ -621,9 +621,10 @@ private slots:
         QCOMPARE(entriesIn(ws + QStringLiteral("/automation/error")), QStringList());
     }
 
-    // Many connections that each announce a large body: together they may
-    // hold no more than the server's total; the one that would pass it is
-    // answered 503 and closed, the others are served, and so is the next.
+    // Many connections that each send a large body: together they may hold
+    // no more received bytes than the server's total; the one whose bytes
+    // would pass it is answered 503 and closed, the others are served, and
+    // so is the next. A body that is only announced holds nothing.
     void concurrentLargeBodies()
     {
         QTemporaryDir root;
@@ -632,33 +633,36 @@ private slots:
                               QStringLiteral("--port"), QStringLiteral("0")},
                              kMemoryLimitKb));
         const qint64 bodyBytes = qint64(240) << 20;
+        const qint64 partBytes = qint64(200) << 20;
         const QByteArray header = "POST /automation/jobs/validate HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
             + QByteArray::number(bodyBytes) + "\r\n\r\n";
-        QTcpSocket sockets[4];
-        QByteArray answers[4];
+        QTcpSocket sockets[3];
+        for (QTcpSocket &socket : sockets) {
+            socket.connectToHost(QHostAddress::LocalHost, server.port());
+            QVERIFY(socket.waitForConnected(5000));
+            socket.write(header);
+            QVERIFY(sendAll(socket, 1024, ' '));
+        }
+        // Three bodies announced, beyond the total together: nobody is refused.
+        for (QTcpSocket &socket : sockets)
+            QCOMPARE(readAnswer(socket, 300), QByteArray());
+        // Two large parts fit into the total; the third does not.
+        QVERIFY(sendAll(sockets[0], partBytes, ' '));
+        QVERIFY(sendAll(sockets[1], partBytes, ' '));
         QElapsedTimer clock;
         clock.start();
-        for (int i = 0; i < 4; ++i) {
-            sockets[i].connectToHost(QHostAddress::LocalHost, server.port());
-            QVERIFY(sockets[i].waitForConnected(5000));
-            sockets[i].write(header);
-            // A little of each body: the declared length is what counts.
-            QVERIFY(sendAll(sockets[i], 1024, ' '));
-            // Two bodies fit into the total; the third and fourth do not.
-            answers[i] = readAnswer(sockets[i], i < 2 ? 500 : 5000);
-        }
+        sendAll(sockets[2], partBytes, ' ');
+        const QByteArray refused = readAnswer(sockets[2], 5000);
         QVERIFY(clock.elapsed() < kBoundedMs);
-        QCOMPARE(answers[0], QByteArray());
-        QCOMPARE(answers[1], QByteArray());
-        for (int i = 2; i < 4; ++i) {
-            QVERIFY2(answers[i].startsWith("HTTP/1.1 503 Service Unavailable\r\n"), answers[i].constData());
-            const QJsonObject body = QJsonDocument::fromJson(answers[i].mid(answers[i].indexOf("\r\n\r\n") + 4)).object();
-            QCOMPARE(body.value(QLatin1String("error")).toString(),
-                     QStringLiteral("server is busy: too many request bytes are buffered."));
-            QCOMPARE(sockets[i].state(), QAbstractSocket::UnconnectedState);
-        }
+        QCOMPARE(readAnswer(sockets[0], 100), QByteArray());
+        QCOMPARE(readAnswer(sockets[1], 100), QByteArray());
+        QVERIFY2(refused.startsWith("HTTP/1.1 503 Service Unavailable\r\n"), refused.constData());
+        const QJsonObject body = QJsonDocument::fromJson(refused.mid(refused.indexOf("\r\n\r\n") + 4)).object();
+        QCOMPARE(body.value(QLatin1String("error")).toString(),
+                 QStringLiteral("server is busy: too many request bytes are buffered."));
+        QCOMPARE(sockets[2].state(), QAbstractSocket::UnconnectedState);
         // The first request completes and is answered as usual.
-        QVERIFY2(sendAll(sockets[0], bodyBytes - 1024, ' '),
+        QVERIFY2(sendAll(sockets[0], bodyBytes - partBytes - 1024, ' '),
                  qPrintable(sockets[0].errorString() + QStringLiteral(" server running: ")
                             + QString::number(server.running()) + QLatin1Char(' ')
                             + QString::fromUtf8(server.errorOutput())));
@@ -668,7 +672,7 @@ private slots:
         sockets[1].abort();
         QVERIFY2(server.running(), server.errorOutput().constData());
         QCOMPARE(server.request(QStringLiteral("/health")).status, 200);
-        // Once the bytes are released a new large request fits again.
+        // A new large body is taken in again.
         QTcpSocket again;
         again.connectToHost(QHostAddress::LocalHost, server.port());
         QVERIFY(again.waitForConnected(5000));

@@ -1,6 +1,8 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QDir>
 #include <cstdlib>
 #include <unistd.h>
@@ -14,7 +16,19 @@ void setEnv(const char *name, const QString &value)
     ::setenv(name, QFile::encodeName(value).constData(), 1);
 }
 
+// Counted texts read in their English plural forms ("1 label", "2 labels"),
+// as the designer's start-up installs them, in every test program once its
+// application object exists.
+void installEnglishPluralForms()
+{
+    auto *plurals = new QTranslator(QCoreApplication::instance());
+    if (plurals->load(binaryDir() + QStringLiteral("/share/orvo-quillmark/translations/vestra_en.qm")))
+        QCoreApplication::installTranslator(plurals);
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installEnglishPluralForms)
 
 TestEnvironment::TestEnvironment()
 {

@@ -2,6 +2,7 @@
 // switches, snapping and guides, driven on the real widget offscreen.
 
 #include "canvas/LabelEditor.h"
+#include "canvas/RulerWidget.h"
 #include "canvas/UndoRedoModel.h"
 #include "canvas/tests/CanvasTestUtil.h"
 #include "model/ModelObject.h"
@@ -12,6 +13,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+
+#include <cmath>
 
 using namespace vestra;
 using namespace vestra::model;
@@ -49,6 +52,66 @@ struct Canvas
     }
     QScrollArea area;
     LabelEditor *editor;
+    std::unique_ptr<UndoRedoModel> history;
+};
+
+// A canvas with its two rulers, wired as the editor page wires them.
+struct RuledCanvas
+{
+    RuledCanvas()
+    {
+        auto *grid = new QGridLayout(&page);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(0);
+        auto *corner = new QWidget;
+        corner->setFixedSize(20, 20);
+        area = new QScrollArea;
+        area->setWidgetResizable(true);
+        editor = new LabelEditor(area);
+        area->setWidget(editor);
+        top = new RulerWidget(RulerWidget::Horizontal);
+        left = new RulerWidget(RulerWidget::Vertical);
+        grid->addWidget(corner, 0, 0);
+        grid->addWidget(top, 0, 1);
+        grid->addWidget(left, 1, 0);
+        grid->addWidget(area, 1, 1);
+        QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, top,
+                         &RulerWidget::setScrollValue);
+        QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, left,
+                         &RulerWidget::setScrollValue);
+        QObject::connect(editor, &LabelEditor::zoomChanged, &page, [this] {
+            top->setScale(editor->scale());
+            left->setScale(editor->scale());
+            top->setLabelOriginPixels(editor->labelX0Pixels());
+            left->setLabelOriginPixels(editor->labelY0Pixels());
+        });
+        page.resize(640, 480);
+    }
+    void attach(Model *m)
+    {
+        history = std::make_unique<UndoRedoModel>(m);
+        editor->setModel(m, history.get());
+    }
+    // Where each ruler puts 0 against where the canvas draws the label's
+    // top-left corner, in viewport pixels; empty when they agree.
+    QString rulerMismatch() const
+    {
+        const QPointF corner(editor->labelX0Pixels() - area->horizontalScrollBar()->value(),
+                             editor->labelY0Pixels() - area->verticalScrollBar()->value());
+        const QPointF rulers(top->labelOriginPixels() - top->scrollValue(),
+                             left->labelOriginPixels() - left->scrollValue());
+        if (std::fabs(corner.x() - rulers.x()) < 1e-9 && std::fabs(corner.y() - rulers.y()) < 1e-9
+            && top->scale() == editor->scale() && left->scale() == editor->scale())
+            return QString();
+        return QStringLiteral("label corner at %1,%2, rulers put 0 at %3,%4 (scale %5, rulers %6)")
+            .arg(corner.x()).arg(corner.y()).arg(rulers.x()).arg(rulers.y())
+            .arg(editor->scale()).arg(top->scale());
+    }
+    QWidget page;
+    QScrollArea *area;
+    LabelEditor *editor;
+    RulerWidget *top;
+    RulerWidget *left;
     std::unique_ptr<UndoRedoModel> history;
 };
 
@@ -162,13 +225,13 @@ private slots:
         model->setTmplate(rectTemplate(288, 72)); // label size change refits
         QCOMPARE(c.editor->zoom(), (760 - 16) / 288.0 * 0.75);
 
-        // A free zoom only recentres on resize, silently.
+        // A free zoom recentres on resize and tells whoever reads the origin.
         c.editor->setZoomReal(1, false);
         QCoreApplication::processEvents();
         zoom.clear();
         c.area.resize(900, 700);
         QTRY_COMPARE(c.editor->width(), 900);
-        QCOMPARE(zoom.count(), 0);
+        QCOMPARE(zoom.count(), 1);
         QCOMPARE(c.editor->zoom(), 1.0);
         QCOMPARE(c.editor->x0().pt(), (900 / c.editor->scale() - 288) / 2);
         QCOMPARE(c.editor->labelX0Pixels(), c.editor->scale() * c.editor->x0().pt());
@@ -196,7 +259,7 @@ private slots:
 
         QSignalSpy zoom(c.editor, &LabelEditor::zoomChanged);
         c.editor->zoomByFactor(1.5, pixel);
-        QCOMPARE(zoom.count(), 1);
+        QVERIFY(zoom.count() >= 1); // the zoom, and the grown widget's new origin
         QCOMPARE(c.editor->zoom(), 3.0);
         const QPoint scroll(c.area.horizontalScrollBar()->value(),
                             c.area.verticalScrollBar()->value());
@@ -466,60 +529,83 @@ private slots:
         QCOMPARE(c.editor->verticalGuides(), (QList<Distance>{pt(0), pt(100)}));
     }
 
+    // The rulers put 0 on the label's edge after whatever moved it: a zoom
+    // step and back (the canvas shrinks only after the zoom), a turned label,
+    // a resized window.
+    void rulersFollowTheLabelOrigin_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"zoom in and out", "zoom out and in", "zoom to 1:1", "rotate",
+                                   "resize", "scroll"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+
+    void rulersFollowTheLabelOrigin()
+    {
+        QFETCH(QString, change);
+        auto model = makeModel(Distance::mm(100).pt(), Distance::mm(60).pt());
+        RuledCanvas c;
+        c.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c.page));
+        c.attach(model.get());
+        c.editor->setZoomReal(1.5, false);
+        QCoreApplication::processEvents();
+        QCOMPARE(c.rulerMismatch(), QString());
+        const double x0 = c.editor->labelX0Pixels();
+
+        if (change == "zoom in and out") {
+            c.editor->zoomIn();
+            QCoreApplication::processEvents();
+            c.editor->zoomOut();
+        } else if (change == "zoom out and in") {
+            c.editor->zoomOut();
+            QCoreApplication::processEvents();
+            c.editor->zoomIn();
+        } else if (change == "zoom to 1:1") {
+            c.editor->zoom1To1();
+        } else if (change == "rotate") {
+            model->setRotate(true);
+        } else if (change == "resize") {
+            c.page.resize(900, 600);
+        } else if (change == "scroll") {
+            c.editor->zoomIn();
+            QCoreApplication::processEvents();
+            c.area->horizontalScrollBar()->setValue(c.area->horizontalScrollBar()->maximum() / 3);
+            c.area->verticalScrollBar()->setValue(c.area->verticalScrollBar()->maximum() / 2);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(c.rulerMismatch(), QString());
+        if (change.startsWith("zoom") && change.contains("and"))
+            QCOMPARE(c.editor->labelX0Pixels(), x0);
+    }
+
     // Rulers around the canvas at zoom 4, scrolled to the middle.
     void screenshotWithRulers()
     {
         setGrid(Distance::mm(5).pt(), 4, Settings::TOP_LEFT);
         auto model = makeModel(Distance::mm(100).pt(), Distance::mm(60).pt());
         addBox(model.get(), 20, 20, 100, 60);
-        QWidget page;
-        auto *grid = new QGridLayout(&page);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(0);
-        auto *corner = new QWidget;
-        corner->setFixedSize(20, 20);
-        auto *area = new QScrollArea;
-        area->setWidgetResizable(true);
-        auto *editor = new LabelEditor(area);
-        area->setWidget(editor);
-        auto *top = new RulerWidget(RulerWidget::Horizontal);
-        auto *left = new RulerWidget(RulerWidget::Vertical);
-        grid->addWidget(corner, 0, 0);
-        grid->addWidget(top, 0, 1);
-        grid->addWidget(left, 1, 0);
-        grid->addWidget(area, 1, 1);
-        connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, top,
-                &RulerWidget::setScrollValue);
-        connect(area->verticalScrollBar(), &QScrollBar::valueChanged, left,
-                &RulerWidget::setScrollValue);
-        connect(editor, &LabelEditor::zoomChanged, &page, [=] {
-            top->setScale(editor->scale());
-            left->setScale(editor->scale());
-            top->setLabelOriginPixels(editor->labelX0Pixels());
-            left->setLabelOriginPixels(editor->labelY0Pixels());
-        });
-        page.resize(640, 480);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        UndoRedoModel history(model.get());
-        editor->setModel(model.get(), &history);
+        RuledCanvas c;
+        c.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c.page));
+        c.attach(model.get());
+        LabelEditor *editor = c.editor;
         editor->setZoomReal(4, false);
         QCoreApplication::processEvents();
-        QScrollBar *h = area->horizontalScrollBar();
-        QScrollBar *v = area->verticalScrollBar();
+        QScrollBar *h = c.area->horizontalScrollBar();
+        QScrollBar *v = c.area->verticalScrollBar();
         h->setValue((h->minimum() + h->maximum()) / 2);
         v->setValue((v->minimum() + v->maximum()) / 2);
         QCoreApplication::processEvents();
         QVERIFY(h->maximum() > 0 && v->maximum() > 0);
-        QCOMPARE(top->scrollValue(), h->value());
-        QCOMPARE(top->scale(), editor->scale());
-        QCOMPARE(left->labelOriginPixels(), editor->labelY0Pixels());
-        const QImage shot = page.grab().toImage();
+        QCOMPARE(c.top->scrollValue(), h->value());
+        QCOMPARE(c.rulerMismatch(), QString());
+        const QImage shot = c.page.grab().toImage();
         QVERIFY(shot.save(QStringLiteral(ORVO_BINARY_DIR "/canvas-rulers-zoom4.png")));
         // The label's 50 mm mark on the top ruler sits where the canvas shows it.
         const int x50 = 20 + qRound((Distance::mm(50).pt() + editor->x0().pt()) * editor->scale())
                         - h->value();
-        QCOMPARE(shot.pixel(x50, 19), top->palette().color(QPalette::Text).rgb());
+        QCOMPARE(shot.pixel(x50, 19), c.top->palette().color(QPalette::Text).rgb());
     }
 };
 

@@ -678,6 +678,60 @@ private slots:
         QVERIFY(qAbs(flat->h().mm() - 5) < 1e-9);
     }
 
+    // After an edit the fields and the summary show the geometry the object
+    // took: a Code 39 barcode keeps the width its bars need, and its data and
+    // its style set its height.
+    void fieldsShowTheGeometryTheObjectTook()
+    {
+        Fixture f;
+        auto *code = f.add<model::ModelBarcodeObject>();
+        QCOMPARE(code->bcStyle().id(), QString("code39"));
+        f.select(code);
+        f.editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.editor));
+        Ui_ObjectEditor &ui = f.editor.ui();
+        const auto mm = [](Distance d) { return QString::number(d.mm(), 'f', 2); };
+        const auto shows = [&] {
+            const QString summary = QStringLiteral("X %1, Y %2 | W %3 x %4 mm")
+                                        .arg(mm(code->x0()), mm(code->y0()), mm(code->w()), mm(code->h()));
+            QStringList wrong;
+            if (ui.sizeWSpin->cleanText() != mm(code->w()))
+                wrong << "width field " + ui.sizeWSpin->cleanText() + ", object " + mm(code->w());
+            if (ui.sizeHSpin->cleanText() != mm(code->h()))
+                wrong << "height field " + ui.sizeHSpin->cleanText() + ", object " + mm(code->h());
+            if (!f.summary()->text().contains(summary))
+                wrong << "summary " + f.summary()->text() + ", object " + summary;
+            return wrong.join("; ");
+        };
+
+        const model::Size before(code->w(), code->h());
+        ui.barcodeDataEdit->setPlainText("ORVO-2026-000042");
+        QVERIFY(model::Size(code->w(), code->h()) != before); // the data resized it
+        QCOMPARE(shows(), QString());
+
+        // Typed and taken with Enter: the field is left alone while the user
+        // types, then shows what the barcode kept.
+        ui.notebook->setCurrentWidget(ui.posSizePage);
+        ui.sizeWSpin->setFocus();
+        ui.sizeWSpin->selectAll();
+        QTest::keyClicks(ui.sizeWSpin, "33");
+        QVERIFY2(ui.sizeWSpin->text().startsWith("33"), qPrintable(ui.sizeWSpin->text()));
+        QTest::keyClick(ui.sizeWSpin, Qt::Key_Return);
+        QVERIFY2(code->w().mm() > 33.01, qPrintable(mm(code->w())));
+        QCOMPARE(shows(), QString());
+
+        // Turned with the arrows, and with the aspect lock: both fields follow.
+        ui.sizeHSpin->setValue(ui.sizeHSpin->value() + 5);
+        QCOMPARE(shows(), QString());
+        ui.sizeAspectCheck->setChecked(true);
+        ui.sizeWSpin->setValue(80);
+        QCOMPARE(shows(), QString());
+        ui.barcodeQuietZoneCheck->setChecked(!ui.barcodeQuietZoneCheck->isChecked());
+        QCOMPARE(shows(), QString());
+        ui.posXSpin->setValue(7.5);
+        QCOMPARE(shows(), QString());
+    }
+
     void lineFromLengthAndAngle_data()
     {
         QTest::addColumn<double>("angle");

@@ -250,7 +250,7 @@ private slots:
     {
         QTemporaryDir out;
         const QString expected = QStringLiteral(
-            "Barcode Validation\nGenerated: 2024-05-01T14:03:07\n0 error(s), 0 warning(s), 1 info item(s).\n\n"
+            "Barcode Validation\nGenerated: 2024-05-01T14:03:07\n0 errors, 0 warnings, 1 info item.\n\n"
             "Report metadata:\nbarcodeCount=0\n\nIssues:\n"
             "Info | object=- | barcode-none | No barcode object | The document contains no barcode object.");
         Window w;
@@ -272,7 +272,7 @@ private slots:
                 QCOMPARE(table->rowCount(), 1);
                 QCOMPARE(table->item(0, 2)->text(), QStringLiteral("barcode-none"));
                 QCOMPARE(dialog->findChild<QLabel *>("summaryLabel")->text(),
-                         QStringLiteral("0 error(s), 0 warning(s), 1 info item(s)."));
+                         QStringLiteral("0 errors, 0 warnings, 1 info item."));
 
                 // Two copies, one text (the time is taken when the dialog opens).
                 setValidationReportClock([] { return QDateTime(QDate(2030, 1, 1), QTime(0, 0)); });
@@ -350,7 +350,7 @@ private slots:
                                              {"Z", 1}}),
                                       issue(1, "w", "warn"), issue(7, "i", "odd")}
             << QVariantMap{}
-            << head + "1 error(s), 1 warning(s), 1 info item(s).\n\nIssues:\n"
+            << head + "1 error, 1 warning, 1 info item.\n\nIssues:\n"
                       "Error | object=7 | e | E | m %1 %2 | Z=1; empty=-; flag=true; list=[\"a\",\"b\"]; "
                       "map={\"inner\":1}\n"
                       "Warning | object=- | w | W | warn\n"

@@ -227,21 +227,21 @@ private slots:
         QVERIFY(QDir().mkpath(dir.filePath("sub.labelasset")));
         const QDateTime moment(QDate(2025, 1, 31), QTime(9, 15, 2, 7), Qt::UTC);
         const LocalReusableObjectValidationReport r = buildLibraryValidationReport("/cat.json", dir.path(), moment);
-        QCOMPARE(r.summary, "6 file(s) checked, 2 valid, 4 issue(s).");
+        QCOMPARE(r.summary, "6 files checked, 2 valid, 4 issues.");
         QCOMPARE(r.fileStamp, "20250131-091502Z");
         QCOMPARE(r.issues, QStringList({"B.LABELASSET: invalid payload MIME type", "b.labelasset: invalid format",
                                         "c.labelasset: empty object payload", "d.labelasset: invalid format"}));
-        QCOMPARE(r.text, QStringList({"6 file(s) checked, 2 valid, 4 issue(s).", "",
+        QCOMPARE(r.text, QStringList({"6 files checked, 2 valid, 4 issues.", "",
                                       "Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION",
                                       "Report schema: 1.0", "Generated at: 2025-01-31T09:15:02.007Z UTC",
                                       "Application version: " + model::Version::LONG_STRING,
                                       "Catalog path: /cat.json", "Reusable object library: " + dir.path(),
                                       "ERROR B.LABELASSET - invalid payload MIME type",
-                                      "OK a.labelasset - 3 object(s), 1200 byte(s)",
+                                      "OK a.labelasset - 3 objects, 1200 bytes",
                                       "ERROR b.labelasset - invalid format",
                                       "ERROR c.labelasset - empty object payload",
                                       "ERROR d.labelasset - invalid format",
-                                      "OK e.labelasset - 0 object(s), 2 byte(s)"}).join('\n'));
+                                      "OK e.labelasset - 0 objects, 2 bytes"}).join('\n'));
         QCOMPARE(buildLibraryValidationReport("/cat.json", QString(), moment).text, QString());
     }
 
@@ -252,7 +252,7 @@ private slots:
         auto d = dialog(&w);
         click(d.get(), "Validate Library"); // empty folder
         QCOMPARE(mPrompter->callsOf("message").last().icon, QMessageBox::Information);
-        QCOMPARE(messages(), QStringList{"Validate Reusable Object Library|0 file(s) checked, 0 valid, 0 issue(s)."});
+        QCOMPARE(messages(), QStringList{"Validate Reusable Object Library|0 files checked, 0 valid, 0 issues."});
         QCOMPARE(w.statusBar()->currentMessage(), "Reusable object library validated");
 
         QVERIFY(writeFile(QDir(folder).filePath("a.labelasset"), asset(kValidFormat, kMime, QByteArray(1200, 'x'), 3)));
@@ -260,11 +260,11 @@ private slots:
         click(d.get(), "Validate Library");
         const PromptCall warning = mPrompter->callsOf("message").last();
         QCOMPARE(warning.icon, QMessageBox::Warning);
-        QCOMPARE(warning.text, "2 file(s) checked, 1 valid, 1 issue(s).\n\nb.labelasset: invalid format");
-        QVERIFY(warning.detail.contains("\nOK a.labelasset - 3 object(s), 1200 byte(s)\nERROR b.labelasset - invalid format"));
+        QCOMPARE(warning.text, "2 files checked, 1 valid, 1 issue.\n\nb.labelasset: invalid format");
+        QVERIFY(warning.detail.contains("\nOK a.labelasset - 3 objects, 1200 bytes\nERROR b.labelasset - invalid format"));
 
         click(d.get(), "Copy Validation Report");
-        QVERIFY(QApplication::clipboard()->text().startsWith("2 file(s) checked, 1 valid, 1 issue(s).\n\nReport format:"));
+        QVERIFY(QApplication::clipboard()->text().startsWith("2 files checked, 1 valid, 1 issue.\n\nReport format:"));
         QCOMPARE(w.statusBar()->currentMessage(), "Reusable object validation report copied");
 
         click(d.get(), "Save Validation Report..."); // cancelled
@@ -276,7 +276,7 @@ private slots:
         click(d.get(), "Save Validation Report...");
         QCOMPARE(w.statusBar()->currentMessage(), "Reusable object validation report saved");
         const QByteArray saved = readFile(path);
-        QVERIFY(saved.startsWith("2 file(s) checked, 1 valid, 1 issue(s).\n\nReport format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION\n"));
+        QVERIFY(saved.startsWith("2 files checked, 1 valid, 1 issue.\n\nReport format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION\n"));
         QVERIFY(saved.endsWith("ERROR b.labelasset - invalid format"));
         mPrompter->answerPath(mDir.filePath("missing/report.txt"));
         click(d.get(), "Save Validation Report...");

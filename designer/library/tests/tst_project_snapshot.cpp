@@ -4,6 +4,8 @@
 #include "LibraryTestSupport.h"
 #include "library/ProjectSnapshot.h"
 #include "model/ModelBoxObject.h"
+#include "model/ModelEllipseObject.h"
+#include "model/XmlLabelParser.h"
 #include "model/Version.h"
 #include "model/XmlLabelCreator.h"
 #include "render/SpotColor.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -501,6 +504,29 @@ private slots:
                               "- Label width mm: - -> 50", "- Groups: 12 -> 0"}));
     }
 
+    // Lengths agree to the six digits a project file keeps; whole numbers
+    // (counts, ids) only when equal.
+    void valuesAgree_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("length read back") << 70.0 << 69.99993 << true;
+        QTest::newRow("length moved") << 70.0 << 70.01 << false;
+        QTest::newRow("counts") << 100000.0 << 99999.0 << false;
+        QTest::newRow("zero") << 0.0 << 1e-9 << false;
+    }
+
+    void valuesAgree()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(bool, equal);
+        QCOMPARE(snapshotValuesEqual(a, b, kSnapshotLengthTolerance), equal);
+        QCOMPARE(snapshotValuesEqual(QJsonObject{{"x", a}}, QJsonObject{{"x", b}}, kSnapshotLengthTolerance), equal);
+        QCOMPARE(snapshotValuesEqual(a, b), a == b);
+    }
+
     void comparisonObjects()
     {
         std::unique_ptr<model::Model> doc(document(50, 30));
@@ -522,16 +548,128 @@ private slots:
 
         doc->addObject(box(9, 9));
         doc->objectList()[1]->setPosition(model::Distance::mm(20), model::Distance::mm(20));
+        const QString added = QString::number(doc->objectList()[2]->id());
+        const QString moved = QString::number(doc->objectList()[1]->id());
         QString report = projectSnapshotComparisonReport(reference, buildProjectVersionSnapshot(doc.get()), "r");
         QStringList lines = report.split('\n');
-        QCOMPARE(lines.mid(lines.size() - 2), QStringList({"- Added objects: 3", "- Changed objects: 2"}));
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 QStringList({"- Added objects: " + added, "- Changed objects: " + moved}));
         QVERIFY(lines.contains("- Total objects: 2 -> 3"));
         report = projectSnapshotComparisonReport(buildProjectVersionSnapshot(doc.get()), reference, "r");
-        QVERIFY(report.contains("- Removed objects: 3\n- Changed objects: 2"));
+        QVERIFY(report.contains("- Removed objects: " + added + "\n- Changed objects: " + moved));
 
         // Objects that are not objects read as empty ones.
         const QJsonObject a{{"objects", QJsonArray{1, QJsonObject{}}}};
         QVERIFY(projectSnapshotComparisonReport(a, a, "r").endsWith("No tracked differences detected."));
+    }
+
+    // Edits of a saved eight-object project, compared with the snapshot taken
+    // before them. In the expected lines "#k" is the id that object k (0 at
+    // the bottom) had then, "#new" the id of an object made by the edit.
+    void comparisonAlignsObjects_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("delete the first")
+            << "delete 0" << QStringList{"- Total objects: 8 -> 7", "- Visible objects: 8 -> 7", "- Removed objects: #0"};
+        QTest::newRow("delete the last") << "delete 7"
+                                         << QStringList{"- Total objects: 8 -> 7", "- Visible objects: 8 -> 7",
+                                                        "- Removed objects: #7"};
+        QTest::newRow("move one") << "move 3" << QStringList{"- Changed objects: #3"};
+        QTest::newRow("insert one at the bottom")
+            << "insert" << QStringList{"- Total objects: 8 -> 9", "- Visible objects: 8 -> 9", "- Added objects: #new"};
+        QTest::newRow("bring one to the front") << "raise 2" << QStringList{"- Changed objects: #2"};
+        QTest::newRow("delete one, move its neighbour")
+            << "delete 4, move 5"
+            << QStringList{"- Total objects: 8 -> 7", "- Visible objects: 8 -> 7", "- Removed objects: #4",
+                           "- Changed objects: #5"};
+        QTest::newRow("replace one by another kind")
+            << "insert ellipse 6, delete 6"
+            << QStringList{"- Added objects: #new", "- Removed objects: #6"};
+        QTest::newRow("close and reopen") << "reopen" << QStringList{"No tracked differences detected."};
+    }
+
+    void comparisonAlignsObjects()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("eight.orvo");
+        std::unique_ptr<model::Model> doc(document(120, 80));
+        for (int i = 0; i < 8; ++i) // lengths the file cannot keep exactly
+            doc->addObject(box(1.23456789 + 11 * i, 2 + 3.14159265 * i, 8 + i / 7.0, 4));
+        QVERIFY(model::XmlLabelCreator::writeFile(doc.get(), path));
+        doc->setFileName(QFileInfo(path).canonicalFilePath());
+        doc->clearModified();
+        const QJsonObject reference = buildProjectVersionSnapshot(doc.get());
+        const QList<model::ModelObject *> before = doc->objectList();
+        QList<int> ids;
+        for (const model::ModelObject *object : before)
+            ids << object->id();
+
+        QString newId;
+        for (const QString &step : edit.split(", ")) {
+            const QStringList words = step.split(' ');
+            model::ModelObject *object = words.size() > 1 ? before.at(words.last().toInt()) : nullptr;
+            if (words.first() == "delete") {
+                doc->deleteObject(object);
+            } else if (words.first() == "move") {
+                object->setPosition(object->x0() + model::Distance::mm(5), object->y0());
+            } else if (words.first() == "raise") {
+                doc->unselectAll();
+                doc->selectObject(object);
+                doc->raiseSelectionToTop();
+            } else if (words.first() == "insert") {
+                model::ModelObject *made = box(50, 50);
+                if (words.value(1) == "ellipse")
+                    made = new model::ModelEllipseObject(object->x0(), object->y0(), object->w(), object->h(),
+                                                         false, model::Distance::pt(1),
+                                                         model::ColorNode(QColor(Qt::black)),
+                                                         model::ColorNode(QColor(Qt::white)));
+                doc->addObject(made);
+                newId = QString::number(made->id());
+                // Into the place of the object named, or to the bottom.
+                doc->unselectAll();
+                doc->selectObject(made);
+                doc->lowerSelectionToBottom();
+                const int place = words.size() > 2 ? words.last().toInt() : 0;
+                for (int k = 0; k < place; ++k)
+                    doc->raiseSelection();
+            } else if (words.first() == "reopen") {
+                doc.reset(model::XmlLabelParser::readFile(path));
+                QVERIFY(doc);
+            }
+        }
+        doc->clearModified();
+
+        const QString report = projectSnapshotComparisonReport(reference, buildProjectVersionSnapshot(doc.get()), "r");
+        QStringList want;
+        for (QString line : expected) {
+            line.replace("#new", newId);
+            for (int k = 7; k >= 0; --k)
+                line.replace(QStringLiteral("#%1").arg(k), QString::number(ids.at(k)));
+            want << line;
+        }
+        QCOMPARE(report.split('\n').mid(4).join('\n'), want.join('\n'));
+    }
+
+    // Thousands of objects: one deleted near the bottom and one moved near the
+    // top are all that is reported.
+    void comparisonOfABigDocument()
+    {
+        std::unique_ptr<model::Model> doc(document(500, 500));
+        for (int i = 0; i < 3000; ++i)
+            doc->addObject(box(i % 50 * 9, i / 50 * 7));
+        const QJsonObject reference = buildProjectVersionSnapshot(doc.get());
+        const QList<model::ModelObject *> objects = doc->objectList();
+        const QString removed = QString::number(objects.at(10)->id());
+        const QString moved = QString::number(objects.at(2900)->id());
+        doc->deleteObject(objects.at(10));
+        objects.at(2900)->setPosition(model::Distance::mm(1), model::Distance::mm(1));
+        const QStringList lines =
+            projectSnapshotComparisonReport(reference, buildProjectVersionSnapshot(doc.get()), "r").split('\n');
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 QStringList({"- Removed objects: " + removed, "- Changed objects: " + moved}));
     }
 };
 

@@ -177,7 +177,7 @@ private slots:
 
             onDialog([&](QDialog *hd) {
                 auto *h = qobject_cast<SnapshotHistoryDialog *>(hd);
-                QCOMPARE(h->folderLabel()->text(), QString("History folder: %1\n1 snapshot(s)").arg(history()));
+                QCOMPARE(h->folderLabel()->text(), QString("History folder: %1\n1 snapshot").arg(history()));
                 QCOMPARE(h->table()->rowCount(), 1);
                 QCOMPARE(h->table()->item(0, 1)->text(), "shelf.main");
                 QCOMPARE(h->table()->item(0, 2)->text(), "3");
@@ -517,7 +517,9 @@ private slots:
                                     "No tracked differences detected.")
                                 .arg(entry, unchanged.section('\n', 2, 2).section(": ", 1)));
         QVERIFY(moved.contains("- Document modified: false -> true"));
-        QVERIFY(moved.endsWith("\n- Changed objects: 2"));
+        // Named by the id the moved object has in this session.
+        QVERIFY2(moved.endsWith("\n- Changed objects: " + QString::number(reopened.model()->objectList().at(1)->id())),
+                 qPrintable(moved));
         QVERIFY(!moved.contains("Added objects"));
         QCOMPARE(QApplication::clipboard()->text(), moved);
         QCOMPARE(messages(), QStringList{"Project Snapshot History|Select a snapshot first."});

@@ -72,9 +72,9 @@ class TstHotfolderManager : public QObject
         QCOMPARE(dialog->table->item(0, 3)->text(), QString("Yes"));
         QCOMPARE(dialog->table->item(0, 0)->background().color(), QColor("#fff4cc"));
         QCOMPARE(dialog->summaryLabel->text(), QString("Hotfolder configuration needs attention: 0 empty "
-                                                       "path(s), 18 missing folder(s), 0 not writable."));
+                                                       "paths, 18 missing folders, 0 not writable."));
         dialog->button("Create Missing")->click();
-        QCOMPARE(prompter.calls.last().text, QString("18 missing folder(s) created."));
+        QCOMPARE(prompter.calls.last().text, QString("18 missing folders created."));
         QCOMPARE(prompter.calls.last().title, QString("Hotfolder Manager"));
         QCOMPARE(prompter.calls.last().icon, QMessageBox::Information);
         QCOMPARE(dialog->summaryLabel->text(),
@@ -82,7 +82,7 @@ class TstHotfolderManager : public QObject
         QCOMPARE(column(dialog->table, 5), QStringList(18, "Ready"));
         QCOMPARE(dialog->table->item(0, 0)->background().style(), Qt::NoBrush);
         dialog->button("Create Missing")->click();
-        QCOMPARE(prompter.calls.last().text, QString("0 missing folder(s) created."));
+        QCOMPARE(prompter.calls.last().text, QString("0 missing folders created."));
     }
 
 private slots:
@@ -181,8 +181,8 @@ private slots:
         QCOMPARE(status.emptyPaths, 1);
         QCOMPARE(status.missingFolders, 14); // 4..15 less incoming, 16, 17
         QCOMPARE(status.notWritable, 2);
-        QCOMPARE(hotfolderSummary(status), QString("Hotfolder configuration needs attention: 1 empty path(s), "
-                                                   "14 missing folder(s), 2 not writable."));
+        QCOMPARE(hotfolderSummary(status), QString("Hotfolder configuration needs attention: 1 empty path, "
+                                                   "14 missing folders, 2 not writable."));
     }
 
     void diagnosticText()
@@ -272,7 +272,7 @@ private slots:
 
         dialog.button("Create Missing")->click();
         QCOMPARE(prompter.calls.last().icon, QMessageBox::Warning);
-        QCOMPARE(prompter.calls.last().text, QString("16 folder(s) created. Could not create:\n%1\n%2")
+        QCOMPARE(prompter.calls.last().text, QString("16 folders created. Could not create:\n%1\n%2")
                                                  .arg(dir.filePath("plain-file/retry"), dir.filePath("plain-file")));
         QCOMPARE(dialog.table->item(5, 5)->text(), QString("Ready")); // refreshed before the message
     }
@@ -285,10 +285,10 @@ private slots:
         dialog.setFields(defaultHotfolderConfig(dir.filePath("ws")));
         dialog.printSpoolIncomingEdit->setText("  ");
         QCOMPARE(dialog.table->item(9, 5)->text(), QString("Missing path"));
-        QVERIFY(dialog.summaryLabel->text().contains("1 empty path(s), 17 missing folder(s)"));
+        QVERIFY(dialog.summaryLabel->text().contains("1 empty path, 17 missing folders"));
         dialog.button("Create Missing")->click();
-        QCOMPARE(prompter.calls.last().text, QString("17 missing folder(s) created."));
-        QVERIFY(dialog.summaryLabel->text().contains("1 empty path(s), 0 missing folder(s)"));
+        QCOMPARE(prompter.calls.last().text, QString("17 missing folders created."));
+        QVERIFY(dialog.summaryLabel->text().contains("1 empty path, 0 missing folders"));
 
         // A field naming the workspace itself: one folder, created and
         // counted once.
@@ -297,7 +297,7 @@ private slots:
         dialog.automationRetryEdit->setText(w2 + " ");
         QCOMPARE(dialog.table->item(2, 5)->text(), dialog.table->item(0, 5)->text());
         dialog.button("Create Missing")->click();
-        QCOMPARE(prompter.calls.last().text, QString("17 missing folder(s) created."));
+        QCOMPARE(prompter.calls.last().text, QString("17 missing folders created."));
         QCOMPARE(dialog.table->item(2, 5)->text(), QString("Ready"));
     }
 

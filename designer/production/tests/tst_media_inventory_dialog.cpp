@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(size, QSize(1180, 720).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
         QCOMPARE(prompter.callsOf("exec").size(), 1);
         QCOMPARE(prompter.callsOf("exec").at(0).text, QString("Media Inventory"));
-        QCOMPARE(status, QString("0 media / 0 rolls / 0 stock movement files / 0 alerts / 0 low-stock roll(s)."));
+        QCOMPARE(status, QString("0 media / 0 rolls / 0 stock movement files / 0 alerts / 0 low-stock rolls."));
         for (const QString &folder : inventoryFolderTree())
             QVERIFY2(QFileInfo(workspace + "/" + folder).isDir(), qPrintable(folder));
         const QStringList expected{"workspace=" + workspace, "media=0", "rolls=0", "movements=0",
@@ -192,7 +192,7 @@ private slots:
         }
         Tool tool(ws.root());
         // Files that do not parse are named, never read as zero lengths.
-        QCOMPARE(tool.status(), QString("2 media / 3 rolls / 6 stock movement files / 1 alerts / 1 low-stock roll(s). "
+        QCOMPARE(tool.status(), QString("2 media / 3 rolls / 6 stock movement files / 1 alert / 1 low-stock roll. "
                                         "Unreadable: media/foil-60.json, rolls/c-broken.json."));
         QCOMPARE(tool.row("mediaTable", 0), (QStringList{"foil-60", "Unreadable file", "", "", "", ""}));
         QCOMPARE(tool.row("mediaTable", 1), (QStringList{"m1", "Gloss", "100.00", "PP", "ACME", "0.5000"}));
@@ -384,7 +384,7 @@ private slots:
         tool.selectMovement(0);
         tool.click("applyMovementButton");
         QCOMPARE(tool.statusTexts.last(), QString("Inventory movement applied."));
-        QCOMPARE(tool.status(), QString("1 media / 1 rolls / 2 stock movement files / 1 alerts / 1 low-stock roll(s)."));
+        QCOMPARE(tool.status(), QString("1 media / 1 roll / 2 stock movement files / 1 alert / 1 low-stock roll."));
         QCOMPARE(tool.row("rollTable", 0).mid(2, 1), QStringList{"0.0"});
         QCOMPARE(jq("{format,remainingMm,reorderThresholdMm,message}", {ws.file("alerts")
                                                                           + "/alert-20250301-140509-123.json"}),

@@ -87,7 +87,7 @@ private slots:
         QTest::addColumn<QString>("sample");
 
         QTest::newRow("semicolon csv") << "a.csv" << QByteArray("n,x;y;z\n1,2;3;4\n") << 1
-                                       << "1 CSV record(s) detected. 3 column(s), semicolon separated. Queue "
+                                       << "1 CSV record detected. 3 columns, semicolon separated. Queue "
                                           "Render Job will only include the selected range."
                                        << "Header: n,x | y | z\nSelected record 1: 1,2 | 3 | 4";
         QTest::newRow("header only csv") << "h.csv" << QByteArray("name,code\n") << 0
@@ -97,13 +97,13 @@ private slots:
                                    << "CSV found, but no data records were detected after the header row." << "";
         QTest::newRow("json mixed array")
             << "m.json" << QByteArray(R"([{},{"b":1,"a":2},{"c":true},3])") << 3
-            << "3 JSON record(s) detected. 3 field(s). Queue Render Job will only include the selected range."
+            << "3 JSON records detected. 3 fields. Queue Render Job will only include the selected range."
             << "Fields: a | b | c\nSelected record 1: a= | b= | c=\nLast selected record 3: a= | b= | c=true";
         QTest::newRow("json empty records") << "r.json" << QByteArray(R"({"records":[]})") << 0
                                             << "JSON found, but no object records were detected." << "";
         QTest::newRow("json object without records")
             << "o.json" << QByteArray(R"({"n":2.5,"records":"no"})") << 1
-            << "1 JSON record(s) detected. 2 field(s). Queue Render Job will only include the selected range."
+            << "1 JSON record detected. 2 fields. Queue Render Job will only include the selected range."
             << "Fields: n | records\nSelected record 1: n=2.5 | records=no";
         QTest::newRow("json string")
             << "s.json" << QByteArray(R"("x")") << 0
@@ -189,7 +189,8 @@ private slots:
         const QString records = QStringLiteral(ORVO_SOURCE_DIR "/designer/production/tests/data/records.xlsx");
         const DataInspection found = inspectDataFile(records, &manager);
         QCOMPARE(found.recordCount, 2);
-        QCOMPARE(found.status, QString("2 Excel record(s) detected. %1 column(s). Queue Render Job will only "
+        QVERIFY(found.excel.columnCount > 1);
+        QCOMPARE(found.status, QString("2 Excel records detected. %1 columns. Queue Render Job will only "
                                        "include the selected range.")
                                    .arg(found.excel.columnCount));
         QVERIFY(dataSampleText(found, 1, 2).startsWith("Columns: "));

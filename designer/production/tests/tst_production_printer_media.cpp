@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(list.current, 2);
         QCOMPARE(list.externalCount, 2);
         QVERIFY(okiMediaProfilesFolder().endsWith("/oki-media"));
-        QCOMPARE(list.status, QString("2 external profile(s) loaded from %1").arg(okiMediaProfilesFolder()));
+        QCOMPARE(list.status, QString("2 external profiles loaded from %1").arg(okiMediaProfilesFolder()));
         QCOMPARE(mediaProfileList(models, "OKI C651", "gone").current, 0);
     }
 

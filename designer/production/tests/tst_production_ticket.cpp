@@ -139,6 +139,9 @@ private slots:
             QCOMPARE(d->windowTitle(), QString("Production Job Ticket"));
             QCOMPARE(d->quantityBox->value(), 500);
             QCOMPARE(d->quantityBox->suffix(), QString(" labels"));
+            QCOMPARE(d->quantityBox->text(), QString("500 labels"));
+            d->quantityBox->setValue(1);
+            QCOMPARE(d->quantityBox->text(), QString("1 label"));
             QCOMPARE(d->routeBox->currentText(), QString("ORVO RIP hotfolder / NanoPi"));
             QCOMPARE(d->outputRoute(), QString("orvo-rip"));
             QVERIFY(!d->scheduleCheck->isChecked());
@@ -233,7 +236,7 @@ private slots:
         QVERIFY(d->firstRecordBox->isEnabled());
         QCOMPARE(d->firstRecordBox->value(), 1);
         QCOMPARE(d->lastRecordBox->value(), 10);
-        QCOMPARE(d->dataStatusLabel->text(), QString("10 CSV record(s) detected. 2 column(s), comma separated. "
+        QCOMPARE(d->dataStatusLabel->text(), QString("10 CSV records detected. 2 columns, comma separated. "
                                                      "Queue Render Job will only include the selected range."));
         d->firstRecordBox->setValue(3);
         d->lastRecordBox->setValue(5);
@@ -301,7 +304,7 @@ private slots:
         QCOMPARE(prompter.calls.last().text, QString("Example copied to:\n%1").arg(target));
         QVERIFY(itemTexts(d->mediaBox).contains("Example gloss label sheet (external)"));
         QCOMPARE(d->okiMediaStatus->text(),
-                 QString("1 external profile(s) loaded from %1").arg(QFileInfo(target).absolutePath()));
+                 QString("1 external profile loaded from %1").arg(QFileInfo(target).absolutePath()));
 
         // Answering No changes nothing and says nothing more.
         QFile file(target);

@@ -488,7 +488,7 @@ private slots:
         click(d.get(), "prepareButton");
         QCOMPARE(lastMessage(p).text, QString("E-commerce workspace is ready."));
         QCOMPARE(d->findChild<QLabel *>("summaryLabel")->text(),
-                 QString("0 e-commerce order file(s). Select an order to inspect or route it."));
+                 QString("0 e-commerce order files. Select an order to inspect or route it."));
     }
 
     void unreadableAndOddRecordsInTheTable()

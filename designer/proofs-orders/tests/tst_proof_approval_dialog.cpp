@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(cells, (QStringList{"Draft", "A 1/x", "draft", "Buyer", "buyer@example.com", "",
                                      "proofs/assets/label art.pdf", "A-1-x.proof.json"}));
         QCOMPARE(dialog->findChild<QLabel *>("summaryLabel")->text(),
-                 QString("1 proof file(s). Select a proof to inspect, send, approve or reject it."));
+                 QString("1 proof file. Select a proof to inspect, send, approve or reject it."));
 
         // Cancel writes nothing.
         answerForm(p, NewProof{"other", "", "", "x@y", art, ""}, false);

@@ -214,7 +214,7 @@ private slots:
         plan = planObjectList(doc.get(), filter, {}, model::Units::mm());
         QCOMPARE(texts(plan), QStringList{"No objects match the current filters"});
         QVERIFY(plan.noFilterMatches);
-        QCOMPARE(plan.summary, QStringLiteral("0 shown / 1 objects / 0 selected / 0 white"
+        QCOMPARE(plan.summary, QStringLiteral("0 shown / 1 object / 0 selected / 0 white"
                                               " / no filter matches / reorder locked while filtered"));
     }
 
@@ -237,9 +237,9 @@ private slots:
                                            "  3. Text #" + QString::number(doc->objectList().at(2)->id()) + " [Group 2]",
                                            "Ungrouped", "  2. Box #" + QString::number(doc->objectList().at(1)->id())}));
         QVERIFY(plan.reorderLocked);
-        QVERIFY(plan.rows.at(0).toolTip.startsWith("2 object(s) in this group\nDisplay name: Group 2\n"));
+        QVERIFY(plan.rows.at(0).toolTip.startsWith("2 objects in this group\nDisplay name: Group 2\n"));
         QVERIFY(plan.rows.at(0).toolTip.endsWith("Double-click to collapse"));
-        QVERIFY(plan.summary.endsWith(" / 1 groups shown / reorder locked while grouped"));
+        QVERIFY(plan.summary.endsWith(" / 1 group shown / reorder locked while grouped"));
 
         // A collapsed group without its ungrouped neighbour shown: only a header.
         ObjectListFilter filter;
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(plan.objectRows, 0);
         QVERIFY(plan.listEnabled);
         QVERIFY(plan.rows.at(0).toolTip.endsWith("Double-click to expand"));
-        QCOMPARE(plan.summary, QStringLiteral("0 shown / 3 objects / 1 selected / 0 white / 1 groups shown"
+        QCOMPARE(plan.summary, QStringLiteral("0 shown / 3 objects / 1 selected / 0 white / 1 group shown"
                                               " / no filter matches / 1 selected hidden / reorder locked while filtered"));
     }
 

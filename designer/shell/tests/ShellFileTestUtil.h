@@ -9,6 +9,8 @@
 #include "shell/MainWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -73,6 +75,15 @@ inline std::function<int(QDialog *)> answerBox(QList<Box> *boxes, QMessageBox::S
     };
 }
 
+// What xmllint's XPath expression gives on the file, trimmed.
+inline QString xmlXPath(const QString &path, const QString &expression)
+{
+    QProcess xpath;
+    xpath.start(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), expression, path});
+    xpath.waitForFinished(10000);
+    return QString::fromUtf8(xpath.readAllStandardOutput()).trimmed();
+}
+
 // xmllint's verdict and the root element's name.
 inline QString xmlRoot(const QString &path)
 {
@@ -80,11 +91,7 @@ inline QString xmlRoot(const QString &path)
     lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
     if (!lint.waitForFinished(10000) || lint.exitCode() != 0)
         return QStringLiteral("xmllint failed: ") + QString::fromUtf8(lint.readAllStandardError());
-    QProcess xpath;
-    xpath.start(QStringLiteral("xmllint"),
-                {QStringLiteral("--xpath"), QStringLiteral("name(/*)"), path});
-    xpath.waitForFinished(10000);
-    return QString::fromUtf8(xpath.readAllStandardOutput()).trimmed();
+    return xmlXPath(path, QStringLiteral("name(/*)"));
 }
 
 // Main windows other than the given ones; deleted by the caller.
@@ -96,6 +103,36 @@ inline QList<vestra::MainWindow *> otherWindows(const QList<vestra::MainWindow *
             if (!known.contains(mw))
                 out << mw;
     return out;
+}
+
+// The merge type of the spreadsheet data-source plugin.
+inline const QString kExcelMergeId = QStringLiteral("plugin:com.orvo.plugins.datasource.excel");
+
+// The bundled sample project merged from the spreadsheet "records.xlsx"
+// (two records) through the spreadsheet plugin, written into folder beside a
+// copy of the workbook. Returns the project's path, or an empty string when
+// it could not be written.
+
+inline QString writeSpreadsheetMergedSample(const QString &folder)
+{
+    QFile sample(QStringLiteral(ORVO_SOURCE_DIR "/batch/sample/sample-labels.orvo"));
+    if (!sample.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(sample.readAll());
+    const QString csvMerge = QStringLiteral("<Merge type=\"Text/Comma/Line1Keys\" src=\"sample-items.csv\"/>");
+    if (!text.contains(csvMerge))
+        return QString();
+    text.replace(csvMerge, QStringLiteral("<Merge type=\"%1\" src=\"records.xlsx\"/>").arg(kExcelMergeId));
+    const QDir dir(folder);
+    const QString workbook = dir.filePath(QStringLiteral("records.xlsx"));
+    QFile::remove(workbook);
+    if (!QFile::copy(QStringLiteral(ORVO_SOURCE_DIR "/designer/production/tests/data/records.xlsx"), workbook))
+        return QString();
+    const QString path = dir.filePath(QStringLiteral("merged-from-records.orvo"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0)
+        return QString();
+    return path;
 }
 
 } // namespace shelltest

@@ -251,7 +251,7 @@ private slots:
             offer(w);
             QCOMPARE(boxes.size(), 1);
             QCOMPARE(boxes[0].title, QStringLiteral("Recovery Copies Available"));
-            QCOMPARE(boxes[0].text, QStringLiteral("1 autosaved recovery copy/copies are available."));
+            QCOMPARE(boxes[0].text, QStringLiteral("1 autosaved recovery copy is available."));
             QCOMPARE(boxes[0].informative,
                      QStringLiteral("Open the recovery manager to review, open or delete them."));
             buttons.sort();

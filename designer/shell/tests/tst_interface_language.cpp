@@ -10,6 +10,7 @@
 #include "shell/PreferencesDialog.h"
 #include "shell/Startup.h"
 #include "model/Settings.h"
+#include "views/PrintPageLogic.h"
 #include "views/PrintView.h"
 #include "tests/support/TestMain.h"
 #include "ui_PreferencesDialog.h"
@@ -19,6 +20,7 @@
 #include <QCommandLinkButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -116,37 +118,36 @@ QList<ShownText> mainSurfaces()
     return out;
 }
 
-// For each menu (by its place in the menu bar), how many of its entries use
-// an accelerator letter that an earlier entry of the same menu already uses.
-void countSharedAccelerators(QMenu *menu, const QString &path, QMap<QString, QStringList> &out)
+// For the menu bar and each menu (by its place: "bar", "0", "0/7", ...), the
+// entries whose access letter an earlier entry of the same bar or menu already
+// uses, as the toolkit reads the letter.
+void collectSharedAccessLetters(const QList<QAction *> &actions, const QString &path,
+                                QMap<QString, QStringList> &out)
 {
-    QSet<QChar> seen;
+    QMap<QKeySequence, QString> seen;
     QStringList &shared = out[path];
     int i = 0;
-    for (QAction *action : menu->actions()) {
-        if (action->menu())
-            countSharedAccelerators(action->menu(), path + QLatin1Char('/') + QString::number(i), out);
+    for (QAction *action : actions) {
+        const QString at = path == QLatin1String("bar") ? QString::number(i) : path + QLatin1Char('/') + QString::number(i);
         ++i;
-        if (action->isSeparator() || action->text().isEmpty())
+        if (action->menu())
+            collectSharedAccessLetters(action->menu()->actions(), at, out);
+        if (action->isSeparator())
             continue;
-        const QString text = QString(action->text()).replace(QStringLiteral("&&"), QString());
-        const int at = text.indexOf(QLatin1Char('&'));
-        if (at < 0 || at + 1 >= text.size())
+        const QKeySequence letter = QKeySequence::mnemonic(action->text());
+        if (letter.isEmpty())
             continue;
-        const QChar key = text.at(at + 1).toLower();
-        if (seen.contains(key))
-            shared << action->text();
-        seen.insert(key);
+        if (seen.contains(letter))
+            shared << seen.value(letter) + QStringLiteral(" | ") + action->text();
+        seen.insert(letter, action->text());
     }
 }
 
-QMap<QString, QStringList> sharedAccelerators()
+QMap<QString, QStringList> sharedAccessLetters()
 {
     MainWindow window;
     QMap<QString, QStringList> out;
-    int i = 0;
-    for (QAction *action : window.menuBar()->actions())
-        countSharedAccelerators(action->menu(), QString::number(i++), out);
+    collectSharedAccessLetters(window.menuBar()->actions(), QStringLiteral("bar"), out);
     return out;
 }
 
@@ -174,7 +175,7 @@ private slots:
         QCOMPARE(mw("&New..."), QStringLiteral("&Neu..."));
         QCOMPARE(mw("&Open..."), QStringLiteral("Ö&ffnen..."));
         QCOMPARE(mw("Save &As..."), QStringLiteral("Speichern &unter..."));
-        QCOMPARE(mw("E&xit"), QStringLiteral("&Beenden"));
+        QCOMPARE(mw("E&xit"), QStringLiteral("B&eenden"));
         QCOMPARE(mw("Users && &Roles..."), QStringLiteral("Benutzer und &Rollen..."));
         QCOMPARE(mw("Welcome"), QStringLiteral("Willkommen"));
 
@@ -204,7 +205,7 @@ private slots:
         QVERIFY(!menus.isEmpty());
         QCOMPARE(menus.first()->text(), QStringLiteral("&Datei"));
         QCOMPARE(window.action(QStringLiteral("fileNew"))->text(), QStringLiteral("&Neu..."));
-        QCOMPARE(window.action(QStringLiteral("fileExit"))->text(), QStringLiteral("&Beenden"));
+        QCOMPARE(window.action(QStringLiteral("fileExit"))->text(), QStringLiteral("B&eenden"));
         QCOMPARE(window.action(QStringLiteral("toolsUsersRoles"))->text(), QStringLiteral("Benutzer und &Rollen..."));
     }
 
@@ -278,27 +279,68 @@ private slots:
         QVERIFY2(checked > 250, qPrintable(QString::number(checked)));
     }
 
-    // A translated menu shares no more accelerator letters among its entries
-    // than the English one.
-    void translatedMenusKeepAcceleratorsUnique_data()
+    // In every catalogue, the menu bar's titles and the entries of each menu
+    // (submenus among them) have access letters of their own, as the running
+    // menus show them. (The English texts are the ones the program is specified
+    // with; they are not held to this.)
+    void translatedMenusHaveDistinctAccessLetters_data()
     {
         QTest::addColumn<QString>("code");
         for (const char *code : {"fr", "de", "es", "it", "ja", "zh_CN"})
             QTest::newRow(code) << code;
     }
-    void translatedMenusKeepAcceleratorsUnique()
+    void translatedMenusHaveDistinctAccessLetters()
     {
         QFETCH(QString, code);
-        const QMap<QString, QStringList> english = sharedAccelerators();
+        const QMap<QString, QStringList> english = sharedAccessLetters();
         Installed catalogue(code);
         QVERIFY(catalogue.vestraLoaded);
-        const QMap<QString, QStringList> translated = sharedAccelerators();
+        const QMap<QString, QStringList> translated = sharedAccessLetters();
         QCOMPARE(translated.keys(), english.keys());
-        QStringList worse;
+        QVERIFY(translated.contains("bar") && translated.contains("0/7") && translated.contains("0/9"));
+        QStringList shared;
         for (auto it = translated.cbegin(); it != translated.cend(); ++it)
-            if (it.value().size() > english.value(it.key()).size())
-                worse << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(" | "));
-        QVERIFY2(worse.isEmpty(), qPrintable(worse.join(QLatin1Char('\n'))));
+            if (!it.value().isEmpty())
+                shared << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+    }
+
+    // Counted texts take the plural form of their count: the English forms
+    // start-up installs below every catalogue, a catalogue's own forms over
+    // them, and the English forms where a catalogue lacks the counted text.
+    void countedTextsTakeTheirPluralForm_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("en 1 on 1") << "en" << 1 << 1 << "(Will print a total of 1 item on 1 page.)";
+        QTest::newRow("en 2 on 3") << "en" << 2 << 3 << "(Will print a total of 2 items on 3 pages.)";
+        QTest::newRow("fr 0 on 1") << "fr" << 0 << 1 << "(Impression de 0 élément au total sur 1 page.)";
+        QTest::newRow("fr 2 on 2") << "fr" << 2 << 2 << "(Impression de 2 éléments au total sur 2 pages.)";
+        QTest::newRow("de 1 on 2") << "de" << 1 << 2 << "(Insgesamt wird 1 Element auf 2 Seiten gedruckt.)";
+        QTest::newRow("de 5 on 1") << "de" << 5 << 1 << "(Insgesamt werden 5 Elemente auf 1 Seite gedruckt.)";
+        QTest::newRow("es 1 on 1") << "es" << 1 << 1 << "(Se imprimirá en total 1 elemento en 1 página.)";
+        QTest::newRow("ja 3 on 2") << "ja" << 3 << 2 << QString::fromUtf8("(合計 3 個を 2 ページに印刷します。)");
+    }
+    void countedTextsTakeTheirPluralForm()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, items);
+        QFETCH(int, pages);
+        QTranslator plurals;
+        QVERIFY(installPluralForms(*qApp, plurals, model::FileUtil::translationsDir().canonicalPath()));
+        {
+            Installed catalogue(code);
+            QCOMPARE(catalogue.vestraLoaded, code != QLatin1String("en"));
+            QTEST(printDescription(items, pages), "description");
+            // The job ticket's quantity is not translated yet: English forms.
+            QCOMPARE(QCoreApplication::translate("vestra::MainWindow", "%n label(s)", nullptr, 1),
+                     QStringLiteral("1 label"));
+            QCOMPARE(QCoreApplication::translate("vestra::MainWindow", "%n label(s)", nullptr, 2),
+                     QStringLiteral("2 labels"));
+        }
+        QCoreApplication::removeTranslator(&plurals);
     }
 
     void englishInstallsNoDesignerCatalogue()

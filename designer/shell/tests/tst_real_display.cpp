@@ -6,12 +6,14 @@
 // the KDE key schemes. Screenshots land in the build folder.
 
 #include "ScreenChecks.h"
+#include "ShellFileTestUtil.h"
 #include "barcode/Backends.h"
 #include "canvas/ColorButton.h"
 #include "canvas/ColorPaletteDialog.h"
 #include "canvas/FieldButton.h"
 #include "canvas/LabelEditor.h"
 #include "canvas/ObjectEditor.h"
+#include "canvas/RulerWidget.h"
 #include "merge/Factory.h"
 #include "model/Db.h"
 #include "model/Model.h"
@@ -31,15 +33,20 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -100,6 +107,40 @@ model::ModelObject *firstObjectOfKind(model::Model *document, const QString &kin
 QString joined(const QStringList &problems)
 {
     return problems.join(QLatin1Char('\n'));
+}
+
+// Runs xdotool on this X server: true when it succeeded in time; its
+// standard output, trimmed, goes to out.
+bool xdotool(const QStringList &arguments, QString *out = nullptr, int timeoutMs = 20000)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return false;
+    }
+    if (out)
+        *out = QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+// The first visible window whose title matches, waited for.
+QString waitForWindow(const QString &title)
+{
+    QString found;
+    xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--name"), title},
+            &found);
+    return found.section(QLatin1Char('\n'), 0, 0);
+}
+
+// The window that has the keyboard focus.
+QString focusedWindow()
+{
+    QString id;
+    xdotool({QStringLiteral("getwindowfocus")}, &id);
+    return id;
 }
 
 // The sample project with one object of each kind: it has no ellipse and no
@@ -390,6 +431,95 @@ private slots:
         }
     }
 
+    // Ctrl+= then Ctrl+- on the canvas (and turning the label): the rulers
+    // put 0 on the label's edges at every step and end where they started.
+    void rulersFollowZoomKeys()
+    {
+        showPage("edit");
+        model::Model *doc = window()->model();
+        doc->unselectAll();
+        window()->viewZoomToFit();
+        window()->activateWindow();
+        canvas()->setFocus();
+        settle();
+        auto *top = window()->findChild<RulerWidget *>(QStringLiteral("horizontalRuler"));
+        auto *left = window()->findChild<RulerWidget *>(QStringLiteral("verticalRuler"));
+        auto *area = qobject_cast<QScrollArea *>(canvas()->parentWidget()->parentWidget());
+        QVERIFY(top && left && area);
+        const auto mismatch = [&] {
+            const double x = canvas()->labelX0Pixels() - area->horizontalScrollBar()->value();
+            const double y = canvas()->labelY0Pixels() - area->verticalScrollBar()->value();
+            const double rx = top->labelOriginPixels() - top->scrollValue();
+            const double ry = left->labelOriginPixels() - left->scrollValue();
+            if (std::abs(x - rx) < 1e-9 && std::abs(y - ry) < 1e-9 && top->scale() == canvas()->scale()
+                && left->scale() == canvas()->scale())
+                return QString();
+            return QStringLiteral("label corner %1,%2 px, rulers' 0 at %3,%4 px").arg(x).arg(y).arg(rx).arg(ry);
+        };
+        QCOMPARE(mismatch(), QString());
+        const double zoom = canvas()->zoom();
+
+        // From the fitted zoom one step up makes the label larger than the
+        // view, one step down smaller again.
+        QTest::keyClick(canvas(), Qt::Key_Equal, Qt::ControlModifier);
+        settle();
+        QVERIFY(canvas()->zoom() > zoom);
+        QCOMPARE(mismatch(), QString());
+        QTest::keyClick(canvas(), Qt::Key_Minus, Qt::ControlModifier);
+        settle();
+        QVERIFY(canvas()->zoom() < zoom + 0.5);
+        QCOMPARE(mismatch(), QString());
+        QString why;
+        QVERIFY2(saveScreenshot(window(), QStringLiteral("rulers-after-zoom-keys"), &why), qPrintable(why));
+
+        doc->setRotate(!doc->rotate());
+        settle();
+        QCOMPARE(mismatch(), QString());
+        doc->setRotate(!doc->rotate());
+        settle();
+        QCOMPARE(mismatch(), QString());
+        window()->viewZoomToFit();
+        doc->clearModified();
+        settle();
+    }
+
+    // A Code 39 barcode whose width is typed too small: once Enter takes it
+    // the field and the summary show the width the bars keep.
+    void objectEditorShowsTheBarcodeItKept()
+    {
+        showPage("edit");
+        model::Model *doc = window()->model();
+        model::ModelObject *code = nullptr;
+        for (model::ModelObject *object : doc->objectList())
+            if (object->bcStyle().id() == QLatin1String("code39"))
+                code = object;
+        QVERIFY(code);
+        doc->unselectAll();
+        doc->selectObject(code);
+        settle();
+        auto *editor = window()->findChild<ObjectEditor *>();
+        Ui_ObjectEditor &ui = editor->ui();
+        ui.notebook->setCurrentWidget(ui.posSizePage);
+        window()->activateWindow();
+        ui.sizeWSpin->setFocus();
+        ui.sizeWSpin->selectAll();
+        settle();
+        QTest::keyClicks(ui.sizeWSpin, QStringLiteral("33"));
+        QTest::keyClick(ui.sizeWSpin, Qt::Key_Return);
+        settle();
+        const QString kept = QString::number(code->w().mm(), 'f', 2);
+        QVERIFY2(code->w().mm() > 33.01, qPrintable(kept));
+        QCOMPARE(ui.sizeWSpin->cleanText(), kept);
+        QVERIFY2(editor->objectSummaryText().contains(QStringLiteral("W ") + kept),
+                 qPrintable(editor->objectSummaryText()));
+        QString why;
+        QVERIFY2(saveScreenshot(window(), QStringLiteral("barcode-width-kept"), &why), qPrintable(why));
+        window()->editUndo();
+        doc->unselectAll();
+        doc->clearModified();
+        settle();
+    }
+
     void usersAndRolesWithFourProfiles()
     {
         QDir().mkpath(usersRolesDirectoryPath());
@@ -532,6 +662,56 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
         QCOMPARE(window()->size(), mShownSize);
         QVERIFY(QApplication::topLevelWidgets().contains(window()));
+    }
+
+    // The program started on a project merged from a spreadsheet, as a file
+    // manager starts it: the merge page shows the records and Save As keeps
+    // the merge. Driven with xdotool like a user.
+    void programStartsOnASpreadsheetMergedProject()
+    {
+        // Last of the rows: this window makes room for the program's own.
+        window()->hide();
+        QTemporaryDir home;
+        const QString project = shelltest::writeSpreadsheetMergedSample(home.path());
+        QVERIFY(!project.isEmpty());
+        QProcess designer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+        env.insert("XDG_CACHE_HOME", home.filePath(".cache"));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        designer.setProcessEnvironment(env);
+        designer.start(QStringLiteral(ORVO_DESIGNER_PROGRAM), {project});
+        QVERIFY(designer.waitForStarted());
+        const auto stop = qScopeGuard([&designer] {
+            designer.kill();
+            designer.waitForFinished();
+        });
+
+        const QString main = waitForWindow(QStringLiteral("merged-from-records"));
+        QVERIFY2(!main.isEmpty(), "the designer's window did not appear");
+        // A click on the toolbar's free end makes it the focused window.
+        QTRY_VERIFY_WITH_TIMEOUT(xdotool({"mousemove", "--window", main, "600", "40", "click", "1"})
+                                     && focusedWindow() == main,
+                                 10000);
+        QVERIFY(xdotool({"key", "--clearmodifiers", "ctrl+3"})); // the merge page
+        QTest::qWait(500);
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(main.toULongLong()).toImage();
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("startup-merge-page"))));
+
+        QVERIFY(xdotool({"key", "--clearmodifiers", "alt+f"})); // File > Save As...
+        QVERIFY(xdotool({"key", "a"}));
+        const QString chooser = waitForWindow(QStringLiteral("Save Project As"));
+        QVERIFY2(!chooser.isEmpty(), "Save As did not ask for a file");
+        const QString saved = home.filePath("saved-merge.orvo");
+        QVERIFY(xdotool({"key", "--clearmodifiers", "ctrl+a"}));
+        QVERIFY(xdotool({"type", "--delay", "5", saved}));
+        QVERIFY(xdotool({"key", "Return"}));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(saved).size() > 0, 20000);
+        QTest::qWait(200); // written through a temporary file: complete once there
+        QCOMPARE(shelltest::xmlXPath(saved, "string(/Vestra-document/Merge/@type)"), shelltest::kExcelMergeId);
+        QCOMPARE(shelltest::xmlXPath(saved, "string(/Vestra-document/Merge/@src)"), QStringLiteral("records.xlsx"));
     }
 };
 

@@ -1,17 +1,25 @@
 // Start-up: options, language choice, translators and the first windows, as
 // plain functions and through the built program.
 
+#include "ShellFileTestUtil.h"
 #include "model/Db.h"
+#include "model/FileUtil.h"
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "model/XmlLabelCreator.h"
+#include "shell/DataSourcePluginHost.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
 #include "barcode/Backends.h"
 #include "merge/Factory.h"
+#include "merge/Merge.h"
 #include "tests/support/TestMain.h"
+#include "views/MergeView.h"
 
 #include <QCommandLineParser>
+#include <QComboBox>
 #include <QProcess>
+#include <QTableView>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -188,6 +196,50 @@ private slots:
         QCOMPARE(installTranslator(*qApp, translator, QLocale(locale), base, folder), installed);
         QCOMPARE(translator.isEmpty(), !installed);
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The first window of the process is made after the file is read: the
+    // merge type that a data-source plugin provides must be known by then.
+    void opensASpreadsheetMergedProjectFirst()
+    {
+        QVERIFY2(mainWindows().isEmpty() && !dataSourcePluginHost(),
+                 "must run before any window registers the plugins");
+        model::Db::init();
+        merge::Factory::init();
+        barcode::Backends::init();
+        QTemporaryDir folder;
+        const QString project = shelltest::writeSpreadsheetMergedSample(folder.path());
+        QVERIFY(!project.isEmpty());
+
+        const QList<MainWindow *> windows = openStartupWindows({project});
+        QCOMPARE(windows.size(), 1);
+        model::Model *document = windows.first()->model();
+        QVERIFY(document && document->merge());
+        QCOMPARE(document->merge()->id(), shelltest::kExcelMergeId);
+        QCOMPARE(document->merge()->recordList().size(), 2);
+        auto *mergePage = windows.first()->findChild<MergeView *>();
+        QCOMPARE(mergePage->formatCombo->currentText(), QStringLiteral("Excel Data Source"));
+        QCOMPARE(mergePage->recordsTableView->model()->rowCount(), 2);
+
+        const QString saved = folder.filePath("saved.orvo");
+        QVERIFY(model::XmlLabelCreator::writeFile(document, saved));
+        QCOMPARE(shelltest::xmlXPath(saved, "string(/Vestra-document/Merge/@type)"),
+                 shelltest::kExcelMergeId);
+    }
+
+    // The English plural forms load from the translations folder whatever the
+    // language; a folder without them installs nothing.
+    void installsPluralForms()
+    {
+        QTranslator plurals;
+        QVERIFY(installPluralForms(*qApp, plurals, model::FileUtil::translationsDir().canonicalPath()));
+        QCOMPARE(plurals.translate("vestra::PrintView", "%n page(s)", nullptr, 1), QStringLiteral("%n page"));
+        QCOMPARE(plurals.translate("vestra::PrintView", "%n page(s)", nullptr, 7), QStringLiteral("%n pages"));
+        QCoreApplication::removeTranslator(&plurals);
+
+        QTranslator none;
+        QVERIFY(!installPluralForms(*qApp, none, mDir.filePath("no-such-folder")));
+        QVERIFY(none.isEmpty());
     }
 
     void opensOneWindowPerReadableProject()

@@ -14,10 +14,20 @@
 
 namespace {
 
-// The (context, source, comment) of every entry of a .ts file.
-QSet<QString> catalogueEntries(const QString &path)
+// One entry of a .ts file, with its translation or plural forms.
+struct Entry
 {
-    QSet<QString> out;
+    QString context;
+    QString source;
+    QString comment;
+    bool numerus = false;
+    bool finished = false;
+    QStringList forms;
+};
+
+QList<Entry> entries(const QString &path)
+{
+    QList<Entry> out;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return out;
@@ -27,14 +37,74 @@ QSet<QString> catalogueEntries(const QString &path)
     const QDomNodeList contexts = doc.elementsByTagName(QStringLiteral("context"));
     for (int i = 0; i < contexts.size(); ++i) {
         const QDomElement context = contexts.at(i).toElement();
-        const QString name = context.firstChildElement(QStringLiteral("name")).text();
         const QDomNodeList messages = context.elementsByTagName(QStringLiteral("message"));
         for (int j = 0; j < messages.size(); ++j) {
             const QDomElement message = messages.at(j).toElement();
-            out.insert(name + QLatin1Char('|') + message.firstChildElement(QStringLiteral("source")).text()
-                       + QLatin1Char('|') + message.firstChildElement(QStringLiteral("comment")).text());
+            const QDomElement translation = message.firstChildElement(QStringLiteral("translation"));
+            Entry e;
+            e.context = context.firstChildElement(QStringLiteral("name")).text();
+            e.source = message.firstChildElement(QStringLiteral("source")).text();
+            e.comment = message.firstChildElement(QStringLiteral("comment")).text();
+            e.numerus = message.attribute(QStringLiteral("numerus")) == QLatin1String("yes");
+            e.finished = translation.attribute(QStringLiteral("type")).isEmpty();
+            if (e.numerus) {
+                const QDomNodeList forms = translation.elementsByTagName(QStringLiteral("numerusform"));
+                for (int k = 0; k < forms.size(); ++k)
+                    e.forms << forms.at(k).toElement().text();
+            } else {
+                e.forms << translation.text();
+            }
+            out << e;
         }
     }
+    return out;
+}
+
+// The (context, source, comment) of every entry of a .ts file.
+QSet<QString> catalogueEntries(const QString &path)
+{
+    QSet<QString> out;
+    for (const Entry &e : entries(path))
+        out.insert(e.context + QLatin1Char('|') + e.source + QLatin1Char('|') + e.comment);
+    return out;
+}
+
+QString vestraCatalogue(const QString &code)
+{
+    return QStringLiteral(ORVO_SOURCE_DIR "/translations/vestra_%1.ts").arg(code);
+}
+
+QString withoutAccessLetter(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QRegularExpression(QStringLiteral("\\(&[A-Za-z0-9]\\)")));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+}
+
+// The marks a translation keeps from its source: the placeholders, whether it
+// has an access letter, the HTML tags and a closing ellipsis or colon.
+QStringList marks(const QString &text)
+{
+    QStringList out;
+    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d+|n)"));
+    QSet<QString> seen;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();)
+        seen.insert(QStringLiteral("%") + it.next().captured(1));
+    QStringList sorted(seen.begin(), seen.end());
+    sorted.sort();
+    out << sorted.join(QLatin1Char(' '));
+    out << (QString(text).remove(QStringLiteral("&&")).contains(QLatin1Char('&')) ? QStringLiteral("access letter")
+                                                                                   : QString());
+    static const QRegularExpression tag(QStringLiteral("</?[a-zA-Z]+[^>]*>"));
+    QStringList tags;
+    for (auto it = tag.globalMatch(text); it.hasNext();)
+        tags << it.next().captured(0);
+    tags.sort();
+    out << tags.join(QString());
+    const QString trimmed = text.trimmed();
+    out << (trimmed.endsWith(QStringLiteral("...")) || trimmed.endsWith(QChar(0x2026)) ? QStringLiteral("...") : QString());
+    out << (trimmed.endsWith(QLatin1Char(':')) || trimmed.endsWith(QChar(0xFF1A)) ? QStringLiteral(":") : QString());
     return out;
 }
 
@@ -69,21 +139,24 @@ private slots:
     // lupdate over the sources of the designer and the engine finds no text
     // that a .ts file lacks and none that it holds in vain; otherwise the
     // sources need "cmake --build build --target orvo_translations_update".
+    // The English catalogue holds only the counted texts ("-pluralonly").
     void catalogueSourcesFollowTheCode()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        for (const QString &code : codes()) {
-            const QString committed =
-                QStringLiteral(ORVO_SOURCE_DIR "/translations/vestra_%1.ts").arg(code);
+        const QStringList all = codes() << QStringLiteral("en");
+        for (const QString &code : all) {
+            const QString committed = vestraCatalogue(code);
             const QString updated = dir.filePath(QStringLiteral("vestra_%1.ts").arg(code));
             QVERIFY(QFile::copy(committed, updated));
+            QStringList arguments{QStringLiteral("-project"), QStringLiteral(ORVO_VESTRA_PROJECT),
+                                  QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                                  QStringLiteral("none"), QStringLiteral("-ts"), updated};
+            if (code == QLatin1String("en"))
+                arguments << QStringLiteral("-pluralonly");
             QProcess lupdate;
             lupdate.setProcessChannelMode(QProcess::MergedChannels);
-            lupdate.start(QStringLiteral(ORVO_LUPDATE),
-                          {QStringLiteral("-project"), QStringLiteral(ORVO_VESTRA_PROJECT),
-                           QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                           QStringLiteral("none"), QStringLiteral("-ts"), updated});
+            lupdate.start(QStringLiteral(ORVO_LUPDATE), arguments);
             QVERIFY(lupdate.waitForFinished(120000));
             QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
 
@@ -103,6 +176,122 @@ private slots:
                                     .arg(code)
                                 + differences.join(QLatin1Char('\n'))));
         }
+    }
+
+    // Every counted text has its English forms ("1 label", "2 labels"), so
+    // that no window shows "label(s)".
+    void englishPluralFormsAreFinished()
+    {
+        const QList<Entry> english = entries(vestraCatalogue(QStringLiteral("en")));
+        QVERIFY(english.size() > 20);
+        QStringList wrong;
+        for (const Entry &e : english) {
+            const bool formsOk = e.forms.size() == 2 && !e.forms.contains(QString())
+                                 && !e.forms.join(QLatin1Char('|')).contains(QStringLiteral("(s)"));
+            if (!e.numerus || !e.finished || !formsOk)
+                wrong << e.context + QStringLiteral(": ") + e.source;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+
+        QTranslator plurals;
+        QVERIFY(plurals.load(QStringLiteral("vestra_en.qm"), vestra::model::FileUtil::translationsDir().canonicalPath()));
+        QCOMPARE(plurals.translate("vestra::PrintView", "%n page(s)", nullptr, 1), QStringLiteral("%n page"));
+        QCOMPARE(plurals.translate("vestra::PrintView", "%n page(s)", nullptr, 2), QStringLiteral("%n pages"));
+        QVERIFY(plurals.translate("vestra::PrintView", "Print").isEmpty());
+    }
+
+    // A text that counts something takes the count as %n with plural forms:
+    // no "%1 label(s)" or "%1 copy/copies" left for a window to show as it is
+    // ("Rotate object(s)" counts nothing).
+    void countedTextsUsePluralForms()
+    {
+        static const QRegularExpression counted(QStringLiteral("\\w\\(s\\)|\\w+/\\w+ies\\b"));
+        static const QRegularExpression count(QStringLiteral("%L?\\d"));
+        QStringList wrong;
+        for (const Entry &e : entries(vestraCatalogue(QStringLiteral("fr"))))
+            if (!e.numerus && e.source.contains(count) && e.source.contains(counted))
+                wrong << e.context + QStringLiteral(": ") + e.source;
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // A finished translation keeps its source's placeholders, access letter,
+    // HTML tags and closing ellipsis or colon.
+    void finishedEntriesKeepTheSourcesMarks()
+    {
+        QStringList wrong;
+        int checked = 0;
+        const QStringList all = codes() << QStringLiteral("en");
+        for (const QString &code : all) {
+            for (const Entry &e : entries(vestraCatalogue(code))) {
+                if (!e.finished)
+                    continue;
+                const QStringList wanted = marks(e.source);
+                for (const QString &form : e.forms) {
+                    ++checked;
+                    if (marks(form) != wanted)
+                        wrong << code + QStringLiteral(" ") + e.context + QStringLiteral(": ") + e.source
+                                     + QStringLiteral(" -> ") + form;
+                }
+            }
+        }
+        QVERIFY2(checked > 5000, qPrintable(QString::number(checked)));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // translations/glossary.md, "Checked terms": each finished entry whose
+    // English text holds a term holds the catalogue's agreed word for it.
+    void glossaryTermsAreKept()
+    {
+        QFile file(QStringLiteral(ORVO_SOURCE_DIR "/translations/glossary.md"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        const int start = lines.indexOf(QStringLiteral("## Checked terms"));
+        QVERIFY(start > 0);
+        QStringList columns;
+        QList<QStringList> rows;
+        static const QRegularExpression cellSplit(QStringLiteral("(?<!\\\\)\\|"));
+        for (int i = start; i < lines.size(); ++i) {
+            const QString line = lines.at(i).trimmed();
+            if (!line.startsWith(QLatin1Char('|')) || line.startsWith(QStringLiteral("|---")))
+                continue;
+            QStringList cells = line.mid(1, line.size() - 2).split(cellSplit);
+            for (QString &cell : cells)
+                cell = cell.trimmed().replace(QStringLiteral("\\|"), QStringLiteral("|"));
+            if (columns.isEmpty())
+                columns = cells;
+            else
+                rows << cells;
+        }
+        QCOMPARE(columns.value(0), QStringLiteral("pattern"));
+        QVERIFY(rows.size() > 10);
+
+        QStringList wrong;
+        int checked = 0;
+        for (int c = 1; c < columns.size(); ++c) {
+            const QList<Entry> catalogue = entries(vestraCatalogue(columns.at(c)));
+            QVERIFY2(!catalogue.isEmpty(), qPrintable(columns.at(c)));
+            for (const QStringList &row : rows) {
+                const QString word = row.value(c);
+                if (word.isEmpty())
+                    continue;
+                QString pattern = row.value(0);
+                pattern = pattern.mid(1, pattern.size() - 2);
+                const QRegularExpression term(pattern, QRegularExpression::CaseInsensitiveOption);
+                QVERIFY2(term.isValid(), qPrintable(pattern));
+                for (const Entry &e : catalogue) {
+                    if (!e.finished || !withoutAccessLetter(e.source).contains(term))
+                        continue;
+                    for (const QString &form : e.forms) {
+                        ++checked;
+                        if (!withoutAccessLetter(form).contains(word, Qt::CaseInsensitive))
+                            wrong << columns.at(c) + QStringLiteral(" \"") + word + QStringLiteral("\": ") + e.source
+                                         + QStringLiteral(" -> ") + form;
+                    }
+                }
+            }
+        }
+        QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     void templateSourcesHoldEveryTranslatableAttribute()

@@ -233,11 +233,11 @@ private slots:
         mergepage::FieldList list = mergepage::fieldList(&source, 0, " NAM ");
         QCOMPARE(list.items.size(), 1);
         QCOMPARE(list.items.at(0).name, QString("Name"));
-        QCOMPARE(list.status, QString("1 of 3 field(s) shown for 10 record(s)."));
+        QCOMPARE(list.status, QString("1 of 3 fields shown for 10 records."));
 
         list = mergepage::fieldList(&source, 0, QString());
         QCOMPARE(list.status,
-                 QString("3 field(s), 10 record(s). Select a field to copy its variable placeholder."));
+                 QString("3 fields, 10 records. Select a field to copy its variable placeholder."));
         QCOMPARE(list.items.at(0).text, QString("${Name}  =  v0"));
         QCOMPARE(list.items.at(2).text, QString("${Zip}"));
 

@@ -351,10 +351,10 @@ private slots:
         MergeView page;
         page.setModel(&doc.model, &doc.undo);
         auto *status = page.findChild<QLabel *>("fieldsStatusLabel");
-        QCOMPARE(status->text(), QString("3 field(s), 10 record(s). Select a field to copy its variable placeholder."));
+        QCOMPARE(status->text(), QString("3 fields, 10 records. Select a field to copy its variable placeholder."));
         page.findChild<QLineEdit *>("fieldsFilterEdit")->setText(" NAM ");
         QCOMPARE(fieldsList(page)->count(), 1);
-        QCOMPARE(status->text(), QString("1 of 3 field(s) shown for 10 record(s)."));
+        QCOMPARE(status->text(), QString("1 of 3 fields shown for 10 records."));
         QCOMPARE(fieldsList(page)->currentRow(), 0);
         page.findChild<QLineEdit *>("fieldsFilterEdit")->setText("zzz");
         QCOMPARE(fieldsList(page)->count(), 0);

@@ -219,6 +219,8 @@ private slots:
         QTest::newRow("1 on 1") << 1 << 1 << "(Will print a total of 1 item on 1 page.)";
         QTest::newRow("5 on 1") << 5 << 1 << "(Will print a total of 5 items on 1 page.)";
         QTest::newRow("31 on 2") << 31 << 2 << "(Will print a total of 31 items on 2 pages.)";
+        QTest::newRow("1 on 2") << 1 << 2 << "(Will print a total of 1 item on 2 pages.)";
+        QTest::newRow("0 on 1") << 0 << 1 << "(Will print a total of 0 items on 1 page.)";
     }
 
     void descriptions()
