@@ -8,14 +8,13 @@
 //
 //   bench_server_log_queries [lines]
 
+#include "bench/support/ServerBench.h"
 #include "server/RestRoutes.h"
+#include "server/Workspace.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -72,13 +71,9 @@ QByteArray jobLines(const QByteArray &root, int job)
 
 bool fillWorkspace(const QString &root, int lines, qint64 &bytes)
 {
-    for (const char *folder : {"automation/incoming", "automation/processing", "automation/done", "automation/error",
-                               "automation/hold", "automation/deleted", "automation/retry", "automation/reprint",
-                               "rendered", "print-spool/incoming", "print-spool/processing", "print-spool/done",
-                               "print-spool/error", "print-spool/hold", "print-spool/deleted", "logs"}) {
-        if (!QDir().mkpath(root + QLatin1Char('/') + QLatin1String(folder)))
-            return false;
-    }
+    QString error;
+    if (!ensureWorkspace(root, error))
+        return false;
     QFile log(root + QStringLiteral("/logs/jobs.jsonl"));
     if (!log.open(QIODevice::WriteOnly))
         return false;
@@ -144,41 +139,16 @@ double timedRequest(quint16 port, const QByteArray &target, int timeoutMs = 6000
     return answer.startsWith("HTTP/1.1 200") ? timer.nsecsElapsed() / 1e6 : -1;
 }
 
-double residentPeakMegabytes(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
 void measureServer(const QString &workspace)
 {
-    QProcess server;
-    server.setProgram(QStringLiteral(ORVO_SERVER_PROGRAM));
-    server.setArguments({QStringLiteral("-w"), workspace, QStringLiteral("--serve"), QStringLiteral("--port"),
-                         QStringLiteral("0")});
-    server.setStandardErrorFile(QProcess::nullDevice());
-    server.start();
-    QByteArray out;
-    quint16 port = 0;
     QElapsedTimer wait;
     wait.start();
-    while (port == 0 && wait.elapsed() < 120000 && server.state() != QProcess::NotRunning) {
-        server.waitForReadyRead(100);
-        out += server.readAllStandardOutput();
-        const QJsonDocument state = QJsonDocument::fromJson(out);
-        if (state.isObject())
-            port = quint16(state.object().value(QLatin1String("port")).toInt());
-    }
-    if (port == 0) {
+    orvo::bench::ServerRun server;
+    if (!server.start(QStringLiteral(ORVO_SERVER_PROGRAM), orvo::bench::serveArguments(workspace))) {
         std::printf("the server did not start\n");
         return;
     }
+    const quint16 port = server.port;
     std::printf("\nserver started in %.1f s\n", wait.elapsed() / 1000.0);
 
     // "/health" every 20 ms on its own thread while the reports are asked for.
@@ -207,9 +177,7 @@ void measureServer(const QString &workspace)
     prober->wait();
     delete prober;
     std::printf("/health: %d probes, %d failed, longest %.1f ms; server peak resident memory %.0f MB\n", probes.load(),
-                failures.load(), worstUs / 1000.0, residentPeakMegabytes(server.processId()));
-    server.terminate();
-    server.waitForFinished(10000);
+                failures.load(), worstUs / 1000.0, server.peakResidentKiB() / 1024.0);
 }
 
 } // namespace
