@@ -11,13 +11,16 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <iterator>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using namespace orvo::server::test;
 
@@ -151,7 +154,8 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), readFile(path));
+        // A FIFO is named, never opened: that could block.
+        files.insert(QDir(folder).relativeFilePath(path), it.fileInfo().isFile() ? readFile(path) : "(not a file)");
     }
     return files;
 }
@@ -484,7 +488,7 @@ private slots:
     void hostileEntriesWhileRunning_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("log linked to a device") << "log linked to a device";
+        QTest::newRow("log linked to an endless stream") << "log linked to an endless stream";
         QTest::newRow("log fifo") << "log fifo";
         QTest::newRow("incoming linked outside") << "incoming linked outside";
         QTest::newRow("done linked outside") << "done linked outside";
@@ -506,16 +510,32 @@ private slots:
                                      : QStringList{QStringLiteral("-w"), ws, QStringLiteral("--serve"),
                                                    QStringLiteral("--port"), QStringLiteral("0")},
                              kMemoryLimitKb));
+        // A FIFO beside the workspace whose writing end the test holds open:
+        // a read of it never comes to an end.
+        const QString stream = outside + QStringLiteral("/stream");
+        int writer = -1;
+        const auto closeWriter = qScopeGuard([&] {
+            if (writer >= 0)
+                ::close(writer);
+        });
+        if (kind == QLatin1String("log linked to an endless stream")) {
+            QVERIFY(::mkfifo(QFile::encodeName(stream).constData(), 0600) == 0);
+            writer = ::open(QFile::encodeName(stream).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(writer >= 0);
+            const QByteArray zeros(4096, '\0');
+            QVERIFY(::write(writer, zeros.constData(), size_t(zeros.size())) == zeros.size());
+        }
         const QMap<QString, QByteArray> before = snapshot(outside);
         QElapsedTimer clock;
         clock.start();
         const QString log = ws + QStringLiteral("/logs/jobs.jsonl");
 
         if (kind.startsWith(QLatin1String("log"))) {
-            if (kind == QLatin1String("log fifo"))
+            if (kind == QLatin1String("log fifo")) {
                 QVERIFY(replaceWithFifo(log));
-            else // only read while the server runs: nothing is appended by these routes
-                QVERIFY(replaceWithLink(log, QStringLiteral("/dev/zero")));
+            } else {
+                QVERIFY(replaceWithLink(log, stream));
+            }
             for (const char *route : {"/automation/logs", "/automation/logs?eventType=server.ready", "/automation/metrics",
                                       "/automation/status", "/automation/activity", "/automation/summary"}) {
                 const HttpAnswer answer = server.request(QString::fromLatin1(route));
