@@ -19,6 +19,7 @@
 #include "model/XmlLabelParser.h"
 #include "plugins-api/AutomationJobContract.h"
 #include "render/PageRenderer.h"
+#include "render/PdfPageBox.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -149,9 +150,13 @@ bool printPages(const model::PageRenderer &renderer, QPrinter *printer, const QS
 {
     bool printed = false;
     if (!printer) {
-        QPdfWriter writer(output->printPath());
-        writer.setResolution(kPdfResolution);
-        printed = renderer.print(&writer);
+        {
+            QPdfWriter writer(output->printPath());
+            writer.setResolution(kPdfResolution);
+            printed = renderer.print(&writer);
+        }
+        if (printed)
+            model::setExactPdfPageBoxes(output->printPath(), renderer.pageRect().size());
     } else {
         // The toolkit keeps its previous printer for a name it does not know, and
         // without printers it prints to a PDF printer that has no file.
@@ -172,16 +177,27 @@ bool printPages(const model::PageRenderer &renderer, QPrinter *printer, const QS
     return false;
 }
 
-// Whether a merge input named on the command line can be read; reports why not.
-bool checkMergeInput(const QString &source)
+// Whether a merge file can be read; reports why not, naming it as `what`
+// ("merge input", "merge source").
+bool checkMergeFile(const QString &source, const char *what)
 {
     QFile probe;
     model::FileUtil::ReadError error = model::FileUtil::ReadError::None;
     if (model::FileUtil::openRegularFile(probe, source, merge::Text::MAX_FILE_BYTES, &error))
         return true;
-    qWarning() << "Error: could not read merge input" << source
-               << qUtf8Printable(model::FileUtil::readErrorText(error, merge::Text::MAX_FILE_BYTES));
+    qWarning().nospace() << "Error: could not read " << what << " " << source << " "
+                         << qUtf8Printable(model::FileUtil::readErrorText(error, merge::Text::MAX_FILE_BYTES));
     return false;
+}
+
+// Whether the merge file stored in the project can be read: a missing or
+// unreadable one would print no labels, or labels without their records.
+bool checkStoredMergeSource(const model::Model &document)
+{
+    const merge::Merge *source = document.merge();
+    if (!source || merge::Factory::idToType(source->id()) != merge::Factory::FILE || source->source().isEmpty())
+        return true;
+    return checkMergeFile(source->source(), "merge source");
 }
 
 // Standard input read whole, within the bound of the merge file reader.
@@ -240,6 +256,8 @@ int projectRoad(const QCommandLineParser &parser, const Options &options,
     }
     if (!document)
         return -1;
+    if (!parser.isSet(options.input) && !checkStoredMergeSource(*document))
+        return -1;
     document->variables()->setVariables(definitions);
 
     std::unique_ptr<orvo::batch::OutputFile> output;
@@ -286,7 +304,7 @@ int projectRoad(const QCommandLineParser &parser, const Options &options,
         } else {
             // A project without a file merge source ignores the input.
             if (merge::Factory::idToType(document->merge()->id()) == merge::Factory::FILE
-                && !checkMergeInput(source))
+                && !checkMergeFile(source, "merge input"))
                 return -1;
             document->merge()->setSource(source);
         }
@@ -409,6 +427,8 @@ int automationRoad(const QCommandLineParser &parser, const Options &options)
     const int selectedCount = int(selected.size());
     const int renderedCount = int(rendered.size());
 
+    if (!checkStoredMergeSource(*document))
+        return -1;
     QTemporaryFile mergeFile;
     merge::Merge *source = document->merge();
     if (!source->keys().isEmpty()) {

@@ -648,6 +648,9 @@ bool PageRenderer::print(QPdfWriter *writer) const
 
 void PageRenderer::setSheet(QPagedPaintDevice *device) const
 {
+    // The page layout keeps the exact size, but Qt 6.4's PDF writer writes the
+    // page box (and flips the y axis) in whole points: a 100 x 50 mm label
+    // gives a 283 x 142 pt page.
     device->setPageSize(QPageSize(pageRect().size(), QPageSize::Point, QString(),
                                   QPageSize::FuzzyMatch));
     device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);

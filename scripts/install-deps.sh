@@ -6,7 +6,8 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-svg-dev libqt6sql6-sqlite qt6-image-formats-plugins
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n zlib1g-dev
-  fonts-dejavu-core
+  # DejaVu draws the Latin texts, Noto CJK the Japanese and Chinese translations.
+  fonts-dejavu-core fonts-noto-cjk
   poppler-utils qpdf zbar-tools dmtx-utils librsvg2-bin libtiff-tools libxml2-utils
   jq sqlite3 curl cups cups-client printer-driver-cups-pdf xvfb xdotool pngcheck chromium
 )

@@ -13,6 +13,10 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <sys/socket.h>
+#endif
+#ifdef Q_OS_WIN
+#include <winsock2.h>
 #endif
 
 namespace orvo::server {
@@ -152,6 +156,10 @@ void RestListener::readRequest(QTcpSocket *socket)
     if (found == m_connections.end())
         return;
     Connection &connection = found->second;
+    if (connection.lingering) {
+        socket->readAll();
+        return;
+    }
     if (connection.answered)
         return;
     connection.idleMs = 0;
@@ -231,13 +239,44 @@ void RestListener::forget(QTcpSocket *socket)
     m_connections.erase(found);
 }
 
+// Answers a refused request. A client still sending would have the answer
+// lost to a reset if the connection closed with its bytes unread: the answer
+// is followed by the end of sending, and the client's bytes are dropped until
+// it closes or the linger time is up.
 void RestListener::answer(QTcpSocket *socket, Connection &connection, const QByteArray &response)
 {
     connection.answered = true;
     connection.reader.discard();
     charge(connection, 0);
     socket->write(response);
-    socket->disconnectFromHost();
+    if (m_limits.lingerMs <= 0) {
+        socket->disconnectFromHost();
+        return;
+    }
+    connection.lingering = true;
+    connection.lingerMs = 0;
+    socket->readAll();
+    socket->flush();
+    if (socket->bytesToWrite() == 0) {
+        shutdownSending(socket);
+    } else {
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
+            if (socket->bytesToWrite() == 0)
+                shutdownSending(socket);
+        });
+    }
+}
+
+void RestListener::shutdownSending(QTcpSocket *socket)
+{
+    const qintptr descriptor = socket->socketDescriptor();
+    if (descriptor < 0)
+        return;
+#ifdef Q_OS_WIN
+    ::shutdown(SOCKET(descriptor), SD_SEND);
+#else
+    ::shutdown(int(descriptor), SHUT_WR);
+#endif
 }
 
 // How long a body of which `received` bytes arrived may have taken so far.
@@ -256,6 +295,12 @@ void RestListener::countIdleTime()
     for (auto &[socket, connection] : m_connections) {
         connection.idleMs += step;
         connection.ageMs += step;
+        if (connection.lingering) {
+            connection.lingerMs += step;
+            if (connection.lingerMs >= m_limits.lingerMs)
+                expired.push_back(socket);
+            continue;
+        }
         const HttpRequestReader::State state = connection.reader.state();
         if (state == HttpRequestReader::State::Body)
             connection.bodyMs += step;

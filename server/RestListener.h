@@ -37,6 +37,10 @@ struct RestListenerLimits
     int minBodyBytesPerSecond = 1024;
     // A connection that sends nothing for this long is closed.
     int idleLimitMs = 30000;
+    // After a refusal the connection's further bytes are read and dropped
+    // this long at most, so that the client reads the answer before the
+    // connection closes (a close with unread bytes resets it).
+    int lingerMs = 2000;
     // Time counts only while the event loop runs, in steps of this length.
     int idleStepMs = 1000;
 };
@@ -72,6 +76,8 @@ private:
         int ageMs = 0;  // since it was accepted
         int bodyMs = 0; // since its header block was complete
         bool answered = false;
+        bool lingering = false; // refused: its bytes are dropped until it closes
+        int lingerMs = 0;
         qint64 charged = 0; // this connection's share of the total
     };
 
@@ -81,6 +87,7 @@ private:
     void countIdleTime();
     qint64 allowedBodyMs(qint64 received) const;
     void answer(QTcpSocket *socket, Connection &connection, const QByteArray &response);
+    static void shutdownSending(QTcpSocket *socket);
     void charge(Connection &connection, qint64 bytes);
     void forget(QTcpSocket *socket);
     QByteArray refusal(const QByteArray &request) const;

@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Continuous tape</source>
-        <translation>连续胶带</translation>
+        <translation>连续标签带</translation>
     </message>
     <message>
         <source>DL envelope</source>

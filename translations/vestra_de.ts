@@ -947,7 +947,7 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
         <source>Project snapshot: %1, %2, modified: %3</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
@@ -991,7 +991,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+177"/>
         <source>Project Version Snapshot comparison</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1081,7 +1081,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>- Added objects: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2031,7 +2031,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+666"/>
+        <location line="+669"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2039,7 +2039,7 @@ Erforderliche Berechtigung: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-711"/>
+        <location line="-714"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2117,7 +2117,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3278,7 +3278,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+31"/>
+        <location filename="../designer/shell/Startup.cpp" line="+30"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4074,6 +4074,21 @@ White underprint area</source>
         <source>Default</source>
         <translation>Standard</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Variable type</source>
+        <translation>Variablentyp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color value</source>
+        <translation>Farbwert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increment</source>
+        <translation>Inkrement</translation>
+    </message>
 </context>
 <context>
     <name>vestra::FieldButton</name>
@@ -4091,7 +4106,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+41"/>
+        <location filename="../designer/shell/File.cpp" line="+42"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark-Dateien (*.orvo);;Alle Dateien (*)</translation>
     </message>
@@ -4116,7 +4131,7 @@ White underprint area</source>
         <translation>“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Open Project</source>
         <translation>Projekt öffnen</translation>
     </message>
@@ -4248,7 +4263,7 @@ White underprint area</source>
         <translation>%1 ist in diesem Build nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+823"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
         <source>Filter objects</source>
         <translation>Objekte filtern</translation>
     </message>
@@ -4259,7 +4274,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>Objektfilter zurücksetzen</translation>
     </message>
@@ -4287,7 +4302,12 @@ White underprint area</source>
         <translation>Objektauswahl aufheben</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-675"/>
+        <source>Exit Quillmark</source>
+        <translation>Quillmark beenden</translation>
+    </message>
+    <message>
+        <location line="+684"/>
         <source>White only</source>
         <translation>Nur Weiß</translation>
     </message>
@@ -4317,8 +4337,9 @@ White underprint area</source>
         <translation>Objekte im aktuellen Etikett</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+220"/>
+        <location line="-93"/>
+        <location line="+1"/>
+        <location line="+222"/>
         <source>Hide object tools</source>
         <translation>Objektwerkzeuge ausblenden</translation>
     </message>
@@ -4328,7 +4349,7 @@ White underprint area</source>
         <translation>(geändert)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-413"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -4385,12 +4406,7 @@ White underprint area</source>
         <translation>Hilfslinien</translation>
     </message>
     <message>
-        <location line="-303"/>
-        <source>Exit vestra</source>
-        <translation>vestra beenden</translation>
-    </message>
-    <message>
-        <location line="+109"/>
+        <location line="-194"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>Auswahl auf alle Objekte derselben Gruppe erweitern</translation>
     </message>
@@ -4400,12 +4416,7 @@ White underprint area</source>
         <translation>Ausgewählte Objekte sperren oder entsperren</translation>
     </message>
     <message>
-        <location line="+83"/>
-        <source>About Vestra</source>
-        <translation>Über Vestra</translation>
-    </message>
-    <message>
-        <location line="+114"/>
+        <location line="+197"/>
         <source>&amp;Create</source>
         <translation>&amp;Erstellen</translation>
     </message>
@@ -4759,7 +4770,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
         <translation>Auswahl entsperren</translation>
     </message>
@@ -5323,18 +5334,23 @@ White underprint area</source>
         <translation>Gruppe auswählen</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+86"/>
+        <source>About Quillmark</source>
+        <translation>Über Quillmark</translation>
+    </message>
+    <message>
+        <location line="+459"/>
         <source>Objects</source>
         <translation>Objekte</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Show object tools</source>
         <translation>Objektwerkzeuge einblenden</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-635"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5884,7 +5900,7 @@ White underprint area</source>
         <translation>Barcode erstellen</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-252"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
         <source>No label open</source>
         <translation>Kein Etikett geöffnet</translation>
     </message>
@@ -5914,7 +5930,7 @@ White underprint area</source>
         <translation>Keine angezeigten Objekte zum Umkehren</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+263"/>
         <source>Group display name:</source>
         <translation>Anzeigename der Gruppe:</translation>
     </message>
@@ -10045,7 +10061,7 @@ White underprint area</source>
         <translation>✗ Ungültige Daten für diesen Barcodetyp</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+130"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
         <source>No line</source>
         <translation>Keine Linie</translation>
     </message>
@@ -10087,7 +10103,7 @@ White underprint area</source>
         <translation>Schattenfarbe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location line="+1"/>
         <source>Insert substitution field</source>
         <translation>Ersetzungsfeld einfügen</translation>
@@ -10098,7 +10114,7 @@ White underprint area</source>
         <translation>Ersetzungsfeld verwenden</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+91"/>
         <location line="+115"/>
         <location line="+82"/>
         <source>Object properties</source>
@@ -10175,7 +10191,7 @@ White underprint area</source>
         <translation>Originalgröße</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+70"/>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+127"/>
         <source>Line</source>
         <translation>Linie</translation>
@@ -10203,13 +10219,13 @@ White underprint area</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+28"/>
+        <location line="+11"/>
+        <location line="+25"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Shadow</source>
         <translation>Schatten</translation>
     </message>
@@ -10290,7 +10306,67 @@ White underprint area</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+33"/>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text left</source>
+        <translation>Text links ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text horizontally</source>
+        <translation>Text horizontal zentrieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text right</source>
+        <translation>Text rechts ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to top</source>
+        <translation>Text oben ausrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text vertically</source>
+        <translation>Text vertikal zentrieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to bottom</source>
+        <translation>Text unten ausrichten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Font family</source>
+        <translation>Schriftfamilie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrap mode</source>
+        <translation>Umbruchmodus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode type</source>
+        <translation>Barcodetyp</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Weißtinte</translation>
@@ -11666,16 +11742,31 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
-        <location line="+70"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location line="+94"/>
         <source>List View</source>
         <translation>Listenansicht</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+71"/>
+        <location line="-91"/>
+        <location line="+95"/>
         <source>Grid View</source>
         <translation>Rasteransicht</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
+        <translation>Produkte, die „%1“ enthalten, werden vom Papierformatfilter ausgeblendet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the category filter.</source>
+        <translation>Produkte, die „%1“ enthalten, werden vom Kategoriefilter ausgeblendet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size and category filters.</source>
+        <translation>Produkte, die „%1“ enthalten, werden vom Papierformat- und vom Kategoriefilter ausgeblendet.</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message numerus="yes">
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+212"/>
         <source>%n object(s)</source>
         <translation>
             <numerusform>%n object</numerusform>

@@ -947,7 +947,7 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
         <source>Project snapshot: %1, %2, modified: %3</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
@@ -991,7 +991,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+177"/>
         <source>Project Version Snapshot comparison</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1081,7 +1081,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>- Added objects: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2031,7 +2031,7 @@ Permiso necesario: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+666"/>
+        <location line="+669"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2039,7 +2039,7 @@ Permiso necesario: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-711"/>
+        <location line="-714"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2117,7 +2117,7 @@ Permiso necesario: %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3278,7 +3278,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+31"/>
+        <location filename="../designer/shell/Startup.cpp" line="+30"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4074,6 +4074,21 @@ White underprint area</source>
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Variable type</source>
+        <translation>Tipo de variable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color value</source>
+        <translation>Valor de color</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increment</source>
+        <translation>Incremento</translation>
+    </message>
 </context>
 <context>
     <name>vestra::FieldButton</name>
@@ -4091,7 +4106,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+41"/>
+        <location filename="../designer/shell/File.cpp" line="+42"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Archivos de Quillmark (*.orvo);;Todos los archivos (*)</translation>
     </message>
@@ -4116,7 +4131,7 @@ White underprint area</source>
         <translation>».</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Open Project</source>
         <translation>Abrir proyecto</translation>
     </message>
@@ -4248,7 +4263,7 @@ White underprint area</source>
         <translation>%1 no está disponible en esta versión.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+823"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
         <source>Filter objects</source>
         <translation>Filtrar objetos</translation>
     </message>
@@ -4259,7 +4274,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>Borrar los filtros de objetos</translation>
     </message>
@@ -4287,7 +4302,12 @@ White underprint area</source>
         <translation>Borrar la selección de objetos</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-675"/>
+        <source>Exit Quillmark</source>
+        <translation>Salir de Quillmark</translation>
+    </message>
+    <message>
+        <location line="+684"/>
         <source>White only</source>
         <translation>Solo blanco</translation>
     </message>
@@ -4317,8 +4337,9 @@ White underprint area</source>
         <translation>Objetos de la etiqueta actual</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+220"/>
+        <location line="-93"/>
+        <location line="+1"/>
+        <location line="+222"/>
         <source>Hide object tools</source>
         <translation>Ocultar las herramientas de objeto</translation>
     </message>
@@ -4328,7 +4349,7 @@ White underprint area</source>
         <translation>(modificado)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-413"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -4385,12 +4406,7 @@ White underprint area</source>
         <translation>Guías</translation>
     </message>
     <message>
-        <location line="-303"/>
-        <source>Exit vestra</source>
-        <translation>Salir de vestra</translation>
-    </message>
-    <message>
-        <location line="+109"/>
+        <location line="-194"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>Ampliar la selección a todos los objetos del mismo grupo</translation>
     </message>
@@ -4400,12 +4416,7 @@ White underprint area</source>
         <translation>Bloquear o desbloquear los objetos seleccionados</translation>
     </message>
     <message>
-        <location line="+83"/>
-        <source>About Vestra</source>
-        <translation>Acerca de Vestra</translation>
-    </message>
-    <message>
-        <location line="+114"/>
+        <location line="+197"/>
         <source>&amp;Create</source>
         <translation>&amp;Crear</translation>
     </message>
@@ -4759,7 +4770,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
         <translation>Desbloquear selección</translation>
     </message>
@@ -5323,18 +5334,23 @@ White underprint area</source>
         <translation>Seleccionar grupo</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+86"/>
+        <source>About Quillmark</source>
+        <translation>Acerca de Quillmark</translation>
+    </message>
+    <message>
+        <location line="+459"/>
         <source>Objects</source>
         <translation>Objetos</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Show object tools</source>
         <translation>Mostrar las herramientas de objeto</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-635"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5884,7 +5900,7 @@ White underprint area</source>
         <translation>Crear código de barras</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-252"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
         <source>No label open</source>
         <translation>No hay ninguna etiqueta abierta</translation>
     </message>
@@ -5914,7 +5930,7 @@ White underprint area</source>
         <translation>No hay objetos mostrados que invertir</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+263"/>
         <source>Group display name:</source>
         <translation>Nombre visible del grupo:</translation>
     </message>
@@ -10045,7 +10061,7 @@ White underprint area</source>
         <translation>✗ Datos no válidos para este tipo de código de barras</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+130"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
         <source>No line</source>
         <translation>Sin línea</translation>
     </message>
@@ -10087,7 +10103,7 @@ White underprint area</source>
         <translation>Color de la sombra</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location line="+1"/>
         <source>Insert substitution field</source>
         <translation>Insertar campo de sustitución</translation>
@@ -10098,7 +10114,7 @@ White underprint area</source>
         <translation>Usar campo de sustitución</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+91"/>
         <location line="+115"/>
         <location line="+82"/>
         <source>Object properties</source>
@@ -10175,7 +10191,7 @@ White underprint area</source>
         <translation>Tamaño original</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+70"/>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+127"/>
         <source>Line</source>
         <translation>Línea</translation>
@@ -10203,13 +10219,13 @@ White underprint area</source>
         <translation>Posición</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+28"/>
+        <location line="+11"/>
+        <location line="+25"/>
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Shadow</source>
         <translation>Sombra</translation>
     </message>
@@ -10290,7 +10306,67 @@ White underprint area</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+33"/>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text left</source>
+        <translation>Alinear el texto a la izquierda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text horizontally</source>
+        <translation>Centrar el texto horizontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text right</source>
+        <translation>Alinear el texto a la derecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to top</source>
+        <translation>Alinear el texto arriba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text vertically</source>
+        <translation>Centrar el texto verticalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to bottom</source>
+        <translation>Alinear el texto abajo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Font family</source>
+        <translation>Familia de fuente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrap mode</source>
+        <translation>Ajuste de línea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Tinta blanca</translation>
@@ -11666,16 +11742,31 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
-        <location line="+70"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location line="+94"/>
         <source>List View</source>
         <translation>Vista de lista</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+71"/>
+        <location line="-91"/>
+        <location line="+95"/>
         <source>Grid View</source>
         <translation>Vista de cuadrícula</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
+        <translation>Los productos que coinciden con «%1» están ocultos por el filtro de tamaño de papel.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the category filter.</source>
+        <translation>Los productos que coinciden con «%1» están ocultos por el filtro de categoría.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size and category filters.</source>
+        <translation>Los productos que coinciden con «%1» están ocultos por los filtros de tamaño de papel y de categoría.</translation>
     </message>
 </context>
 <context>

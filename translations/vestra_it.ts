@@ -718,7 +718,7 @@
     <message>
         <location/>
         <source>Select locale specific behavior.</source>
-        <translation>Selezionate il comportamento legato alla lingua e alla regione.</translation>
+        <translation>Seleziona il comportamento legato alla lingua e alla regione.</translation>
     </message>
     <message>
         <location/>
@@ -728,7 +728,7 @@
     <message>
         <location/>
         <source>Restart Quillmark to apply language changes.</source>
-        <translation>Riavviate Quillmark per applicare la nuova lingua.</translation>
+        <translation>Riavviare Quillmark per applicare la nuova lingua.</translation>
     </message>
     <message>
         <location/>
@@ -763,7 +763,7 @@
     <message>
         <location/>
         <source>Configure grid behavior.</source>
-        <translation>Configurate il comportamento della griglia.</translation>
+        <translation>Configura il comportamento della griglia.</translation>
     </message>
     <message>
         <location/>
@@ -866,7 +866,7 @@
     <message>
         <location/>
         <source>Merge control</source>
-        <translation>Controllo unione</translation>
+        <translation>Controllo stampa unione</translation>
     </message>
     <message>
         <location/>
@@ -947,7 +947,7 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
         <source>Project snapshot: %1, %2, modified: %3</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
@@ -991,7 +991,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+177"/>
         <source>Project Version Snapshot comparison</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1081,7 +1081,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>- Added objects: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1716,7 +1716,7 @@ Autorizzazione richiesta: %3</translation>
     <message>
         <location/>
         <source>Select from recently used products.</source>
-        <translation>Scegliete tra i prodotti usati di recente.</translation>
+        <translation>Scegli tra i prodotti usati di recente.</translation>
     </message>
     <message>
         <location/>
@@ -1741,7 +1741,7 @@ Autorizzazione richiesta: %3</translation>
     <message>
         <location/>
         <source>Part #:</source>
-        <translation>Codice:</translation>
+        <translation>Codice articolo:</translation>
     </message>
     <message>
         <location/>
@@ -2031,7 +2031,7 @@ Autorizzazione richiesta: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+666"/>
+        <location line="+669"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2039,7 +2039,7 @@ Autorizzazione richiesta: %3</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-711"/>
+        <location line="-714"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2117,7 +2117,7 @@ Autorizzazione richiesta: %3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3278,7 +3278,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+31"/>
+        <location filename="../designer/shell/Startup.cpp" line="+30"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4074,6 +4074,21 @@ White underprint area</source>
         <source>Default</source>
         <translation>Predefinito</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Variable type</source>
+        <translation>Tipo di variabile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color value</source>
+        <translation>Valore del colore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increment</source>
+        <translation>Incremento</translation>
+    </message>
 </context>
 <context>
     <name>vestra::FieldButton</name>
@@ -4091,7 +4106,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+41"/>
+        <location filename="../designer/shell/File.cpp" line="+42"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>File Quillmark (*.orvo);;Tutti i file (*)</translation>
     </message>
@@ -4116,7 +4131,7 @@ White underprint area</source>
         <translation>».</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Open Project</source>
         <translation>Apri progetto</translation>
     </message>
@@ -4248,7 +4263,7 @@ White underprint area</source>
         <translation>%1 non è disponibile in questa versione.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+823"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
         <source>Filter objects</source>
         <translation>Filtra oggetti</translation>
     </message>
@@ -4259,7 +4274,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>Cancella i filtri degli oggetti</translation>
     </message>
@@ -4287,14 +4302,19 @@ White underprint area</source>
         <translation>Cancella la selezione degli oggetti</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-675"/>
+        <source>Exit Quillmark</source>
+        <translation>Esci da Quillmark</translation>
+    </message>
+    <message>
+        <location line="+684"/>
         <source>White only</source>
         <translation>Solo bianco</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show objects that contribute white ink or cut generated underprint</source>
-        <translation>Mostra gli oggetti che contribuiscono all&apos;inchiostro bianco o ritagliano il sottostampa generato</translation>
+        <translation>Mostra gli oggetti che contribuiscono all&apos;inchiostro bianco o ritagliano la sottostampa generata</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4309,7 +4329,7 @@ White underprint area</source>
     <message>
         <location line="-95"/>
         <source>W white / X underprint exclusion</source>
-        <translation>W bianco / X esclusione dal sottostampa</translation>
+        <translation>W bianco / X esclusione dalla sottostampa</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4317,8 +4337,9 @@ White underprint area</source>
         <translation>Oggetti nell&apos;etichetta corrente</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+220"/>
+        <location line="-93"/>
+        <location line="+1"/>
+        <location line="+222"/>
         <source>Hide object tools</source>
         <translation>Nascondi gli strumenti oggetto</translation>
     </message>
@@ -4328,7 +4349,7 @@ White underprint area</source>
         <translation>(modificato)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-413"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -4385,12 +4406,7 @@ White underprint area</source>
         <translation>Guide</translation>
     </message>
     <message>
-        <location line="-303"/>
-        <source>Exit vestra</source>
-        <translation>Esci da vestra</translation>
-    </message>
-    <message>
-        <location line="+109"/>
+        <location line="-194"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>Estendi la selezione a tutti gli oggetti dello stesso gruppo</translation>
     </message>
@@ -4400,12 +4416,7 @@ White underprint area</source>
         <translation>Blocca o sblocca gli oggetti selezionati</translation>
     </message>
     <message>
-        <location line="+83"/>
-        <source>About Vestra</source>
-        <translation>Informazioni su Vestra</translation>
-    </message>
-    <message>
-        <location line="+114"/>
+        <location line="+197"/>
         <source>&amp;Create</source>
         <translation>&amp;Crea</translation>
     </message>
@@ -4578,7 +4589,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation>Esporta la lastra del bianco e del sottostampa generata per il controllo RIP</translation>
+        <translation>Esporta la lastra generata dell&apos;inchiostro bianco e della sottostampa per il controllo RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4683,7 +4694,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Select project Merge mode</source>
-        <translation>Seleziona la modalità Unione del progetto</translation>
+        <translation>Seleziona la modalità Stampa unione del progetto</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4759,7 +4770,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
         <translation>Sblocca selezione</translation>
     </message>
@@ -4898,12 +4909,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Markup</source>
-        <translation>Segni</translation>
+        <translation>Marcature</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change visibility of markup lines in current window</source>
-        <translation>Modifica la visibilità delle linee di riferimento nella finestra corrente</translation>
+        <translation>Modifica la visibilità delle linee di marcatura nella finestra corrente</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5323,18 +5334,23 @@ White underprint area</source>
         <translation>Seleziona gruppo</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+86"/>
+        <source>About Quillmark</source>
+        <translation>Informazioni su Quillmark</translation>
+    </message>
+    <message>
+        <location line="+459"/>
         <source>Objects</source>
         <translation>Oggetti</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Show object tools</source>
         <translation>Mostra gli strumenti oggetto</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-635"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5394,7 +5410,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Flip object(s) horizontally</source>
-        <translation>Capovolgi gli oggetti orizzontalmente</translation>
+        <translation>Rifletti gli oggetti orizzontalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5405,7 +5421,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Flip object(s) vertically</source>
-        <translation>Capovolgi gli oggetti verticalmente</translation>
+        <translation>Rifletti gli oggetti verticalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5568,7 +5584,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Preview white ink and spot color separations</source>
-        <translation>Anteprima delle separazioni di inchiostro bianco e colori spot</translation>
+        <translation>Visualizza l&apos;anteprima delle separazioni dell&apos;inchiostro bianco e dei colori spot</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5618,7 +5634,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Create a validated barcode with preview before insertion</source>
-        <translation>Crea un codice a barre convalidato con anteprima prima dell&apos;inserimento</translation>
+        <translation>Crea un codice a barre verificato con anteprima prima dell&apos;inserimento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5638,7 +5654,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Audit Label Server, hotfolder and print-spool production queues</source>
-        <translation>Verifica le code di produzione di Label Server, hotfolder e spooler di stampa</translation>
+        <translation>Controlla le code di produzione di Label Server, cartelle monitorate e spooler di stampa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5663,12 +5679,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Proof Approval...</source>
-        <translation>A&amp;pprovazione bozze...</translation>
+        <translation>A&amp;pprovazione delle prove...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage BAT/proof approval queues, assets, approvals and rejections</source>
-        <translation>Gestisci le code di approvazione delle prove/BAT, i file, le approvazioni e i rifiuti</translation>
+        <translation>Gestisci le code di approvazione delle prove/BAT, le risorse, le approvazioni e i rifiuti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5688,7 +5704,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Configure Label Server, print-spool and RIP hotfolders</source>
-        <translation>Configura Label Server, spooler di stampa e hotfolder RIP</translation>
+        <translation>Configura Label Server, spooler di stampa e cartelle monitorate RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5698,7 +5714,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation>Prepara un ticket di produzione per tirature brevi da passare a operatore, hotfolder o assistenza</translation>
+        <translation>Prepara una scheda di produzione per piccole tirature da passare a operatore, cartella monitorata o assistenza</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5728,7 +5744,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
-        <translation>Prepara una breve tiratura di etichette a colori con dati, inchiostro bianco e destinazione RIP</translation>
+        <translation>Prepara una piccola tiratura di etichette a colori con dati, inchiostro bianco e destinazione RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5758,7 +5774,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Report a bug to the developers</source>
-        <translation>Segnala un bug agli sviluppatori</translation>
+        <translation>Segnala un errore agli sviluppatori</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5796,7 +5812,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Open the recovery manager to review, open or delete them.</source>
-        <translation>Apri il gestore di ripristino per esaminarle, aprirle o eliminarle.</translation>
+        <translation>Aprire il gestore di ripristino per esaminarle, aprirle o eliminarle.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5884,7 +5900,7 @@ White underprint area</source>
         <translation>Crea codice a barre</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-252"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
         <source>No label open</source>
         <translation>Nessuna etichetta aperta</translation>
     </message>
@@ -5914,7 +5930,7 @@ White underprint area</source>
         <translation>Nessun oggetto mostrato da invertire</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+263"/>
         <source>Group display name:</source>
         <translation>Nome visualizzato del gruppo:</translation>
     </message>
@@ -9892,7 +9908,7 @@ White underprint area</source>
         <location line="+3"/>
         <source>%1, %2. Select a field to copy its variable placeholder.</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;4 fields&quot; and &quot;12 records&quot;.</extracomment>
-        <translation>%1, %2. Seleziona un campo per copiarne il segnaposto di variabile.</translation>
+        <translation>%1, %2. Selezionare un campo per copiarne il segnaposto di variabile.</translation>
     </message>
     <message numerus="yes">
         <location line="+19"/>
@@ -9969,7 +9985,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Visible Fields</source>
-        <translation>Copia campi</translation>
+        <translation>Copia campi visibili</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9979,7 +9995,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>Copia come JSON</translation>
+        <translation>Copia record come JSON</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9989,7 +10005,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>Copia come TSV</translation>
+        <translation>Copia record come TSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10045,7 +10061,7 @@ White underprint area</source>
         <translation>✗ Dati non validi per questo tipo di codice a barre</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+130"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
         <source>No line</source>
         <translation>Nessuna linea</translation>
     </message>
@@ -10087,7 +10103,7 @@ White underprint area</source>
         <translation>Colore ombra</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location line="+1"/>
         <source>Insert substitution field</source>
         <translation>Inserisci campo di sostituzione</translation>
@@ -10098,7 +10114,7 @@ White underprint area</source>
         <translation>Usa campo di sostituzione</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+91"/>
         <location line="+115"/>
         <location line="+82"/>
         <source>Object properties</source>
@@ -10137,7 +10153,7 @@ White underprint area</source>
     <message>
         <location line="+15"/>
         <source>line/fill</source>
-        <translation>linea/riempimento</translation>
+        <translation>linea/riemp.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10145,7 +10161,7 @@ White underprint area</source>
         <location line="+5"/>
         <location line="+5"/>
         <source>position/size</source>
-        <translation>posizione/dimensione</translation>
+        <translation>posizione/dim.</translation>
     </message>
     <message>
         <location line="-14"/>
@@ -10175,7 +10191,7 @@ White underprint area</source>
         <translation>Dimensione originale</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+70"/>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+127"/>
         <source>Line</source>
         <translation>Linea</translation>
@@ -10203,13 +10219,13 @@ White underprint area</source>
         <translation>Posizione</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+28"/>
+        <location line="+11"/>
+        <location line="+25"/>
         <source>Size</source>
         <translation>Dimensione</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Shadow</source>
         <translation>Ombra</translation>
     </message>
@@ -10290,7 +10306,67 @@ White underprint area</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+33"/>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>Sottolineato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text left</source>
+        <translation>Allinea il testo a sinistra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text horizontally</source>
+        <translation>Centra il testo orizzontalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text right</source>
+        <translation>Allinea il testo a destra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to top</source>
+        <translation>Allinea il testo in alto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text vertically</source>
+        <translation>Centra il testo verticalmente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to bottom</source>
+        <translation>Allinea il testo in basso</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Font family</source>
+        <translation>Famiglia di caratteri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrap mode</source>
+        <translation>A capo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode type</source>
+        <translation>Tipo di codice a barre</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Inchiostro bianco</translation>
@@ -10333,17 +10409,17 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Generate white underprint beneath this object</source>
-        <translation>Genera un sottostampa bianco sotto questo oggetto</translation>
+        <translation>Genera una sottostampa bianca sotto questo oggetto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exclude from underprint</source>
-        <translation>Escludi dal sottostampa</translation>
+        <translation>Escludi dalla sottostampa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove this object shape from generated underprint</source>
-        <translation>Rimuovi la forma di questo oggetto dal sottostampa generato</translation>
+        <translation>Rimuovi la forma di questo oggetto dalla sottostampa generata</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10392,17 +10468,17 @@ White underprint area</source>
     <message>
         <location line="+48"/>
         <source>Enable white output, white mask, or underprint to edit white density</source>
-        <translation>Attiva l&apos;uscita del bianco, la maschera del bianco o il sottostampa per modificare la densità del bianco</translation>
+        <translation>Attivare l&apos;uscita del bianco, la maschera del bianco o la sottostampa per modificare la densità del bianco</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit spread</source>
-        <translation>Attiva l&apos;uscita del bianco, la maschera del bianco o il sottostampa per modificare l&apos;espansione</translation>
+        <translation>Attivare l&apos;uscita del bianco, la maschera del bianco o la sottostampa per modificare l&apos;espansione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit choke</source>
-        <translation>Attiva l&apos;uscita del bianco, la maschera del bianco o il sottostampa per modificare la contrazione</translation>
+        <translation>Attivare l&apos;uscita del bianco, la maschera del bianco o la sottostampa per modificare la contrazione</translation>
     </message>
     <message>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="-49"/>
@@ -10439,7 +10515,7 @@ White underprint area</source>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;No object selected&lt;/b&gt;&lt;br/&gt;Select one object to edit its properties.</source>
-        <translation>&lt;b&gt;Nessun oggetto selezionato&lt;/b&gt;&lt;br/&gt;Seleziona un oggetto per modificarne le proprietà.</translation>
+        <translation>&lt;b&gt;Nessun oggetto selezionato&lt;/b&gt;&lt;br/&gt;Selezionare un oggetto per modificarne le proprietà.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -10494,12 +10570,12 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <source> Underprint exclusion is also active.</source>
-        <translation> Anche l&apos;esclusione dal sottostampa è attiva.</translation>
+        <translation> Anche l&apos;esclusione dalla sottostampa è attiva.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This object only cuts generated underprint; it does not add white ink.</source>
-        <translation>Questo oggetto ritaglia solo il sottostampa generato; non aggiunge inchiostro bianco.</translation>
+        <translation>Questo oggetto ritaglia solo la sottostampa generata; non aggiunge inchiostro bianco.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10514,12 +10590,12 @@ White underprint area</source>
     <message>
         <location line="+14"/>
         <source>This object is hidden. Show it from the Objects menu or the object list to edit its properties.</source>
-        <translation>Questo oggetto è nascosto. Mostralo dal menu Oggetti o dall&apos;elenco degli oggetti per modificarne le proprietà.</translation>
+        <translation>Questo oggetto è nascosto. Mostrarlo dal menu Oggetti o dall&apos;elenco degli oggetti per modificarne le proprietà.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This object is locked. Unlock it from the Objects menu or the object list to edit its properties.</source>
-        <translation>Questo oggetto è bloccato. Sbloccalo dal menu Oggetti o dall&apos;elenco degli oggetti per modificarne le proprietà.</translation>
+        <translation>Questo oggetto è bloccato. Sbloccarlo dal menu Oggetti o dall&apos;elenco degli oggetti per modificarne le proprietà.</translation>
     </message>
 </context>
 <context>
@@ -10638,7 +10714,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>cuts generated underprint</source>
-        <translation>ritaglia il sottostampa generato</translation>
+        <translation>ritaglia la sottostampa generata</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10783,7 +10859,7 @@ White underprint area</source>
     <message>
         <location line="-3"/>
         <source>Open or create a label to edit objects</source>
-        <translation>Apri o crea un&apos;etichetta per modificare gli oggetti</translation>
+        <translation>Aprire o creare un&apos;etichetta per modificare gli oggetti</translation>
     </message>
     <message>
         <location line="-93"/>
@@ -10814,7 +10890,7 @@ White underprint area</source>
     <message>
         <location line="-14"/>
         <source>Create an object to show it here</source>
-        <translation>Crea un oggetto per visualizzarlo qui</translation>
+        <translation>Creare un oggetto per visualizzarlo qui</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10825,7 +10901,7 @@ White underprint area</source>
     <message>
         <location line="-10"/>
         <source>Clear or change the object filters to show matching objects</source>
-        <translation>Cancella o modifica i filtri per mostrare gli oggetti corrispondenti</translation>
+        <translation>Cancellare o modificare i filtri degli oggetti per mostrare gli oggetti corrispondenti</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -10835,7 +10911,7 @@ White underprint area</source>
     <message>
         <location line="-67"/>
         <source> / white filter includes underprint exclusions</source>
-        <translation> / il filtro bianco include le esclusioni dal sottostampa</translation>
+        <translation> / il filtro bianco include le esclusioni dalla sottostampa</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11177,12 +11253,12 @@ White underprint area</source>
     <message>
         <location line="-58"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
-        <translation>Percorso di produzione: driver di stampa ufficiale. Usa l&apos;esportazione ORVO RIP per controllare CMYK+W, bianco spot, sottostampa, espansione/contrazione e densità del bianco per oggetto.</translation>
+        <translation>Percorso di produzione: driver di stampa ufficiale. Usare l&apos;esportazione ORVO RIP per controllare CMYK+W, bianco spot, sottostampa, espansione/contrazione e densità del bianco per oggetto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Production route: PDF file output. Use ORVO RIP export for controlled OKI CMYK+W production.</source>
-        <translation>Percorso di produzione: uscita su file PDF. Usa l&apos;esportazione ORVO RIP per una produzione OKI CMYK+W controllata.</translation>
+        <translation>Percorso di produzione: uscita su file PDF. Usare l&apos;esportazione ORVO RIP per una produzione OKI CMYK+W controllata.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -11192,7 +11268,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by ORVO RIP in this mode.</source>
-        <translation>Questo percorso di stampa diretta usa il driver ufficiale OKI. Le impostazioni del bianco a livello di oggetto, come bianco spot, sottostampa generato, espansione/contrazione e densità del bianco per oggetto, non sono controllate da ORVO RIP in questa modalità.</translation>
+        <translation>Questo percorso di stampa diretta usa il driver ufficiale OKI. Le impostazioni del bianco a livello di oggetto, come bianco spot, sottostampa generata, espansione/contrazione e densità del bianco per oggetto, non sono controllate da ORVO RIP in questa modalità.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -11666,16 +11742,31 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
-        <location line="+70"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location line="+94"/>
         <source>List View</source>
         <translation>Vista elenco</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+71"/>
+        <location line="-91"/>
+        <location line="+95"/>
         <source>Grid View</source>
         <translation>Vista griglia</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
+        <translation>I prodotti che corrispondono a «%1» sono nascosti dal filtro del formato carta.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the category filter.</source>
+        <translation>I prodotti che corrispondono a «%1» sono nascosti dal filtro delle categorie.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size and category filters.</source>
+        <translation>I prodotti che corrispondono a «%1» sono nascosti dai filtri del formato carta e delle categorie.</translation>
     </message>
 </context>
 <context>
@@ -11865,7 +11956,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Welcome to the Quillmark Product Template Designer.</source>
-        <translation>Benvenuti nella progettazione modelli di prodotto di Quillmark.</translation>
+        <translation>Benvenuto nella progettazione modelli di prodotto di Quillmark.</translation>
     </message>
 </context>
 <context>

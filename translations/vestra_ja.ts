@@ -615,7 +615,7 @@
     <message>
         <location/>
         <source>Fill</source>
-        <translation>塗りつぶし</translation>
+        <translation>塗り</translation>
     </message>
     <message>
         <location/>
@@ -947,7 +947,7 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
         <source>Project snapshot: %1, %2, modified: %3</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
@@ -989,7 +989,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+177"/>
         <source>Project Version Snapshot comparison</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1079,7 +1079,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>- Added objects: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2028,7 +2028,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+666"/>
+        <location line="+669"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2036,7 +2036,7 @@ Required permission: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-711"/>
+        <location line="-714"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2114,7 +2114,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2756,7 +2756,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>Otherwise, you may click &quot;Cancel&quot; to abandon your design or &quot;Back&quot; to review or continue editing this product template.</source>
-        <translation>破棄する場合は「キャンセル」、確認や編集を続ける場合は「戻る」をクリックしてください。</translation>
+        <translation>または、「キャンセル」をクリックしてデザインを破棄するか、「戻る」をクリックしてこの製品テンプレートの確認や編集を続けることもできます。</translation>
     </message>
 </context>
 <context>
@@ -2764,12 +2764,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerCdPage.ui"/>
         <source>1. Outer radius:</source>
-        <translation>1. 外径 (半径):</translation>
+        <translation>1. 外側の半径:</translation>
     </message>
     <message>
         <location/>
         <source>2. Inner radius:</source>
-        <translation>2. 内径 (半径):</translation>
+        <translation>2. 内側の半径:</translation>
     </message>
     <message>
         <location/>
@@ -2784,7 +2784,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>5. Waste:</source>
-        <translation>5. 余白 (ロス):</translation>
+        <translation>5. はみ出し幅:</translation>
     </message>
     <message>
         <location/>
@@ -2855,7 +2855,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>3. Waste:</source>
-        <translation>3. 余白 (ロス):</translation>
+        <translation>3. はみ出し幅:</translation>
     </message>
     <message>
         <location/>
@@ -3061,12 +3061,12 @@ White underprint area</source>
     <message>
         <location/>
         <source>4. Horizontal waste:</source>
-        <translation>4. 横の余白 (ロス):</translation>
+        <translation>4. 横のはみ出し幅:</translation>
     </message>
     <message>
         <location/>
         <source>5. Vertical waste:</source>
-        <translation>5. 縦の余白 (ロス):</translation>
+        <translation>5. 縦のはみ出し幅:</translation>
     </message>
     <message>
         <location/>
@@ -3089,7 +3089,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>2. Waste:</source>
-        <translation>2. 余白 (ロス):</translation>
+        <translation>2. はみ出し幅:</translation>
     </message>
     <message>
         <location/>
@@ -3216,12 +3216,12 @@ White underprint area</source>
     <message>
         <location line="+33"/>
         <source>Per item</source>
-        <translation>項目ごと</translation>
+        <translation>1 個ごと</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Per copy</source>
-        <translation>部数ごと</translation>
+        <translation>1 部ごと</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3270,7 +3270,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+31"/>
+        <location filename="../designer/shell/Startup.cpp" line="+30"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -3282,12 +3282,12 @@ White underprint area</source>
     <message>
         <location line="+3"/>
         <source>Force interface language. Supported: system, en, fr, it, es, de, ja, zh, zh_CN.</source>
-        <translation>インターフェイスの言語を指定します。対応: system, en, fr, it, es, de, ja, zh, zh_CN。</translation>
+        <translation>インターフェースの言語を指定します。対応: system, en, fr, it, es, de, ja, zh, zh_CN。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>List supported interface languages and exit.</source>
-        <translation>対応するインターフェイス言語を一覧表示して終了します。</translation>
+        <translation>対応するインターフェース言語を一覧表示して終了します。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4065,6 +4065,21 @@ White underprint area</source>
         <source>Default</source>
         <translation>既定</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Variable type</source>
+        <translation>変数の種類</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color value</source>
+        <translation>色の値</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increment</source>
+        <translation>増分</translation>
+    </message>
 </context>
 <context>
     <name>vestra::FieldButton</name>
@@ -4082,7 +4097,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+41"/>
+        <location filename="../designer/shell/File.cpp" line="+42"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark ファイル (*.orvo);;すべてのファイル (*)</translation>
     </message>
@@ -4107,7 +4122,7 @@ White underprint area</source>
         <translation>」を開けません。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Open Project</source>
         <translation>プロジェクトを開く</translation>
     </message>
@@ -4239,7 +4254,7 @@ White underprint area</source>
         <translation>%1 はこのビルドでは使用できません。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+823"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
         <source>Filter objects</source>
         <translation>オブジェクトを絞り込み</translation>
     </message>
@@ -4250,7 +4265,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>オブジェクトの絞り込みを解除</translation>
     </message>
@@ -4278,7 +4293,12 @@ White underprint area</source>
         <translation>オブジェクトの選択を解除</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-675"/>
+        <source>Exit Quillmark</source>
+        <translation>Quillmark を終了</translation>
+    </message>
+    <message>
+        <location line="+684"/>
         <source>White only</source>
         <translation>白のみ</translation>
     </message>
@@ -4308,8 +4328,9 @@ White underprint area</source>
         <translation>現在のラベルのオブジェクト</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+220"/>
+        <location line="-93"/>
+        <location line="+1"/>
+        <location line="+222"/>
         <source>Hide object tools</source>
         <translation>オブジェクトツールを隠す</translation>
     </message>
@@ -4319,7 +4340,7 @@ White underprint area</source>
         <translation>(変更あり)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-413"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -4376,12 +4397,7 @@ White underprint area</source>
         <translation>ガイド</translation>
     </message>
     <message>
-        <location line="-303"/>
-        <source>Exit vestra</source>
-        <translation>vestra を終了</translation>
-    </message>
-    <message>
-        <location line="+109"/>
+        <location line="-194"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>選択を同じグループのすべてのオブジェクトに広げる</translation>
     </message>
@@ -4391,12 +4407,7 @@ White underprint area</source>
         <translation>選択したオブジェクトをロックまたはロック解除</translation>
     </message>
     <message>
-        <location line="+83"/>
-        <source>About Vestra</source>
-        <translation>Vestra について</translation>
-    </message>
-    <message>
-        <location line="+114"/>
+        <location line="+197"/>
         <source>&amp;Create</source>
         <translation>作成(&amp;C)</translation>
     </message>
@@ -4484,7 +4495,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Recovery &amp;Copies...</source>
-        <translation>復旧用コピー(&amp;C)...</translation>
+        <translation>復元コピー(&amp;C)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4499,7 +4510,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Import SVG artwork as an embedded image object</source>
-        <translation>SVG アートワークを埋め込み画像オブジェクトとして読み込む</translation>
+        <translation>SVG アートワークを埋め込み画像オブジェクトとしてインポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4509,7 +4520,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Import a PDF page as a high-resolution image object</source>
-        <translation>PDF ページを高解像度の画像オブジェクトとして読み込む</translation>
+        <translation>PDF ページを高解像度の画像オブジェクトとしてインポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4519,7 +4530,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export current label as a vector PDF</source>
-        <translation>現在のラベルをベクター PDF として書き出す</translation>
+        <translation>現在のラベルをベクター PDF としてエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4529,7 +4540,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export current label as a vector SVG</source>
-        <translation>現在のラベルをベクター SVG として書き出す</translation>
+        <translation>現在のラベルをベクター SVG としてエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4539,7 +4550,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export current project as a RIP package</source>
-        <translation>現在のプロジェクトを RIP パッケージとして書き出す</translation>
+        <translation>現在のプロジェクトを RIP パッケージとしてエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4549,7 +4560,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export current label as a high-resolution raster image</source>
-        <translation>現在のラベルを高解像度のラスター画像として書き出す</translation>
+        <translation>現在のラベルを高解像度のラスター画像としてエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4559,7 +4570,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
-        <translation>RIP プリフライト用に特色/Pantone 分版の校正マスクを書き出す</translation>
+        <translation>RIP プリフライト用に特色/Pantone 分版の校正マスクをエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4569,7 +4580,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation>RIP プリフライト用に生成された白インキと下刷りの版を書き出す</translation>
+        <translation>RIP プリフライト用に生成された白インキと下刷りの版をエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4579,7 +4590,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export CMYK grayscale plate proofs using ICC color management when configured</source>
-        <translation>設定されている場合は ICC カラーマネジメントを使って CMYK 版のグレースケール校正を書き出す</translation>
+        <translation>設定されている場合は ICC カラーマネジメントを使って CMYK 版のグレースケール校正をエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4589,7 +4600,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export current label as an EPL2 file for thermal printers</source>
-        <translation>現在のラベルをサーマルプリンター用の EPL2 ファイルとして書き出す</translation>
+        <translation>現在のラベルをサーマルプリンター用の EPL2 ファイルとしてエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4599,7 +4610,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export current label as a ZPL2 file for Zebra / thermal printers</source>
-        <translation>現在のラベルを Zebra / サーマルプリンター用の ZPL2 ファイルとして書き出す</translation>
+        <translation>現在のラベルを Zebra / サーマルプリンター用の ZPL2 ファイルとしてエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4609,7 +4620,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export current label as a TSPL2 file for TSC / compatible thermal printers</source>
-        <translation>現在のラベルを TSC / 互換サーマルプリンター用の TSPL2 ファイルとして書き出す</translation>
+        <translation>現在のラベルを TSC / 互換サーマルプリンター用の TSPL2 ファイルとしてエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4619,7 +4630,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export current label as a CPCL file for Zebra mobile / compatible thermal printers</source>
-        <translation>現在のラベルを Zebra モバイル / 互換サーマルプリンター用の CPCL ファイルとして書き出す</translation>
+        <translation>現在のラベルを Zebra モバイル / 互換サーマルプリンター用の CPCL ファイルとしてエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4629,7 +4640,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export current label as a SATO SBPL file for SATO / compatible thermal printers</source>
-        <translation>現在のラベルを SATO / 互換サーマルプリンター用の SATO SBPL ファイルとして書き出す</translation>
+        <translation>現在のラベルを SATO / 互換サーマルプリンター用の SATO SBPL ファイルとしてエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4639,7 +4650,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices</source>
-        <translation>仕上げ機用にラベルのカット輪郭を HPGL、G-code、SVG カットライン、JSON で書き出す</translation>
+        <translation>仕上げ機用にラベルのカット輪郭を HPGL、G-code、SVG カットライン、JSON でエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4750,7 +4761,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
         <translation>選択のロックを解除</translation>
     </message>
@@ -4899,7 +4910,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Change visibility of user guides in current window</source>
-        <translation>現在のウィンドウでユーザーガイドの表示を切り替え</translation>
+        <translation>現在のウィンドウでガイドの表示を切り替え</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4909,7 +4920,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Show bleed, margin and safety zones on the canvas</source>
-        <translation>キャンバスに裁ち落とし、余白、安全領域を表示</translation>
+        <translation>キャンバスに裁ち落とし、マージン、安全領域を表示</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4919,7 +4930,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Set bleed, margin and safety zone distances</source>
-        <translation>裁ち落とし、余白、安全領域の距離を設定</translation>
+        <translation>裁ち落とし、マージン、安全領域の距離を設定</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4959,7 +4970,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap object editing to user guides</source>
-        <translation>オブジェクトの編集をユーザーガイドにスナップ</translation>
+        <translation>オブジェクトの編集をガイドにスナップ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5059,7 +5070,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Remove all user guides from the current editor</source>
-        <translation>現在のエディターからすべてのユーザーガイドを削除</translation>
+        <translation>現在のエディターからすべてのガイドを削除</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5084,7 +5095,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Box</source>
-        <translation>四角形</translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5314,18 +5325,23 @@ White underprint area</source>
         <translation>グループを選択</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+86"/>
+        <source>About Quillmark</source>
+        <translation>Quillmark について</translation>
+    </message>
+    <message>
+        <location line="+459"/>
         <source>Objects</source>
         <translation>オブジェクト</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Show object tools</source>
         <translation>オブジェクトツールを表示</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-635"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5544,7 +5560,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Printer &amp;Calibration...</source>
-        <translation>プリンターの較正(&amp;C)...</translation>
+        <translation>プリンターのキャリブレーション(&amp;C)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5634,7 +5650,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Media &amp;Inventory...</source>
-        <translation>用紙在庫(&amp;N)...</translation>
+        <translation>メディア在庫(&amp;N)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5649,7 +5665,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Manage e-commerce order queues, SKU routing and proof/production handoff</source>
-        <translation>EC 注文キュー、SKU ルーティング、校正/生産への引き渡しを管理</translation>
+        <translation>E コマースの注文キュー、SKU ルーティング、校正/生産への引き渡しを管理</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5689,7 +5705,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation>オペレーター、ホットフォルダー、サポートへの引き渡し用に小ロット生産チケットを準備</translation>
+        <translation>オペレーター、ホットフォルダー、サポートへの引き渡し用に小ロット生産のジョブチケットを準備</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5699,12 +5715,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Create a traceability snapshot for the current label project</source>
-        <translation>現在のラベルプロジェクトのトレーサビリティ スナップショットを作成</translation>
+        <translation>現在のラベルプロジェクトのトレーサビリティ用スナップショットを作成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template &amp;&amp; Asset &amp;Library...</source>
-        <translation>テンプレートと素材のライブラリ(&amp;L)...</translation>
+        <translation>テンプレートとアセットのライブラリ(&amp;L)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5874,7 +5890,7 @@ White underprint area</source>
         <translation>バーコードを作成</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-252"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
         <source>No label open</source>
         <translation>ラベルが開かれていません</translation>
     </message>
@@ -5904,7 +5920,7 @@ White underprint area</source>
         <translation>反転できる表示中のオブジェクトはありません</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+263"/>
         <source>Group display name:</source>
         <translation>グループの表示名:</translation>
     </message>
@@ -5917,7 +5933,7 @@ White underprint area</source>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+149"/>
         <source>Configure Prepress Zones</source>
-        <translation>プリプレス領域の設定</translation>
+        <translation>プリプレスゾーンの設定</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -9937,7 +9953,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Visible Fields</source>
-        <translation>表示フィールドをコピー</translation>
+        <translation>表示中のフィールドをコピー</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9947,7 +9963,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>JSON でコピー</translation>
+        <translation>レコードを JSON でコピー</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9957,7 +9973,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>TSV でコピー</translation>
+        <translation>レコードを TSV でコピー</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9967,7 +9983,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Assign to Selection</source>
-        <translation>選択に割り当て</translation>
+        <translation>選択したオブジェクトに割り当て</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10013,7 +10029,7 @@ White underprint area</source>
         <translation>✗ このバーコードの種類には無効なデータです</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+130"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
         <source>No line</source>
         <translation>線なし</translation>
     </message>
@@ -10055,7 +10071,7 @@ White underprint area</source>
         <translation>影の色</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location line="+1"/>
         <source>Insert substitution field</source>
         <translation>置換フィールドを挿入</translation>
@@ -10066,7 +10082,7 @@ White underprint area</source>
         <translation>置換フィールドを使用</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+91"/>
         <location line="+115"/>
         <location line="+82"/>
         <source>Object properties</source>
@@ -10143,7 +10159,7 @@ White underprint area</source>
         <translation>元のサイズ</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+70"/>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+127"/>
         <source>Line</source>
         <translation>線</translation>
@@ -10151,7 +10167,7 @@ White underprint area</source>
     <message>
         <location line="+11"/>
         <source>Fill</source>
-        <translation>塗りつぶし</translation>
+        <translation>塗り</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10171,13 +10187,13 @@ White underprint area</source>
         <translation>位置</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+28"/>
+        <location line="+11"/>
+        <location line="+25"/>
         <source>Size</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Shadow</source>
         <translation>影</translation>
     </message>
@@ -10258,7 +10274,67 @@ White underprint area</source>
         <translation>リセット</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+33"/>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text left</source>
+        <translation>テキストを左揃え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text horizontally</source>
+        <translation>テキストを左右中央揃え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text right</source>
+        <translation>テキストを右揃え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to top</source>
+        <translation>テキストを上揃え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text vertically</source>
+        <translation>テキストを上下中央揃え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to bottom</source>
+        <translation>テキストを下揃え</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Font family</source>
+        <translation>フォントファミリー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrap mode</source>
+        <translation>折り返し</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode type</source>
+        <translation>バーコードの種類</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>白インキ</translation>
@@ -10317,7 +10393,7 @@ White underprint area</source>
         <location line="+6"/>
         <location line="+90"/>
         <source>White ink density for RIP export</source>
-        <translation>RIP 書き出し用の白インキ濃度</translation>
+        <translation>RIP エクスポート用の白インキ濃度</translation>
     </message>
     <message>
         <location line="-89"/>
@@ -10349,7 +10425,7 @@ White underprint area</source>
     <message>
         <location line="+12"/>
         <source>These settings are exported to the ORVO RIP package. Direct printing through the official OKI driver may ignore object-level white controls.</source>
-        <translation>これらの設定は ORVO RIP パッケージに書き出されます。OKI 純正ドライバーでの直接印刷では、オブジェクト単位の白設定が無視される場合があります。</translation>
+        <translation>これらの設定は ORVO RIP パッケージにエクスポートされます。OKI 純正ドライバーでの直接印刷では、オブジェクト単位の白設定が無視される場合があります。</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -11134,12 +11210,12 @@ White underprint area</source>
     <message>
         <location line="-58"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
-        <translation>生産ルート: プリンター純正ドライバー。CMYK+W、特色白、下刷り、太らせ/細らせ、オブジェクト単位の白濃度を制御するには ORVO RIP 書き出しを使用してください。</translation>
+        <translation>生産ルート: プリンター純正ドライバー。CMYK+W、特色白、下刷り、太らせ/細らせ、オブジェクト単位の白濃度を制御するには ORVO RIP エクスポートを使用してください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Production route: PDF file output. Use ORVO RIP export for controlled OKI CMYK+W production.</source>
-        <translation>生産ルート: PDF ファイル出力。管理された OKI CMYK+W 生産には ORVO RIP 書き出しを使用してください。</translation>
+        <translation>生産ルート: PDF ファイル出力。管理された OKI CMYK+W 生産には ORVO RIP エクスポートを使用してください。</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -11622,16 +11698,31 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
-        <location line="+70"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location line="+94"/>
         <source>List View</source>
         <translation>リスト表示</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+71"/>
+        <location line="-91"/>
+        <location line="+95"/>
         <source>Grid View</source>
         <translation>グリッド表示</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
+        <translation>「%1」に一致する製品は用紙サイズのフィルターで非表示になっています。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the category filter.</source>
+        <translation>「%1」に一致する製品はカテゴリのフィルターで非表示になっています。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size and category filters.</source>
+        <translation>「%1」に一致する製品は用紙サイズとカテゴリのフィルターで非表示になっています。</translation>
     </message>
 </context>
 <context>

@@ -412,7 +412,7 @@
     <message>
         <location/>
         <source>Load a merge source to preview a record.</source>
-        <translation>请加载合并数据源以预览记录。</translation>
+        <translation>请加载数据合并源以预览记录。</translation>
     </message>
     <message>
         <location/>
@@ -728,7 +728,7 @@
     <message>
         <location/>
         <source>Restart Quillmark to apply language changes.</source>
-        <translation>重新启动 Quillmark 以应用语言更改。</translation>
+        <translation>请重新启动 Quillmark 以应用语言更改。</translation>
     </message>
     <message>
         <location/>
@@ -753,7 +753,7 @@
     <message>
         <location/>
         <source>Points</source>
-        <translation>点</translation>
+        <translation>磅</translation>
     </message>
     <message>
         <location/>
@@ -866,7 +866,7 @@
     <message>
         <location/>
         <source>Merge control</source>
-        <translation>合并控制</translation>
+        <translation>数据合并控制</translation>
     </message>
     <message>
         <location/>
@@ -886,12 +886,12 @@
     <message>
         <location/>
         <source>Merge groups are contiguous</source>
-        <translation>合并组连续排列</translation>
+        <translation>数据合并组连续排列</translation>
     </message>
     <message>
         <location/>
         <source>Merge groups start on a new page</source>
-        <translation>合并组从新页开始</translation>
+        <translation>数据合并组从新页开始</translation>
     </message>
     <message>
         <location/>
@@ -947,7 +947,7 @@
 <context>
     <name>ProjectVersionSnapshot</name>
     <message>
-        <location filename="../designer/library/ProjectSnapshot.cpp" line="+210"/>
+        <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
         <source>Project snapshot: %1, %2, modified: %3</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
         <translation type="unfinished"></translation>
@@ -989,7 +989,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+177"/>
         <source>Project Version Snapshot comparison</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1079,7 +1079,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
         <source>- Added objects: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1462,12 +1462,12 @@
     <message>
         <location/>
         <source>Page size:</source>
-        <translation>页面大小：</translation>
+        <translation>页面尺寸：</translation>
     </message>
     <message>
         <location/>
         <source>Label size:</source>
-        <translation>标签大小：</translation>
+        <translation>标签尺寸：</translation>
     </message>
     <message>
         <location/>
@@ -1743,7 +1743,7 @@ Required permission: %3</source>
     <message>
         <location/>
         <source>Description:</source>
-        <translation>说明：</translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <location/>
@@ -1776,7 +1776,7 @@ Required permission: %3</source>
     <message>
         <location filename="../designer/shell/StartupView.ui"/>
         <source>Welcome to Quillmark. Let&apos;s get started:</source>
-        <translation>欢迎使用 Quillmark。开始吧：</translation>
+        <translation>欢迎使用 Quillmark。请选择开始方式：</translation>
     </message>
     <message>
         <location/>
@@ -2028,7 +2028,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+666"/>
+        <location line="+669"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2036,7 +2036,7 @@ Required permission: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-711"/>
+        <location line="-714"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2114,7 +2114,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2868,7 +2868,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerIntroPage.ui"/>
         <source>This dialog will help you create a custom product template. Let&apos;s get started:</source>
-        <translation>此对话框将帮助您创建自定义产品模板。让我们开始：</translation>
+        <translation>此对话框将帮助您创建自定义产品模板。请选择开始方式：</translation>
     </message>
     <message>
         <location/>
@@ -3015,7 +3015,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
         <source>Page size:</source>
-        <translation>页面大小：</translation>
+        <translation>页面尺寸：</translation>
     </message>
     <message>
         <location/>
@@ -3038,7 +3038,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerPathPage.ui"/>
         <source>Click &quot;Cancel&quot; to quit, or click &quot;Back&quot; to begin with a different product.</source>
-        <translation>单击“取消”退出，或单击“上一步”从其他产品重新开始。</translation>
+        <translation>请单击“取消”退出，或单击“上一步”从其他产品重新开始。</translation>
     </message>
 </context>
 <context>
@@ -3270,7 +3270,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+31"/>
+        <location filename="../designer/shell/Startup.cpp" line="+30"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4065,13 +4065,28 @@ White underprint area</source>
         <source>Default</source>
         <translation>默认</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Variable type</source>
+        <translation>变量类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color value</source>
+        <translation>颜色值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increment</source>
+        <translation>递增</translation>
+    </message>
 </context>
 <context>
     <name>vestra::FieldButton</name>
     <message>
         <location filename="../designer/canvas/FieldButton.cpp" line="+19"/>
         <source>Merge fields</source>
-        <translation>合并字段</translation>
+        <translation>数据合并字段</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4082,7 +4097,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+41"/>
+        <location filename="../designer/shell/File.cpp" line="+42"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark 文件 (*.orvo);;所有文件 (*)</translation>
     </message>
@@ -4107,7 +4122,7 @@ White underprint area</source>
         <translation>”。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Open Project</source>
         <translation>打开项目</translation>
     </message>
@@ -4174,7 +4189,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/canvas/LabelEditorInput.cpp" line="+300"/>
         <source>Duplicate</source>
-        <translation>复制</translation>
+        <translation>再制</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -4221,7 +4236,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Merge</source>
-        <translation>合并</translation>
+        <translation>数据合并</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4239,7 +4254,7 @@ White underprint area</source>
         <translation>%1 在此版本中不可用。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+823"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
         <source>Filter objects</source>
         <translation>筛选对象</translation>
     </message>
@@ -4250,7 +4265,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+168"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>清除对象筛选</translation>
     </message>
@@ -4278,7 +4293,12 @@ White underprint area</source>
         <translation>清除对象选择</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-675"/>
+        <source>Exit Quillmark</source>
+        <translation>退出 Quillmark</translation>
+    </message>
+    <message>
+        <location line="+684"/>
         <source>White only</source>
         <translation>仅白墨</translation>
     </message>
@@ -4308,18 +4328,19 @@ White underprint area</source>
         <translation>当前标签中的对象</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+220"/>
+        <location line="-93"/>
+        <location line="+1"/>
+        <location line="+222"/>
         <source>Hide object tools</source>
         <translation>隐藏对象工具</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindow.cpp" line="-17"/>
         <source>(modified)</source>
-        <translation>(已修改)</translation>
+        <translation>（已修改）</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-413"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
@@ -4376,12 +4397,7 @@ White underprint area</source>
         <translation>参考线</translation>
     </message>
     <message>
-        <location line="-303"/>
-        <source>Exit vestra</source>
-        <translation>退出 vestra</translation>
-    </message>
-    <message>
-        <location line="+109"/>
+        <location line="-194"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>将选择扩展到同组的所有对象</translation>
     </message>
@@ -4391,12 +4407,7 @@ White underprint area</source>
         <translation>锁定或解锁所选对象</translation>
     </message>
     <message>
-        <location line="+83"/>
-        <source>About Vestra</source>
-        <translation>关于 Vestra</translation>
-    </message>
-    <message>
-        <location line="+114"/>
+        <location line="+197"/>
         <source>&amp;Create</source>
         <translation>创建(&amp;C)</translation>
     </message>
@@ -4669,12 +4680,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;Merge</source>
-        <translation>合并(&amp;M)</translation>
+        <translation>数据合并(&amp;M)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Select project Merge mode</source>
-        <translation>选择项目合并模式</translation>
+        <translation>选择项目数据合并模式</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4750,7 +4761,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+159"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
         <translation>解锁所选对象</translation>
     </message>
@@ -4812,7 +4823,7 @@ White underprint area</source>
         <location line="-192"/>
         <location line="+193"/>
         <source>Duplicate the selected objects</source>
-        <translation>复制所选对象</translation>
+        <translation>再制所选对象</translation>
     </message>
     <message>
         <location line="-190"/>
@@ -4944,32 +4955,32 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap to Grid</source>
-        <translation>对齐到网格</translation>
+        <translation>吸附到网格</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap object editing to the grid</source>
-        <translation>编辑对象时对齐到网格</translation>
+        <translation>编辑对象时吸附到网格</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap to Guides</source>
-        <translation>对齐到参考线</translation>
+        <translation>吸附到参考线</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap object editing to user guides</source>
-        <translation>编辑对象时对齐到用户参考线</translation>
+        <translation>编辑对象时吸附到用户参考线</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap to Objects</source>
-        <translation>对齐到对象</translation>
+        <translation>吸附到对象</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snap object editing to visible object edges and centers</source>
-        <translation>编辑对象时对齐到可见对象的边缘和中心</translation>
+        <translation>编辑对象时吸附到可见对象的边缘和中心</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5094,7 +5105,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Line</source>
-        <translation>直线</translation>
+        <translation>线条</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5314,18 +5325,23 @@ White underprint area</source>
         <translation>选择组</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+86"/>
+        <source>About Quillmark</source>
+        <translation>关于 Quillmark</translation>
+    </message>
+    <message>
+        <location line="+459"/>
         <source>Objects</source>
         <translation>对象</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Show object tools</source>
         <translation>显示对象工具</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-635"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5609,7 +5625,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Create a validated barcode with preview before insertion</source>
-        <translation>创建经过验证的条码并在插入前预览</translation>
+        <translation>创建经过校验的条码并在插入前预览</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5684,12 +5700,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Production &amp;Job Ticket...</source>
-        <translation>生产作业单(&amp;J)...</translation>
+        <translation>生产工单(&amp;J)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare a short-run production ticket for operator handoff, hotfolder or support</source>
-        <translation>准备小批量生产工单，以交接给操作员、热文件夹或技术支持</translation>
+        <translation>准备短版生产工单，以交接给操作员、热文件夹或技术支持</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5719,7 +5735,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
-        <translation>准备含数据、白墨和 RIP 目标的小批量彩色标签</translation>
+        <translation>准备包含数据、白墨和 RIP 目标的彩色标签短版印刷</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5822,7 +5838,7 @@ White underprint area</source>
         <location line="+2"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
-        <translation>复制</translation>
+        <translation>再制</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5874,7 +5890,7 @@ White underprint area</source>
         <translation>创建条码</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-252"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
         <source>No label open</source>
         <translation>未打开标签</translation>
     </message>
@@ -5904,7 +5920,7 @@ White underprint area</source>
         <translation>没有可反选的显示对象</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+263"/>
         <source>Group display name:</source>
         <translation>组显示名称：</translation>
     </message>
@@ -9861,7 +9877,7 @@ White underprint area</source>
         <location line="+3"/>
         <source>%1, %2. Select a field to copy its variable placeholder.</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;4 fields&quot; and &quot;12 records&quot;.</extracomment>
-        <translation>%1，%2。选择一个字段以复制其变量占位符。</translation>
+        <translation>%1，%2。请选择一个字段以复制其变量占位符。</translation>
     </message>
     <message numerus="yes">
         <location line="+19"/>
@@ -9879,7 +9895,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/MergeView.cpp" line="+141"/>
         <source>Merge</source>
-        <translation>合并</translation>
+        <translation>数据合并</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -9892,12 +9908,12 @@ White underprint area</source>
         <location line="-323"/>
         <location line="+85"/>
         <source>Load a merge source to preview a record.</source>
-        <translation>请加载合并数据源以预览记录。</translation>
+        <translation>请加载数据合并源以预览记录。</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>Select merge file</source>
-        <translation>选择合并文件</translation>
+        <translation>选择数据合并文件</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -9917,7 +9933,7 @@ White underprint area</source>
     <message>
         <location line="+4"/>
         <source>Load a merge source to inspect fields.</source>
-        <translation>请加载合并数据源以查看字段。</translation>
+        <translation>请加载数据合并源以查看字段。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -9932,7 +9948,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy the selected merge field as a variable placeholder.</source>
-        <translation>将所选合并字段复制为变量占位符。</translation>
+        <translation>将所选数据合并字段复制为变量占位符。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9942,12 +9958,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Copy all visible merge fields as variable placeholders, one per line.</source>
-        <translation>将所有可见合并字段复制为变量占位符，每行一个。</translation>
+        <translation>将所有可见数据合并字段复制为变量占位符，每行一个。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Record JSON</source>
-        <translation>复制为 JSON</translation>
+        <translation>将记录复制为 JSON</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9957,7 +9973,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Copy Record TSV</source>
-        <translation>复制为 TSV</translation>
+        <translation>将记录复制为 TSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9972,12 +9988,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Replace the selected text or barcode object content with the selected merge field.</source>
-        <translation>用所选合并字段替换所选文本或条码对象的内容。</translation>
+        <translation>用所选数据合并字段替换所选文本或条码对象的内容。</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>Assign Merge Field</source>
-        <translation>分配合并字段</translation>
+        <translation>分配数据合并字段</translation>
     </message>
 </context>
 <context>
@@ -10013,7 +10029,7 @@ White underprint area</source>
         <translation>✗ 此条码类型的数据无效</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+130"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
         <source>No line</source>
         <translation>无线条</translation>
     </message>
@@ -10055,7 +10071,7 @@ White underprint area</source>
         <translation>阴影颜色</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <location line="+1"/>
         <source>Insert substitution field</source>
         <translation>插入替换字段</translation>
@@ -10066,7 +10082,7 @@ White underprint area</source>
         <translation>使用替换字段</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+91"/>
         <location line="+115"/>
         <location line="+82"/>
         <source>Object properties</source>
@@ -10143,7 +10159,7 @@ White underprint area</source>
         <translation>原始大小</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+70"/>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="+127"/>
         <source>Line</source>
         <translation>线条</translation>
@@ -10171,13 +10187,13 @@ White underprint area</source>
         <translation>位置</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+28"/>
+        <location line="+11"/>
+        <location line="+25"/>
         <source>Size</source>
         <translation>大小</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Shadow</source>
         <translation>阴影</translation>
     </message>
@@ -10258,7 +10274,67 @@ White underprint area</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+33"/>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text left</source>
+        <translation>文本左对齐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text horizontally</source>
+        <translation>文本水平居中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text right</source>
+        <translation>文本右对齐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to top</source>
+        <translation>文本顶端对齐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center text vertically</source>
+        <translation>文本垂直居中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align text to bottom</source>
+        <translation>文本底端对齐</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Font family</source>
+        <translation>字体系列</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrap mode</source>
+        <translation>换行方式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barcode type</source>
+        <translation>条码类型</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>白墨</translation>
@@ -10360,17 +10436,17 @@ White underprint area</source>
     <message>
         <location line="+48"/>
         <source>Enable white output, white mask, or underprint to edit white density</source>
-        <translation>启用白墨输出、白墨蒙版或底印后才能编辑白墨密度</translation>
+        <translation>请启用白墨输出、白墨蒙版或底印以编辑白墨密度</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit spread</source>
-        <translation>启用白墨输出、白墨蒙版或底印后才能编辑扩展</translation>
+        <translation>请启用白墨输出、白墨蒙版或底印以编辑扩展</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable white output, white mask, or underprint to edit choke</source>
-        <translation>启用白墨输出、白墨蒙版或底印后才能编辑收缩</translation>
+        <translation>请启用白墨输出、白墨蒙版或底印以编辑收缩</translation>
     </message>
     <message>
         <location filename="../designer/canvas/ObjectEditorLogic.cpp" line="-49"/>
@@ -10742,7 +10818,7 @@ White underprint area</source>
     <message>
         <location line="-3"/>
         <source>Open or create a label to edit objects</source>
-        <translation>打开或创建标签以编辑对象</translation>
+        <translation>请打开或创建标签以编辑对象</translation>
     </message>
     <message>
         <location line="-93"/>
@@ -10784,7 +10860,7 @@ White underprint area</source>
     <message>
         <location line="-10"/>
         <source>Clear or change the object filters to show matching objects</source>
-        <translation>清除或更改对象筛选以显示匹配的对象</translation>
+        <translation>请清除或更改对象筛选以显示匹配的对象</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -11622,16 +11698,31 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+76"/>
-        <location line="+70"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location line="+94"/>
         <source>List View</source>
         <translation>列表视图</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+71"/>
+        <location line="-91"/>
+        <location line="+95"/>
         <source>Grid View</source>
         <translation>网格视图</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
+        <translation>与“%1”匹配的产品被纸张尺寸筛选隐藏。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the category filter.</source>
+        <translation>与“%1”匹配的产品被类别筛选隐藏。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Products that match &quot;%1&quot; are hidden by the paper size and category filters.</source>
+        <translation>与“%1”匹配的产品被纸张尺寸和类别筛选隐藏。</translation>
     </message>
 </context>
 <context>
@@ -11763,7 +11854,7 @@ White underprint area</source>
     <message>
         <location line="-34"/>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation>单击“保存”以保存自定义产品模板！</translation>
+        <translation>请单击“保存”以保存自定义产品模板！</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -11867,12 +11958,12 @@ White underprint area</source>
     <message>
         <location line="-376"/>
         <source>Page Size</source>
-        <translation>页面大小</translation>
+        <translation>页面尺寸</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select the product page size.</source>
-        <translation>请选择产品的页面大小。</translation>
+        <translation>请选择产品的页面尺寸。</translation>
     </message>
 </context>
 <context>

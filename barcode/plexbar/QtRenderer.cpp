@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QTextLayout>
 
@@ -47,13 +48,42 @@ struct QtRenderer::PrivateData
     // The painter's pen and brush at drawBegin, put back at drawEnd.
     QPen pen;
     QBrush brush;
-    // Bars and boxes, filled in one call at drawEnd; touching boxes of one
-    // row are joined.
+    // Bars, stroked at drawEnd as one path per bar width: a rasteriser
+    // without anti-aliasing snaps a stroke to whole dots and keeps its
+    // width, where it would widen a filled bar by up to one dot.
+    struct Bars
+    {
+        double width = 0;
+        QPainterPath path;
+    };
+    // The groups in use are the first nBars; the rest keep their memory.
+    std::vector<Bars> bars;
+    size_t nBars = 0;
+    // Boxes, filled in one call at drawEnd; touching boxes of one row are
+    // joined.
     std::vector<QRectF> rects;
 
     double fontPointSize = -1;
     QFont font;
     QCache<QPair<QString, double>, TextLine> texts{TEXT_CACHE_SIZE};
+
+    void addBar(double x, double y, double w, double h)
+    {
+        if (!(w > 0 && h > 0))
+            return;
+        const auto end = bars.begin() + std::ptrdiff_t(nBars);
+        auto it = std::find_if(bars.begin(), end, [w](const Bars &b) { return same(b.width, w); });
+        if (it == end) {
+            if (nBars == bars.size())
+                bars.emplace_back();
+            it = bars.begin() + std::ptrdiff_t(nBars++);
+            it->width = w;
+            it->path.clear();
+        }
+        const double xMid = x + w / 2;
+        it->path.moveTo(xMid, y);
+        it->path.lineTo(xMid, y + h);
+    }
 
     void addRect(double x, double y, double w, double h)
     {
@@ -104,21 +134,31 @@ struct QtRenderer::PrivateData
         rects.resize(kept);
     }
 
-    void flushRects()
+    void flush()
     {
-        if (rects.empty())
+        if (rects.empty() && nBars == 0)
             return;
-        joinRows();
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(colorBrush);
         // In the barcode's own coordinates: a print engine writes a transform
-        // around filled rectangles anyway, and bars written alike from label
-        // to label compress faster.
+        // around the bars anyway, and bars written alike from label to label
+        // compress faster.
         const QTransform transform = painter->transform();
         painter->translate(dx, dy);
-        painter->drawRects(rects.data(), int(rects.size()));
+        if (nBars > 0) {
+            painter->setBrush(Qt::NoBrush);
+            for (size_t i = 0; i < nBars; ++i) {
+                painter->setPen(QPen(colorBrush, bars[i].width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+                painter->drawPath(bars[i].path);
+            }
+            nBars = 0;
+        }
+        if (!rects.empty()) {
+            joinRows();
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(colorBrush);
+            painter->drawRects(rects.data(), int(rects.size()));
+            rects.clear();
+        }
         painter->setTransform(transform);
-        rects.clear();
     }
 
     const TextLine &textLine(const std::string &text, double pointSize)
@@ -179,6 +219,7 @@ QtRenderer &QtRenderer::setOffset(double x, double y)
 
 void QtRenderer::drawBegin(double, double)
 {
+    d->nBars = 0;
     d->rects.clear();
     if (!d->painter)
         return;
@@ -195,7 +236,7 @@ void QtRenderer::drawEnd()
 {
     if (!d->painter)
         return;
-    d->flushRects();
+    d->flush();
     d->painter->setPen(d->pen);
     d->painter->setBrush(d->brush);
 }
@@ -203,7 +244,7 @@ void QtRenderer::drawEnd()
 void QtRenderer::drawLine(double x, double y, double w, double h)
 {
     if (d->painter)
-        d->addRect(x, y, w, h);
+        d->addBar(x, y, w, h);
 }
 
 void QtRenderer::drawBox(double x, double y, double w, double h)

@@ -76,10 +76,16 @@ private slots:
         QVERIFY(writeProject(path("plain.orvo"), plain));
 
         QVERIFY(writeFile(path("gone.csv"), "name\nx\n"));
-        ProjectSpec empty = merged;
-        empty.mergeFile = path("gone.csv");
-        QVERIFY(writeProject(path("emptysource.orvo"), empty));
+        ProjectSpec gone = merged;
+        gone.mergeFile = path("gone.csv");
+        QVERIFY(writeProject(path("gonesource.orvo"), gone));
         QFile::remove(path("gone.csv"));
+
+        QVERIFY(writeFile(path("empty.csv"), "name\nx\n"));
+        ProjectSpec empty = merged;
+        empty.mergeFile = path("empty.csv");
+        QVERIFY(writeProject(path("emptysource.orvo"), empty));
+        QVERIFY(writeFile(path("empty.csv"), ""));
     }
 
     void loaderChecks_data()
@@ -461,6 +467,8 @@ private slots:
         QTest::addColumn<QString>("tmplate");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << "nothing.orvo" << "Error: could not read automation job template.";
+        QTest::newRow("merge source missing")
+            << "gonesource.orvo" << QString("Error: could not read merge source \"%1\" does not exist").arg(path("gone.csv"));
         QTest::newRow("merge source without fields") << "emptysource.orvo"
                                                      << "Error: automation job template merge source has no fields.";
     }

@@ -28,6 +28,15 @@ QStringList wordPositions(const QString &pdf, const QString &word)
     return positions;
 }
 
+// The check digit of a 12-digit EAN-13 body.
+QString eanCheckDigit(const QByteArray &digits)
+{
+    int sum = 0;
+    for (int i = 0; i < digits.size(); ++i)
+        sum += (digits.at(i) - '0') * (i % 2 ? 3 : 1);
+    return QString::number((10 - sum % 10) % 10);
+}
+
 QStringList withoutPlatformNoise(const QStringList &lines)
 {
     QStringList kept;
@@ -236,6 +245,131 @@ private slots:
         text = pdfText(out);
         QVERIFY(!text.contains("Ada"));
         QVERIFY(text.contains("Name Cleo") && text.contains("Name Dan") && text.contains("Name Eve"));
+    }
+
+    // The merge file stored in the project: one that cannot be read fails the
+    // run, naming it, with no output; a readable but empty one prints no
+    // labels as before, and an input file given on the command line replaces
+    // the stored one.
+    void storedMergeSource_data()
+    {
+        QTest::addColumn<QString>("stored"); // file name in the test folder
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("lastLine"); // {file}: the stored file's path
+        QTest::newRow("missing") << "gone.csv" << QStringList() << 255
+                                 << "Error: could not read merge source \"{file}\" does not exist";
+        QTest::newRow("folder") << "folder.csv" << QStringList() << 255
+                                << "Error: could not read merge source \"{file}\" is not a regular file";
+        QTest::newRow("missing, with sheets") << "gone.csv" << QStringList{"-s", "2"} << 255
+                                              << "Error: could not read merge source \"{file}\" does not exist";
+        QTest::newRow("empty file") << "empty.csv" << QStringList() << 0 << "Printing 0 items on 1 page.";
+        QTest::newRow("missing, input given") << "gone.csv" << QStringList{"-i", path("people.csv")} << 0
+                                              << "Printing 2 items on 1 page.";
+    }
+
+    void storedMergeSource()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QString, lastLine);
+        const QString file = path(stored);
+        ProjectSpec spec;
+        spec.text = "Name ${name}";
+        spec.mergeType = "Text/Comma/Line1Keys";
+        spec.mergeFile = file;
+        QVERIFY(writeFile(file, "name\nAda\n"));
+        const QString project = path("stored-" + QFileInfo(file).completeBaseName() + ".orvo");
+        QVERIFY(writeProject(project, spec));
+        QFile::remove(file);
+        if (stored == "folder.csv")
+            QVERIFY(QDir().mkpath(file));
+        else if (stored == "empty.csv")
+            QVERIFY(writeFile(file, ""));
+
+        const QString out = path("stored.pdf");
+        QFile::remove(out);
+        const BatchRun run = runBatch(options + QStringList{"-o", out, project});
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.lastErrLine(), QString(lastLine).replace("{file}", file));
+        QCOMPARE(QFileInfo::exists(out), exitCode == 0);
+        QVERIFY(QDir(mDir.path()).entryList({"stored.pdf*", ".stored.pdf*"}, QDir::Files | QDir::Hidden).size()
+                == (exitCode == 0 ? 1 : 0));
+    }
+
+    // Bars keep their widths on a rasteriser without anti-aliasing (a thermal
+    // driver, a RIP): every symbol of merged, turned and upright labels scans
+    // from a 1-bit rasterisation.
+    void barcodesScanWithoutAntialiasing_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QStringList>("linear");
+        QTest::addColumn<QStringList>("matrices");
+        QTest::addColumn<QList<int>>("matricesPerPage");
+        const QString fixtures = sourceDir() + "/batch/tests/fixtures/";
+        const QString sample = sourceDir() + "/batch/sample/sample-labels.orvo";
+        QStringList sampleLinear, sampleMatrices;
+        const QList<QByteArray> rows = readFile(sourceDir() + "/batch/sample/sample-items.csv").split('\n');
+        for (const QByteArray &row : rows.mid(1)) {
+            // The product may hold a quoted comma: sku and ean counted from the end.
+            const QList<QByteArray> fields = row.trimmed().split(',');
+            if (fields.size() < 6)
+                continue;
+            const QByteArray sku = fields.at(fields.size() - 3);
+            const QByteArray ean = fields.last();
+            sampleLinear << "CODE-39:" + QString::fromLatin1(sku) << "EAN-13:" + QString::fromLatin1(ean) + eanCheckDigit(ean);
+            sampleMatrices << QString::fromLatin1(sku);
+        }
+        QTest::newRow("sample, 203 dpi") << sample << 203 << sampleLinear << sampleMatrices << QList<int>{10, 2};
+        QTest::newRow("sample, 300 dpi") << sample << 300 << sampleLinear << sampleMatrices << QList<int>{10, 2};
+        QStringList shipping;
+        for (const char *code : {"SHIP-10042", "SHIP-20317", "SHIP-31758", "SHIP-42096", "SHIP-53481", "SHIP-64823",
+                                 "SHIP-75169", "SHIP-86504"})
+            shipping << QString("CODE-39:") + code;
+        QTest::newRow("rotated shipping labels") << fixtures + "rotated-shipping.orvo" << 203 << shipping << QStringList()
+                                                 << QList<int>{0, 0};
+        QTest::newRow("turned objects") << fixtures + "rotated-objects.orvo" << 203
+                                        << QStringList{"CODE-39:TURN-0042", "CODE-39:TURN-7315", "EAN-13:5901234123457"}
+                                        << QStringList{"TURN-DM-0042"} << QList<int>{1};
+    }
+
+    void barcodesScanWithoutAntialiasing()
+    {
+        QFETCH(QString, project);
+        QFETCH(int, dpi);
+        QFETCH(QStringList, linear);
+        QFETCH(QStringList, matrices);
+        QFETCH(QList<int>, matricesPerPage);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
+        const QString out = path("mono-" + tag + ".pdf");
+        const BatchRun run = runBatch({"-c", "1", "-o", out, project});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const QString prefix = path("mono-" + tag);
+        QVERIFY(!runTool("pdftoppm", {"-mono", "-r", QString::number(dpi), out, prefix}).isNull());
+        const QStringList pages = QDir(mDir.path()).entryList({"mono-" + tag + "-*.pbm"}, QDir::Files, QDir::Name);
+        QCOMPARE(pages.size(), pdfPageCount(out));
+        QCOMPARE(pages.size(), matricesPerPage.size());
+        QStringList images;
+        for (const QString &page : pages)
+            images << path(page);
+
+        QStringList codes = QString::fromUtf8(runTool("zbarimg", QStringList{"-q"} + images)).split('\n', Qt::SkipEmptyParts);
+        codes.sort();
+        linear.sort();
+        QCOMPARE(codes, linear);
+        // The reader stops once it has the symbols of the page, or after 30 s.
+        QStringList read;
+        for (int i = 0; i < images.size(); ++i) {
+            if (matricesPerPage.at(i) > 0)
+                read += QString::fromUtf8(runTool("dmtxread", {"-n", "-N", QString::number(matricesPerPage.at(i)), "-m",
+                                                               "30000", images.at(i)}))
+                            .split('\n', Qt::SkipEmptyParts);
+        }
+        read.sort();
+        matrices.sort();
+        QCOMPARE(read, matrices);
     }
 
     // The bundled sample: twelve labels of three kinds, every barcode readable.

@@ -296,14 +296,14 @@ private slots:
                                           << false << 255
                                           << "Error: \"automation job serial numbers exceed the 32-bit range.\"" << none;
 
-        // A merge input that is not there is an error; a stored one only a warning.
+        // A merge file that is not there is an error, given or stored.
         QTest::newRow("missing merge input") << QStringList{"-o", "out.pdf", "-i", f + "nope.csv", f + "merged.orvo"}
                                              << false << 255
                                              << "Error: could not read merge input \"{dir}/fixtures/nope.csv\" does not exist"
                                              << none;
-        QTest::newRow("missing stored merge source") << QStringList{"-o", "out.pdf", f + "orphan.orvo"} << false << 0
-                                                     << "Merge source \"{dir}/fixtures/gone.csv\" does not exist"
-                                                     << QStringList{"out.pdf"};
+        QTest::newRow("missing stored merge source")
+            << QStringList{"-o", "out.pdf", f + "orphan.orvo"} << false << 255
+            << "Error: could not read merge source \"{dir}/fixtures/gone.csv\" does not exist" << none;
     }
 
     void hostile()
@@ -345,9 +345,6 @@ private slots:
             QCOMPARE(listing(mFull), fullBefore);
         if (written.contains("out.pdf"))
             QVERIFY(pdfPageCount(work + "/out.pdf") >= 1);
-
-        if (exitCode == 0 && message.startsWith("Merge source"))
-            QCOMPARE(run.errLines.filter("gone.csv").size(), 1);
     }
 };
 

@@ -138,6 +138,7 @@ ObjectEditor::ObjectEditor(QWidget *) : QWidget(nullptr), mUi(new Ui_ObjectEdito
     mUi->textColorButton->setAccessibleName(tr("Text color"));
     mUi->barcodeColorButton->setAccessibleName(tr("Barcode color"));
     mUi->shadowColorButton->setAccessibleName(tr("Shadow color"));
+    nameControls();
 
     mUi->textInsertFieldButton->setText(tr("Insert substitution field"));
     mUi->barcodeInsertFieldButton->setText(tr("Insert substitution field"));
@@ -849,6 +850,30 @@ void ObjectEditor::onChanged()
     mChangeGuard = true;
     qDebug() << "Form changed.";
     mChangeGuard = false;
+}
+
+// Names for screen readers of the controls that show no caption of their own
+// or only their value; the icon toggles show theirs as a tool tip too.
+void ObjectEditor::nameControls()
+{
+    const std::pair<QAbstractButton *, QString> toggles[] = {
+        {mUi->textFontBoldToggle, tr("Bold")},
+        {mUi->textFontItalicToggle, tr("Italic")},
+        {mUi->textFontUnderlineToggle, tr("Underline")},
+        {mUi->textHAlignLeftToggle, tr("Align text left")},
+        {mUi->textHAlignCenterToggle, tr("Center text horizontally")},
+        {mUi->textHAlignRightToggle, tr("Align text right")},
+        {mUi->textVAlignTopToggle, tr("Align text to top")},
+        {mUi->textVAlignMiddleToggle, tr("Center text vertically")},
+        {mUi->textVAlignBottomToggle, tr("Align text to bottom")},
+    };
+    for (const auto &[toggle, name] : toggles) {
+        toggle->setAccessibleName(name);
+        toggle->setToolTip(name);
+    }
+    mUi->textFontFamilyCombo->setAccessibleName(tr("Font family"));
+    mUi->textWrapModeCombo->setAccessibleName(tr("Wrap mode"));
+    mUi->barcodeStyleButton->setAccessibleName(tr("Barcode type"));
 }
 
 // Selection summary and the notebook gate.

@@ -87,6 +87,7 @@ private:
     // object really has.
     void finishEdit();
 
+    void nameControls();
     void createSelectionSummary();
     void updateSelectionSummary();
     void updateLockedState();

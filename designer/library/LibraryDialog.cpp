@@ -211,6 +211,9 @@ LibraryDialog::LibraryDialog(DesignerContext *context, const QString &catalogPat
     reloadLocalReusableObjects();
 
     mTree->expandAll();
+    // The names are what the user reads: the tree takes the width its
+    // columns need, up to three fifths of the dialog, from the details.
+    mTree->setMinimumWidth(std::min(wholeColumnsWidth(mTree), width() * 3 / 5));
     fitColumnsToView(mTree);
 
     connect(mSearch, &QLineEdit::textChanged, this, [this] { applyLibraryFilter(); });

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPointer>
+#include <QStyle>
 #include <QTableView>
 #include <QToolTip>
 #include <QTreeView>
@@ -159,6 +160,16 @@ void fitColumnsToView(QTableView *view)
 void fitColumnsToView(QTreeView *view)
 {
     fitColumns(view, view ? view->header() : nullptr);
+}
+
+int wholeColumnsWidth(QTreeView *view)
+{
+    if (!view)
+        return 0;
+    view->ensurePolished();
+    const QList<int> wanted = wantedWidths(view, view->header());
+    return std::accumulate(wanted.cbegin(), wanted.cend(), 0) + 2 * view->frameWidth()
+           + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
 }
 
 void showCutTextAsToolTip(QAbstractItemView *view)

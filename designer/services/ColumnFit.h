@@ -23,6 +23,10 @@ QList<int> shareColumnWidths(const QList<int> &wanted, int available, int minimu
 void fitColumnsToView(QTableView *view);
 void fitColumnsToView(QTreeView *view);
 
+// The width the view needs to show every column whole, with its frame and a
+// vertical scroll bar.
+int wholeColumnsWidth(QTreeView *view);
+
 // Shows the whole text of a cell cut short by its column as the cell's tool
 // tip (cells with a tool tip of their own keep it).
 void showCutTextAsToolTip(QAbstractItemView *view);

@@ -311,6 +311,7 @@ private:
     WindowViewSettings viewSettingsToStore() const;
     void setObjectToolsPanelVisible(bool visible);
     void refreshObjectList();
+    void scrollToNewSelectedObject();
     // Gate "design" with the label, then requires a document, its undo model
     // and, when asked, a selection.
     bool startDesignCommand(const QString &label, bool needsSelection = false);
@@ -394,6 +395,11 @@ private:
     // The document and its revision the object list was last built from.
     const model::Model *mObjectListDocument = nullptr;
     quint64 mObjectListRevision = 0;
+    // The newest object id of that document the list has shown (ids only
+    // grow), and the ids of objects added since that were not yet selected:
+    // a new object's row is brought into view once, when it is first selected.
+    int mObjectListNewestId = -1;
+    QSet<int> mObjectListNewIds;
     QSet<int> mCollapsedObjectListGroups;
     FocusModeMemory mFocusModeMemory;
     bool mHasContextMenuPosition = false;

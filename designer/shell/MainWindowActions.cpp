@@ -56,7 +56,10 @@ struct ActionSpec
     const char *text;
     const char *icon;
     QKeySequence::StandardKey standardKey;
-    const char *keys; // added to the standard key's sequences
+    // Added to the standard key's sequences when missing: the key schemes of
+    // plain X11 and KDE desktops give Save As no key, and no X11 desktop's
+    // gives Redo Ctrl+Y.
+    const char *keys;
     const char *statusTip;
     bool checkable = false;
     const char *slot = nullptr;
@@ -70,7 +73,7 @@ const ActionSpec kActions[] = {
      QT_TRANSLATE_NOOP("vestra::MainWindow", "Open an existing label project")},
     {"fileSave", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Save"), "vestra-file-save", QKeySequence::Save, nullptr,
      QT_TRANSLATE_NOOP("vestra::MainWindow", "Save current label project")},
-    {"fileSaveAs", QT_TRANSLATE_NOOP("vestra::MainWindow", "Save &As..."), "vestra-file-save-as", QKeySequence::SaveAs, nullptr,
+    {"fileSaveAs", QT_TRANSLATE_NOOP("vestra::MainWindow", "Save &As..."), "vestra-file-save-as", QKeySequence::SaveAs, "Ctrl+Shift+S",
      QT_TRANSLATE_NOOP("vestra::MainWindow", "Save current label project to a different name")},
     {"fileRecoveryCopies", QT_TRANSLATE_NOOP("vestra::MainWindow", "Recovery &Copies..."), nullptr, kNoKey, nullptr,
      QT_TRANSLATE_NOOP("vestra::MainWindow", "Open or delete autosaved recovery copies")},
@@ -118,10 +121,10 @@ const ActionSpec kActions[] = {
      QT_TRANSLATE_NOOP("vestra::MainWindow", "Create custom templates")},
     {"fileClose", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Close"), "window-close", QKeySequence::Close, nullptr,
      QT_TRANSLATE_NOOP("vestra::MainWindow", "Close the current window")},
-    {"fileExit", QT_TRANSLATE_NOOP("vestra::MainWindow", "E&xit"), "application-exit", QKeySequence::Quit, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Exit vestra")},
+    {"fileExit", QT_TRANSLATE_NOOP("vestra::MainWindow", "E&xit"), "application-exit", QKeySequence::Quit, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Exit Quillmark")},
 
     {"editUndo", QT_TRANSLATE_NOOP("vestra::MainWindow", "Undo"), "edit-undo", QKeySequence::Undo, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Undo")},
-    {"editRedo", QT_TRANSLATE_NOOP("vestra::MainWindow", "Redo"), "edit-redo", QKeySequence::Redo, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Redo")},
+    {"editRedo", QT_TRANSLATE_NOOP("vestra::MainWindow", "Redo"), "edit-redo", QKeySequence::Redo, "Ctrl+Y", QT_TRANSLATE_NOOP("vestra::MainWindow", "Redo")},
     {"editCut", QT_TRANSLATE_NOOP("vestra::MainWindow", "Cut"), "vestra-edit-cut", QKeySequence::Cut, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Cut the selection")},
     {"editCopy", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Copy"), "vestra-edit-copy", QKeySequence::Copy, nullptr,
      QT_TRANSLATE_NOOP("vestra::MainWindow", "Copy the selection")},
@@ -312,7 +315,7 @@ const ActionSpec kActions[] = {
      QT_TRANSLATE_NOOP("vestra::MainWindow", "Open Quillmark manual")},
     {"helpReportBug", QT_TRANSLATE_NOOP("vestra::MainWindow", "&Report Bug..."), nullptr, kNoKey, nullptr,
      QT_TRANSLATE_NOOP("vestra::MainWindow", "Report a bug to the developers")},
-    {"helpAbout", QT_TRANSLATE_NOOP("vestra::MainWindow", "&About..."), "help-about", kNoKey, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "About Vestra")},
+    {"helpAbout", QT_TRANSLATE_NOOP("vestra::MainWindow", "&About..."), "help-about", kNoKey, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "About Quillmark")},
 
     {"contextCut", QT_TRANSLATE_NOOP("vestra::MainWindow", "Cut"), "vestra-edit-cut", kNoKey, nullptr, QT_TRANSLATE_NOOP("vestra::MainWindow", "Cut the selection"), false,
      "editCut"},
@@ -643,6 +646,7 @@ QWidget *MainWindow::createEditorPage()
     mObjectToolsToggleButton->setObjectName(QStringLiteral("objectToolsToggleButton"));
     mObjectToolsToggleButton->setText(QStringLiteral(">"));
     mObjectToolsToggleButton->setToolTip(tr("Hide object tools"));
+    mObjectToolsToggleButton->setAccessibleName(tr("Hide object tools"));
     mObjectToolsToggleButton->setAutoRaise(true);
     mObjectToolsToggleButton->setFixedWidth(24);
     // The application's button padding would leave no room for the arrow.
@@ -847,6 +851,8 @@ void MainWindow::addObjectFilterRow(QVBoxLayout *column)
         b->setObjectName(QLatin1String(fb.name));
         b->setIcon(QIcon::fromTheme(QLatin1String(fb.icon)));
         b->setToolTip(fb.tip);
+        // The tool tip tells why the button is off; the name says what it does.
+        b->setAccessibleName(fb.tip);
         b->setAutoRaise(true);
         b->setEnabled(false);
         connect(b, SIGNAL(clicked()), this, fb.slot);
@@ -862,8 +868,9 @@ void MainWindow::setObjectToolsPanelVisible(bool visible)
         mObjectToolsPanel->setVisible(visible);
     if (mObjectToolsToggleButton) {
         mObjectToolsToggleButton->setText(visible ? QStringLiteral(">") : QStringLiteral("<"));
-        mObjectToolsToggleButton->setToolTip(visible ? tr("Hide object tools")
-                                                     : tr("Show object tools"));
+        const QString tip = visible ? tr("Hide object tools") : tr("Show object tools");
+        mObjectToolsToggleButton->setToolTip(tip);
+        mObjectToolsToggleButton->setAccessibleName(tip); // not the arrow it shows
     }
     QAction *a = action(QStringLiteral("viewObjectToolsPanel"));
     if (a && a->isChecked() != visible) {

@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace vestra {
 
 
@@ -124,6 +126,18 @@ void MainWindow::refreshObjectList()
     const ObjectListPlan plan =
         planObjectList(mModel, filter, mCollapsedObjectListGroups, units, true);
     mObjectListModel->setPlan(mModel, plan, units);
+    const bool sameDocument = mModel && mModel == mObjectListDocument;
+    QSet<int> newIds;
+    int newest = sameDocument ? mObjectListNewestId : -1;
+    if (mModel)
+        for (const model::ModelObject *object : mModel->objectList()) {
+            const int id = object->id();
+            if (sameDocument && (id > mObjectListNewestId || mObjectListNewIds.contains(id)))
+                newIds.insert(id);
+            newest = std::max(newest, id);
+        }
+    mObjectListNewIds = newIds;
+    mObjectListNewestId = newest;
     mObjectListDocument = mModel;
     mObjectListRevision = mModel ? mModel->revision() : 0;
 
@@ -135,6 +149,7 @@ void MainWindow::refreshObjectList()
                                                        : QModelIndex();
     if (restore.isValid())
         selection->setCurrentIndex(restore, QItemSelectionModel::NoUpdate);
+    scrollToNewSelectedObject();
 
     const bool document = plan.document;
     mObjectList->setEnabled(plan.listEnabled);
@@ -176,6 +191,23 @@ void MainWindow::refreshObjectList()
                   rows == 0 ? tr("No shown objects to invert") : tr("Invert shown object selection"));
     }
     mUpdatingObjectList = wasUpdating;
+}
+
+// The row of a newly added object comes into view when the object is first
+// selected (drawn, pasted, duplicated), however far the list was scrolled.
+void MainWindow::scrollToNewSelectedObject()
+{
+    if (!mModel || mObjectListNewIds.isEmpty())
+        return;
+    QModelIndex row;
+    for (const model::ModelObject *object : mModel->objectList()) {
+        if (!object->isSelected() || !mObjectListNewIds.remove(object->id()))
+            continue;
+        if (!row.isValid())
+            row = mObjectListModel->indexOfObject(object->id());
+    }
+    if (row.isValid())
+        mObjectList->scrollTo(row);
 }
 
 void MainWindow::onObjectListFilterChanged()

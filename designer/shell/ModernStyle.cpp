@@ -106,6 +106,9 @@ QString ModernStyle::styleSheet()
         {"QAbstractSpinBox::down-arrow:disabled, QAbstractSpinBox::down-arrow:off,"
          "QComboBox::down-arrow:disabled, QDateTimeEdit::down-arrow:disabled",
          {"image: url(:/images/arrow-down-disabled.png)"}},
+        // The file dialog's navigation buttons are 26 px squares: the button
+        // padding above would leave their icons 4 px.
+        {"QFileDialog QToolButton", {"padding: 2px"}},
         // Delegates that draw their own text (rich text in the product list)
         // take the selected colour from the palette: the same as the rule above.
         {"QTableView, QTreeView, QListView", {"selection-color: #0f3ca8"}},

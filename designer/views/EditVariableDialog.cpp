@@ -77,6 +77,10 @@ EditVariableDialog::EditVariableDialog(QWidget *parent) : QDialog(parent)
         QRegularExpression(QStringLiteral("[a-zA-Z_][a-zA-Z_0-9]*")), nameEdit));
 
     colorValueButton->init(tr("Default"), QColor(0, 0, 0, 255), QColor(0, 0, 0, 255), false);
+    // Named for screen readers, which would announce only the value shown.
+    typeCombo->setAccessibleName(tr("Variable type"));
+    colorValueButton->setAccessibleName(tr("Color value"));
+    incrementCombo->setAccessibleName(tr("Increment"));
 
     for (Variable::Type type : allTypes)
         typeCombo->addItem(Variable::typeToI18nString(type));

@@ -4,6 +4,7 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "render/PdfPageBox.h"
 #include "services/PrinterMonitor.h"
 #include "services/Prompter.h"
 #include "views/PrintPageLogic.h"
@@ -256,8 +257,11 @@ bool PrintView::confirmOfficialDriverFallbackIfNeeded(const QString &printerName
 bool PrintView::printAndCheck(QPrinter &printer, const QString &target, const QString &boxTitle)
 {
     bool ok = mRenderer.print(&printer) && printer.printerState() != QPrinter::Error;
-    if (ok && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    if (ok && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         ok = QFileInfo(printer.outputFileName()).isFile();
+        if (ok)
+            model::setExactPdfPageBoxes(printer.outputFileName(), mRenderer.pageRect().size());
+    }
     if (!ok) {
         runMessageBox(this, QMessageBox::Warning, boxTitle, tr("Unable to print to \"%1\".").arg(target),
                       Qt::PlainText, QString(), QMessageBox::Ok, QMessageBox::Ok);

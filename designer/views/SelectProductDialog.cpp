@@ -29,6 +29,15 @@ SelectProductDialog::SelectProductDialog(QWidget *parent) : QDialog(parent)
 
     productInfoWidget->hide();
 
+    // Under the search field: why a search shows nothing.
+    mFilterNoteLabel = new QLabel();
+    mFilterNoteLabel->setObjectName(QStringLiteral("filterNoteLabel"));
+    mFilterNoteLabel->setTextFormat(Qt::PlainText);
+    mFilterNoteLabel->setWordWrap(true);
+    mFilterNoteLabel->setStyleSheet(QStringLiteral("color: #9a3412;"));
+    verticalLayout_2->insertWidget(1, mFilterNoteLabel);
+    mFilterNoteLabel->hide();
+
     pageSizeIsoCheck->setChecked(Settings::searchIsoPaperSizes());
     pageSizeUsCheck->setChecked(Settings::searchUsPaperSizes());
     pageSizeOtherCheck->setChecked(Settings::searchOtherPaperSizes());
@@ -82,9 +91,32 @@ void SelectProductDialog::setViewModeButton(bool offerList)
 
 void SelectProductDialog::applySearchFilter()
 {
-    templatePicker->applyFilter(searchEntry->text(), pageSizeIsoCheck->isChecked(),
-                                pageSizeUsCheck->isChecked(), pageSizeOtherCheck->isChecked(),
-                                allCategoriesRadio->isChecked(), mCategoryIdList);
+    const QString text = searchEntry->text();
+    const bool iso = pageSizeIsoCheck->isChecked();
+    const bool us = pageSizeUsCheck->isChecked();
+    const bool other = pageSizeOtherCheck->isChecked();
+    const bool all = allCategoriesRadio->isChecked();
+    templatePicker->applyFilter(text, iso, us, other, all, mCategoryIdList);
+
+    QString note;
+    if (!text.isEmpty() && templatePicker->shownCount() == 0) {
+        const TemplatePicker::HiddenMatches hidden = TemplatePicker::hiddenMatches(
+            model::Db::templates(), text, iso, us, other, all, mCategoryIdList);
+        if (hidden.any && hidden.bySizesAlone && !hidden.byCategoriesAlone)
+            note = tr("Products that match \"%1\" are hidden by the paper size filter.");
+        else if (hidden.any && hidden.byCategoriesAlone && !hidden.bySizesAlone)
+            note = tr("Products that match \"%1\" are hidden by the category filter.");
+        else if (hidden.any)
+            note = tr("Products that match \"%1\" are hidden by the paper size and category filters.");
+        note = note.arg(text);
+    }
+    showFilterNote(note);
+}
+
+void SelectProductDialog::showFilterNote(const QString &note)
+{
+    mFilterNoteLabel->setText(note);
+    mFilterNoteLabel->setVisible(!note.isEmpty());
 }
 
 void SelectProductDialog::loadCategoryList()
@@ -103,6 +135,7 @@ void SelectProductDialog::onModeTabChanged()
         break;
     case 1:
         templatePicker->applyFilter(Settings::recentTemplateList());
+        showFilterNote(QString());
         break;
     default:
         qDebug() << "onModeTabChanged(): unknown tab!";

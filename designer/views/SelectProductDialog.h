@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QCheckBox;
+class QLabel;
 
 namespace vestra {
 
@@ -41,11 +42,13 @@ private:
     void applySearchFilter();
     void loadCategoryList();
     void setViewModeButton(bool offerList);
+    void showFilterNote(const QString &note);
 
     QList<QCheckBox *> mCheckList;
     QMap<QCheckBox *, QString> mCheckToCategoryMap;
     QStringList mCategoryIdList;
     bool mIsAccepted = false;
+    QLabel *mFilterNoteLabel = nullptr;
 };
 
 } // namespace vestra

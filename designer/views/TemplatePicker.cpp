@@ -230,6 +230,24 @@ bool TemplatePicker::passesSearchFilter(const model::Template &t, const QString 
     return false;
 }
 
+TemplatePicker::HiddenMatches TemplatePicker::hiddenMatches(
+    const QList<model::Template> &templates, const QString &searchString, bool isoMask,
+    bool usMask, bool otherMask, bool anyCategory, const QStringList &categoryIds)
+{
+    HiddenMatches hidden;
+    for (const model::Template &t : templates) {
+        if (!passesSearchFilter(t, searchString, true, true, true, true, {}))
+            continue;
+        hidden.any = true;
+        const bool sizes = passesSearchFilter(t, searchString, isoMask, usMask, otherMask, true, {});
+        const bool categories =
+            passesSearchFilter(t, searchString, true, true, true, anyCategory, categoryIds);
+        hidden.bySizesAlone = hidden.bySizesAlone || (!sizes && categories);
+        hidden.byCategoriesAlone = hidden.byCategoriesAlone || (sizes && !categories);
+    }
+    return hidden;
+}
+
 void TemplatePicker::applyFilter(const QString &searchString, bool isoMask, bool usMask,
                                  bool otherMask, bool anyCategory,
                                  const QStringList &categoryIds)
@@ -258,6 +276,14 @@ model::Template TemplatePicker::selectedTemplate() const
         return model::Template();
     const auto *item = static_cast<const TemplatePickerItem *>(mModel->item(selected.first().row()));
     return item ? item->tmplate() : model::Template();
+}
+
+int TemplatePicker::shownCount() const
+{
+    int shown = 0;
+    for (int row = 0; row < mModel->rowCount(); ++row)
+        shown += !isRowHidden(row);
+    return shown;
 }
 
 void TemplatePicker::onSelectionChanged()

@@ -49,11 +49,27 @@ public:
     void applyFilter(const QStringList &names);
 
     model::Template selectedTemplate() const;
+    // The number of products the filter shows.
+    int shownCount() const;
 
     // The row tests of the search filter, without a view.
     static bool passesSearchFilter(const model::Template &tmplate, const QString &searchString,
                                    bool isoMask, bool usMask, bool otherMask, bool anyCategory,
                                    const QStringList &categoryIds);
+
+    // Which filters hide the products whose name or description holds the
+    // search text: a product that only the paper sizes hide, one that only
+    // the categories hide.
+    struct HiddenMatches
+    {
+        bool any = false; // a product holds the text
+        bool bySizesAlone = false;
+        bool byCategoriesAlone = false;
+    };
+    static HiddenMatches hiddenMatches(const QList<model::Template> &templates,
+                                       const QString &searchString, bool isoMask, bool usMask,
+                                       bool otherMask, bool anyCategory,
+                                       const QStringList &categoryIds);
 
 signals:
     void selectionChanged();

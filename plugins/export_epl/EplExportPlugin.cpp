@@ -28,7 +28,8 @@ QByteArray EplExportPlugin::pageToEpl(const QImage &image, int copies)
     out += "q" + QByteArray::number(image.width()) + "\n";
     out += "Q" + QByteArray::number(image.height()) + ",0\n";
     out += "GW0,0," + QByteArray::number(bytes) + "," + QByteArray::number(image.height()) + ",";
-    out += encodeBitmapRows(image);
+    // GW takes a 0 bit as a printed dot.
+    out += orvo::rasterexport::encodeBitmapRowsInverted(image);
     out += "\n";
     out += "P" + QByteArray::number(qMax(1, copies)) + "\n";
     return out;

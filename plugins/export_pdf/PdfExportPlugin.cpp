@@ -2,6 +2,7 @@
 
 #include "plugins/export_pdf/PdfOutputIntent.h"
 #include "render/PageRenderer.h"
+#include "render/PdfPageBox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +42,8 @@ bool PdfExportPlugin::exportDocument(const vestra::model::Model &document, const
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(outputPath);
     printer.setColorMode(QPrinter::Color);
-    renderer.print(&printer);
+    if (renderer.print(&printer))
+        vestra::model::setExactPdfPageBoxes(outputPath, renderer.pageRect().size());
 
     // A folder standing at the path is no output either.
     const QFileInfo written(outputPath);

@@ -107,6 +107,14 @@ QByteArray encodeBitmapRows(const QImage &image)
     return out;
 }
 
+QByteArray encodeBitmapRowsInverted(const QImage &image)
+{
+    QByteArray out;
+    out.reserve(qsizetype(rowBytes(image.width())) * image.height());
+    packRows(image, [&out](uchar value) { out.append(char(uchar(~value))); });
+    return out;
+}
+
 QByteArray encodeBitmapHex(const QImage &image)
 {
     QByteArray out;

@@ -20,6 +20,9 @@ int rowBytes(int width);
 
 // Dark dots (gray below 128) as 1 bits, rows from the top, nothing between.
 QByteArray encodeBitmapRows(const QImage &image);
+// The rows for printers that take a 0 bit as a printed dot: every byte
+// inverted, so the bits past the width in a row's last byte are paper too.
+QByteArray encodeBitmapRowsInverted(const QImage &image);
 // The same bytes as upper-case hexadecimal digits, two per byte.
 QByteArray encodeBitmapHex(const QImage &image);
 

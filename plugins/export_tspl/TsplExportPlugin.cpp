@@ -33,7 +33,8 @@ QByteArray TsplExportPlugin::pageToTspl(const QImage &image, double widthMm, dou
     out += "DIRECTION 1\r\n";
     out += "CLS\r\n";
     out += "BITMAP 0,0," + QByteArray::number(bytes) + "," + QByteArray::number(image.height()) + ",0,";
-    out += encodeBitmapRows(image);
+    // BITMAP takes a 0 bit as a printed dot.
+    out += orvo::rasterexport::encodeBitmapRowsInverted(image);
     out += "\r\n";
     out += "PRINT " + QByteArray::number(qMax(1, copies)) + "\r\n";
     return out;

@@ -12,6 +12,7 @@
 #include "model/Template.h"
 #include "model/Variables.h"
 #include "render/PageRenderer.h"
+#include "render/PdfPageBox.h"
 #include "tests/support/PaintRecorder.h"
 #include "tests/support/TestMain.h"
 
@@ -461,14 +462,15 @@ private slots:
             QPainter painter(&device);
             renderer.printPage(&painter, 0);
         }
-        // The long code grows past the 300 pt label; the short ones fit.
+        // The long code grows past the 300 pt label; the short ones fit. Each
+        // barcode strokes its narrow and its wide bars.
         QCOMPARE(device.engine().clips, 1);
-        QCOMPARE(device.engine().rectCalls, 3);
+        QCOMPARE(device.engine().paths, 3 * 2);
     }
 
     // Labels that need no clip are drawn in page coordinates: a print engine
     // sees the transform change only around the bars of a barcode, which are
-    // filled in the barcode's own coordinates.
+    // drawn in the barcode's own coordinates.
     void labelsInPageCoordinates()
     {
         barcode::Backends::init();
@@ -499,8 +501,10 @@ private slots:
         QCOMPARE(engine.clips, 0);
         QCOMPARE(engine.texts.size(), 10);
         QVERIFY2(engine.transforms <= 2 * 10, qPrintable(QString::number(engine.transforms)));
-        // Each box where its label lies (the barcode's bars are in its own coordinates).
-        QCOMPARE(engine.rectCalls, 20);
+        // Each box where its label lies; each barcode strokes its narrow and
+        // its wide bars (in its own coordinates).
+        QCOMPARE(engine.rectCalls, 10);
+        QCOMPARE(engine.paths, 2 * 10);
         QList<QRectF> boxes;
         for (const QRectF &r : engine.rects) {
             if (r.width() == 44)
@@ -628,6 +632,7 @@ private slots:
             printer.setOutputFileName(pdf);
             QVERIFY(renderer.print(&printer));
         }
+        QVERIFY(setExactPdfPageBoxes(pdf, renderer.pageRect().size()));
 
         const QString info = runTool("pdfinfo", {"-f", "1", "-l", "10", pdf});
         QVERIFY2(!info.isEmpty(), "pdfinfo failed");
@@ -636,8 +641,8 @@ private slots:
         int sizes = 0;
         for (auto it = sizeLine.globalMatch(info); it.hasNext(); ++sizes) {
             const auto m = it.next();
-            QVERIFY(qAbs(m.captured(1).toDouble() - pageW) < 0.5);
-            QVERIFY(qAbs(m.captured(2).toDouble() - pageH) < 0.5);
+            QVERIFY(qAbs(m.captured(1).toDouble() - pageW) < 0.0283);
+            QVERIFY(qAbs(m.captured(2).toDouble() - pageH) < 0.0283);
         }
         QCOMPARE(sizes, 3);
 
@@ -653,6 +658,84 @@ private slots:
                 QCOMPARE(count, onPage.at(page).contains(record) ? 2 : 0);
             }
         }
+    }
+
+    // A label whose size is not whole points gets a page of its own size, to
+    // 0.01 mm, with the label's frame on the page's edges; the file stays
+    // valid after the boxes are rewritten in place.
+    void exactPageBoxes_data()
+    {
+        QTest::addColumn<double>("pageW");
+        QTest::addColumn<double>("pageH");
+        QTest::addColumn<bool>("writer");
+        QTest::newRow("100 x 50 mm, printer") << 283.46457 << 141.73228 << false;
+        QTest::newRow("100 x 50 mm, writer") << 283.46457 << 141.73228 << true;
+        QTest::newRow("4 x 1.5 in and 1 mm, writer") << 290.83465 << 110.83465 << true;
+        QTest::newRow("whole points, writer") << 400.0 << 250.0 << true;
+    }
+
+    void exactPageBoxes()
+    {
+        QFETCH(double, pageW);
+        QFETCH(double, pageH);
+        QFETCH(bool, writer);
+
+        Model model;
+        Template tmplate("Test", "roll", "Roll", "Other", pt(pageW), pt(pageH), Distance());
+        FrameRect frame(pt(pageW), pt(pageH), pt(0), pt(0), pt(0), "0");
+        frame.addLayout(Layout(1, 1, pt(0), pt(0), pt(pageW), pt(pageH)));
+        tmplate.addFrame(frame);
+        model.setTmplate(tmplate);
+        auto *box = new ModelBoxObject();
+        box->setPosition(pt(0), pt(0));
+        box->setSize(pt(pageW), pt(pageH));
+        box->setLineWidth(pt(4));
+        box->setLineColorNode(ColorNode(QColor(Qt::black)));
+        box->setFillColorNode(ColorNode(QColor(Qt::white)));
+        model.addObject(box);
+        PageRenderer renderer(&model);
+        configure(renderer, 3, 0, false, false);
+
+        const QString pdf = mDir.filePath(QString("exact-%1-%2.pdf").arg(pageW).arg(writer));
+        if (writer) {
+            QPdfWriter pdfWriter(pdf);
+            QVERIFY(renderer.print(&pdfWriter));
+        } else {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            QVERIFY(renderer.print(&printer));
+        }
+        QVERIFY(setExactPdfPageBoxes(pdf, renderer.pageRect().size()));
+
+        QProcess check;
+        check.start("qpdf", {"--check", pdf});
+        QVERIFY(check.waitForFinished(30000));
+        QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput().constData());
+
+        const QString info = runTool("pdfinfo", {"-f", "1", "-l", "10", pdf});
+        const QRegularExpression sizeLine("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts");
+        int sizes = 0;
+        for (auto it = sizeLine.globalMatch(info); it.hasNext(); ++sizes) {
+            const auto m = it.next();
+            QVERIFY2(qAbs(m.captured(1).toDouble() - pageW) < 0.0283, qPrintable(m.captured(0)));
+            QVERIFY2(qAbs(m.captured(2).toDouble() - pageH) < 0.0283, qPrintable(m.captured(0)));
+        }
+        QCOMPARE(sizes, 3);
+
+        // The frame's line, half inside the label, runs along all four edges.
+        const QString png = mDir.filePath(QString("exact-%1-%2").arg(pageW).arg(writer));
+        QCOMPARE(QProcess::execute("pdftoppm", {"-r", "144", "-f", "2", "-l", "2", "-singlefile", "-png", pdf, png}),
+                 0);
+        const QImage image(png + ".png");
+        QVERIFY(!image.isNull());
+        QVERIFY(qAbs(image.width() - pageW * 2) <= 1 && qAbs(image.height() - pageH * 2) <= 1);
+        const int cx = image.width() / 2;
+        const int cy = image.height() / 2;
+        for (const QPoint &edge : {QPoint(cx, 1), QPoint(cx, image.height() - 2), QPoint(1, cy),
+                                   QPoint(image.width() - 2, cy)})
+            QVERIFY2(qGray(image.pixel(edge)) < 100, qPrintable(QString("%1,%2").arg(edge.x()).arg(edge.y())));
+        QVERIFY(qGray(image.pixel(cx, cy)) > 200);
     }
 };
 

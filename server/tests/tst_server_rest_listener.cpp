@@ -308,6 +308,40 @@ private slots:
         QVERIFY(isAnswer(received, statusLine, error));
     }
 
+    // A client that sends its whole body before it reads (curl without
+    // "Expect") gets the refusal: the connection is not reset under it while
+    // it sends, which would lose the answer.
+    void refusalReachesAClientStillSending()
+    {
+        QTemporaryDir root;
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), root.filePath(QStringLiteral("ws")), QStringLiteral("--serve"),
+                              QStringLiteral("--port"), QStringLiteral("0")}));
+        // Sparse: past the body limit without using the disk.
+        const QString bodyPath = root.filePath(QStringLiteral("body.json"));
+        QFile body(bodyPath);
+        QVERIFY(body.open(QIODevice::WriteOnly) && body.resize(qint64(300) << 20));
+        body.close();
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QProcess curl;
+            curl.start(QStringLiteral("curl"),
+                       {QStringLiteral("-s"), QStringLiteral("-H"), QStringLiteral("Expect:"), QStringLiteral("--max-time"),
+                        QStringLiteral("60"), QStringLiteral("-w"), QStringLiteral("\n%{http_code}"),
+                        QStringLiteral("--data-binary"), QLatin1Char('@') + bodyPath,
+                        server.url(QStringLiteral("/automation/jobs/validate"))});
+            QVERIFY(curl.waitForFinished(90000));
+            const QByteArray out = curl.readAllStandardOutput();
+            QVERIFY2(curl.exitCode() == 0 && out.endsWith("\n413"),
+                     qPrintable(QStringLiteral("attempt %1: curl exit %2, %3")
+                                    .arg(attempt)
+                                    .arg(curl.exitCode())
+                                    .arg(QString::fromUtf8(out))));
+            QCOMPARE(QJsonDocument::fromJson(out.left(out.lastIndexOf('\n'))).object().value(QLatin1String("error")).toString(),
+                     QStringLiteral("payload too large."));
+        }
+        QCOMPARE(server.request(QStringLiteral("/health")).status, 200);
+    }
+
     // curl sends "Expect: 100-continue" with bodies above 1 MiB and waits
     // for the word before it sends them.
     void curlLargePost()

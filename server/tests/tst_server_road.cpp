@@ -275,6 +275,23 @@ private slots:
         const HttpAnswer answer = server.request(QStringLiteral("/automation/logs?eventType=server.render&jobId=Order%209"));
         QVERIFY(jq(answer.body, QStringLiteral(
             ".totalMatches == 1 and (.entries[0].failedJobs[0].error | contains(\"could not read automation job template.\"))")));
+        // A job whose template's merge file is gone: error naming the file, no PDF.
+        const QString gone = m_dir.filePath(QStringLiteral("gone.csv"));
+        QByteArray merged = readFile(project);
+        merged.replace("</Vestra-document>", "<Merge type=\"Text/Comma/Line1Keys\" src=\"gone.csv\"/>\n</Vestra-document>");
+        QVERIFY(writeFile(m_dir.filePath(QStringLiteral("merged.qmlabel")), merged));
+        QJsonObject lost = object("{'format':'ORVO_AUTOMATION_JOB','jobId':'Order 10','printer':'P1','quantity':1,"
+                                  "'data':[{'name':'Lost'}]}");
+        lost.insert(QStringLiteral("template"), m_dir.filePath(QStringLiteral("merged.qmlabel")));
+        QVERIFY(drop(QStringLiteral("order-10.json"), QJsonDocument(lost).toJson()));
+        QTRY_VERIFY_WITH_TIMEOUT(namesIn(path(QStringLiteral("automation/error"))).contains(QStringLiteral("order-10.json")),
+                                 60000);
+        QCOMPARE(namesIn(path(QStringLiteral("rendered"))).filter(QStringLiteral("Order-10")), QStringList());
+        const HttpAnswer lostAnswer = server.request(QStringLiteral("/automation/logs?eventType=server.render&jobId=Order%2010"));
+        QVERIFY2(jq(lostAnswer.body, QStringLiteral(".entries[0].failedJobs[0].error | contains(\"could not read merge source \\\"%1\\\" does not exist\")")
+                                        .arg(gone)),
+                 lostAnswer.body.constData());
+
         const QStringList events = logEventTypes(m_ws);
         for (const char *event : {"server.hotfolderClaim", "server.render", "server.printSpoolDispatch"})
             QVERIFY2(events.contains(QLatin1String(event)), event);

@@ -1,12 +1,13 @@
 #pragma once
 
 // A paint device that keeps what a painter sends its engine: the fill calls
-// with their rectangles, paths, lines, polygons, text items, the clips set
-// and how often the transform changed.
+// with their rectangles, paths with their pens, lines, polygons, text items,
+// the clips set and how often the transform changed.
 
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QPen>
 #include <QRectF>
 #include <QStringList>
 
@@ -24,6 +25,10 @@ public:
         int rectCalls = 0;
         std::vector<QRectF> rects;
         int paths = 0;
+        // Each path drawn, with the pen it was drawn with.
+        std::vector<QPainterPath> pathList;
+        std::vector<QPen> pathPens;
+        QPen pen;
         int lines = 0;
         int polygons = 0;
         QStringList texts;
@@ -39,13 +44,20 @@ public:
                 ++clips;
             if (state.state() & DirtyTransform)
                 ++transforms;
+            if (state.state() & DirtyPen)
+                pen = state.pen();
         }
         void drawRects(const QRectF *r, int count) override
         {
             ++rectCalls;
             rects.insert(rects.end(), r, r + count);
         }
-        void drawPath(const QPainterPath &) override { ++paths; }
+        void drawPath(const QPainterPath &path) override
+        {
+            ++paths;
+            pathList.push_back(path);
+            pathPens.push_back(pen);
+        }
         void drawLines(const QLineF *, int count) override { lines += count; }
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override { ++polygons; }
         void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }

@@ -8,6 +8,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QtMath>
 
@@ -285,9 +286,12 @@ private slots:
         QTest::newRow("onecode") << "onecode" << "01234567094987654321" << 0;
     }
 
-    // Bars and modules are filled in one call with the painter's pen colour,
-    // touching modules joined into larger rectangles that cover exactly the
-    // same ground; the pen and brush come back as they were.
+    // Bars are stroked with the painter's pen colour, one path of centre lines
+    // per bar width with a flat-capped pen of that width (a rasteriser without
+    // anti-aliasing keeps a stroke's width, where it widens a fill); modules
+    // are filled in one call, touching ones joined into larger rectangles.
+    // Either way they cover exactly the ground of their primitives, and the
+    // pen and brush come back as they were.
     void qtRendererFills()
     {
         QFETCH(QString, type);
@@ -296,9 +300,15 @@ private slots:
         std::unique_ptr<Barcode> barcode(Factory::createBarcode(type.toStdString()));
         barcode->setShowText(texts > 0).build(data.toStdString(), 0, 0);
         QVERIFY(barcode->isDataValid());
-        size_t filled = 0;
-        for (const auto &call : record(*barcode).calls)
-            filled += (call.kind == "line" || call.kind == "box") && call.a > 0 && call.b > 0;
+        size_t boxes = 0;
+        QMap<double, QList<QLineF>> bars; // centre lines by bar width
+        for (const auto &call : record(*barcode).calls) {
+            if (!(call.a > 0 && call.b > 0))
+                continue;
+            boxes += call.kind == "box";
+            if (call.kind == "line")
+                bars[call.a] << QLineF(call.x + call.a / 2, call.y, call.x + call.a / 2, call.y + call.b);
+        }
 
         orvo::test::PaintRecorder device;
         {
@@ -311,37 +321,61 @@ private slots:
             QCOMPARE(painter.brush(), QBrush(Qt::green));
         }
         const auto &engine = device.engine();
-        QCOMPARE(engine.rectCalls, 1);
-        QCOMPARE(engine.paths + engine.lines + engine.polygons, 0);
+        QCOMPARE(engine.rectCalls, boxes > 0 ? 1 : 0);
+        QCOMPARE(engine.lines + engine.polygons, 0);
+        QCOMPARE(engine.paths, int(bars.size()));
         QCOMPARE(int(engine.texts.size()), texts);
-        QVERIFY(!engine.rects.empty() && engine.rects.size() <= filled);
+        QVERIFY(engine.rects.size() <= boxes);
         if (type == "datamatrix")
-            QVERIFY(engine.rects.size() < filled / 2);
-
-        // Pixel for pixel the fill of every primitive on its own.
-        const double scale = 3.3;
-        const QSize size(qCeil(barcode->width() * scale) + 1, qCeil(barcode->height() * scale) + 1);
-        QImage joined(size, QImage::Format_RGB32);
-        QImage single(size, QImage::Format_RGB32);
-        joined.fill(Qt::white);
-        single.fill(Qt::white);
-        barcode->setShowText(false).build(data.toStdString(), 0, 0);
-        {
-            QPainter painter(&joined);
-            painter.scale(scale, scale);
-            painter.setPen(Qt::black);
-            QtRenderer renderer(&painter);
-            barcode->render(renderer);
-        }
-        {
-            QPainter painter(&single);
-            painter.scale(scale, scale);
-            for (const auto &call : record(*barcode).calls) {
-                if (call.kind == "line" || call.kind == "box")
-                    painter.fillRect(QRectF(call.x, call.y, call.a, call.b), Qt::black);
+            QVERIFY(engine.rects.size() < boxes / 2);
+        for (size_t i = 0; i < engine.pathList.size(); ++i) {
+            const QPen &pen = engine.pathPens.at(i);
+            QVERIFY(bars.contains(pen.widthF()));
+            QCOMPARE(pen.color(), QColor(Qt::red));
+            QCOMPARE(pen.capStyle(), Qt::FlatCap);
+            QCOMPARE(pen.style(), Qt::SolidLine);
+            // One line per bar of that width, in drawing order.
+            const QPainterPath &path = engine.pathList.at(i);
+            const QList<QLineF> lines = bars.value(pen.widthF());
+            QCOMPARE(path.elementCount(), 2 * int(lines.size()));
+            for (int k = 0; k < lines.size(); ++k) {
+                QVERIFY(path.elementAt(2 * k).isMoveTo() && path.elementAt(2 * k + 1).isLineTo());
+                QCOMPARE(QPointF(path.elementAt(2 * k)), lines.at(k).p1());
+                QCOMPARE(QPointF(path.elementAt(2 * k + 1)), lines.at(k).p2());
             }
         }
-        QCOMPARE(joined, single);
+
+        // Pixel for pixel the fill of every primitive on its own; bars also
+        // anti-aliased (modules filled one by one would show seams there).
+        const double scale = 3.3;
+        const QSize size(qCeil(barcode->width() * scale) + 1, qCeil(barcode->height() * scale) + 1);
+        barcode->setShowText(false).build(data.toStdString(), 0, 0);
+        for (const bool antialiased : {false, true}) {
+            if (antialiased && boxes > 0)
+                continue;
+            QImage drawn(size, QImage::Format_RGB32);
+            QImage single(size, QImage::Format_RGB32);
+            drawn.fill(Qt::white);
+            single.fill(Qt::white);
+            {
+                QPainter painter(&drawn);
+                painter.setRenderHint(QPainter::Antialiasing, antialiased);
+                painter.scale(scale, scale);
+                painter.setPen(Qt::black);
+                QtRenderer renderer(&painter);
+                barcode->render(renderer);
+            }
+            {
+                QPainter painter(&single);
+                painter.setRenderHint(QPainter::Antialiasing, antialiased);
+                painter.scale(scale, scale);
+                for (const auto &call : record(*barcode).calls) {
+                    if (call.kind == "line" || call.kind == "box")
+                        painter.fillRect(QRectF(call.x, call.y, call.a, call.b), Qt::black);
+                }
+            }
+            QCOMPARE(drawn, single);
+        }
     }
 
     void qtRendererText_data()

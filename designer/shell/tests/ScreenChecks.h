@@ -5,8 +5,8 @@
 // inside its window (inside a scroll area: inside the scrolled content, which
 // counts as reachable); disabled button text is drawn in another colour than
 // enabled text; spin boxes and combo boxes draw their arrows; text buttons
-// are wide enough for their text; input fields carry a name for screen
-// readers.
+// are wide enough for their text; input fields, buttons and combo boxes
+// carry a name for screen readers.
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -29,6 +30,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -350,6 +352,60 @@ inline QStringList unnamedInputs(QWidget *window)
                 labelled = labelled || !relation.first->text(QAccessible::Name).trimmed().isEmpty();
         if (!labelled)
             problems << QStringLiteral("%1 has no name for screen readers").arg(describeWidget(w));
+    }
+    return problems;
+}
+
+inline bool isLabelBuddy(const QWidget *w)
+{
+    const QWidget *window = w->window();
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (label->buddy() == w)
+            return true;
+    return false;
+}
+
+// Buttons and combo boxes under root (its own window's) that a screen reader
+// cannot tell apart by what they do, read through the accessibility
+// interface: no name; a name that names nothing (">"); only the value shown (a
+// combo box's current text, or the text of a button that a caption beside it
+// names); or, for a button without text or a name of its own, whatever caption
+// or group title stands near it (which its neighbours borrow too).
+inline QStringList unnamedControls(QWidget *root)
+{
+    QStringList problems;
+    const QWidget *window = root->window();
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets) {
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        auto *combo = qobject_cast<QComboBox *>(w);
+        if ((!button && !combo) || w->window() != window || !isShownOrOnAPage(w, window))
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        const QString name = face ? face->text(QAccessible::Name).trimmed() : QString();
+        const QString what = describeWidget(w);
+        if (name.isEmpty()) {
+            problems << QStringLiteral("%1 has no name for screen readers").arg(what);
+            continue;
+        }
+        if (std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetterOrNumber(); })) {
+            problems << QStringLiteral("%1 is announced as \"%2\"").arg(what, name);
+            continue;
+        }
+        if (!w->accessibleName().trimmed().isEmpty())
+            continue; // a name of its own
+        if (combo) {
+            if (name == combo->currentText().trimmed())
+                problems << QStringLiteral("%1 is announced by its value \"%2\" only").arg(what, name);
+            continue;
+        }
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        if (text.trimmed().isEmpty())
+            problems << QStringLiteral("%1 borrows the name \"%2\" of a caption near it").arg(what, name);
+        else if (isLabelBuddy(w))
+            problems << QStringLiteral("%1 is announced by its value \"%2\" only").arg(what, name);
     }
     return problems;
 }

@@ -180,6 +180,14 @@ private slots:
         QCOMPARE(w.action("editSelectAll")->shortcuts(), QKeySequence::keyBindings(QKeySequence::SelectAll));
         QVERIFY(w.action("contextCut")->shortcut().isEmpty());
         QCOMPARE(w.action("fileNew")->statusTip(), QStringLiteral("Create a new label project"));
+        // The program is called by the name it shows everywhere else.
+        QCOMPARE(w.action("fileExit")->statusTip(), QStringLiteral("Exit Quillmark"));
+        QCOMPARE(w.action("helpAbout")->statusTip(), QStringLiteral("About Quillmark"));
+        // Keys that a desktop's key scheme may leave empty are always there.
+        QVERIFY(w.action("fileSaveAs")->shortcuts().contains(QKeySequence("Ctrl+Shift+S")));
+        QVERIFY(w.action("editRedo")->shortcuts().contains(QKeySequence("Ctrl+Y")));
+        for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Redo))
+            QVERIFY(w.action("editRedo")->shortcuts().contains(key));
         QCOMPARE(w.action("viewFileToolBar")->statusTip(),
                  QStringLiteral("Change visibility of the \"Quick Access\" toolbar in current window"));
     }

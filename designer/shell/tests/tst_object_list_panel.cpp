@@ -642,6 +642,63 @@ private slots:
         QCOMPARE(w.undoRedoModel()->undoDescription(), QStringLiteral("Move"));
     }
 
+    void newObjectsComeIntoView_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("drawn on the canvas") << QStringLiteral("draw");
+        QTest::newRow("duplicated") << QStringLiteral("duplicate");
+        QTest::newRow("pasted") << QStringLiteral("paste");
+    }
+
+    // A new object is selected and its row, at the end of a long list, is
+    // scrolled into view.
+    void newObjectsComeIntoView()
+    {
+        QFETCH(QString, how);
+        MainWindow w;
+        Panel p(w);
+        w.setModel(makeBigDocument(60));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *canvas = w.findChild<LabelEditor *>();
+        model::Model *doc = w.model();
+        doc->selectObject(doc->objectList().first());
+        w.action("editCopy")->trigger();
+        QCoreApplication::processEvents();
+        p.list->scrollToTop();
+        const auto inView = [&p](int objectId) {
+            for (int i = 0; i < p.count(); ++i)
+                if (p.row(i).data(256).toInt() == objectId)
+                    return p.list->viewport()->rect().intersects(p.list->visualRect(p.row(i)));
+            return false;
+        };
+        QVERIFY(!inView(doc->objectList().last()->id()));
+
+        const int before = doc->objectList().size();
+        if (how == "draw") {
+            w.action("objectsCreateBox")->trigger();
+            const auto pixel = [canvas](double x, double y) {
+                return QPointF((x + canvas->x0().pt()) * canvas->scale(),
+                               (y + canvas->y0().pt()) * canvas->scale())
+                    .toPoint();
+            };
+            QTest::mousePress(canvas, Qt::LeftButton, {}, pixel(350, 50));
+            QMouseEvent move(QEvent::MouseMove, pixel(380, 80), canvas->mapToGlobal(pixel(380, 80)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(canvas, &move);
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, pixel(380, 80));
+        } else if (how == "duplicate") {
+            w.action("editDuplicate")->trigger();
+        } else {
+            w.action("editPaste")->trigger();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(doc->objectList().size(), before + 1);
+        const model::ModelObject *added = doc->objectList().last();
+        QVERIFY(added->isSelected());
+        QVERIFY(inView(added->id()));
+    }
+
     void screenshot()
     {
         MainWindow w;

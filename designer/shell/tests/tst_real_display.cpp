@@ -2,8 +2,9 @@
 // xvfb-run on a 1366 x 768 screen (platform xcb), where the main window is
 // shown on the sample project on every page with every kind of object
 // selected, the dialogs of the menus are opened, and the key sequences of the
-// actions are pressed. The key sequence rows run once more under the GNOME and
-// the KDE key schemes. Screenshots land in the build folder.
+// actions are pressed, under the key scheme of a plain X11 desktop (neither
+// GNOME nor KDE). The key sequence rows run once more under the GNOME and the
+// KDE key schemes. Screenshots land in the build folder.
 
 #include "ScreenChecks.h"
 #include "ShellFileTestUtil.h"
@@ -14,18 +15,24 @@
 #include "canvas/LabelEditor.h"
 #include "canvas/ObjectEditor.h"
 #include "canvas/RulerWidget.h"
+#include "library/LibraryDialog.h"
 #include "merge/Factory.h"
 #include "model/Db.h"
+#include "model/FileUtil.h"
 #include "model/Model.h"
 #include "model/ModelEllipseObject.h"
 #include "model/ModelImageObject.h"
 #include "model/Settings.h"
+#include "model/FileUtil.h"
 #include "model/XmlLabelParser.h"
 #include "services/ObjectListEntries.h"
+#include "services/Prompter.h"
 #include "services/UsersRoles.h"
 #include "shell/MainWindow.h"
 #include "shell/ModernStyle.h"
+#include "shell/Startup.h"
 #include "shell/UsersRolesDialog.h"
+#include "views/EditVariableDialog.h"
 #include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -34,10 +41,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QGlyphRun>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
@@ -46,11 +57,16 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
+#include <QTreeWidget>
 #include <QtTest/QtTest>
 
 #include <cstdlib>
@@ -165,6 +181,57 @@ model::Model *sampleWithEveryKind()
     return doc;
 }
 
+// The box around the pixels of a picture that stand out from its most
+// common colour, inside `area`.
+QRect inkBounds(const QImage &image, const QRect &area)
+{
+    const QColor background = backgroundColor(image, area);
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (colorDistance(QColor::fromRgb(image.pixel(x, y)), background) >= 90)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// One character drawn black on white in a font, as the menus draw it.
+QImage drawnCharacter(const QFont &font, char32_t character)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.height() * 2, metrics.height() * 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, QString::fromUcs4(&character, 1));
+    return image;
+}
+
+// The characters of a text that the font and its fallbacks draw as the
+// missing-glyph box (glyph 0).
+QString missingGlyphs(const QString &text, const QFont &font)
+{
+    QString missing;
+    for (char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (QChar::isSpace(c) || missing.contains(character))
+            continue;
+        QTextLayout layout(character, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            if (run.glyphIndexes().contains(0u))
+                missing += character;
+    }
+    return missing;
+}
+
+bool isCjk(char32_t c)
+{
+    return (c >= 0x3040 && c <= 0x30ff) || (c >= 0x3400 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xffef);
+}
+
 } // namespace
 
 // Runs on the X server.
@@ -195,6 +262,18 @@ class RealDisplay : public QObject
     }
 
     LabelEditor *canvas() { return window()->findChild<LabelEditor *>(); }
+
+    // The edit page with one box selected and the keyboard on the canvas.
+    void focusCanvasOnABox()
+    {
+        showPage("edit");
+        model::Model *doc = window()->model();
+        doc->unselectAll();
+        doc->selectObject(firstObjectOfKind(doc, QStringLiteral("box")));
+        window()->activateWindow();
+        canvas()->setFocus();
+        settle();
+    }
 
 private slots:
     void initTestCase()
@@ -274,6 +353,12 @@ private slots:
             }
             QCOMPARE(canvas()->labelX0Pixels(), mLabelX0);
             QCOMPARE(canvas()->labelY0Pixels(), mLabelY0);
+
+            // Every button and combo box of the object list, its command rows
+            // and every page of the object editor says what it does.
+            const QStringList unnamed =
+                unnamedControls(window()->findChild<QWidget *>(QStringLiteral("editorPage")));
+            QVERIFY2(unnamed.isEmpty(), qPrintable(joined(unnamed)));
         }
 
         if (kind == "text") {
@@ -311,6 +396,50 @@ private slots:
         window()->editUndo();
         settle();
         QCOMPARE(doc->objectList().size(), before);
+    }
+
+    void objectEditorTabsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : model::Settings::supportedInterfaceLanguages())
+            if (code != QLatin1String("system") && code != QLatin1String("zh"))
+                QTest::newRow(qPrintable(code)) << code;
+    }
+
+    // The object editor's page tabs show whole in the panel in every
+    // language, whatever kind of object is selected: no scroll buttons, no
+    // tab cut or shortened at the panel's edge.
+    void objectEditorTabsFitInEveryLanguage()
+    {
+        QFETCH(QString, code);
+        QTranslator catalogue;
+        installTranslator(*qApp, catalogue, localeForLanguageCode(code), QStringLiteral("vestra"),
+                          model::FileUtil::translationsDir().canonicalPath());
+        showPage("edit");
+        model::Model *doc = window()->model();
+        auto *notebook = window()->findChild<ObjectEditor *>()->findChild<QTabWidget *>(QStringLiteral("notebook"));
+        QVERIFY(notebook);
+        QStringList problems;
+        for (const char *kind : {"text", "box", "line", "ellipse", "image", "barcode"}) {
+            doc->unselectAll();
+            doc->selectObject(firstObjectOfKind(doc, QString::fromLatin1(kind)));
+            settle();
+            const QTabBar *bar = notebook->tabBar();
+            QStringList texts;
+            for (int t = 0; t < bar->count(); ++t)
+                texts << bar->tabText(t);
+            bool scrolls = false;
+            for (const QToolButton *button : bar->findChildren<QToolButton *>())
+                scrolls = scrolls || button->isVisible();
+            const QRect last = bar->tabRect(bar->count() - 1);
+            if (scrolls || bar->sizeHint().width() > bar->width() || last.right() >= bar->width())
+                problems << QStringLiteral("%1: %2 need %3 px of %4").arg(QLatin1String(kind), texts.join(" | "))
+                                .arg(bar->sizeHint().width()).arg(bar->width());
+        }
+        doc->unselectAll();
+        QCoreApplication::removeTranslator(&catalogue);
+        settle();
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
     }
 
     void popupsOpenOnTheScreen_data()
@@ -410,13 +539,9 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, objectsAdded);
         QFETCH(bool, zoomsIn);
-        showPage("edit");
+        focusCanvasOnABox();
         model::Model *doc = window()->model();
-        doc->unselectAll();
-        doc->selectObject(firstObjectOfKind(doc, QStringLiteral("box")));
         window()->viewZoom1To1();
-        window()->activateWindow();
-        canvas()->setFocus();
         settle();
         const int before = doc->objectList().size();
         const double zoom = canvas()->zoom();
@@ -429,6 +554,166 @@ private slots:
             settle();
             QCOMPARE(doc->objectList().size(), before);
         }
+    }
+
+    // Save As and Redo keep a key on desktops whose key scheme gives them none.
+    void saveAsAndRedoKeys()
+    {
+        focusCanvasOnABox();
+        model::Model *doc = window()->model();
+        const int before = doc->objectList().size();
+        QTest::keyClick(canvas(), Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(canvas(), Qt::Key_Z, Qt::ControlModifier);
+        settle();
+        QCOMPARE(doc->objectList().size(), before);
+        QTest::keyClick(canvas(), Qt::Key_Y, Qt::ControlModifier);
+        settle();
+        QCOMPARE(doc->objectList().size(), before + 1);
+        window()->editUndo();
+        settle();
+        QCOMPARE(doc->objectList().size(), before);
+
+        RecordingPrompter prompter; // the chooser is cancelled
+        QTest::keyClick(canvas(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        settle();
+        QCOMPARE(prompter.callsOf(QStringLiteral("saveFileName")).size(), 1);
+    }
+
+    // The file dialogs' navigation buttons (back, forward, parent folder, new
+    // folder, list and detail view) keep room for their icons under the
+    // style sheet's button padding: the designer's own chooser is opened and
+    // photographed.
+    void fileDialogIconsHaveRoom()
+    {
+        QStringList problems;
+        bool seen = false;
+        QString why;
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll->stop();
+            seen = true;
+            settle();
+            const char *const names[] = {"backButton",    "forwardButton",  "toParentButton",
+                                         "newFolderButton", "listModeButton", "detailModeButton"};
+            for (const char *name : names) {
+                auto *button = dialog->findChild<QToolButton *>(QLatin1String(name));
+                if (!button || !button->isVisible()) {
+                    problems << QStringLiteral("%1 is not shown").arg(QLatin1String(name));
+                    continue;
+                }
+                const QImage image = button->grab().toImage();
+                const QRect icon = inkBounds(image, image.rect().adjusted(3, 3, -3, -3));
+                const QSize natural = button->iconSize();
+                if (icon.width() < natural.width() * 3 / 4 && icon.height() < natural.height() * 3 / 4)
+                    problems << QStringLiteral("%1 draws its %2 px icon %3 px across in %4")
+                                    .arg(QLatin1String(name))
+                                    .arg(natural.width())
+                                    .arg(std::max(icon.width(), icon.height()))
+                                    .arg(rectText(button->rect()));
+            }
+            if (!saveScreenshot(dialog, QStringLiteral("file-dialog"), &why))
+                problems << why;
+            dialog->reject();
+        });
+        poll->start(50);
+        QTemporaryDir folder;
+        WidgetPrompter chooser;
+        chooser.saveFileName(window(), QStringLiteral("Export PDF"), folder.filePath("label.pdf"),
+                             QStringLiteral("PDF files (*.pdf)"), nullptr, {});
+        delete poll;
+        QVERIFY(seen);
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+    }
+
+    void translatedMenusDrawTheirGlyphs_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("ja") << QStringLiteral("ja");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+    }
+
+    // Japanese and Chinese menus are drawn in glyphs, not in the box of a
+    // missing glyph: every character of the menu bar and the File menu has a
+    // glyph in the menu's font or a fallback, and the characters drawn differ
+    // from one another and from the box.
+    void translatedMenusDrawTheirGlyphs()
+    {
+        QFETCH(QString, code);
+        QTranslator translator;
+        QVERIFY(installTranslator(*qApp, translator, localeForLanguageCode(code),
+                                  QStringLiteral("vestra"),
+                                  model::FileUtil::translationsDir().canonicalPath()));
+        {
+            MainWindow translated;
+            translated.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&translated));
+            QMenu *file = translated.menuBar()->actions().constFirst()->menu();
+            QVERIFY(file);
+            file->popup(translated.menuBar()->mapToGlobal(QPoint(0, translated.menuBar()->height())));
+            QVERIFY(QTest::qWaitForWindowExposed(file));
+            settle();
+
+            QStringList problems;
+            QString cjk;
+            const auto check = [&](const QString &where, QString text, const QFont &font) {
+                text.remove(QLatin1Char('&'));
+                const QString missing = missingGlyphs(text, font);
+                if (!missing.isEmpty())
+                    problems << QStringLiteral("%1 \"%2\" has no glyph for \"%3\"").arg(where, text, missing);
+                for (char32_t c : text.toUcs4())
+                    if (isCjk(c) && !cjk.contains(QString::fromUcs4(&c, 1)))
+                        cjk += QString::fromUcs4(&c, 1);
+            };
+            for (QAction *title : translated.menuBar()->actions())
+                check(QStringLiteral("menu bar"), title->text(), translated.menuBar()->font());
+            for (QAction *entry : file->actions())
+                if (!entry->isSeparator() && !entry->text().isEmpty())
+                    check(QStringLiteral("File menu"), entry->text(), file->font());
+            QVERIFY2(cjk.size() >= 8, qPrintable(cjk));
+
+            // The box of a missing glyph is the same picture for every
+            // character; real glyphs differ.
+            const char32_t unassigned = 0x0378;
+            QList<QImage> drawn{drawnCharacter(file->font(), unassigned)};
+            for (char32_t c : cjk.toUcs4()) {
+                const QImage image = drawnCharacter(file->font(), c);
+                if (drawn.contains(image))
+                    problems << QStringLiteral("\"%1\" is drawn like another character or the missing-glyph box")
+                                    .arg(QString::fromUcs4(&c, 1));
+                drawn << image;
+            }
+
+            QString why;
+            if (!saveScreenshot(file, QStringLiteral("menu-") + code, &why))
+                problems << why;
+            if (!saveScreenshot(translated.menuBar(), QStringLiteral("menubar-") + code, &why))
+                problems << why;
+            file->close();
+            QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The variable dialog's choices are named by what they choose, not by the
+    // value they show.
+    void editVariableDialog()
+    {
+        EditVariableDialog dialog(window());
+        model::Variable variable(model::Variable::Integer, QStringLiteral("count"),
+                                 QStringLiteral("1"), model::Variable::PerItem,
+                                 QStringLiteral("1"));
+        dialog.setVariable(variable);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        settle();
+        const QStringList problems =
+            screenProblems(&dialog) + unnamedInputs(&dialog) + unnamedControls(&dialog);
+        QString why;
+        QVERIFY2(saveScreenshot(&dialog, QStringLiteral("edit-variable"), &why), qPrintable(why));
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
     }
 
     // Ctrl+= then Ctrl+- on the canvas (and turning the label): the rulers
@@ -638,6 +923,15 @@ private slots:
                     settle();
                     for (const QString &p : screenProblems(dialog) + unnamedInputs(dialog))
                         problems << shown.last() + QStringLiteral(": ") + p;
+                    if (auto *library = qobject_cast<LibraryDialog *>(dialog)) {
+                        // The tree shows its names whole beside the details.
+                        QAbstractItemView *tree = library->tree();
+                        const int names = tree->sizeHintForColumn(0);
+                        if (library->tree()->columnWidth(0) < names)
+                            problems << QStringLiteral("the library tree cuts its names to %1 px of %2")
+                                            .arg(library->tree()->columnWidth(0))
+                                            .arg(names);
+                    }
                     QString why;
                     const QString name = QStringLiteral("dialog-%1%2").arg(actionId, i ? QString::number(i + 1) : QString());
                     if (!saveScreenshot(dialog, name, &why))
@@ -727,6 +1021,8 @@ int runUnderXvfb(const QStringList &arguments, const QByteArray &desktop)
     // The desktop chooses the platform theme and with it the key scheme.
     env.remove(QStringLiteral("KDE_FULL_SESSION"));
     env.remove(QStringLiteral("DESKTOP_SESSION"));
+    env.remove(QStringLiteral("GNOME_DESKTOP_SESSION_ID"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
     env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QString::fromLatin1(desktop));
     if (desktop == "KDE")
         env.insert(QStringLiteral("KDE_SESSION_VERSION"), QStringLiteral("5"));
@@ -754,11 +1050,13 @@ int main(int argc, char *argv[])
     if (!child) {
         QCoreApplication app(argc, argv);
         QStringList arguments = app.arguments().mid(1);
+        // A plain X11 desktop first: its key scheme has the fewest keys.
         int status = runUnderXvfb(arguments, QByteArray());
         // The key schemes of the other desktops, for the key sequence rows.
         if (arguments.isEmpty()) {
             const QStringList keyRows{QStringLiteral("actionsHoldDistinctKeySequences"),
-                                      QStringLiteral("keySequencesReachTheirActions")};
+                                      QStringLiteral("keySequencesReachTheirActions"),
+                                      QStringLiteral("saveAsAndRedoKeys")};
             for (const QByteArray &desktop : {QByteArray("GNOME"), QByteArray("KDE")}) {
                 std::printf("Key scheme of %s:\n", desktop.constData());
                 std::fflush(stdout);

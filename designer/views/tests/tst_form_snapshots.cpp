@@ -29,6 +29,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFontComboBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -427,7 +428,10 @@ QList<QObject *> formChildren(QObject *object)
 
 void writeContents(QObject *object, const QString &indent, QStringList &out)
 {
-    if (auto *combo = qobject_cast<QComboBox *>(object)) {
+    if (qobject_cast<QFontComboBox *>(object)) {
+        // The machine's font families, not the form's.
+        out << indent + QStringLiteral("items: the installed font families");
+    } else if (auto *combo = qobject_cast<QComboBox *>(object)) {
         for (int i = 0; i < combo->count(); ++i) {
             out << indent + QStringLiteral("item %1: %2 %3 data=%4")
                                 .arg(i)

@@ -234,6 +234,55 @@ private slots:
         QCOMPARE(shownNames(d).size(), model::Db::templates().size());
     }
 
+    void hiddenMatchesAreNamed_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("us");
+        QTest::addColumn<QString>("category"); // empty: all categories
+        QTest::addColumn<QString>("note");     // empty: none shown
+        QTest::newRow("US sizes off") << "5160" << false << ""
+                                      << "Products that match \"5160\" are hidden by the paper size filter.";
+        QTest::newRow("other category")
+            << "5160" << true << "roll-label"
+            << "Products that match \"5160\" are hidden by the category filter.";
+        QTest::newRow("both") << "5160" << false << "roll-label"
+                              << "Products that match \"5160\" are hidden by the paper size and category filters.";
+        QTest::newRow("shown") << "5160" << true << "" << "";
+        QTest::newRow("no match anywhere") << "no such product" << false << "" << "";
+        QTest::newRow("empty search") << "" << false << "roll-label" << "";
+    }
+
+    // A search whose matches the filters all hide says so instead of showing
+    // an empty grid without a word.
+    void hiddenMatchesAreNamed()
+    {
+        QFETCH(QString, search);
+        QFETCH(bool, us);
+        QFETCH(QString, category);
+        QFETCH(QString, note);
+        SelectProductDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *label = d.findChild<QLabel *>(QStringLiteral("filterNoteLabel"));
+        QVERIFY(label);
+        QVERIFY(!label->isVisible());
+        if (!us)
+            d.pageSizeUsCheck->click();
+        if (!category.isEmpty()) {
+            d.selectedCategoriesRadio->click();
+            d.categoryChecks().at(model::Db::categoryIds().indexOf(category))->click();
+        }
+        d.searchEntry->setText(search);
+        QCOMPARE(label->isVisible(), !note.isEmpty());
+        if (!note.isEmpty()) {
+            QVERIFY(shownNames(d).isEmpty());
+            QCOMPARE(label->text(), note);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            d.searchEntry->clear(); // the note goes with the search
+            QVERIFY(!label->isVisible());
+        }
+    }
+
     void categories()
     {
         SelectProductDialog d;

@@ -360,7 +360,8 @@ private slots:
         QCOMPARE(qpdfCheck(path), QString());
         const QString info = QString::fromUtf8(runTool("pdfinfo", {path}).out);
         QVERIFY2(info.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(pages))), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+176 x 82 pts")), qPrintable(info));
+        // The page is the label to 0.01 mm, not rounded to whole points.
+        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+175.748 x 82.205 pts")), qPrintable(info));
         QVERIFY(runTool("pdftotext", {path, "-"}).exitCode == 0);
     }
 

@@ -2,6 +2,15 @@
 #include "plugins/export_raster_common/RasterExport.h"
 #include "tests/support/TestMain.h"
 
+#include "barcode/Backends.h"
+#include "merge/Factory.h"
+#include "model/XmlLabelParser.h"
+#include "render/PageRenderer.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+
 using namespace orvo::plugins;
 using namespace orvo::test;
 
@@ -74,7 +83,16 @@ QByteArray rawRows(int width, int height, int darkRows = 0, int darkDots = 0)
     return out;
 }
 
-// Expected bytes of one page of each stream with the default options.
+// Every bit flipped: the graphic data of printers that take 0 as a printed dot.
+QByteArray inverted(QByteArray bytes)
+{
+    for (char &byte : bytes)
+        byte = char(~uchar(byte));
+    return bytes;
+}
+
+// Expected bytes of one page of each stream with the default options; `raw`
+// holds 1 for a dark dot.
 QByteArray expectedPage(const QString &key, int width, int height, const QByteArray &raw, const QByteArray &gfa,
                         const QByteArray &sizeLine = "SIZE 101.60 mm,152.40 mm")
 {
@@ -84,10 +102,10 @@ QByteArray expectedPage(const QString &key, int width, int height, const QByteAr
         return "^XA\n^PW" + w + "\n^LL" + h + "\n^FO0,0\n^GFA," + num(qint64(rb) * height) + ","
                + num(qint64(rb) * height) + "," + r + "," + gfa + "\n^FS\n^XZ\n";
     if (key == "epl")
-        return "N\nq" + w + "\nQ" + h + ",0\nGW0,0," + r + "," + h + "," + raw + "\nP1\n";
+        return "N\nq" + w + "\nQ" + h + ",0\nGW0,0," + r + "," + h + "," + inverted(raw) + "\nP1\n";
     if (key == "tspl")
         return sizeLine + "\r\nGAP 3.00 mm,0 mm\r\nDENSITY 8\r\nSPEED 4\r\nDIRECTION 1\r\nCLS\r\nBITMAP 0,0," + r + ","
-               + h + ",0," + raw + "\r\nPRINT 1\r\n";
+               + h + ",0," + inverted(raw) + "\r\nPRINT 1\r\n";
     if (key == "cpcl")
         return "! 0 203 203 " + h + " 1\r\nPAGE-WIDTH " + w + "\r\nTONE 0\r\nSPEED 4\r\nEG " + r + " " + h + " 0 0 "
                + raw.toHex().toUpper() + "\r\nFORM\r\nPRINT\r\n";
@@ -100,6 +118,95 @@ QByteArray blank4x6(const QString &key)
 {
     // 812 dots: 102 bytes, 204 "0" digits = "p" (200) + "J" (4).
     return expectedPage(key, 812, 1218, rawRows(812, 1218), "pJ0" + QByteArray(1217, ':'));
+}
+
+// The bytes of a ZPL ^GFA field as the printer expands them: repeat counts,
+// ":" for the row above, "," and "!" to fill a row with 0 or 1 bits.
+QByteArray expandGfa(const QByteArray &data, int rowBytes)
+{
+    QByteArray out;
+    QByteArray row;
+    QByteArray above;
+    int count = 0;
+    auto endRow = [&]() {
+        out += QByteArray::fromHex(row);
+        above = row;
+        row.clear();
+    };
+    for (const char c : data) {
+        if (c == ':') {
+            row = above;
+            endRow();
+        } else if (c >= 'G' && c <= 'Y') {
+            count += c - 'F';
+        } else if (c >= 'g' && c <= 'y') {
+            count += (c - 'f') * 20;
+        } else if (c == 'z') {
+            count += 400;
+        } else if (c == ',' || c == '!') {
+            row += QByteArray(2 * rowBytes - row.size(), c == ',' ? '0' : 'F');
+            endRow();
+        } else {
+            row += QByteArray(qMax(count, 1), c);
+            count = 0;
+            if (row.size() >= 2 * rowBytes)
+                endRow();
+        }
+    }
+    return out;
+}
+
+// The pages of a command file as its printer prints them: black (0) for a
+// printed dot, white (255) for paper, rows as wide as their bytes.
+QList<QImage> printedPages(const QString &key, const QByteArray &stream)
+{
+    QList<QImage> pages;
+    // Each language's graphic command with its row bytes and rows, and where its data starts.
+    const QMap<QString, QString> commands{
+        {"zpl", R"(\^GFA,\d+,\d+,(\d+),)"},         {"epl", R"(GW0,0,(\d+),(\d+),)"},
+        {"tspl", R"(BITMAP 0,0,(\d+),(\d+),0,)"},   {"cpcl", R"(EG (\d+) (\d+) 0 0 )"},
+        {"sbpl", "\x1bGH(\\d{4})(\\d{4})"}};
+    const QRegularExpression command(commands.value(key));
+    const QString text = QString::fromLatin1(stream);
+    for (auto it = command.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int rowBytes = m.captured(1).toInt();
+        const qsizetype start = m.capturedEnd();
+        QByteArray bytes;
+        bool oneIsDark = true;
+        if (key == "zpl") {
+            bytes = expandGfa(stream.mid(start, stream.indexOf("\n^FS", start) - start), rowBytes);
+        } else {
+            const qsizetype size = qsizetype(rowBytes) * m.captured(2).toInt();
+            if (key == "epl" || key == "tspl") {
+                bytes = stream.mid(start, size);
+                oneIsDark = false;
+            } else {
+                bytes = QByteArray::fromHex(stream.mid(start, 2 * size));
+            }
+        }
+        const int height = int(bytes.size() / rowBytes);
+        QImage page(rowBytes * 8, height, QImage::Format_Grayscale8);
+        for (int y = 0; y < height; ++y) {
+            uchar *line = page.scanLine(y);
+            for (int x = 0; x < rowBytes * 8; ++x) {
+                const bool bit = uchar(bytes.at(qsizetype(y) * rowBytes + x / 8)) & (0x80 >> (x % 8));
+                line[x] = bit == oneIsDark ? 0 : 255;
+            }
+        }
+        pages << page;
+    }
+    return pages;
+}
+
+// The share of black dots of a page.
+double blackShare(const QImage &page)
+{
+    qint64 black = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            black += page.constScanLine(y)[x] == 0;
+    return double(black) / (double(page.width()) * page.height());
 }
 
 QImage grayImage(int width, int height, int value)
@@ -117,6 +224,7 @@ class TestExportThermal : public QObject
 
     QTemporaryDir mDir;
     LineContext mContext;
+    QList<QImage> mSamplePages; // the bundled sample's pages at 203 dpi, gray
     std::unique_ptr<ExportPlugins> mPlugins;
 
     IExportPlugin *plugin(const QString &key) { return mPlugins->exporter(QLatin1String(lang(key).id)); }
@@ -480,6 +588,93 @@ private slots:
         QVERIFY(mContext.log.lines.last().startsWith("info: SBPL export written (2 page(s)"));
     }
 
+    // Each stream decoded the way its printer reads its graphic (EPL2 GW and
+    // TSPL BITMAP: 0 is a printed dot; the others: 1) gives the page images
+    // dot for dot, padding as paper: the bundled sample prints mostly white
+    // and every barcode on it reads.
+    void printerReadsPage_data() { languages(); }
+    void printerReadsPage()
+    {
+        QFETCH(QString, key);
+        vestra::merge::Factory::init();
+        vestra::barcode::Backends::init();
+        std::unique_ptr<vestra::model::Model> sample(
+            vestra::model::XmlLabelParser::readFile(QStringLiteral(ORVO_SOURCE_DIR "/batch/sample/sample-labels.orvo")));
+        QVERIFY(sample);
+        const QString out = path("sample." + key);
+        QVERIFY(exportTo(key, *sample, out));
+        const QList<QImage> printed = printedPages(key, readAll(out));
+
+        // The page images, as the frame paints them, once for all languages.
+        vestra::model::PageRenderer renderer(sample.get());
+        renderer.setNCopies(1);
+        const QSize dots(qRound(renderer.pageRect().width() * 203 / 72), qRound(renderer.pageRect().height() * 203 / 72));
+        if (mSamplePages.isEmpty()) {
+            for (int i = 0; i < renderer.nPages(); ++i) {
+                QImage page(dots, QImage::Format_ARGB32);
+                page.fill(Qt::white);
+                renderer.printPageToImage(&page, i, 203 / 72.0);
+                mSamplePages << page.convertToFormat(QImage::Format_Grayscale8);
+            }
+        }
+        // Each record on a page of its own, at the first position.
+        QCOMPARE(printed.size(), 12);
+        QCOMPARE(mSamplePages.size(), 12);
+
+        // The labels of all pages one below the other, for the barcode readers.
+        QList<QImage> labels;
+        for (int i = 0; i < printed.size(); ++i) {
+            const QImage &page = printed.at(i);
+            const QImage &expected = mSamplePages.at(i);
+            QCOMPARE(page.height(), dots.height());
+            QCOMPARE(page.width(), (dots.width() + 7) / 8 * 8);
+            int wrong = 0;
+            QRect ink;
+            for (int y = 0; y < page.height(); ++y) {
+                for (int x = 0; x < page.width(); ++x) {
+                    const int want = x < dots.width() && expected.constScanLine(y)[x] < 128 ? 0 : 255;
+                    wrong += page.constScanLine(y)[x] != want;
+                    if (want == 0)
+                        ink |= QRect(x, y, 1, 1);
+                }
+            }
+            QCOMPARE(wrong, 0);
+            const double black = blackShare(page);
+            QVERIFY2(black > 0.002 && black < 0.25, qPrintable(QString::number(black)));
+            labels << page.copy(ink.adjusted(-24, -24, 24, 24));
+        }
+        int height = 0;
+        int width = 0;
+        for (const QImage &label : std::as_const(labels)) {
+            height += label.height();
+            width = qMax(width, label.width());
+        }
+        QImage sheet(width, height, QImage::Format_Grayscale8);
+        sheet.fill(255);
+        {
+            QPainter painter(&sheet);
+            int y = 0;
+            for (const QImage &label : std::as_const(labels)) {
+                painter.drawImage(0, y, label);
+                y += label.height();
+            }
+        }
+        const QString png = path("printed-" + key + ".png");
+        QVERIFY(sheet.save(png));
+        const QStringList linear = QString::fromUtf8(runTool("zbarimg", {"-q", png}).out).split('\n', Qt::SkipEmptyParts);
+        // The reader stops once it has the twelve symbols, or after 60 s.
+        QStringList matrices =
+            QString::fromUtf8(runTool("dmtxread", {"-n", "-N", "12", "-m", "60000", png}).out).split('\n', Qt::SkipEmptyParts);
+        // Twelve labels, each with an EAN-13 symbol, and its SKU as Code 39 and DataMatrix.
+        QCOMPARE(linear.filter(QRegularExpression("^EAN-13:\\d{13}$")).size(), 12);
+        QCOMPARE(linear.size(), 24);
+        QStringList code39 = linear.filter("CODE-39:").replaceInStrings("CODE-39:", "");
+        code39.sort();
+        matrices.sort();
+        QCOMPARE(code39, matrices);
+        QCOMPARE(QSet<QString>(matrices.begin(), matrices.end()).size(), 12);
+    }
+
     void bitRows_data()
     {
         QTest::addColumn<QImage>("image");
@@ -500,6 +695,8 @@ private slots:
         QCOMPARE(orvo::rasterexport::encodeBitmapRows(image), rows);
         QCOMPARE(orvo::rasterexport::encodeBitmapHex(image), rows.toHex().toUpper());
         QCOMPARE(orvo::rasterexport::encodeBitmapRows(image.convertToFormat(QImage::Format_ARGB32)), rows);
+        // Printers that take 0 as a printed dot get every bit flipped, padding included.
+        QCOMPARE(orvo::rasterexport::encodeBitmapRowsInverted(image), inverted(rows));
     }
 };
 

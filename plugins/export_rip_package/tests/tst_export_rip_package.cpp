@@ -389,8 +389,13 @@ private slots:
         const QImage white = QImage(folder + "/pkg.white.png").convertToFormat(QImage::Format_Grayscale8);
         const QImage spot =
             QImage(folder + "/pkg.spot.pantone-reflex-blue.png").convertToFormat(QImage::Format_Grayscale8);
-        QCOMPARE(white.size(), page.size());
-        QCOMPARE(spot.size(), page.size());
+        // The PDF page is the sheet's exact size (595.28 pt wide): the
+        // rasteriser rounds it up, the masks to the nearest pixel.
+        QCOMPARE(spot.size(), white.size());
+        QVERIFY2(page.width() - white.width() >= 0 && page.width() - white.width() <= 1
+                     && page.height() - white.height() >= 0 && page.height() - white.height() <= 1,
+                 qPrintable(QString("page %1 x %2, masks %3 x %4")
+                                .arg(page.width()).arg(page.height()).arg(white.width()).arg(white.height())));
 
         // A box of the label (object millimetres) on the page, in pixels.
         const double px = dpi / 25.4;
