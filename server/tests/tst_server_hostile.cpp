@@ -214,6 +214,13 @@ bool plant(const Planted &planted, const QString &ws, const QString &outside)
     return replaceWithLink(entry, outside + QLatin1Char('/') + QLatin1String(planted.target));
 }
 
+// The REST server over `ws` on a free port, under the memory limit.
+bool serve(ServerProcess &server, const QString &ws)
+{
+    return server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("0")},
+                        kMemoryLimitKb);
+}
+
 // Reads one HTTP answer from a socket until the peer closes it.
 QByteArray readAnswer(QTcpSocket &socket, int timeoutMs)
 {
@@ -353,9 +360,7 @@ private slots:
             QVERIFY(entriesIn(ws + QLatin1Char('/') + hostile.folder).contains(hostile.name));
         } else if (mode == QLatin1String("rest")) {
             ServerProcess server;
-            QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"),
-                                  QStringLiteral("0")},
-                                 kMemoryLimitKb));
+            QVERIFY(serve(server, ws));
             QElapsedTimer clock;
             clock.start();
             const HttpAnswer listing = server.request(QStringLiteral("/automation/jobs"));
@@ -589,9 +594,7 @@ private slots:
         QTemporaryDir root;
         const QString ws = root.filePath(QStringLiteral("ws"));
         ServerProcess server;
-        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"),
-                              QStringLiteral("0")},
-                             kMemoryLimitKb));
+        QVERIFY(serve(server, ws));
         // The state file's temporary name, taken by a folder.
         QVERIFY(QDir().mkpath(ws + QStringLiteral("/.server-state.json.%1.tmp").arg(server.processId())));
         const QByteArray body = json("{'template':'/t.orvo','printer':'P','jobId':'dup'}");
@@ -614,9 +617,7 @@ private slots:
         QTemporaryDir root;
         const QString ws = root.filePath(QStringLiteral("ws"));
         ServerProcess server;
-        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"),
-                              QStringLiteral("0")},
-                             kMemoryLimitKb));
+        QVERIFY(serve(server, ws));
         // 70,000 numbers 1,000 arrays deep: 150 kB as sent, over 280 MB indented.
         QByteArray deep = QByteArray(1000, '[') + '0';
         for (int i = 0; i < 70000; ++i)
@@ -649,9 +650,7 @@ private slots:
     {
         QTemporaryDir root;
         ServerProcess server;
-        QVERIFY(server.start({QStringLiteral("-w"), root.filePath(QStringLiteral("ws")), QStringLiteral("--serve"),
-                              QStringLiteral("--port"), QStringLiteral("0")},
-                             kMemoryLimitKb));
+        QVERIFY(serve(server, root.filePath(QStringLiteral("ws"))));
         const qint64 bodyBytes = qint64(240) << 20;
         const qint64 partBytes = qint64(200) << 20;
         const QByteArray header = "POST /automation/jobs/validate HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
@@ -721,9 +720,7 @@ private slots:
         QTemporaryDir root;
         const QString ws = root.filePath(QStringLiteral("ws"));
         ServerProcess server;
-        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"),
-                              QStringLiteral("0")},
-                             kMemoryLimitKb));
+        QVERIFY(serve(server, ws));
         const QByteArray body = "{\"template\":\"/t.orvo\",\"printer\":\"P\",\"jobId\":\"ctl\",\"fileName\":\"" + fileName + "\"}";
         const HttpAnswer answer = server.post(QStringLiteral("/automation/jobs"), body,
                                               {QStringLiteral("-H"), QStringLiteral("Content-Type: application/json")});
@@ -746,9 +743,7 @@ private slots:
         QTemporaryDir root;
         const QString ws = root.filePath(QStringLiteral("ws"));
         ServerProcess server;
-        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"),
-                              QStringLiteral("0")},
-                             kMemoryLimitKb));
+        QVERIFY(serve(server, ws));
         const int jobs = 1500;
         for (int round = 0; round < 3; ++round) {
             for (int i = 0; i < jobs; ++i) {
