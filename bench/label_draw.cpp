@@ -2,7 +2,7 @@
 // image into one QImage and prints the labels per second.
 
 #include "model/FrameRect.h"
-#include "model/ImageFileCache.h"
+#include "model/PictureBudget.h"
 #include "model/Model.h"
 #include "model/ModelBoxObject.h"
 #include "model/ModelEllipseObject.h"
@@ -115,7 +115,7 @@ int main(int argc, char *argv[])
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
 
-    const int decodesBefore = ImageFileCache::decodeCount();
+    const int decodesBefore = PictureBudget::decodeCount();
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < labels; ++i) {
@@ -127,7 +127,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << "labels: " << labels << " at " << dpi << " dpi, " << ms << " ms, "
         << QString::number(labels * 1000.0 / std::max<qint64>(ms, 1), 'f', 1)
-        << " labels/s, image decodes: " << ImageFileCache::decodeCount() - decodesBefore
+        << " labels/s, image decodes: " << PictureBudget::decodeCount() - decodesBefore
         << Qt::endl;
 
     // Where the time goes: each object alone, and the page fill.

@@ -1,8 +1,10 @@
 // Reads arbitrary bytes as a project file and writes the result back out. A
-// document that is read keeps its template within the sheet and size bounds.
+// document that is read keeps its template within the sheet and size bounds,
+// and its decoded pictures within the document's picture budget.
 #include "FuzzInit.h"
 #include "model/Frame.h"
 #include "model/Model.h"
+#include "model/PictureBudget.h"
 #include "model/Template.h"
 #include "model/XmlLabelCreator.h"
 #include "model/XmlLabelParser.h"
@@ -25,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (model) {
         using vestra::model::Template;
         if (model->tmplate().exceededLimit() != Template::Limit::None)
+            __builtin_trap();
+        if (model->pictureBudget().held() > vestra::model::PictureBudget::DOCUMENT_BYTES)
             __builtin_trap();
         if (const vestra::model::Frame *frame = model->frame(QStringLiteral("0"))) {
             if (frame->getOrigins().size() > Template::MAX_LABELS_PER_SHEET)

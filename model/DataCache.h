@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,10 @@ public:
     // Names written as PNG files: those of images and of stored PNG bytes.
     QStringList pngNames() const;
 
+    // Names whose picture was too large to decode (see PictureBudget).
+    bool isTooLarge(const QString &name) const { return mTooLarge.contains(name); }
+    void markTooLarge(const QString &name) { mTooLarge.insert(name); }
+
     bool hasSvg(const QString &name) const { return mSvgMap.contains(name); }
     QByteArray getSvg(const QString &name) const { return mSvgMap.value(name); }
     void addSvg(const QString &name, const QByteArray &svg) { mSvgMap.insert(name, svg); }
@@ -41,6 +46,7 @@ private:
     QMap<QString, QImage> mImageMap;
     QMap<QString, QByteArray> mPngMap;
     QMap<QString, QByteArray> mSvgMap;
+    QSet<QString> mTooLarge;
 };
 
 } // namespace vestra::model

@@ -3,6 +3,7 @@
 #include "model/Frame.h"
 #include "model/ModelObject.h"
 #include "model/PainterState.h"
+#include "model/PictureBudget.h"
 #include "model/Settings.h"
 #include "merge/Merge.h"
 #include "merge/None.h"
@@ -30,7 +31,8 @@ const Handle &nullHandle()
 
 Model::Model()
     : mPrepressBleed(Distance::mm(2)), mPrepressMargin(Distance::mm(3)),
-      mPrepressSafety(Distance::mm(2)), mMerge(new merge::None())
+      mPrepressSafety(Distance::mm(2)), mMerge(new merge::None()),
+      mPictures(std::make_unique<PictureBudget>(this))
 {
     if (Settings::isInitialized()) {
         mPrepressBleed = Settings::prepressBleed();
@@ -44,6 +46,7 @@ Model::~Model()
 {
     deleteAllObjects();
     mMerge.reset();
+    mPictures.reset();
 }
 
 void Model::deleteAllObjects()

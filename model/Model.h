@@ -14,6 +14,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <memory>
+
 class QMimeData;
 class QPainter;
 
@@ -27,6 +29,7 @@ namespace vestra::model {
 class ColorNode;
 class Frame;
 class ModelObject;
+class PictureBudget;
 
 // One label design: template and rotation, the objects in drawing order
 // (bottom first), group names, prepress zones, merge source and variables.
@@ -109,6 +112,10 @@ public:
               const Variables &variables) const;
     void draw(QPainter *painter, const QPointF &origin, bool inEditor,
               const merge::Record &record, const Variables &variables) const;
+
+    // What the document's pictures may take in memory once decoded, and the
+    // field pictures kept while labels are drawn.
+    PictureBudget &pictureBudget() const { return *mPictures; }
 
     // A complete copy sharing this document's merge source; the caller owns it.
     Model *save() const;
@@ -254,6 +261,7 @@ private:
     QHash<int, QString> mGroupDisplayNames;
     Variables mVariables;
     QSharedPointer<merge::Merge> mMerge;
+    std::unique_ptr<PictureBudget> mPictures;
 };
 
 } // namespace vestra::model

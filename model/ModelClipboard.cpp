@@ -3,20 +3,18 @@
 #include "model/Model.h"
 
 #include "model/FileUtil.h"
-#include "model/ImageFileCache.h"
 #include "model/ModelImageObject.h"
 #include "model/ModelObject.h"
 #include "model/ModelTextObject.h"
+#include "model/PictureBudget.h"
 #include "model/XmlLabelCreator.h"
 #include "model/XmlLabelParser.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QMimeData>
 #include <QUrl>
 #include <cmath>
@@ -120,14 +118,17 @@ void Model::pasteAsUrls(const QMimeData *data, const Point &point)
         }
         const QString path = url.toLocalFile();
         // Regular files of bounded size only: a FIFO or a device named in the
-        // list would block or never end.
+        // list would block or never end. The suffix is a hint, as for a file
+        // read by name; a picture too large for the budget is not decoded.
         QByteArray bytes;
         QImage image;
-        if (FileUtil::readRegularFile(path, ImageFileCache::MAX_FILE_SIZE, bytes)) {
-            // The suffix is a hint, as for a file read by name.
-            QBuffer buffer(&bytes);
-            QImageReader reader(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
-            image = reader.read();
+        PictureBudget::Result result = PictureBudget::Result::NotDecodable;
+        if (FileUtil::readRegularFile(path, PictureBudget::MAX_FILE_SIZE, bytes))
+            result = pictureBudget().decode(bytes, QFileInfo(path).suffix().toLower().toLatin1(),
+                                            path, image);
+        if (result == PictureBudget::Result::TooLarge) {
+            qWarning() << "Cannot paste" << path << ": the picture is too large.";
+            continue;
         }
         if (image.isNull()) {
             qWarning() << "Cannot paste" << path
@@ -147,9 +148,14 @@ void Model::pasteAsUrls(const QMimeData *data, const Point &point)
 
 void Model::pasteAsImage(const QMimeData *data, const Point &point)
 {
+    // The platform has decoded the picture already; a document keeps it
+    // only while it fits in the budget.
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    if (!pictureBudget().admit(image, tr("Pasted image")))
+        return;
     ChangeBatch batch(this);
     auto *object = new ModelImageObject();
-    object->setImage(qvariant_cast<QImage>(data->imageData()));
+    object->setImage(image);
     object->setSize(object->naturalSize());
     object->setPosition(point.x(), point.y());
     addObject(object);

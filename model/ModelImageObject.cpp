@@ -1,13 +1,14 @@
 #include "model/ModelImageObject.h"
 
-#include "model/ImageFileCache.h"
 #include "model/Model.h"
+#include "model/PictureBudget.h"
 #include "model/Variables.h"
 #include "merge/Record.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -87,7 +88,8 @@ ModelImageObject::ModelImageObject(Distance x0, Distance y0, Distance w, Distanc
 
 ModelImageObject::ModelImageObject(const ModelImageObject *object)
     : ModelObject(object), mFilenameNode(object->mFilenameNode), mImage(object->mImage),
-      mSvg(object->mSvg), mEmbeddedPng(object->mEmbeddedPng)
+      mSvg(object->mSvg), mEmbeddedPng(object->mEmbeddedPng),
+      mPictureTooLarge(object->mPictureTooLarge)
 {
 }
 
@@ -124,6 +126,7 @@ void ModelImageObject::setImage(const QImage &value)
         return;
     mSvg.clear();
     mEmbeddedPng.clear();
+    mPictureTooLarge = false;
     mImage = value;
     const quint16 checksum =
         qChecksum(QByteArrayView(reinterpret_cast<const char *>(mImage.constBits()),
@@ -138,6 +141,7 @@ void ModelImageObject::setImage(const QString &name, const QImage &value)
         return;
     mSvg.clear();
     mEmbeddedPng.clear();
+    mPictureTooLarge = false;
     mImage = value;
     mFilenameNode = TextNode(false, name);
     emit changed();
@@ -150,6 +154,7 @@ void ModelImageObject::setSvg(const QString &name, const QByteArray &value)
     mImage = QImage();
     mSvg.clear();
     mEmbeddedPng.clear();
+    mPictureTooLarge = false;
     if (QSvgRenderer(value).isValid())
         mSvg = value;
     mFilenameNode = TextNode(false, name);
@@ -161,9 +166,15 @@ void ModelImageObject::loadImage()
     mImage = QImage();
     mSvg.clear();
     mEmbeddedPng.clear();
+    mPictureTooLarge = false;
     if (mFilenameNode.isField())
         return;
-    if (!readImageFile(mFilenameNode.data(), mImage, mSvg))
+    const QString path = findImageFile(mFilenameNode.data());
+    if (path.isEmpty())
+        return;
+    const PictureBudget::Result result = PictureBudget::of(parent()).readFile(path, mImage, mSvg);
+    mPictureTooLarge = result == PictureBudget::Result::TooLarge;
+    if (result != PictureBudget::Result::Decoded)
         return;
 
     double aspect = 0;
@@ -191,9 +202,14 @@ bool ModelImageObject::readImageFile(const QString &name, QImage &image, QByteAr
 {
     image = QImage();
     svg.clear();
-    if (name.isEmpty())
-        return false;
+    const QString path = findImageFile(name);
+    return !path.isEmpty() && PictureBudget::of(parent()).readFieldFile(path, image, svg);
+}
 
+QString ModelImageObject::findImageFile(const QString &name) const
+{
+    if (name.isEmpty())
+        return QString();
     QString path = name;
     if (QFileInfo(name).isRelative()) {
         QStringList folders;
@@ -210,10 +226,8 @@ bool ModelImageObject::readImageFile(const QString &name, QImage &image, QByteAr
                 break;
             }
         }
-        if (path.isEmpty())
-            return false;
     }
-    return ImageFileCache::read(path, image, svg);
+    return path;
 }
 
 QImage ModelImageObject::createShadowImage(const QImage &image, const QColor &color)
@@ -246,8 +260,11 @@ void ModelImageObject::drawShadowImage(QPainter *painter, const QRectF &target,
 void ModelImageObject::drawPicture(QPainter *painter, const QRectF &target,
                                    const QImage &image) const
 {
-    // The painter would convert a straight-alpha picture on every call.
-    if (image.format() != QImage::Format_ARGB32) {
+    // A raster painter would convert a straight-alpha picture on every call;
+    // other devices (PDF, printers) take it as it is, and a second copy of
+    // the pixels would only cost memory there.
+    const QPaintEngine *engine = painter->paintEngine();
+    if (image.format() != QImage::Format_ARGB32 || !engine || engine->type() != QPaintEngine::Raster) {
         painter->drawImage(target, image);
         return;
     }

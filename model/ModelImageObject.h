@@ -52,6 +52,10 @@ public:
     {
         return mImage.isNull() && mSvg.isEmpty() && !mEmbeddedPng.isEmpty();
     }
+    // The picture was not decoded: it needs more memory than its document's
+    // picture budget had left (see PictureBudget).
+    bool isPictureTooLarge() const { return mPictureTooLarge; }
+    void setPictureTooLarge(bool tooLarge) { mPictureTooLarge = tooLarge; }
 
     void drawShadow(QPainter *painter, const QPointF &at, bool inEditor,
                     const merge::Record &record, const Variables &variables) const override;
@@ -62,7 +66,8 @@ public:
     // Reads the literal file name's picture and fits the size to its aspect.
     void loadImage();
     // A relative name is looked up in the document's folder, then in the
-    // current folder.
+    // current folder. A raster file is decoded once while it fits in the
+    // document's picture budget and kept for the next labels.
     bool readImageFile(const QString &name, QImage &image, QByteArray &svg) const;
     // The image in the colour, following the image's transparency.
     static QImage createShadowImage(const QImage &image, const QColor &color);
@@ -71,6 +76,8 @@ public:
     static const QImage &defaultImage();
 
 private:
+    // The file a name stands for, or an empty text when there is none.
+    QString findImageFile(const QString &name) const;
     void drawPlaceholder(QPainter *painter, const QPointF &at) const;
     void drawShadowImage(QPainter *painter, const QRectF &target, const QImage &image,
                          const QColor &color) const;
@@ -80,6 +87,7 @@ private:
     QImage mImage;
     QByteArray mSvg;
     QByteArray mEmbeddedPng;
+    bool mPictureTooLarge = false;
 
     // Last shadow made and last picture drawn, premultiplied for the
     // painter; reused while the picture (and colour) stay the same.

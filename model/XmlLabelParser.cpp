@@ -4,7 +4,6 @@
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "model/DataCache.h"
-#include "model/ImageFileCache.h"
 #include "model/FileUtil.h"
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
@@ -13,6 +12,7 @@
 #include "model/ModelImageObject.h"
 #include "model/ModelLineObject.h"
 #include "model/ModelTextObject.h"
+#include "model/PictureBudget.h"
 #include "model/Variable.h"
 #include "model/Variables.h"
 #include "model/XmlFile.h"
@@ -179,6 +179,9 @@ QList<ModelObject *> XmlLabelParser::deserializeObjects(const QByteArray &buffer
         return result;
     }
 
+    // Pictures are charged to the document they are pasted into.
+    PictureBudget loose;
+    const PictureBudget::Reading reading(model ? model->pictureBudget() : loose);
     DataCache data;
     for (QDomElement child = root.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
@@ -212,6 +215,7 @@ Model *XmlLabelParser::parseRootNode(const QDomElement &node, const QString &fil
 
     auto model = std::make_unique<Model>();
     model->setFileName(fileName);
+    const PictureBudget::Reading reading(model->pictureBudget());
 
     DataCache data;
     for (QDomElement child = node.firstChildElement(); !child.isNull();
@@ -255,7 +259,7 @@ Model *XmlLabelParser::parseRootNode(const QDomElement &node, const QString &fil
 
 QList<ModelObject *> XmlLabelParser::parseObjectsNode(const QDomElement &node,
                                                       const Model *model,
-                                                      const DataCache &data)
+                                                      DataCache &data)
 {
     QList<ModelObject *> objects;
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
@@ -324,7 +328,7 @@ ModelObject *XmlLabelParser::parseObjectLineNode(const QDomElement &node)
 }
 
 ModelObject *XmlLabelParser::parseObjectImageNode(const QDomElement &node, const Model *model,
-                                                  const DataCache &data)
+                                                  DataCache &data)
 {
     const Distance x = length(node, "x");
     const Distance y = length(node, "y");
@@ -344,11 +348,21 @@ ModelObject *XmlLabelParser::parseObjectImageNode(const QDomElement &node, const
                                       shadow.color);
     } else {
         const QString key = QDir::cleanPath(folderOf(model).absoluteFilePath(src));
-        if (data.hasImage(key)) {
+        if (data.hasPng(key)) {
+            // Decoded when first shown, once per name, within the budget.
+            if (!data.hasImage(key)) {
+                QImage decoded;
+                const PictureBudget::Result result =
+                    PictureBudget::of(model).decode(data.getPng(key), "PNG", src, decoded);
+                data.addImage(key, decoded);
+                if (result == PictureBudget::Result::TooLarge)
+                    data.markTooLarge(key);
+            }
             auto *image = new ModelImageObject(x, y, w, h, lock, src, data.getImage(key), matrix,
                                                shadow.state, shadow.x, shadow.y, shadow.opacity,
                                                shadow.color);
             image->keepEmbeddedPng(data.getPng(key));
+            image->setPictureTooLarge(data.isTooLarge(key));
             object = image;
         } else if (data.hasSvg(key)) {
             object = new ModelImageObject(x, y, w, h, lock, src, data.getSvg(key), matrix,
@@ -519,11 +533,9 @@ void XmlLabelParser::parseFileNode(const QDomElement &node, const Model *model, 
             qWarning() << "Unexpected encoding:" << encoding << "node:" << node.tagName();
             return;
         }
-        const QByteArray bytes = QByteArray::fromBase64(node.text().toUtf8());
-        data.addImage(key, ImageFileCache::decodeRaster(bytes, "PNG"));
-        // Kept for the writer, also when they gave no image.
-        if (!bytes.isEmpty())
-            data.addPng(key, bytes);
+        // Kept for the writer, also when they give no image; decoded only
+        // for an object that shows them.
+        data.addPng(key, QByteArray::fromBase64(node.text().toUtf8()));
     } else if (mimetype == QLatin1String("image/svg+xml")) {
         data.addSvg(key, node.text().toUtf8());
     }

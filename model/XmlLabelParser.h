@@ -31,12 +31,12 @@ public:
     static Model *parseRootNode(const QDomElement &node, const QString &fileName);
 
     static QList<ModelObject *> parseObjectsNode(const QDomElement &node, const Model *model,
-                                                 const DataCache &data);
+                                                 DataCache &data);
     static ModelObject *parseObjectBoxNode(const QDomElement &node);
     static ModelObject *parseObjectEllipseNode(const QDomElement &node);
     static ModelObject *parseObjectLineNode(const QDomElement &node);
     static ModelObject *parseObjectImageNode(const QDomElement &node, const Model *model,
-                                             const DataCache &data);
+                                             DataCache &data);
     static ModelObject *parseObjectBarcodeNode(const QDomElement &node);
     static ModelObject *parseObjectTextNode(const QDomElement &node);
     static bool parseRotateAttr(const QDomElement &node);

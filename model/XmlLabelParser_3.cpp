@@ -13,6 +13,7 @@
 #include "model/ModelImageObject.h"
 #include "model/ModelLineObject.h"
 #include "model/ModelTextObject.h"
+#include "model/PictureBudget.h"
 #include "model/TextNode.h"
 #include "model/XmlTemplateParser.h"
 #include "model/XmlUtil.h"
@@ -98,6 +99,7 @@ void logPixdataRefused(const char *text, const QDomElement &node)
 Model *XmlLabelParser_3::parseRootNode(const QDomElement &node, const QString &)
 {
     auto model = std::make_unique<Model>();
+    const PictureBudget::Reading reading(model->pictureBudget());
     DataCache data;
 
     for (QDomElement child = node.firstChildElement(QStringLiteral("Data")); !child.isNull();

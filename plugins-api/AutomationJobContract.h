@@ -25,6 +25,11 @@ inline constexpr int kMaxSerialPadWidth = 64;
 // or every record comparison expensive.
 inline constexpr int kAutomationJobMaxPatternLength = 1000;
 
+// The batch renderer starts with this each line of standard error that names
+// a picture it left out because, decoded, it would not fit in the memory a
+// document may use; the server keeps these lines with the rendered job.
+inline constexpr char kPictureLeftOutPrefix[] = "Warning: picture ";
+
 namespace contract_detail {
 
 inline QString text(const QJsonValue &value)

@@ -10,6 +10,7 @@
 #include "model/ModelImageObject.h"
 #include "model/ModelObject.h"
 #include "model/PainterState.h"
+#include "model/PictureBudget.h"
 #include "model/Variables.h"
 
 #include <QDir>
@@ -671,7 +672,10 @@ bool PageRenderer::printPages(QPagedPaintDevice *device, double sx, double sy) c
         }
         printPage(&painter, i);
     }
-    return painter.end() && ok;
+    ok = painter.end() && ok;
+    // The field pictures of this run are not needed any more.
+    mModel->pictureBudget().releaseKeptFiles();
+    return ok;
 }
 
 QString pageFilePath(const QString &outputPath, int iPage, int nPages)

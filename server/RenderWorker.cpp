@@ -1,5 +1,6 @@
 #include "server/RenderWorker.h"
 
+#include "plugins-api/AutomationJobContract.h"
 #include "server/JobStore.h"
 #include "server/Listings.h"
 #include "server/ServerCommon.h"
@@ -22,6 +23,8 @@ namespace {
 // What is kept of the renderer's standard error: its end, where the error
 // line stands.
 constexpr qint64 kMaxErrorBytes = 1024 * 1024;
+// Picture warnings kept with a rendered job.
+constexpr int kMaxWarnings = 100;
 
 QJsonObject renderResult(const QJsonArray &rendered, const QJsonArray &failed, const QString &executable)
 {
@@ -53,7 +56,19 @@ struct ChildOutcome
 {
     bool succeeded = false;
     QString error;
+    // Pictures the renderer left out, as it named them.
+    QStringList warnings;
 };
+
+QStringList pictureWarnings(const QString &errorText)
+{
+    QStringList warnings;
+    for (const QString &line : errorText.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String(orvo::plugins::kPictureLeftOutPrefix)) && warnings.size() < kMaxWarnings)
+            warnings << line.trimmed();
+    }
+    return warnings;
+}
 
 ChildOutcome runBatchRenderer(const QString &executable, const QStringList &arguments, const QString &outputPath,
                               const RenderLimits &limits)
@@ -79,13 +94,17 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
     }
     outcome.succeeded = child.state() == QProcess::NotRunning && child.exitStatus() == QProcess::NormalExit
         && child.exitCode() == 0 && QFileInfo::exists(outputPath);
-    if (outcome.succeeded)
-        return outcome;
+    QString errorText;
     if (capture) {
         QFile written(errors.fileName());
         if (written.open(QIODevice::ReadOnly))
-            outcome.error = errorTail(written);
+            errorText = errorTail(written);
     }
+    if (outcome.succeeded) {
+        outcome.warnings = pictureWarnings(errorText);
+        return outcome;
+    }
+    outcome.error = errorText;
     if (outcome.error.isEmpty())
         outcome.error = QStringLiteral("batch renderer exited with code %1.").arg(child.exitCode());
     return outcome;
@@ -174,6 +193,8 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
         if (outcome.succeeded) {
             job.insert(QStringLiteral("renderedOutputPath"), outputPath);
             job.insert(QStringLiteral("printSpoolIncoming"), spoolFolder);
+            if (!outcome.warnings.isEmpty())
+                job.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(outcome.warnings));
             rendered.append(job);
         } else {
             job.insert(QStringLiteral("error"), outcome.error);

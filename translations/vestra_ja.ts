@@ -699,6 +699,21 @@
     </message>
 </context>
 <context>
+    <name>PictureWarnings</name>
+    <message>
+        <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
+        <source>These images are too large to show or print:
+%1</source>
+        <translation>次の画像は大きすぎるため、表示も印刷もできません:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
+        <translation>デコードすると、プロジェクトが画像に使用できる %1 MB を超えるメモリが必要になります。</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
         <location filename="../designer/shell/PreferencesDialog.ui"/>
@@ -1812,7 +1827,7 @@ Required permission: %3</source>
 <context>
     <name>TemplateAssetLibrary</name>
     <message>
-        <location filename="../designer/library/LibraryDialog.cpp" line="+53"/>
+        <location filename="../designer/library/LibraryDialog.cpp" line="+54"/>
         <source>Create Label</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2028,7 +2043,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+669"/>
+        <location line="+670"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2036,7 +2051,7 @@ Required permission: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-714"/>
+        <location line="-715"/>
         <source>Search templates, assets, industries, features...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2140,7 +2155,7 @@ Required permission: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Open or create a label document before inserting an asset.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4097,7 +4112,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+42"/>
+        <location filename="../designer/shell/File.cpp" line="+47"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark ファイル (*.orvo);;すべてのファイル (*)</translation>
     </message>
@@ -4122,24 +4137,24 @@ White underprint area</source>
         <translation>」を開けません。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+36"/>
         <source>Open Project</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>次の埋め込み画像を表示できませんでした:
 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>They are kept unchanged and saved with the project.</source>
         <translation>これらは変更されずにプロジェクトと共に保存されます。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Save Project</source>
         <translation>プロジェクトを保存</translation>
     </message>
@@ -4187,7 +4202,7 @@ White underprint area</source>
         <translation>グループ %1</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+300"/>
+        <location filename="../designer/canvas/LabelEditorInput.cpp" line="+301"/>
         <source>Duplicate</source>
         <translation>複製</translation>
     </message>
@@ -4209,8 +4224,10 @@ White underprint area</source>
     </message>
     <message>
         <location line="+65"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <location line="+3"/>
-        <location line="+4"/>
         <location line="+5"/>
         <source>Drop</source>
         <translation>ドロップ</translation>
@@ -4438,7 +4455,7 @@ White underprint area</source>
     <message>
         <location line="-74"/>
         <location line="+75"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+511"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
         <source>Center</source>
         <translation>中央揃え</translation>
     </message>
@@ -4736,7 +4753,7 @@ White underprint area</source>
         <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-391"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
@@ -4760,7 +4777,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+279"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
         <translation>選択のロックを解除</translation>
@@ -4778,7 +4795,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location line="+192"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-271"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
         <location line="+2"/>
         <source>Cut</source>
         <translation>切り取り</translation>
@@ -5144,7 +5161,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+147"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
         <source>Move Forward</source>
         <translation>前面へ移動</translation>
     </message>
@@ -5825,16 +5842,18 @@ White underprint area</source>
         <translation>保存しないと変更内容は失われます。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-353"/>
+        <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-355"/>
         <location line="+9"/>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+2"/>
+        <location line="+5"/>
         <location line="+10"/>
+        <location line="+2"/>
         <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <location line="+2"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="+430"/>
         <source>Duplicate</source>
@@ -10029,7 +10048,7 @@ White underprint area</source>
         <translation>✗ このバーコードの種類には無効なデータです</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+131"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+132"/>
         <source>No line</source>
         <translation>線なし</translation>
     </message>
@@ -10264,7 +10283,8 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+9"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Set image</source>
         <translation>画像を設定</translation>
     </message>
@@ -11195,20 +11215,20 @@ White underprint area</source>
         <translation>(ラベル文書が開かれていません。)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+30"/>
-        <location line="+269"/>
+        <location filename="../designer/views/PrintView.cpp" line="+32"/>
+        <location line="+273"/>
         <location line="+26"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
     <message>
-        <location line="-142"/>
-        <location line="+94"/>
+        <location line="-146"/>
+        <location line="+98"/>
         <source>Print to file (PDF)</source>
         <translation>ファイルに印刷 (PDF)</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-62"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
         <translation>生産ルート: プリンター純正ドライバー。CMYK+W、特色白、下刷り、太らせ/細らせ、オブジェクト単位の白濃度を制御するには ORVO RIP エクスポートを使用してください。</translation>
     </message>
@@ -11228,12 +11248,12 @@ White underprint area</source>
         <translation>この直接印刷ルートは OKI 純正ドライバーを使用します。このモードでは、特色白、生成された下刷り、太らせ/細らせ、オブジェクト単位の白濃度などのオブジェクト単位の白設定は ORVO RIP で制御されません。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Unable to print to &quot;%1&quot;.</source>
         <translation>「%1」に印刷できません。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>PDF ファイル (*.pdf);;すべてのファイル (*)</translation>
     </message>
@@ -12125,14 +12145,19 @@ White underprint area</source>
 <context>
     <name>vestra::model::Model</name>
     <message>
-        <location filename="../model/Model.cpp" line="+127"/>
+        <location filename="../model/Model.cpp" line="+130"/>
         <source>Untitled</source>
         <translation>無題</translation>
     </message>
     <message>
-        <location filename="../model/ModelClipboard.cpp" line="+50"/>
+        <location filename="../model/ModelClipboard.cpp" line="+48"/>
         <source>This text has %L1 characters; a text object takes at most %L2. Nothing was added to the label.</source>
         <translation>このテキストは %L1 文字です。テキストオブジェクトには最大 %L2 文字までしか入りません。ラベルには何も追加されませんでした。</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Pasted image</source>
+        <translation>貼り付けた画像</translation>
     </message>
 </context>
 <context>
@@ -12162,7 +12187,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+305"/>
+        <location filename="../model/ModelImageObject.cpp" line="+322"/>
         <source>No image</source>
         <translation>画像なし</translation>
     </message>

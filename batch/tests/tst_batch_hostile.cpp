@@ -4,6 +4,7 @@
 // leave nothing behind.
 
 #include "batch/tests/BatchTestSupport.h"
+#include "tests/support/BlankPng.h"
 #include "tests/support/TestMain.h"
 
 #include <QElapsedTimer>
@@ -123,6 +124,30 @@ class TestBatchHostile : public QObject
                 return spec;
             }()))
             return false;
+
+        // Pictures a megabyte in the file and a gigabyte decoded: three
+        // embedded ones and a file that a merge field names on ten labels.
+        const QByteArray bomb = blankPng(16000, 16000);
+        writeFile(path("fixtures/bomb.png"), bomb);
+        QByteArray pictureRecords = "name,pic\n";
+        for (int i = 0; i < 10; ++i)
+            pictureRecords += "R" + QByteArray::number(i) + "," + path("fixtures/bomb.png").toUtf8() + "\n";
+        writeFile(path("fixtures/pictures.csv"), pictureRecords);
+        ProjectSpec pictures = merged;
+        pictures.mergeFile = path("fixtures/pictures.csv");
+        if (!writeProject(path("fixtures/bombs.orvo"), pictures))
+            return false;
+        QByteArray objects;
+        QByteArray data = "<Data>";
+        for (const QByteArray name : {"bomb-1.png", "bomb-2.png", "bomb-3.png"}) {
+            objects += "<Object-image x=\"2mm\" y=\"2mm\" w=\"20mm\" h=\"20mm\" src=\"" + name + "\"/>";
+            data += "<File name=\"" + name + "\" mimetype=\"image/png\" encoding=\"base64\">" + bomb.toBase64()
+                    + "</File>";
+        }
+        objects += "<Object-image x=\"30mm\" y=\"2mm\" w=\"20mm\" h=\"20mm\" src_field=\"pic\"/>";
+        writeFile(path("fixtures/bombs.orvo"),
+                  replaced(replaced(readFile(path("fixtures/bombs.orvo")), "</Objects>", objects + "</Objects>"),
+                           "</Vestra-document>", data + "</Data></Vestra-document>"));
 
         // A long text at a huge font size that must shrink into a small box.
         QByteArray shrink = replaced(ten, "auto_shrink=\"false\"", "auto_shrink=\"true\"");
@@ -301,6 +326,11 @@ private slots:
                                              << false << 255
                                              << "Error: could not read merge input \"{dir}/fixtures/nope.csv\" does not exist"
                                              << none;
+        // Pictures too large for a document's memory are left out and named once.
+        QTest::newRow("picture bombs") << QStringList{"-o", "out.pdf", f + "bombs.orvo"} << false << 0
+                                       << "it needs 977 MB decoded, and 512 MB of the 512 MB a document may use "
+                                          "for pictures are left."
+                                       << QStringList{"out.pdf"};
         QTest::newRow("missing stored merge source")
             << QStringList{"-o", "out.pdf", f + "orphan.orvo"} << false << 255
             << "Error: could not read merge source \"{dir}/fixtures/gone.csv\" does not exist" << none;
@@ -345,6 +375,10 @@ private slots:
             QCOMPARE(listing(mFull), fullBefore);
         if (written.contains("out.pdf"))
             QVERIFY(pdfPageCount(work + "/out.pdf") >= 1);
+        if (QTest::currentDataTag() == QByteArray("picture bombs")) {
+            for (const char *name : {"\"bomb-1.png\"", "\"bomb-2.png\"", "\"bomb-3.png\"", "/bomb.png\""})
+                QVERIFY2(run.errLines.filter(name).size() == 1, qPrintable(name + QString(" once in:\n") + run.errLines.join('\n')));
+        }
     }
 };
 

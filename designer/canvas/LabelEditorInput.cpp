@@ -12,6 +12,7 @@
 #include "model/ModelLineObject.h"
 #include "model/ModelObject.h"
 #include "model/ModelTextObject.h"
+#include "services/PictureWarnings.h"
 #include "services/Prompter.h"
 
 #include <QDebug>
@@ -620,9 +621,11 @@ void LabelEditor::dropEvent(QDropEvent *event)
     if (data->hasUrls()) {
         mUndoRedoModel->checkpoint(tr("Drop"));
         mModel->pasteAsUrls(data, point);
+        PictureWarnings::warnTooLarge(this, mModel, tr("Drop"));
     } else if (data->hasImage()) {
         mUndoRedoModel->checkpoint(tr("Drop"));
         mModel->pasteAsImage(data, point);
+        PictureWarnings::warnTooLarge(this, mModel, tr("Drop"));
     } else if (data->hasText()) {
         if (data->text().size() > model::Model::MAX_PASTED_TEXT_LENGTH) {
             prompter().warning(this, tr("Drop"),

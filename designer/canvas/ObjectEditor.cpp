@@ -8,6 +8,7 @@
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/Settings.h"
+#include "services/PictureWarnings.h"
 #include "services/Prompter.h"
 
 #include <QDebug>
@@ -810,6 +811,7 @@ void ObjectEditor::onImageFileButtonClicked()
     mUndoRedoModel->checkpoint(tr("Set image"));
     mObject->setFilenameNode(model::TextNode(false, fileName));
     mImageDir = QFileInfo(fileName).absolutePath();
+    PictureWarnings::warnTooLarge(window(), mModel, tr("Set image"));
 }
 
 void ObjectEditor::onImageKeySelected(QString key)

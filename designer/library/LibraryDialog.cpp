@@ -9,6 +9,7 @@
 #include "services/ColumnFit.h"
 #include "services/DesignerContext.h"
 #include "services/Opener.h"
+#include "services/PictureWarnings.h"
 #include "services/PluginCommandFrame.h"
 #include "services/Prompter.h"
 #include "services/ScreenFit.h"
@@ -443,6 +444,7 @@ void LibraryDialog::insertAsset()
         });
     switch (outcome) {
     case InsertOutcome::Inserted:
+        PictureWarnings::warnTooLarge(this, document, dialogTitle());
         accept();
         break;
     case InsertOutcome::NoDocument:

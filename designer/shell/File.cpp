@@ -4,10 +4,12 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "model/ModelImageObject.h"
+#include "model/PictureBudget.h"
 #include "model/Settings.h"
 #include "model/Template.h"
 #include "model/XmlLabelCreator.h"
 #include "model/XmlLabelParser.h"
+#include "services/PictureWarnings.h"
 #include "services/Prompter.h"
 #include "shell/DataSourcePluginHost.h"
 #include "shell/MainWindow.h"
@@ -23,16 +25,19 @@ QString File::mCwd = QStringLiteral(".");
 
 namespace {
 
-// File names of the embedded images whose bytes gave no picture.
-QStringList undecodedImageNames(const model::Model &document)
+// File names of the images that show no picture: embedded bytes that gave
+// none, and pictures too large for the document's budget.
+void unshownImageNames(const model::Model &document, QStringList &undecoded, QStringList &tooLarge)
 {
-    QStringList names;
     for (const model::ModelObject *object : document.objectList()) {
         const auto *image = qobject_cast<const model::ModelImageObject *>(object);
-        if (image && image->hasUndecodedImage() && !names.contains(image->filenameNode().data()))
+        if (!image)
+            continue;
+        QStringList &names = image->isPictureTooLarge() ? tooLarge : undecoded;
+        if ((image->isPictureTooLarge() || image->hasUndecodedImage())
+            && !names.contains(image->filenameNode().data()))
             names << image->filenameNode().data();
     }
-    return names;
 }
 
 } // namespace
@@ -149,14 +154,24 @@ void File::reportUndecodedImages(MainWindow *window)
 {
     if (!window || !window->model())
         return;
-    const QStringList undecoded = undecodedImageNames(*window->model());
-    if (undecoded.isEmpty())
+    const model::Model &document = *window->model();
+    // Named here from the objects, not again by the budget.
+    document.pictureBudget().takeRefusals();
+    QStringList undecoded;
+    QStringList tooLarge;
+    unshownImageNames(document, undecoded, tooLarge);
+    if (undecoded.isEmpty() && tooLarge.isEmpty())
         return;
-    runMessageBox(window, QMessageBox::Warning, tr("Open Project"),
-                  tr("These embedded images could not be shown:\n%1")
-                      .arg(undecoded.join(QLatin1Char('\n'))),
-                  Qt::PlainText, tr("They are kept unchanged and saved with the project."),
-                  QMessageBox::Ok, QMessageBox::Ok);
+    QStringList text;
+    if (!undecoded.isEmpty())
+        text << tr("These embedded images could not be shown:\n%1").arg(undecoded.join(QLatin1Char('\n')));
+    if (!tooLarge.isEmpty())
+        text << PictureWarnings::tooLargeText(tooLarge);
+    QString informative = tr("They are kept unchanged and saved with the project.");
+    if (!tooLarge.isEmpty())
+        informative += QLatin1Char(' ') + PictureWarnings::tooLargeReason(document);
+    runMessageBox(window, QMessageBox::Warning, tr("Open Project"), text.join(QStringLiteral("\n\n")),
+                  Qt::PlainText, informative, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool File::write(MainWindow *window, const QString &fileName)

@@ -32,8 +32,10 @@ public:
     // Runs the product template designer over the window.
     static void templateDesigner(MainWindow *window);
 
-    // Tells once which embedded images of the window's document just opened
-    // could not be shown (they are kept and saved back unchanged).
+    // Tells once which images of the window's document just opened could
+    // not be shown: embedded bytes that give no picture, and pictures too
+    // large for the document's budget (they are kept and saved back
+    // unchanged).
     static void reportUndecodedImages(MainWindow *window);
 
     // Reads a project file, with the data-source plugins registered first so

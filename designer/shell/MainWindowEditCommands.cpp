@@ -5,6 +5,7 @@
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/Settings.h"
+#include "services/PictureWarnings.h"
 #include "services/Prompter.h"
 #include "services/UsersRoles.h"
 #include "shell/MainWindow.h"
@@ -166,6 +167,7 @@ void MainWindow::editPaste()
         return;
     mUndoRedoModel->checkpoint(tr("Paste"));
     mModel->paste(model::Point());
+    PictureWarnings::warnTooLarge(this, mModel, tr("Paste"));
 }
 
 void MainWindow::editContextPaste()
@@ -182,6 +184,7 @@ void MainWindow::editContextPaste()
         data.canConvert<model::Point>() ? data.value<model::Point>() : model::Point();
     mUndoRedoModel->checkpoint(tr("Paste"));
     mModel->paste(point);
+    PictureWarnings::warnTooLarge(this, mModel, tr("Paste"));
 }
 
 void MainWindow::editDuplicate()

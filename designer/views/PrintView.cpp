@@ -5,6 +5,7 @@
 #include "model/Model.h"
 #include "model/Settings.h"
 #include "render/PdfPageBox.h"
+#include "services/PictureWarnings.h"
 #include "services/PrinterMonitor.h"
 #include "services/Prompter.h"
 #include "views/PrintPageLogic.h"
@@ -266,6 +267,7 @@ bool PrintView::printAndCheck(QPrinter &printer, const QString &target, const QS
         runMessageBox(this, QMessageBox::Warning, boxTitle, tr("Unable to print to \"%1\".").arg(target),
                       Qt::PlainText, QString(), QMessageBox::Ok, QMessageBox::Ok);
     }
+    PictureWarnings::warnTooLarge(this, mModel, boxTitle);
     return ok;
 }
 

@@ -1,4 +1,4 @@
-#include "model/ImageFileCache.h"
+#include "model/PictureBudget.h"
 #include "model/Model.h"
 #include "model/ModelImageObject.h"
 #include "model/Variables.h"
@@ -212,7 +212,7 @@ private slots:
         const QString big = mDir.filePath("big.png");
         QFile bigFile(big);
         QVERIFY(bigFile.open(QIODevice::WriteOnly));
-        QVERIFY(bigFile.resize(ImageFileCache::MAX_FILE_SIZE + 1));
+        QVERIFY(bigFile.resize(PictureBudget::MAX_FILE_SIZE + 1));
         bigFile.close();
 
         ModelImageObject object;
@@ -280,10 +280,10 @@ private slots:
         object.setShadow(true);
         merge::Record record;
         record.insert("pic", path);
-        const int before = ImageFileCache::decodeCount();
+        const int before = PictureBudget::decodeCount();
         for (int i = 0; i < 5; ++i)
             render(object, false, record);
-        QCOMPARE(ImageFileCache::decodeCount() - before, 1);
+        QCOMPARE(PictureBudget::decodeCount() - before, 1);
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -296,7 +296,7 @@ private slots:
                             QFileDevice::FileModificationTime);
         touched.close();
         QCOMPARE(render(object, false, record).pixelColor(30, 20), QColor(Qt::blue));
-        QCOMPARE(ImageFileCache::decodeCount() - before, 2);
+        QCOMPARE(PictureBudget::decodeCount() - before, 2);
     }
 
     void shadows()

@@ -11,9 +11,11 @@
 #include "model/ModelImageObject.h"
 #include "model/ModelLineObject.h"
 #include "model/ModelTextObject.h"
+#include "model/PictureBudget.h"
 #include "model/Variables.h"
 #include "model/XmlLabelCreator.h"
 #include "model/XmlLabelParser.h"
+#include "tests/support/BlankPng.h"
 #include "tests/support/MessageCatcher.h"
 #include "tests/support/TestMain.h"
 
@@ -175,6 +177,18 @@ QMap<QString, QString> embeddedFiles(const QString &path)
          file = file.nextSiblingElement("File"))
         files.insert(file.attribute("name"), file.text());
     return files;
+}
+
+// Gives the Data section's File of that name another content.
+void replaceEmbeddedFile(const QString &path, const QString &name, const QString &content)
+{
+    QDomDocument doc = parse(readBytes(path));
+    for (QDomElement file = doc.documentElement().firstChildElement("Data").firstChildElement("File");
+         !file.isNull(); file = file.nextSiblingElement("File")) {
+        if (file.attribute("name") == name)
+            file.replaceChild(doc.createTextNode(content), file.firstChild());
+    }
+    writeBytes(path, doc.toByteArray(2));
 }
 
 bool sameLength(Distance a, Distance b)
@@ -567,6 +581,56 @@ private slots:
         QVERIFY(back->objectList().at(2)->filenameNode().data().isEmpty());
     }
 
+    void pictureOverBudgetIsKeptUndecoded()
+    {
+        // A blank picture of 16000 x 16000 pixels is a megabyte of PNG but a
+        // gigabyte decoded: more than a whole document may hold. Two objects
+        // show it, a third a small picture.
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QByteArray bomb = orvo::test::blankPng(16000, 16000);
+        const QString bombText = QString::fromLatin1(bomb.toBase64());
+        const QString first = dir.absoluteFilePath("bomb.orvo");
+        {
+            Model source;
+            source.setFileName(first);
+            source.setTmplate(rectTemplate());
+            for (const char *name : {"bomb.png", "bomb.png", "logo.png"})
+                source.addObject(new ModelImageObject(pt(0), pt(0), pt(40), pt(30), false, name,
+                                                      testImage(Qt::red)));
+            QVERIFY(XmlLabelCreator::writeFile(&source, first));
+        }
+        replaceEmbeddedFile(first, "bomb.png", bombText);
+
+        const int decodes = PictureBudget::decodeCount();
+        orvo::test::MessageCatcher catcher;
+        std::unique_ptr<Model> opened(XmlLabelParser::readFile(first));
+        QVERIFY(opened);
+        for (int i : {0, 1}) {
+            const auto *object = qobject_cast<ModelImageObject *>(opened->objectList().at(i));
+            QVERIFY(object->image().isNull());
+            QVERIFY(object->hasUndecodedImage());
+            QVERIFY(object->isPictureTooLarge());
+        }
+        const auto *logo = qobject_cast<ModelImageObject *>(opened->objectList().at(2));
+        QCOMPARE(logo->image().size(), QSize(8, 6));
+        QVERIFY(!logo->isPictureTooLarge());
+        // Only the small picture was decoded; the large one is named once.
+        QCOMPARE(PictureBudget::decodeCount() - decodes, 1);
+        const QStringList named = catcher.warnings().filter("bomb.png");
+        QCOMPARE(named.size(), 1);
+        QVERIFY2(named.first().contains("16000 x 16000 pixels"), qPrintable(named.first()));
+        QCOMPARE(opened->pictureBudget().takeRefusals(), QStringList{"bomb.png"});
+
+        // Saved back byte for byte, and refused again when read back.
+        const QString second = dir.absoluteFilePath("saved.orvo");
+        QVERIFY(XmlLabelCreator::writeFile(opened.get(), second));
+        QVERIFY2(embeddedFiles(second).value("bomb.png") == bombText, "picture bytes changed");
+        std::unique_ptr<Model> again(XmlLabelParser::readFile(second));
+        QVERIFY(again);
+        QVERIFY(qobject_cast<ModelImageObject *>(again->objectList().at(0))->isPictureTooLarge());
+    }
+
     void artworkSurvivesOpenEditSave()
     {
         // 600 dpi artwork of 7100 x 4800 pixels decodes to more than the
@@ -590,13 +654,7 @@ private slots:
             QVERIFY(XmlLabelCreator::writeFile(&source, first));
         }
         // Bytes that give no picture at all are kept as well.
-        QDomDocument doc = parse(readBytes(first));
-        for (QDomElement file = doc.documentElement().firstChildElement("Data").firstChildElement("File");
-             !file.isNull(); file = file.nextSiblingElement("File")) {
-            if (file.attribute("name") == "broken.png")
-                file.replaceChild(doc.createTextNode("bm90IGEgcG5n"), file.firstChild());
-        }
-        writeBytes(first, doc.toByteArray(2));
+        replaceEmbeddedFile(first, "broken.png", "bm90IGEgcG5n");
         const QMap<QString, QString> before = embeddedFiles(first);
         QCOMPARE(before.keys(), QStringList({"art.png", "broken.png"}));
 

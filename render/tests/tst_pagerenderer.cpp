@@ -7,12 +7,15 @@
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelBoxObject.h"
+#include "model/ModelImageObject.h"
 #include "model/ModelObject.h"
 #include "model/ModelTextObject.h"
+#include "model/PictureBudget.h"
 #include "model/Template.h"
 #include "model/Variables.h"
 #include "render/PageRenderer.h"
 #include "render/PdfPageBox.h"
+#include "tests/support/BlankPng.h"
 #include "tests/support/PaintRecorder.h"
 #include "tests/support/TestMain.h"
 
@@ -658,6 +661,44 @@ private slots:
                 QCOMPARE(count, onPage.at(page).contains(record) ? 2 : 0);
             }
         }
+    }
+
+    // A field picture larger than any fixed cache is decoded once for the
+    // whole run, however many labels name it, and the PDF holds it once.
+    void fieldPictureDecodedOncePerRun()
+    {
+        const QString picture = mDir.filePath("artwork.png");
+        QVERIFY(orvo::test::writeBlankPngFile(picture, 8200, 8200, orvo::test::PngColor::Rgb));
+        Model model;
+        model.setTmplate(sheetTemplate());
+        model.addObject(new ModelImageObject(pt(5), pt(5), pt(20), pt(20), false, TextNode(true, "name")));
+        QFile csv(mDir.filePath("pictures.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("name\n" + picture.toUtf8() + "\n" + picture.toUtf8() + "\n" + picture.toUtf8() + "\n");
+        csv.close();
+        merge::Merge *merge = merge::Factory::createMerge("Text/Comma/Line1Keys");
+        model.setMerge(merge);
+        merge->setSource(csv.fileName());
+        PageRenderer renderer(&model);
+        configure(renderer, 1, 0, false, true);
+        QCOMPARE(renderer.nItems(), 3);
+
+        const QString pdf = mDir.filePath("pictures.pdf");
+        const int decodes = PictureBudget::decodeCount();
+        {
+            QPdfWriter writer(pdf);
+            QVERIFY(renderer.print(&writer));
+        }
+        QCOMPARE(PictureBudget::decodeCount() - decodes, 1);
+        // Nothing stays decoded once the run is over.
+        QCOMPARE(model.pictureBudget().held(), qint64(0));
+        const QStringList lines = runTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+        QStringList objects;
+        for (const QString &line : lines.mid(2))
+            objects << line.simplified().section(' ', 10, 11);
+        QCOMPARE(objects.size(), 3);
+        objects.removeDuplicates();
+        QCOMPARE(objects.size(), 1);
     }
 
     // A label whose size is not whole points gets a page of its own size, to

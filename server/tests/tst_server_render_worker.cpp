@@ -111,6 +111,31 @@ private slots:
         QCOMPARE(readFile(path(QStringLiteral("print-spool/processing/s.pdf.job.json"))), sidecarBefore);
     }
 
+    // The pictures a successful render left out for their size stay with the
+    // rendered job, one line each; the renderer's other lines do not.
+    void pictureWarningsKept()
+    {
+        const QString line = QStringLiteral("Warning: picture \"bomb.png\" (16000 x 16000 pixels) is not shown or "
+                                            "printed: it needs 977 MB decoded, and 512 MB of the 512 MB a document may "
+                                            "use for pictures are left.");
+        const QString renderer = stub(QStringLiteral("warns"), "echo 'Batch mode.' >&2\necho '" + line.toUtf8()
+                                                                    + "' >&2\nprintf '%%PDF-1.4\\n' > \"$4\"\n");
+        const QString quiet = stub(QStringLiteral("quiet"), "echo 'Batch mode.' >&2\nprintf '%%PDF-1.4\\n' > \"$4\"\n");
+        job(QStringLiteral("a.json"), json("{'jobId':'A'}"));
+        QString error;
+        QJsonObject result = renderProcessingJobs(m_ws, renderer, error);
+        QCOMPARE(error, QString());
+        QJsonArray rendered = result.value(QLatin1String("renderedJobs")).toArray();
+        QCOMPARE(rendered.size(), 1);
+        QCOMPARE(rendered.first().toObject().value(QLatin1String("warnings")).toArray(), QJsonArray{line});
+
+        job(QStringLiteral("b.json"), json("{'jobId':'B'}"));
+        result = renderProcessingJobs(m_ws, quiet, error);
+        rendered = result.value(QLatin1String("renderedJobs")).toArray();
+        QCOMPARE(rendered.size(), 1);
+        QVERIFY(!rendered.first().toObject().contains(QLatin1String("warnings")));
+    }
+
     void childFailures_data()
     {
         QTest::addColumn<QByteArray>("body");

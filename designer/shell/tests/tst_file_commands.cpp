@@ -9,6 +9,7 @@
 #include "shell/File.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
+#include "tests/support/BlankPng.h"
 #include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 #include "views/SelectProductDialog.h"
@@ -225,18 +226,46 @@ private slots:
         QCOMPARE(prompter.calls.size(), 1);
     }
 
-    void undecodableImagesAreNamedOnce()
+    // Images that show no picture are named once on opening: embedded bytes
+    // that are no picture, and pictures too large for the document's memory
+    // (a blank 16000 x 16000 picture: a megabyte of PNG, a gigabyte decoded).
+    void unshownImagesAreNamedOnce_data()
     {
-        // Two objects share one embedded image that does not decode, a third
-        // has its own; the picture data is bytes that are no PNG.
+        const QString broken = QStringLiteral("bm90IGEgcG5n");
+        const QString bomb = QString::fromLatin1(orvo::test::blankPng(16000, 16000).toBase64());
+        const QString undecodedText = QStringLiteral("These embedded images could not be shown:\n");
+        const QString tooLargeText = QStringLiteral("These images are too large to show or print:\n");
+        const QString kept = QStringLiteral("They are kept unchanged and saved with the project.");
+        const QString why = QStringLiteral(" Decoded, they would need more than the 512 MB of memory that a "
+                                           "project may use for its images.");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("contents");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("informative");
+        // Two objects share one embedded image, a third has its own.
+        QTest::newRow("undecodable") << QStringList{"logo.png", "logo.png", "seal.png"}
+                                     << QStringList{broken, broken} << undecodedText + "logo.png\nseal.png"
+                                     << kept;
+        QTest::newRow("too large") << QStringList{"bomb.png", "bomb.png", "seal.png"} << QStringList{bomb, QString()}
+                                   << tooLargeText + "bomb.png" << kept + why;
+        QTest::newRow("both") << QStringList{"a-bomb.png", "logo.png", "a-bomb.png"} << QStringList{bomb, broken}
+                              << undecodedText + "logo.png\n\n" + tooLargeText + "a-bomb.png" << kept + why;
+    }
+
+    void unshownImagesAreNamedOnce()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, contents);
+        QFETCH(QString, text);
+        QFETCH(QString, informative);
         std::unique_ptr<model::Model> doc(new model::Model());
         doc->setTmplate(labelTemplate(60, 40));
-        for (const char *name : {"logo.png", "logo.png", "seal.png"}) {
+        for (const QString &name : names) {
             QImage red(4, 4, QImage::Format_RGB32);
             red.fill(Qt::red);
             doc->addObject(new model::ModelImageObject(model::Distance::pt(0), model::Distance::pt(0),
                                                        model::Distance::pt(4), model::Distance::pt(4), false,
-                                                       QString::fromLatin1(name), red));
+                                                       name, red));
         }
         const QString file = path(QStringLiteral("art.orvo"));
         doc->setFileName(file);
@@ -246,10 +275,13 @@ private slots:
         QDomDocument xml;
         QVERIFY(bool(xml.setContent(f.readAll())));
         f.close();
+        // The File elements come in name order; an empty content stays as written.
         const QDomNodeList files = xml.elementsByTagName(QStringLiteral("File"));
-        QCOMPARE(files.size(), 2);
-        for (int i = 0; i < files.size(); ++i)
-            files.at(i).replaceChild(xml.createTextNode(QStringLiteral("bm90IGEgcG5n")), files.at(i).firstChild());
+        QCOMPARE(files.size(), contents.size());
+        for (int i = 0; i < files.size(); ++i) {
+            if (!contents[i].isEmpty())
+                files.at(i).replaceChild(xml.createTextNode(contents[i]), files.at(i).firstChild());
+        }
         QVERIFY(f.open(QFile::WriteOnly | QFile::Truncate));
         f.write(xml.toByteArray(2));
         f.close();
@@ -262,8 +294,8 @@ private slots:
         QVERIFY(!w.isEmpty());
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Open Project"));
-        QCOMPARE(boxes[0].text, QStringLiteral("These embedded images could not be shown:\nlogo.png\nseal.png"));
-        QCOMPARE(boxes[0].informative, QStringLiteral("They are kept unchanged and saved with the project."));
+        QCOMPARE(boxes[0].text, text);
+        QCOMPARE(boxes[0].informative, informative);
         QCOMPARE(boxes[0].parent, &w);
 
         // Opened at start-up, the same message over the new window.

@@ -1,0 +1,339 @@
+#include "model/PictureBudget.h"
+
+#include "model/FileUtil.h"
+#include "model/Model.h"
+#include "model/ModelImageObject.h"
+#include "plugins-api/AutomationJobContract.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDebug>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+
+namespace vestra::model {
+
+namespace {
+
+thread_local PictureBudget *tReading = nullptr;
+std::atomic<int> gDecodes{0};
+
+constexpr qint64 kMegabyte = qint64(1) << 20;
+
+qint64 megabytes(qint64 bytes)
+{
+    return (bytes + kMegabyte - 1) / kMegabyte;
+}
+
+// The reader's own limit stops a picture whose size its header does not
+// tell; it must let through every picture the budget allows.
+void ensureAllocationLimit()
+{
+    static const bool raised = [] {
+        const int limit = QImageReader::allocationLimit();
+        const int wanted = int(PictureBudget::DOCUMENT_BYTES / kMegabyte);
+        if (limit != 0 && limit < wanted)
+            QImageReader::setAllocationLimit(wanted);
+        return true;
+    }();
+    Q_UNUSED(raised);
+}
+
+bool isSvgName(const QString &path)
+{
+    return QFileInfo(path).suffix().toLower() == QLatin1String("svg");
+}
+
+QString fileKey(const QString &path, qint64 mtime, qint64 size)
+{
+    return QStringLiteral("%1\n%2\n%3").arg(path).arg(mtime).arg(size);
+}
+
+} // namespace
+
+PictureBudget::PictureBudget(const Model *model) : mModel(model)
+{
+    ensureAllocationLimit();
+}
+
+PictureBudget::~PictureBudget() = default;
+
+qint64 PictureBudget::decodedBytes(const QSize &size, QImage::Format format)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return 0;
+    const int bits =
+        format == QImage::Format_Invalid ? 32 : int(QImage::toPixelFormat(format).bitsPerPixel());
+    const qint64 perPixel = std::max<qint64>(4, (bits + 7) / 8);
+    return qint64(size.width()) * size.height() * perPixel;
+}
+
+qint64 PictureBudget::decodedBytes(const QImage &image)
+{
+    return image.isNull() ? 0 : decodedBytes(image.size(), image.format());
+}
+
+qint64 PictureBudget::heldByObjects(QSet<qint64> &seen) const
+{
+    qint64 total = 0;
+    auto add = [&](const QImage &image) {
+        if (image.isNull() || seen.contains(image.cacheKey()))
+            return;
+        seen.insert(image.cacheKey());
+        total += decodedBytes(image);
+    };
+    if (mModel) {
+        for (const ModelObject *object : mModel->objectList()) {
+            if (const auto *picture = qobject_cast<const ModelImageObject *>(object))
+                add(picture->image());
+        }
+    }
+    for (const QImage &image : mPending)
+        add(image);
+    return total;
+}
+
+qint64 PictureBudget::keptBytes(QSet<qint64> seen) const
+{
+    qint64 total = 0;
+    for (const FileEntry &entry : mFiles) {
+        total += entry.svg.size();
+        if (entry.image.isNull() || seen.contains(entry.image.cacheKey()))
+            continue;
+        seen.insert(entry.image.cacheKey());
+        total += decodedBytes(entry.image);
+    }
+    return total;
+}
+
+qint64 PictureBudget::held() const
+{
+    QSet<qint64> seen;
+    const qint64 objects = heldByObjects(seen);
+    return objects + keptBytes(seen);
+}
+
+qint64 PictureBudget::makeRoom(qint64 needed)
+{
+    QSet<qint64> seen;
+    const qint64 fixed = heldByObjects(seen);
+    if (needed <= mLimit - fixed) {
+        while (!mFiles.isEmpty() && fixed + keptBytes(seen) + needed > mLimit)
+            mFiles.removeLast();
+    }
+    return mLimit - fixed - keptBytes(seen);
+}
+
+void PictureBudget::refuse(const QString &name, const QSize &size, qint64 needed, qint64 room)
+{
+    if (!mRefusals.contains(name))
+        mRefusals.append(name);
+    if (mLogged.contains(name))
+        return;
+    mLogged.insert(name);
+    qWarning().noquote()
+        << QLatin1String(orvo::plugins::kPictureLeftOutPrefix)
+               + QStringLiteral("\"%1\" (%2 x %3 pixels) is not shown or printed: it needs %4 MB "
+                                "decoded, and %5 MB of the %6 MB a document may use for pictures are "
+                                "left.")
+               .arg(name)
+               .arg(size.width())
+               .arg(size.height())
+               .arg(megabytes(needed))
+               .arg(std::max<qint64>(0, room) / kMegabyte)
+               .arg(mLimit / kMegabyte);
+}
+
+PictureBudget::Result PictureBudget::decodeWithin(const QByteArray &bytes,
+                                                  const QByteArray &format, const QString &name,
+                                                  QImage &image, qint64 *needed)
+{
+    image = QImage();
+    if (needed)
+        *needed = 0;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        const qint64 wanted = decodedBytes(size, reader.imageFormat());
+        if (needed)
+            *needed = wanted;
+        const qint64 room = makeRoom(wanted);
+        if (wanted > room) {
+            refuse(name, size, wanted, room);
+            return Result::TooLarge;
+        }
+    }
+    image = reader.read();
+    if (image.isNull())
+        return Result::NotDecodable;
+    ++gDecodes;
+    if (!size.isValid()) {
+        // The header did not tell: measure what was decoded.
+        const qint64 got = decodedBytes(image);
+        if (needed)
+            *needed = got;
+        const qint64 room = makeRoom(got);
+        if (got > room) {
+            refuse(name, image.size(), got, room);
+            image = QImage();
+            return Result::TooLarge;
+        }
+    }
+    return Result::Decoded;
+}
+
+PictureBudget::Result PictureBudget::decode(const QByteArray &bytes, const QByteArray &format,
+                                            const QString &name, QImage &image)
+{
+    const Result result = decodeWithin(bytes, format, name, image, nullptr);
+    if (result == Result::Decoded && mReadingDepth > 0)
+        mPending.append(image);
+    return result;
+}
+
+bool PictureBudget::admit(const QImage &image, const QString &name)
+{
+    const qint64 needed = decodedBytes(image);
+    const qint64 room = makeRoom(needed);
+    if (needed <= room)
+        return true;
+    refuse(name, image.size(), needed, room);
+    return false;
+}
+
+PictureBudget::Result PictureBudget::readFile(const QString &path, QImage &image,
+                                              QByteArray &svg)
+{
+    const Result result = readKept(path, image, svg);
+    if (result == Result::Decoded && mReadingDepth > 0 && !image.isNull())
+        mPending.append(image);
+    return result;
+}
+
+bool PictureBudget::readFieldFile(const QString &path, QImage &image, QByteArray &svg)
+{
+    return readKept(path, image, svg) == Result::Decoded;
+}
+
+PictureBudget::Result PictureBudget::readKept(const QString &path, QImage &image,
+                                              QByteArray &svg)
+{
+    image = QImage();
+    svg.clear();
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MAX_FILE_SIZE)
+        return Result::NotDecodable;
+    const QString absolute = info.absoluteFilePath();
+    const qint64 mtime = info.lastModified().toMSecsSinceEpoch();
+    const qint64 size = info.size();
+
+    for (int i = 0; i < mFiles.size(); ++i) {
+        const FileEntry &entry = mFiles.at(i);
+        if (entry.path == absolute && entry.mtime == mtime && entry.size == size) {
+            image = entry.image;
+            svg = entry.svg;
+            if (i > 0)
+                mFiles.move(i, 0);
+            return image.isNull() && svg.isEmpty() ? Result::NotDecodable : Result::Decoded;
+        }
+    }
+
+    // A file refused before is not read again while it still cannot fit.
+    const QString key = fileKey(absolute, mtime, size);
+    const auto refused = mRefusedFiles.constFind(key);
+    if (refused != mRefusedFiles.constEnd()) {
+        QSet<qint64> seen;
+        if (*refused > mLimit - heldByObjects(seen)) {
+            if (!mRefusals.contains(absolute))
+                mRefusals.append(absolute);
+            return Result::TooLarge;
+        }
+    }
+
+    QByteArray bytes;
+    if (!FileUtil::readRegularFile(absolute, MAX_FILE_SIZE, bytes))
+        return Result::NotDecodable;
+    FileEntry entry;
+    entry.path = absolute;
+    entry.mtime = mtime;
+    entry.size = size;
+    if (isSvgName(absolute)) {
+        if (!QSvgRenderer(bytes).isValid())
+            bytes.clear();
+        // Kept only while it fits; handed out this once otherwise.
+        if (!bytes.isEmpty() && bytes.size() > makeRoom(bytes.size())) {
+            svg = bytes;
+            return Result::Decoded;
+        }
+        entry.svg = bytes;
+    } else {
+        qint64 needed = 0;
+        if (decodeWithin(bytes, QFileInfo(absolute).suffix().toLower().toLatin1(), absolute,
+                         entry.image, &needed)
+            == Result::TooLarge) {
+            mRefusedFiles.insert(key, needed);
+            return Result::TooLarge;
+        }
+        mRefusedFiles.remove(key);
+    }
+    for (int i = 0; i < mFiles.size(); ++i) {
+        if (mFiles.at(i).path == absolute) {
+            mFiles.removeAt(i);
+            break;
+        }
+    }
+    mFiles.prepend(entry);
+    while (mFiles.size() > MAX_KEPT_FILES)
+        mFiles.removeLast();
+    image = entry.image;
+    svg = entry.svg;
+    return image.isNull() && svg.isEmpty() ? Result::NotDecodable : Result::Decoded;
+}
+
+void PictureBudget::releaseKeptFiles()
+{
+    mFiles.clear();
+}
+
+QStringList PictureBudget::takeRefusals()
+{
+    return std::exchange(mRefusals, QStringList());
+}
+
+PictureBudget &PictureBudget::of(const QObject *parent)
+{
+    if (const auto *model = qobject_cast<const Model *>(parent))
+        return model->pictureBudget();
+    if (tReading)
+        return *tReading;
+    static PictureBudget loose;
+    return loose;
+}
+
+PictureBudget::Reading::Reading(PictureBudget &budget) : mBudget(&budget), mPrevious(tReading)
+{
+    tReading = mBudget;
+    ++mBudget->mReadingDepth;
+}
+
+PictureBudget::Reading::~Reading()
+{
+    if (--mBudget->mReadingDepth == 0)
+        mBudget->mPending.clear();
+    tReading = mPrevious;
+}
+
+int PictureBudget::decodeCount()
+{
+    return gDecodes.load();
+}
+
+} // namespace vestra::model

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QObject;
+
+namespace vestra::model {
+
+class Model;
+
+// Bounds the memory that one document's raster pictures take once decoded.
+// Every picture a document shows, embedded or read from a file, is measured
+// by its header before any pixel is decoded; one that does not fit in what
+// is left of the document's budget is not decoded at all. It is logged once
+// by name and listed for the caller to tell the user. Picture files (those
+// named by merge fields above all) are decoded once per path, time and size
+// and kept for the following labels while they fit; the least recently used
+// give way first.
+//
+// Documents and their budgets are used on one thread.
+class PictureBudget
+{
+public:
+    // Decoded bytes one document may hold: room for several full-page 600
+    // dpi pictures (an A4 page at 600 dpi is 4960 x 7016 pixels, 139 MB).
+    static constexpr qint64 DOCUMENT_BYTES = qint64(512) << 20;
+    // Largest picture file read, in bytes.
+    static constexpr qint64 MAX_FILE_SIZE = 64 * 1024 * 1024;
+    // Picture files kept at most, whatever their size.
+    static constexpr int MAX_KEPT_FILES = 64;
+
+    enum class Result { Decoded, NotDecodable, TooLarge };
+
+    // The budget of a document's pictures: those its image objects hold.
+    explicit PictureBudget(const Model *model = nullptr);
+    ~PictureBudget();
+    PictureBudget(const PictureBudget &) = delete;
+    PictureBudget &operator=(const PictureBudget &) = delete;
+
+    // The bytes this document may hold: DOCUMENT_BYTES unless a test sets
+    // less.
+    qint64 limit() const { return mLimit; }
+    void setLimit(qint64 bytes) { mLimit = bytes; }
+
+    // Bytes a picture of this size holds once decoded and drawn: at least 4
+    // per pixel, since drawing turns narrower pixels into 32-bit ones.
+    static qint64 decodedBytes(const QSize &size, QImage::Format format);
+    static qint64 decodedBytes(const QImage &image);
+
+    // Decoded bytes the document holds now: the distinct pictures of its
+    // image objects, those handed out while reading, and the files kept.
+    qint64 held() const;
+
+    // Decodes raster bytes when the picture fits what is left of the budget;
+    // `name` is what a refusal is logged and listed under. An empty format
+    // lets the reader choose.
+    Result decode(const QByteArray &bytes, const QByteArray &format, const QString &name,
+                  QImage &image);
+    // Whether a picture decoded elsewhere fits what is left; a refusal is
+    // logged and listed under `name`.
+    bool admit(const QImage &image, const QString &name);
+    // Reads a picture file for an object to keep: an SVG document (suffix
+    // "svg", any case) into svg when it is valid, any other file as a raster
+    // image within the budget. Only regular files of bounded size are opened.
+    // A file is decoded once (per path, time and size) while it fits: objects
+    // and labels that name it share its pixels.
+    Result readFile(const QString &path, QImage &image, QByteArray &svg);
+    // The same for a file named by a merge field; true when something was read.
+    bool readFieldFile(const QString &path, QImage &image, QByteArray &svg);
+    // Forgets the files kept (at the end of a print run); pictures that
+    // objects hold stay with them.
+    void releaseKeptFiles();
+
+    // Names refused for their size since the last call, each once, in order.
+    QStringList takeRefusals();
+
+    // The budget that pictures of an object with this Qt parent draw from:
+    // its document's, else the one of the reading in progress, else the
+    // shared budget of objects outside any document.
+    static PictureBudget &of(const QObject *parent);
+
+    // While one lives, pictures read for objects that belong to no document
+    // yet (a project or clipboard stream being read) are charged to this
+    // budget and counted as held until the outermost reading ends.
+    class Reading
+    {
+    public:
+        explicit Reading(PictureBudget &budget);
+        ~Reading();
+        Reading(const Reading &) = delete;
+        Reading &operator=(const Reading &) = delete;
+
+    private:
+        PictureBudget *mBudget;
+        PictureBudget *mPrevious;
+    };
+
+    // Raster pictures decoded since start in this process (tests, benchmarks).
+    static int decodeCount();
+
+private:
+    struct FileEntry
+    {
+        QString path;
+        qint64 mtime = 0;
+        qint64 size = 0;
+        QImage image;
+        QByteArray svg;
+    };
+
+    // Decodes when the picture fits the room that makeRoom(needed bytes)
+    // leaves; `needed` gets the bytes the picture asks for.
+    Result readKept(const QString &path, QImage &image, QByteArray &svg);
+    Result decodeWithin(const QByteArray &bytes, const QByteArray &format, const QString &name,
+                        QImage &image, qint64 *needed);
+    // Lets kept files give way until `needed` bytes fit, when they can; the
+    // bytes left then.
+    qint64 makeRoom(qint64 needed);
+    void refuse(const QString &name, const QSize &size, qint64 needed, qint64 room);
+    qint64 heldByObjects(QSet<qint64> &seen) const;
+    qint64 keptBytes(QSet<qint64> seen) const;
+
+    const Model *mModel;
+    qint64 mLimit = DOCUMENT_BYTES;
+    int mReadingDepth = 0;
+    QList<QImage> mPending;
+    QList<FileEntry> mFiles; // most recently used first
+    // Files (path, time and size) too large for the budget, with the bytes
+    // they need, so that later labels do not read them again.
+    QHash<QString, qint64> mRefusedFiles;
+    QSet<QString> mLogged;
+    QStringList mRefusals;
+};
+
+} // namespace vestra::model
