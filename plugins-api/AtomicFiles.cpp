@@ -223,7 +223,7 @@ AppendResult appendToFile(const QString &path, const QByteArray &bytes)
 #endif
 }
 
-bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes, ReadError *error)
+bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes, ReadError *error, Links links)
 {
     auto fail = [error](ReadError why) {
         if (error)
@@ -236,9 +236,13 @@ bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes, ReadErro
         return fail(ReadError::Missing);
 #ifdef Q_OS_UNIX
     // Non-blocking, so that a FIFO swapped in after a check cannot hang us.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
+    if (fd < 0) {
+        if (errno == ELOOP && noFollow)
+            return fail(ReadError::NotRegular);
         return fail(errno == ENOENT || errno == ENOTDIR ? ReadError::Missing : ReadError::Unreadable);
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
@@ -262,6 +266,8 @@ bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes, ReadErro
     return true;
 #else
     const QFileInfo info(path);
+    if (links == Links::Refuse && (info.isSymLink() || info.isJunction()))
+        return fail(ReadError::NotRegular);
     if (!info.exists())
         return fail(ReadError::Missing);
     if (!info.isFile())

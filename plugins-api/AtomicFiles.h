@@ -60,10 +60,15 @@ AppendResult appendToFile(const QString &path, const QByteArray &bytes);
 // Why a data file could not be opened by openRegularFile or readRegularFile.
 enum class ReadError { None, Missing, NotRegular, TooLarge, Unreadable };
 
-// Opens the file for reading when it is a regular file (after following links)
-// of at most maxBytes bytes. A FIFO or device is never opened in a way that
-// blocks. On failure the file stays closed and `error` tells why.
-bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes, ReadError *error = nullptr);
+// Whether a symbolic link at the name of a file to read is followed.
+enum class Links { Follow, Refuse };
+
+// Opens the file for reading when it is a regular file (after following links,
+// unless `links` refuses them: a link then counts as NotRegular) of at most
+// maxBytes bytes. A FIFO or device is never opened in a way that blocks. On
+// failure the file stays closed and `error` tells why.
+bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes, ReadError *error = nullptr,
+                     Links links = Links::Follow);
 
 // The whole content of such a file; never more than maxBytes are held, even
 // when the file grows while it is read.

@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
-#include <QLockFile>
 
 #include <cstdio>
 
@@ -290,7 +289,7 @@ int runServerProgram(int argc, char **argv)
     const ServerCommandLine commandLine = serverCommandLine(parser);
 
     QString error;
-    if (!ensureWorkspace(commandLine.workspace, error))
+    if (!ensureWorkspace(commandLine.workspace, error) || !jobLogWritable(commandLine.workspace, error))
         return fail(errorLine(error));
     if (commandLine.processProcessing && commandLine.renderProcessing)
         return fail(QStringLiteral("Error: --process-processing and --render-processing are mutually exclusive."));
@@ -299,7 +298,7 @@ int runServerProgram(int argc, char **argv)
 
     if (commandLine.serve || commandLine.watchHotfolders) {
         // One long-running server per workspace; one-shot runs need no lock.
-        const std::unique_ptr<QLockFile> lock = lockWorkspace(commandLine.workspace, error);
+        const std::unique_ptr<WorkspaceLock> lock = lockWorkspace(commandLine.workspace, error);
         if (!lock)
             return fail(errorLine(error));
         LongRunningSettings settings;

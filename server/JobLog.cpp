@@ -1,15 +1,18 @@
 #include "server/JobLog.h"
 
+#include "server/JobLogIndex.h"
 #include "server/ServerCommon.h"
+#include "server/Workspace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QTimer>
 
-#include <cctype>
-#include <cstring>
-#include <string_view>
+#include <limits>
+#include <map>
 #include <vector>
 
 namespace orvo::server {
@@ -28,44 +31,24 @@ const char *const kJobArrays[] = {"incomingJobs", "queuedJob", "claimedJobs", "p
                                   "canceledJobs"};
 const char *const kTextKeys[] = {"jobIdFilter", "cancelReason", "pauseReason", "deleteReason",
                                  "newJobId", "priority"};
-const char *const kSearchedArrays[] = {"incomingJobs", "claimedJobs", "processedJobs", "failedJobs",
-                                       "completedJobs", "prioritizedJobs", "pausedJobs", "resumedJobs",
-                                       "deletedJobs", "duplicatedJobs", "renderedJobs", "dispatchedJobs",
-                                       "retriedJobs", "reprintedJobs", "canceledJobs"};
 
-bool entryNamesJob(const QJsonObject &entry, const QString &jobId)
+int clampedCount(qint64 count)
 {
-    if (jsonText(entry.value(QLatin1String("jobIdFilter"))) == jobId)
-        return true;
-    const QJsonValue queued = entry.value(QLatin1String("queuedJob"));
-    if (queued.isObject() && jsonText(queued.toObject().value(QLatin1String("jobId"))) == jobId)
-        return true;
-    for (const char *key : kSearchedArrays) {
-        for (const QJsonValue &job : entry.value(QLatin1String(key)).toArray()) {
-            if (jsonText(job.toObject().value(QLatin1String("jobId"))) == jobId)
-                return true;
-        }
-    }
-    return false;
+    return int(std::min<qint64>(count, std::numeric_limits<int>::max()));
 }
 
-// A text that JSON writers store as it is (no escapes), so that its bytes
-// appear in every line that holds it as a value.
-bool plainJsonText(const QString &text)
+QString logNotRegularText(const QString &path)
 {
-    for (const QChar ch : text) {
-        if (ch.unicode() < 0x20 || ch.unicode() >= 0x7f || ch == QLatin1Char('"') || ch == QLatin1Char('\\')
-            || ch == QLatin1Char('/'))
-            return false;
-    }
-    return true;
+    return QStringLiteral("could not write job log: '%1' is not a regular file; "
+                          "a link, FIFO or device there is never written to.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
-// The shape of a whole line object; lines that are not are counted as
-// skipped even when they need not be parsed. A torn write has no closing brace.
-bool looksLikeObject(std::string_view line)
+// The index of the workspace's log, brought up to date.
+JobLogIndex *updatedIndex(const QString &workspace, QString &error)
 {
-    return !line.empty() && line.front() == '{' && line.back() == '}';
+    JobLogIndex &index = jobLogIndex(workspace);
+    return index.update(-1, error) == JobLogIndex::Progress::Done ? &index : nullptr;
 }
 
 } // namespace
@@ -92,9 +75,15 @@ bool writeStateFile(const QString &workspace, const QJsonObject &state, QString 
 bool appendJobLog(const QString &workspace, const QJsonObject &record, const QString &eventType,
                   QString &error)
 {
-    QFile file(logPath(workspace));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // Only into the real logs folder of the workspace.
+    orvo::files::FolderError folderError = orvo::files::FolderError::None;
+    QString entry;
+    if (orvo::files::folderInside(workspace, QStringLiteral("logs"), false, &folderError, &entry).isEmpty()) {
         error = QStringLiteral("could not write job log.");
+        if (leadsOutside(folderError)) {
+            error += QLatin1Char(' ') + orvo::files::folderErrorText(folderError, entry);
+            reportOnce(error);
+        }
         return false;
     }
     QJsonObject line;
@@ -125,257 +114,128 @@ bool appendJobLog(const QString &workspace, const QJsonObject &record, const QSt
         line.insert(QStringLiteral("worker"), jsonText(record.value(QLatin1String("worker"))));
         line.insert(QStringLiteral("error"), jsonText(record.value(QLatin1String("error"))));
     }
-    // One write per line, so that a line of another writer cannot fall inside it.
+    // One write per line, so that a line of another writer cannot fall
+    // inside it; never into a link, FIFO or device at the log's name.
     QByteArray bytes = compactJson(line);
     bytes.append('\n');
-    const qint64 written = file.write(bytes);
-    const bool flushed = file.flush();
-    if (written != bytes.size() || !flushed) {
-        file.close();
-        error = QStringLiteral("could not append job log entry.");
+    const QString path = logPath(workspace);
+    switch (orvo::files::appendToFile(path, bytes)) {
+    case orvo::files::AppendResult::Ok:
+        return true;
+    case orvo::files::AppendResult::NotRegular:
+        error = logNotRegularText(path);
+        reportOnce(error);
+        return false;
+    case orvo::files::AppendResult::OpenFailed:
+        error = QStringLiteral("could not write job log.");
+        return false;
+    case orvo::files::AppendResult::WriteFailed:
+        break;
+    }
+    error = QStringLiteral("could not append job log entry.");
+    return false;
+}
+
+bool jobLogWritable(const QString &workspace, QString &error)
+{
+    const QString path = logPath(workspace);
+    const QFileInfo entry(path);
+    if (entry.isSymLink() || (entry.exists() && !entry.isFile())) {
+        error = logNotRegularText(path);
         return false;
     }
-    file.close();
     return true;
 }
-
-namespace {
-
-// The log is read in blocks, never mapped: a log that is cut short or
-// replaced while a query reads it must give a short answer, not a crash.
-constexpr qint64 kReadBlockBytes = 1024 * 1024;
-// A longer line is no entry of this server's; it is skipped unread.
-constexpr qsizetype kMaxLineBytes = 64 * 1024 * 1024;
-
-std::string_view trimmedView(const char *data, qsizetype size, qsizetype *leading = nullptr)
-{
-    qsizetype first = 0;
-    qsizetype last = size;
-    while (first < last && std::isspace(static_cast<unsigned char>(data[first])))
-        ++first;
-    while (last > first && std::isspace(static_cast<unsigned char>(data[last - 1])))
-        --last;
-    if (leading)
-        *leading = first;
-    return std::string_view(data + first, size_t(last - first));
-}
-
-// Calls `onLine(offset, line, oversize)` for every line that is not blank,
-// trimmed, with the file offset of its first byte. A line over the size
-// bound comes as oversize, without its bytes. False when a read fails.
-template<typename OnLine>
-bool forEachLogLine(QFile &file, OnLine onLine)
-{
-    QByteArray block(kReadBlockBytes, Qt::Uninitialized);
-    QByteArray carry; // the start of a line that runs past a block
-    qint64 carryStart = 0;
-    bool oversize = false;
-    qint64 position = 0;
-    auto emitLine = [&](qint64 start, const char *data, qsizetype size) {
-        if (oversize) {
-            onLine(start, std::string_view(), true);
-            return;
-        }
-        qsizetype leading = 0;
-        const std::string_view line = trimmedView(data, size, &leading);
-        if (!line.empty())
-            onLine(start + leading, line, false);
-    };
-    for (;;) {
-        const qint64 count = file.read(block.data(), kReadBlockBytes);
-        if (count < 0)
-            return false;
-        if (count == 0)
-            break;
-        const char *data = block.constData();
-        qsizetype i = 0;
-        while (i < count) {
-            const char *found = static_cast<const char *>(std::memchr(data + i, '\n', size_t(count - i)));
-            const qsizetype end = found ? qsizetype(found - data) : qsizetype(count);
-            if (found && carry.isEmpty() && !oversize) {
-                emitLine(position + i, data + i, end - i);
-            } else {
-                if (!oversize) {
-                    if (carry.size() + (end - i) > kMaxLineBytes) {
-                        oversize = true;
-                        carry = QByteArray();
-                    } else {
-                        if (carry.isEmpty())
-                            carryStart = position + i;
-                        carry.append(data + i, end - i);
-                    }
-                }
-                if (found) {
-                    emitLine(carryStart, carry.constData(), carry.size());
-                    carry.clear();
-                }
-            }
-            if (found) {
-                oversize = false;
-                carryStart = position + end + 1;
-            }
-            i = end + 1;
-        }
-        position += count;
-    }
-    if (!carry.isEmpty() || oversize)
-        emitLine(carryStart, carry.constData(), carry.size());
-    return true;
-}
-
-// Where a line lies, for the second look of a tail query.
-struct LineRef
-{
-    qint64 offset;
-    qint32 length;
-    bool objectShape;
-    bool oversize;
-};
-
-} // namespace
 
 QJsonArray jobLogEntries(const QString &workspace, int limit, const QString &eventType,
                          const QString &jobId, QString &error, int *skippedLines)
 {
     if (skippedLines)
         *skippedLines = 0;
-    const QString path = logPath(workspace);
-    if (!QFileInfo::exists(path))
+    JobLogIndex *index = updatedIndex(workspace, error);
+    if (!index)
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("could not read job log.");
-        return {};
-    }
-
-    // Parsing is the cost of a query: a line is parsed only when it can
-    // match, that is when it holds the filter texts as they are written.
-    QList<QByteArray> needleBytes;
-    for (const QString &filter : {eventType, jobId}) {
-        if (!filter.isEmpty() && plainJsonText(filter))
-            needleBytes.append(filter.toUtf8());
-    }
-    std::vector<std::string_view> needles;
-    for (const QByteArray &needle : needleBytes)
-        needles.emplace_back(needle.constData(), size_t(needle.size()));
-    const bool filtered = !eventType.isEmpty() || !jobId.isEmpty();
-    // Without filters only the newest `limit` entries are needed.
-    const bool tailOnly = !filtered && limit > 0;
-
-    int skipped = 0;
-    QList<QJsonObject> kept;
-    auto examine = [&](std::string_view line) {
-        for (const std::string_view needle : needles) {
-            if (line.find(needle) == std::string_view::npos) {
-                if (!looksLikeObject(line))
-                    ++skipped;
-                return;
-            }
-        }
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(
-            QByteArray::fromRawData(line.data(), qsizetype(line.size())), &parseError);
-        if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-            ++skipped;
-            return;
-        }
-        const QJsonObject entry = document.object();
+    // Only the lines that can match are read, newest first, and only as
+    // many as the limit keeps.
+    const JobLogIndex::Lines lines = !jobId.isEmpty()       ? JobLogIndex::Lines::OfJob
+                                     : !eventType.isEmpty() ? JobLogIndex::Lines::OfEventType
+                                                            : JobLogIndex::Lines::All;
+    const QString key = !jobId.isEmpty() ? jobId : eventType;
+    QList<QJsonObject> newestFirst;
+    const bool read = index->visitNewestFirst(lines, key, [&](const QJsonObject &entry) {
         if (!eventType.isEmpty() && jsonText(entry.value(QLatin1String("eventType"))) != eventType)
-            return;
-        if (!jobId.isEmpty() && !entryNamesJob(entry, jobId))
-            return;
-        kept.append(entry);
-    };
-
+            return true;
+        newestFirst.append(entry);
+        return limit <= 0 || newestFirst.size() < limit;
+    }, error);
+    if (!read)
+        return {};
     QJsonArray result;
-    if (tailOnly) {
-        // First note where every line lies, then parse from the end until
-        // enough entries are found.
-        std::vector<LineRef> lines;
-        const bool read = forEachLogLine(file, [&](qint64 offset, std::string_view line, bool oversize) {
-            lines.push_back({offset, qint32(line.size()), !oversize && looksLikeObject(line), oversize});
-        });
-        if (!read) {
-            error = QStringLiteral("could not read job log.");
-            return {};
-        }
-        QByteArray bytes;
-        qsizetype i = qsizetype(lines.size()) - 1;
-        for (; i >= 0 && kept.size() < limit; --i) {
-            const LineRef &ref = lines[size_t(i)];
-            if (ref.oversize || !ref.objectShape) {
-                ++skipped;
-                continue;
-            }
-            bytes.resize(ref.length);
-            // A log cut short since the first look has lost this line.
-            if (!file.seek(ref.offset) || file.read(bytes.data(), ref.length) != ref.length) {
-                ++skipped;
-                continue;
-            }
-            examine(std::string_view(bytes.constData(), size_t(bytes.size())));
-        }
-        for (; i >= 0; --i) {
-            if (!lines[size_t(i)].objectShape)
-                ++skipped;
-        }
-        for (auto it = kept.crbegin(); it != kept.crend(); ++it)
-            result.append(*it);
-    } else {
-        const bool read = forEachLogLine(file, [&](qint64, std::string_view line, bool oversize) {
-            if (oversize)
-                ++skipped;
-            else
-                examine(line);
-        });
-        if (!read) {
-            error = QStringLiteral("could not read job log.");
-            return {};
-        }
-        const qsizetype first = (limit > 0 && limit < kept.size()) ? kept.size() - limit : 0;
-        for (qsizetype i = first; i < kept.size(); ++i)
-            result.append(kept.at(i));
-    }
+    for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it)
+        result.append(*it);
     if (skippedLines)
-        *skippedLines = skipped;
+        *skippedLines = clampedCount(index->skippedLines());
     return result;
 }
 
-bool visitJobLogEntries(const QString &workspace, const std::function<void(const QJsonObject &)> &visit,
-                        QString &error, int *skippedLines)
+bool jobLogTotals(const QString &workspace, JobLogTotals &totals, QString &error)
 {
+    totals = JobLogTotals();
+    JobLogIndex *index = updatedIndex(workspace, error);
+    if (!index)
+        return false;
+    totals.entries = index->entryCount();
+    totals.skippedLines = index->skippedLines();
+    totals.eventsByType = index->eventTypeCounts();
+    return true;
+}
+
+QJsonArray jobLogActivity(const QString &workspace, int limit, const QString &jobId, qint64 &total,
+                          QString &error, int *skippedLines)
+{
+    total = 0;
     if (skippedLines)
         *skippedLines = 0;
-    const QString path = logPath(workspace);
-    if (!QFileInfo::exists(path))
-        return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("could not read job log.");
-        return false;
-    }
-    int skipped = 0;
-    const bool read = forEachLogLine(file, [&](qint64, std::string_view line, bool oversize) {
-        if (oversize) {
-            ++skipped;
-            return;
-        }
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(
-            QByteArray::fromRawData(line.data(), qsizetype(line.size())), &parseError);
-        if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-            ++skipped;
-            return;
-        }
-        visit(document.object());
-    });
-    if (!read) {
-        error = QStringLiteral("could not read job log.");
-        return false;
+    JobLogIndex *index = updatedIndex(workspace, error);
+    if (!index)
+        return {};
+    total = index->activityItemCount(jobId);
+    // Items of the newest entries first; within an entry in its own order.
+    QList<QList<QJsonObject>> newestFirst;
+    qint64 kept = 0;
+    const JobLogIndex::Lines lines = jobId.isEmpty() ? JobLogIndex::Lines::All : JobLogIndex::Lines::OfJob;
+    const bool read = index->visitNewestFirst(lines, jobId, [&](const QJsonObject &entry) {
+        QString timestamp = jsonText(entry.value(QLatin1String("createdAt")));
+        // Server lines carry their time as "createdAt"; other writers use "timestamp".
+        if (timestamp.isEmpty())
+            timestamp = jsonText(entry.value(QLatin1String("timestamp")));
+        const QString eventType = jsonText(entry.value(QLatin1String("eventType")));
+        QList<QJsonObject> items;
+        forEachActivityJob(entry, jobId, [&](const QJsonObject &job) {
+            QJsonObject item;
+            item.insert(QStringLiteral("timestamp"), timestamp);
+            item.insert(QStringLiteral("eventType"), eventType);
+            item.insert(QStringLiteral("jobId"), jsonText(job.value(QLatin1String("jobId"))));
+            item.insert(QStringLiteral("state"), jsonText(job.value(QLatin1String("state"))));
+            item.insert(QStringLiteral("queue"), jsonText(job.value(QLatin1String("queue"))));
+            item.insert(QStringLiteral("fileName"), jsonText(job.value(QLatin1String("fileName"))));
+            items.append(item);
+        });
+        kept += items.size();
+        if (!items.isEmpty())
+            newestFirst.append(items);
+        return limit <= 0 || kept < limit;
+    }, error);
+    if (!read)
+        return {};
+    QJsonArray all;
+    for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it) {
+        for (const QJsonObject &item : *it)
+            all.append(item);
     }
     if (skippedLines)
-        *skippedLines = skipped;
-    return true;
+        *skippedLines = clampedCount(index->skippedLines());
+    return limitedLogEntries(all, limit);
 }
 
 QJsonArray limitedLogEntries(const QJsonArray &entries, int limit)
@@ -392,6 +252,59 @@ void addSkippedLogLines(QJsonObject &document, int skippedLines)
 {
     if (skippedLines > 0)
         document.insert(QStringLiteral("skippedLogLines"), skippedLines);
+}
+
+bool jobLogIndexLags(const QString &workspace)
+{
+    // Up to this much is read at once; a few milliseconds of work.
+    constexpr qint64 kReadAtOnceBytes = 2 * 1024 * 1024;
+    return jobLogIndex(workspace).lag() > kReadAtOnceBytes;
+}
+
+namespace {
+
+struct IndexRun
+{
+    std::vector<std::function<void()>> waiting;
+};
+
+std::map<QString, IndexRun> &indexRuns()
+{
+    static std::map<QString, IndexRun> runs;
+    return runs;
+}
+
+void indexStep(const QString &workspace)
+{
+    // A step takes this long at most; the event loop runs between steps.
+    constexpr int kStepMs = 10;
+    QString ignored;
+    // A log that cannot be read answers each waiting query with its error.
+    if (jobLogIndex(workspace).update(kStepMs, ignored) == JobLogIndex::Progress::More) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [workspace] { indexStep(workspace); });
+        return;
+    }
+    const auto found = indexRuns().find(workspace);
+    if (found == indexRuns().end())
+        return;
+    const std::vector<std::function<void()>> waiting = std::move(found->second.waiting);
+    indexRuns().erase(found);
+    for (const std::function<void()> &done : waiting)
+        done();
+}
+
+} // namespace
+
+void updateJobLogIndexInSteps(const QString &workspace, const std::function<void()> &done)
+{
+    const QString key = QDir::cleanPath(QDir(workspace).absolutePath());
+    auto &runs = indexRuns();
+    const bool running = runs.count(key) > 0;
+    IndexRun &run = runs[key];
+    if (done)
+        run.waiting.push_back(done);
+    if (!running)
+        QTimer::singleShot(0, QCoreApplication::instance(), [key] { indexStep(key); });
 }
 
 } // namespace orvo::server

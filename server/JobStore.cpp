@@ -88,6 +88,15 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &
 
     const QString source = jsonText(job.value(QLatin1String("path")));
     const QString targetFolder = stateFolderForJob(workspace, job, state);
+    // Files move only between real folders of the workspace: never out of it
+    // through a folder that links elsewhere, never in from outside.
+    QString folderProblem;
+    orvo::files::FolderError why = orvo::files::FolderError::None;
+    if (!folderOfPathInside(workspace, source, &folderProblem, &why) && leadsOutside(why))
+        return fail(MoveFailure::Folder, folderProblem);
+    if (workspaceFolderPath(workspace.absolutePath(), relativeStateFolder(job, state), &folderProblem, &why).isEmpty()
+        && leadsOutside(why))
+        return fail(MoveFailure::Folder, folderProblem);
     // A job that already lies in the target folder stays where and as it is.
     if (sameFolder(QFileInfo(source).absolutePath(), targetFolder))
         return true;
@@ -162,6 +171,13 @@ bool moveFileAloneToError(const QDir &workspace, QJsonObject &job, const QString
 {
     const QString source = jsonText(job.value(QLatin1String("path")));
     const QString folder = stateFolderForJob(workspace, job, QStringLiteral("error"));
+    orvo::files::FolderError why = orvo::files::FolderError::None;
+    if (!folderOfPathInside(workspace, source, nullptr, &why) && leadsOutside(why))
+        return false;
+    if (workspaceFolderPath(workspace.absolutePath(), relativeStateFolder(job, QStringLiteral("error")), nullptr, &why)
+            .isEmpty()
+        && leadsOutside(why))
+        return false;
     if (!sameFolder(QFileInfo(source).absolutePath(), folder)) {
         const QString destination = destinationPathForJob(workspace, job, QStringLiteral("error"));
         if (!QFile::rename(source, destination))
@@ -175,12 +191,15 @@ bool moveFileAloneToError(const QDir &workspace, QJsonObject &job, const QString
 }
 
 bool moveOrSetAside(const QDir &workspace, QJsonObject &job, const QString &state, QString &error,
-                    QJsonArray *failedJobs, MoveOutcome &outcome)
+                    QJsonArray *failedJobs, MoveOutcome &outcome, MoveFailure *failureOut)
 {
     outcome = MoveOutcome::Moved;
     MoveFailure failure = MoveFailure::None;
     QString moveError;
-    if (moveJobFileToState(workspace, job, state, moveError, &failure))
+    const bool moved = moveJobFileToState(workspace, job, state, moveError, &failure);
+    if (failureOut)
+        *failureOut = failure;
+    if (moved)
         return true;
     if (failure == MoveFailure::Gone) {
         outcome = MoveOutcome::Gone;
@@ -201,6 +220,11 @@ bool moveOrSetAside(const QDir &workspace, QJsonObject &job, const QString &stat
     }
     error = moveError;
     return false;
+}
+
+QString moveFailureText(const QString &message, MoveFailure failure, const QString &moveError)
+{
+    return failure == MoveFailure::Folder ? message + QLatin1Char(' ') + moveError : message;
 }
 
 } // namespace orvo::server

@@ -14,8 +14,10 @@ bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString
 
 // Why a move failed; PayloadProblem marks a sidecar whose payload is missing,
 // empty, unnamed or outside the workspace (the sidecar itself is fine); Gone
-// marks a job that another process moved away first.
-enum class MoveFailure { None, Other, PayloadProblem, Gone };
+// marks a job that another process moved away first; Folder marks a source or
+// target folder that is not a real folder inside the workspace (the error
+// text then names it).
+enum class MoveFailure { None, Other, PayloadProblem, Gone, Folder };
 
 bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &state, QString &error,
                         MoveFailure *failure = nullptr);
@@ -34,6 +36,10 @@ enum class MoveOutcome { Moved, SetAside, Gone };
 // `failedJobs` (when given); a job that another process took first is Gone.
 // Both count as success; the outcome tells them apart.
 bool moveOrSetAside(const QDir &workspace, QJsonObject &job, const QString &state, QString &error,
-                    QJsonArray *failedJobs, MoveOutcome &outcome);
+                    QJsonArray *failedJobs, MoveOutcome &outcome, MoveFailure *failure = nullptr);
+
+// `message` for a failed move, followed by the folder's problem when a folder
+// refused it.
+QString moveFailureText(const QString &message, MoveFailure failure, const QString &moveError);
 
 } // namespace orvo::server

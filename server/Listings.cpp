@@ -13,9 +13,14 @@ namespace orvo::server {
 
 namespace {
 
-// Readable, visible files of a folder (no folders), by name in UTF-16 order.
-QFileInfoList visibleFiles(const QString &folder)
+// Readable, visible files of a workspace folder (no folders), by name in
+// UTF-16 order. A folder that is not a real folder inside the workspace (a
+// link to elsewhere) lists nothing.
+QFileInfoList visibleFiles(const QDir &workspace, const QString &relative)
 {
+    const QString folder = workspaceFolderPath(workspace.path(), relative);
+    if (folder.isEmpty())
+        return {};
     QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Readable, QDir::Unsorted);
     std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
         return a.fileName() < b.fileName();
@@ -73,9 +78,9 @@ QJsonObject jobSummary(const QString &queue, const QString &state, const QFileIn
 QJsonArray queueJobs(const QDir &workspace, const QString &state)
 {
     QJsonArray jobs;
-    for (const QFileInfo &file : visibleFiles(workspace.filePath(QStringLiteral("automation/") + state)))
+    for (const QFileInfo &file : visibleFiles(workspace, QStringLiteral("automation/") + state))
         jobs.append(jobSummary(QStringLiteral("automation"), state, file));
-    for (const QFileInfo &file : visibleFiles(workspace.filePath(QStringLiteral("print-spool/") + state))) {
+    for (const QFileInfo &file : visibleFiles(workspace, QStringLiteral("print-spool/") + state)) {
         if (file.fileName().endsWith(kSidecarSuffix))
             jobs.append(jobSummary(QStringLiteral("printSpool"), state, file));
     }
@@ -167,8 +172,10 @@ QJsonArray jobPayloads(const QJsonArray &jobs)
 
 int queueFileCount(const QDir &workspace, const QString &relativeFolder)
 {
-    const QStringList names = QDir(workspace.filePath(relativeFolder))
-                                  .entryList(QDir::Files | QDir::Readable, QDir::Unsorted);
+    const QString folder = workspaceFolderPath(workspace.path(), relativeFolder);
+    if (folder.isEmpty())
+        return 0;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::Unsorted);
     if (!relativeFolder.startsWith(QLatin1String("print-spool/")))
         return int(names.size());
     return int(std::count_if(names.begin(), names.end(), [](const QString &name) {

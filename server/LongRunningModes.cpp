@@ -102,6 +102,9 @@ bool runRestServer(QCoreApplication &app, const LongRunningSettings &settings, Q
     addWorkerKeys(state, settings);
     if (!announceStart(settings.workspace, state, error))
         return false;
+    // The job log is taken in while the first requests are served, so that
+    // the reports over it do not read it whole.
+    updateJobLogIndexInSteps(settings.workspace, {});
     return runWorkers(app, settings, settings.watchHotfolders, error);
 }
 

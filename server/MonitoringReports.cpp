@@ -9,6 +9,9 @@
 #include <QJsonArray>
 #include <QMap>
 
+#include <algorithm>
+#include <limits>
+
 namespace orvo::server {
 
 namespace {
@@ -21,23 +24,6 @@ QJsonObject reportHead(const QString &workspace, const char *format)
     report.insert(QStringLiteral("workspace"), QDir(workspace).absolutePath());
     report.insert(QStringLiteral("createdAt"), utcNowText());
     return report;
-}
-
-const char *const kActivityArrays[] = {"incomingJobs", "claimedJobs", "processedJobs", "failedJobs",
-                                       "completedJobs", "prioritizedJobs", "pausedJobs", "resumedJobs",
-                                       "deletedJobs", "duplicatedJobs", "renderedJobs", "dispatchedJobs",
-                                       "retriedJobs", "reprintedJobs", "canceledJobs"};
-
-QJsonObject activityItem(const QString &timestamp, const QString &eventType, const QJsonObject &job)
-{
-    QJsonObject item;
-    item.insert(QStringLiteral("timestamp"), timestamp);
-    item.insert(QStringLiteral("eventType"), eventType);
-    item.insert(QStringLiteral("jobId"), jsonText(job.value(QLatin1String("jobId"))));
-    item.insert(QStringLiteral("state"), jsonText(job.value(QLatin1String("state"))));
-    item.insert(QStringLiteral("queue"), jsonText(job.value(QLatin1String("queue"))));
-    item.insert(QStringLiteral("fileName"), jsonText(job.value(QLatin1String("fileName"))));
-    return item;
 }
 
 } // namespace
@@ -69,20 +55,9 @@ QJsonObject automationSummary(const QString &workspace, int latestJobsLimit, int
 QJsonObject automationMetrics(const QString &workspace, QString &error)
 {
     const QJsonArray jobs = allJobs(QDir(workspace));
-    // The whole log is counted as it streams by; its entries are not kept.
-    int skipped = 0;
-    int totalEvents = 0;
-    QMap<QString, int> eventCounts;
-    const bool read = visitJobLogEntries(
-        workspace,
-        [&](const QJsonObject &entry) {
-            ++totalEvents;
-            const QString type = jsonText(entry.value(QLatin1String("eventType")));
-            if (!type.isEmpty())
-                ++eventCounts[type];
-        },
-        error, &skipped);
-    if (!read || !error.isEmpty())
+    // Counted as the log was taken in; nothing is read again.
+    JobLogTotals totals;
+    if (!jobLogTotals(workspace, totals, error))
         return {};
     QJsonObject byState;
     QJsonObject byQueue;
@@ -91,16 +66,16 @@ QJsonObject automationMetrics(const QString &workspace, QString &error)
         incrementJsonCount(byQueue, jsonText(job.toObject().value(QLatin1String("queue"))));
     }
     QJsonObject byType;
-    for (auto it = eventCounts.constBegin(); it != eventCounts.constEnd(); ++it)
+    for (auto it = totals.eventsByType.constBegin(); it != totals.eventsByType.constEnd(); ++it)
         byType.insert(it.key(), it.value());
 
     QJsonObject report = reportHead(workspace, "ORVO_LABEL_SERVER_METRICS");
     report.insert(QStringLiteral("totalJobs"), jobs.size());
-    report.insert(QStringLiteral("totalEvents"), totalEvents);
+    report.insert(QStringLiteral("totalEvents"), totals.entries);
     report.insert(QStringLiteral("jobsByState"), byState);
     report.insert(QStringLiteral("jobsByQueue"), byQueue);
     report.insert(QStringLiteral("eventsByType"), byType);
-    addSkippedLogLines(report, skipped);
+    addSkippedLogLines(report, int(std::min<qint64>(totals.skippedLines, std::numeric_limits<int>::max())));
     return report;
 }
 
@@ -132,35 +107,15 @@ QJsonObject automationStatus(const QString &workspace, QString &error)
 QJsonObject automationActivity(const QString &workspace, int limit, const QString &jobId, QString &error)
 {
     int skipped = 0;
-    const QJsonArray entries = jobLogEntries(workspace, 0, QString(), jobId, error, &skipped);
+    qint64 total = 0;
+    const QJsonArray items = jobLogActivity(workspace, limit, jobId, total, error, &skipped);
     if (!error.isEmpty())
         return {};
-    auto matches = [&](const QJsonObject &job) {
-        return jobId.isEmpty() || jsonText(job.value(QLatin1String("jobId"))) == jobId;
-    };
-    QJsonArray items;
-    for (const QJsonValue &value : entries) {
-        const QJsonObject entry = value.toObject();
-        // Server lines carry their time as "createdAt"; other writers use "timestamp".
-        QString timestamp = jsonText(entry.value(QLatin1String("createdAt")));
-        if (timestamp.isEmpty())
-            timestamp = jsonText(entry.value(QLatin1String("timestamp")));
-        const QString eventType = jsonText(entry.value(QLatin1String("eventType")));
-        const QJsonValue queued = entry.value(QLatin1String("queuedJob"));
-        if (queued.isObject() && matches(queued.toObject()))
-            items.append(activityItem(timestamp, eventType, queued.toObject()));
-        for (const char *key : kActivityArrays) {
-            for (const QJsonValue &job : entry.value(QLatin1String(key)).toArray()) {
-                if (matches(job.toObject()))
-                    items.append(activityItem(timestamp, eventType, job.toObject()));
-            }
-        }
-    }
     QJsonObject report = reportHead(workspace, "ORVO_LABEL_SERVER_ACTIVITY");
     report.insert(QStringLiteral("jobId"), jobId);
     report.insert(QStringLiteral("limit"), limit);
-    report.insert(QStringLiteral("totalMatches"), items.size());
-    report.insert(QStringLiteral("activity"), limitedLogEntries(items, limit));
+    report.insert(QStringLiteral("totalMatches"), total);
+    report.insert(QStringLiteral("activity"), items);
     addSkippedLogLines(report, skipped);
     return report;
 }

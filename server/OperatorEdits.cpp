@@ -79,6 +79,13 @@ QJsonArray runEdit(const QString &workspace, const QString &jobId, const Edit &e
             || !jobObjectMatchesJobId(summary, jobId))
             continue;
         const QString path = jsonText(summary.value(QLatin1String("path")));
+        // The target folder is checked before the file is touched.
+        QString folderProblem;
+        orvo::files::FolderError why = orvo::files::FolderError::None;
+        if (!folderOfPathInside(root, edit.target(root, summary), &folderProblem, &why) && leadsOutside(why)) {
+            error = message(edit.messages.rename, path) + QLatin1Char(' ') + folderProblem;
+            return {};
+        }
         QJsonObject job;
         switch (readJobObject(path, job)) {
         case ReadResult::Ok:
@@ -258,6 +265,14 @@ QJsonArray duplicateJobs(const QString &workspace, const QString &jobId, const Q
         summary.insert(QStringLiteral("state"), QStringLiteral("incoming"));
         summary.insert(QStringLiteral("jobId"), newId);
 
+        QString folderProblem;
+        orvo::files::FolderError why = orvo::files::FolderError::None;
+        if (workspaceFolderPath(workspace, QStringLiteral("automation/incoming"), &folderProblem, &why).isEmpty()
+            && leadsOutside(why)) {
+            error = QStringLiteral("could not create duplicate job in '%1'. %2")
+                        .arg(stateFolderForJob(root, summary, QStringLiteral("incoming")), folderProblem);
+            return {};
+        }
         QString target;
         const WriteResult result = writeNewFile(
             [&] { return destinationPathForJob(root, summary, QStringLiteral("incoming")); },

@@ -10,6 +10,8 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
+#include <limits>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #include <winspool.h>
@@ -195,8 +197,8 @@ bool submitOfficialDriverPrintJob(PrintSpooler &spooler, const QString &workspac
         error = QStringLiteral("file print job payload is outside the workspace: %1.").arg(payloadPath);
         return false;
     }
-    QFile readable(canonical);
-    if (!readable.open(QIODevice::ReadOnly)) {
+    QFile readable;
+    if (!orvo::files::openRegularFile(readable, canonical, std::numeric_limits<qint64>::max())) {
         error = QStringLiteral("could not read official-driver payload: %1.").arg(payloadPath);
         return false;
     }

@@ -62,8 +62,9 @@ QJsonArray claimIncomingJobs(const QString &workspace, QString &error, qint64 mi
         const QString path = jsonText(job.value(QLatin1String("path")));
         MoveOutcome outcome = MoveOutcome::Moved;
         QString moveError;
-        if (!moveOrSetAside(root, job, QStringLiteral("processing"), moveError, failedJobs, outcome)) {
-            error = QStringLiteral("could not claim incoming job '%1'.").arg(path);
+        MoveFailure failure = MoveFailure::None;
+        if (!moveOrSetAside(root, job, QStringLiteral("processing"), moveError, failedJobs, outcome, &failure)) {
+            error = moveFailureText(QStringLiteral("could not claim incoming job '%1'.").arg(path), failure, moveError);
             if (claimedBeforeFailure)
                 *claimedBeforeFailure = claimed;
             return {};
@@ -87,8 +88,10 @@ QJsonArray finishProcessingJobs(const QString &workspace, const QString &targetS
         const QString path = jsonText(job.value(QLatin1String("path")));
         MoveOutcome outcome = MoveOutcome::Moved;
         QString moveError;
-        if (!moveOrSetAside(root, job, targetState, moveError, failedJobs, outcome)) {
-            error = QStringLiteral("could not move processing job '%1' to %2.").arg(path, targetState);
+        MoveFailure failure = MoveFailure::None;
+        if (!moveOrSetAside(root, job, targetState, moveError, failedJobs, outcome, &failure)) {
+            error = moveFailureText(QStringLiteral("could not move processing job '%1' to %2.").arg(path, targetState),
+                                    failure, moveError);
             return {};
         }
         if (outcome != MoveOutcome::Moved)
@@ -112,8 +115,9 @@ QJsonArray retryErrorJobs(const QString &workspace, QString &error, const QStrin
         const QString path = jsonText(job.value(QLatin1String("path")));
         MoveOutcome outcome = MoveOutcome::Moved;
         QString moveError;
-        if (!moveOrSetAside(root, job, QStringLiteral("incoming"), moveError, failedJobs, outcome)) {
-            error = QStringLiteral("could not retry error job '%1'.").arg(path);
+        MoveFailure failure = MoveFailure::None;
+        if (!moveOrSetAside(root, job, QStringLiteral("incoming"), moveError, failedJobs, outcome, &failure)) {
+            error = moveFailureText(QStringLiteral("could not retry error job '%1'.").arg(path), failure, moveError);
             return {};
         }
         if (outcome != MoveOutcome::Moved)
@@ -144,8 +148,9 @@ QJsonArray cancelJobs(const QString &workspace, const QString &jobId, const QStr
         const QString path = jsonText(job.value(QLatin1String("path")));
         MoveOutcome outcome = MoveOutcome::Moved;
         QString moveError;
-        if (!moveOrSetAside(root, job, QStringLiteral("error"), moveError, failedJobs, outcome)) {
-            error = QStringLiteral("could not cancel job '%1'.").arg(path);
+        MoveFailure failure = MoveFailure::None;
+        if (!moveOrSetAside(root, job, QStringLiteral("error"), moveError, failedJobs, outcome, &failure)) {
+            error = moveFailureText(QStringLiteral("could not cancel job '%1'.").arg(path), failure, moveError);
             return {};
         }
         if (outcome != MoveOutcome::Moved)
@@ -173,6 +178,13 @@ QJsonArray reprintDoneJobs(const QString &workspace, QString &error, const QStri
             || !jobObjectMatchesJobId(job, jobId))
             continue;
         const QString source = jsonText(job.value(QLatin1String("path")));
+        QString folderProblem;
+        orvo::files::FolderError why = orvo::files::FolderError::None;
+        if (workspaceFolderPath(workspace, QStringLiteral("automation/reprint"), &folderProblem, &why).isEmpty()
+            && leadsOutside(why)) {
+            error = QStringLiteral("could not reprint done job '%1'. %2").arg(source, folderProblem);
+            return {};
+        }
         // The copy appears whole under its name: the reprint folder is polled.
         QByteArray bytes;
         QString readError;

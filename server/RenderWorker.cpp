@@ -129,9 +129,19 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
     }
     const QString renderedFolder = root.filePath(QStringLiteral("rendered"));
     const QString spoolFolder = root.filePath(QStringLiteral("print-spool/incoming"));
-    if (!QDir().mkpath(renderedFolder) || !QDir().mkpath(spoolFolder)) {
-        error = QStringLiteral("could not create render or print-spool directories.");
-        return {};
+    // Both are made when missing, never through a link; output never leaves
+    // the workspace through a folder that links elsewhere.
+    for (const QString &folder : {QStringLiteral("rendered"), QStringLiteral("print-spool/incoming")}) {
+        orvo::files::FolderError why = orvo::files::FolderError::None;
+        QString entry;
+        if (orvo::files::folderInside(workspace, folder, true, &why, &entry).isEmpty()) {
+            error = QStringLiteral("could not create render or print-spool directories.");
+            if (leadsOutside(why)) {
+                reportOnce(orvo::files::folderErrorText(why, entry));
+                error += QLatin1Char(' ') + orvo::files::folderErrorText(why, entry);
+            }
+            return {};
+        }
     }
 
     QJsonArray rendered;

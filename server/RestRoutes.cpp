@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QPointer>
 #include <QTcpSocket>
 
 #include <functional>
@@ -181,20 +182,34 @@ void logs(const Request &r, Answer &a)
 
 void submit(const Request &r, Answer &a)
 {
-    const QJsonObject record = writeAutomationJob(r.workspace, r.body, a.error);
+    bool tooLarge = false;
+    const QJsonObject record = writeAutomationJob(r.workspace, r.body, a.error, &tooLarge);
     if (!a.error.isEmpty()) {
-        a.status = 400;
+        a.status = tooLarge ? 413 : 400;
         addErrorDetails(a.body, a.error);
         return;
     }
+    // The job is in the queue now: the answer says so, whatever becomes of
+    // its records, or a client that tries again would print it twice. A
+    // record that could not be written is told in "warning" and logged.
     QJsonObject queued = serverState(r.workspace, QStringLiteral("queue"));
     queued.insert(QStringLiteral("queuedJob"), record);
-    if (!writeStateFile(r.workspace, queued, a.error)
-        || !appendJobLog(r.workspace, queued, QStringLiteral("server.jobQueued"), a.error))
-        return;
+    QStringList problems;
+    QString problem;
+    if (!writeStateFile(r.workspace, queued, problem))
+        problems.append(problem);
+    problem.clear();
+    if (!appendJobLog(r.workspace, queued, QStringLiteral("server.jobQueued"), problem))
+        problems.append(problem);
     a.status = 201;
     a.body.insert(QStringLiteral("status"), QStringLiteral("queued"));
     a.body.insert(QStringLiteral("queuedJob"), record);
+    if (!problems.isEmpty()) {
+        const QString warning = QStringLiteral("job queued as '%1', but %2")
+                                    .arg(jsonText(record.value(QLatin1String("path"))), problems.join(QLatin1Char(' ')));
+        a.body.insert(QStringLiteral("warning"), warning);
+        qWarning("%s", qUtf8Printable(warning));
+    }
 }
 
 void claim(const Request &r, Answer &a)
@@ -427,11 +442,46 @@ QByteArray routeHttpRequest(const QString &workspace, const QByteArray &request,
     return httpResponse(a.status, httpReasonPhrase(a.status), a.body);
 }
 
-void handleHttpRequest(QTcpSocket *socket, const QString &workspace, const QByteArray &request,
-                       const QString &batchExecutable)
+namespace {
+
+// Whether the request asks for a report or query that reads the job log;
+// only its request line is looked at.
+bool readsJobLog(const QByteArray &request)
+{
+    const qsizetype lineEnd = request.indexOf("\r\n");
+    const QList<QByteArray> words = request.left(lineEnd < 0 ? qsizetype(8192) : qMin(lineEnd, qsizetype(8192))).split(' ');
+    if (words.size() < 2 || words.at(0) != "GET")
+        return false;
+    const QByteArray &target = words.at(1);
+    const qsizetype question = target.indexOf('?');
+    const QByteArray path = question < 0 ? target : target.left(question);
+    return path == "/automation/summary" || path == "/automation/metrics" || path == "/automation/status"
+        || path == "/automation/activity" || path == "/automation/logs";
+}
+
+void answer(QTcpSocket *socket, const QString &workspace, const QByteArray &request, const QString &batchExecutable)
 {
     socket->write(routeHttpRequest(workspace, request, batchExecutable));
     socket->disconnectFromHost();
+}
+
+} // namespace
+
+void handleHttpRequest(QTcpSocket *socket, const QString &workspace, const QByteArray &request,
+                       const QString &batchExecutable)
+{
+    // While a large part of the job log is taken in (after the start, or
+    // when the log was replaced), a query of it waits for that in short steps
+    // and every other request is served meanwhile.
+    if (readsJobLog(request) && jobLogIndexLags(workspace)) {
+        const QPointer<QTcpSocket> guarded(socket);
+        updateJobLogIndexInSteps(workspace, [guarded, workspace, request, batchExecutable] {
+            if (guarded && guarded->state() == QAbstractSocket::ConnectedState)
+                answer(guarded, workspace, request, batchExecutable);
+        });
+        return;
+    }
+    answer(socket, workspace, request, batchExecutable);
 }
 
 } // namespace orvo::server

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QSet>
 
 namespace orvo::server {
 
@@ -23,6 +24,16 @@ QByteArray indentedJson(const QJsonObject &object)
 QByteArray compactJson(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+void reportOnce(const QString &message)
+{
+    // Bounded: a stream of ever new names is reported up to this many.
+    static QSet<QString> reported;
+    if (reported.contains(message) || reported.size() >= 1000)
+        return;
+    reported.insert(message);
+    qWarning("%s", qUtf8Printable(message));
 }
 
 } // namespace orvo::server

@@ -25,6 +25,11 @@ QString utcNowText();
 QByteArray indentedJson(const QJsonObject &object);
 QByteArray compactJson(const QJsonObject &object);
 
+// Writes `message` to the error output the first time it comes up in this
+// process: a refused file or folder is reported when it is first met, not on
+// every pass over it.
+void reportOnce(const QString &message);
+
 // The whole-file writers are shared with the designer.
 using orvo::files::replaceFile;
 using orvo::files::temporaryPathFor;

@@ -6,14 +6,54 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QUuid>
 
 #include <algorithm>
 
 namespace orvo::server {
 
-QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body, QString &error)
+namespace {
+
+// More than the indented text of a JSON value adds to its compact text: each
+// member or element starts a line indented four spaces a level, and each
+// container ends on a line of its own.
+qint64 indentationBound(const QJsonValue &value, qint64 depth)
 {
+    qint64 extra = 0;
+    if (value.isArray()) {
+        for (const QJsonValue &element : value.toArray())
+            extra += 4 * (depth + 1) + 4 + indentationBound(element, depth + 1);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            extra += 4 * (depth + 1) + 4 + indentationBound(it.value(), depth + 1);
+    } else {
+        return 0;
+    }
+    return extra + 4 * depth + 4;
+}
+
+} // namespace
+
+bool storedJobText(const QJsonObject &job, qint64 maxBytes, QByteArray &bytes)
+{
+    bytes = compactJson(job);
+    if (bytes.size() > maxBytes) {
+        bytes.clear();
+        return false;
+    }
+    // The indented text is made only when it surely fits: for a deep job it
+    // would be many times the size of the compact one, and slow to make.
+    if (bytes.size() + indentationBound(job, 0) <= maxBytes)
+        bytes = indentedJson(job);
+    return true;
+}
+
+QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body, QString &error, bool *tooLarge)
+{
+    if (tooLarge)
+        *tooLarge = false;
     QJsonObject job = validatedAutomationJobRequest(body, error);
     if (!error.isEmpty())
         return {};
@@ -39,8 +79,25 @@ QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body,
     }
 
     const QDir root(workspace);
+    QString folderProblem;
+    orvo::files::FolderError why = orvo::files::FolderError::None;
+    if (workspaceFolderPath(workspace, QStringLiteral("automation/incoming"), &folderProblem, &why).isEmpty()
+        && leadsOutside(why)) {
+        error = QStringLiteral("could not create automation job. ") + folderProblem;
+        return {};
+    }
+    // What is stored must stay within what the claim reads; a job that
+    // would not is refused before anything is written.
+    QByteArray bytes;
+    if (!storedJobText(job, kMaxJobFileBytes, bytes)) {
+        if (tooLarge)
+            *tooLarge = true;
+        error = QStringLiteral("automation job is too large: stored, it would take more than %1 bytes.")
+                    .arg(kMaxJobFileBytes);
+        return {};
+    }
     QString path;
-    switch (writeNewFile([&] { return uniqueIncomingJobPath(root, fileName); }, indentedJson(job), path)) {
+    switch (writeNewFile([&] { return uniqueIncomingJobPath(root, fileName); }, bytes, path)) {
     case WriteResult::Ok:
         break;
     case WriteResult::WriteFailed:

@@ -8,9 +8,15 @@
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSysInfo>
+
+#include <algorithm>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -41,12 +47,40 @@ bool ensureWorkspace(const QString &workspacePath, QString &error)
         return false;
     }
     for (const QString &folder : workspaceFolders()) {
-        if (!root.mkpath(folder)) {
-            error = QStringLiteral("could not create workspace folder '%1'.").arg(folder);
+        // Created below the root without following a link, and refused when a
+        // link or a file already stands where a folder belongs.
+        orvo::files::FolderError why = orvo::files::FolderError::None;
+        QString entry;
+        if (orvo::files::folderInside(workspacePath, folder, true, &why, &entry).isEmpty()) {
+            error = leadsOutside(why) ? orvo::files::folderErrorText(why, entry)
+                                      : QStringLiteral("could not create workspace folder '%1'.").arg(folder);
             return false;
         }
     }
     return true;
+}
+
+QString workspaceFolderPath(const QString &workspace, const QString &relative, QString *problem,
+                            orvo::files::FolderError *why)
+{
+    orvo::files::FolderError error = orvo::files::FolderError::None;
+    QString entry;
+    const QString folder = orvo::files::folderInside(workspace, relative, false, &error, &entry);
+    if (why)
+        *why = error;
+    if (!folder.isEmpty())
+        return folder;
+    const QString text = orvo::files::folderErrorText(error, entry);
+    if (leadsOutside(error))
+        reportOnce(text);
+    if (problem)
+        *problem = text;
+    return {};
+}
+
+bool folderOfPathInside(const QDir &workspace, const QString &path, QString *problem, orvo::files::FolderError *why)
+{
+    return !workspaceFolderPath(workspace.absolutePath(), QFileInfo(path).absolutePath(), problem, why).isEmpty();
 }
 
 namespace {
@@ -202,11 +236,15 @@ QString uniqueIncomingJobPath(const QDir &workspace, const QString &requestedNam
     return freeFilePath(workspace.filePath(QStringLiteral("automation/incoming")), name);
 }
 
-QString stateFolderForJob(const QDir &workspace, const QJsonObject &job, const QString &state)
+QString relativeStateFolder(const QJsonObject &job, const QString &state)
 {
     const bool printSpool = job.value(QLatin1String("queue")).toString() == QLatin1String("printSpool");
-    return workspace.filePath((printSpool ? QStringLiteral("print-spool/") : QStringLiteral("automation/"))
-                              + state);
+    return (printSpool ? QStringLiteral("print-spool/") : QStringLiteral("automation/")) + state;
+}
+
+QString stateFolderForJob(const QDir &workspace, const QJsonObject &job, const QString &state)
+{
+    return workspace.filePath(relativeStateFolder(job, state));
 }
 
 QString destinationPathForJob(const QDir &workspace, const QJsonObject &job, const QString &state)
@@ -261,37 +299,146 @@ QString defaultBatchExecutablePath()
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
-std::unique_ptr<QLockFile> lockWorkspace(const QString &workspacePath, QString &error)
+namespace {
+
+QString lockInUseText(const QString &workspace, const QString &holder)
+{
+    return QStringLiteral("workspace '%1' is in use by another server (%2); "
+                          "run one long-running server per workspace.").arg(workspace, holder);
+}
+
+QString lockUnusableText(const QString &workspace, const QString &lockPath, const QString &why)
+{
+    return QStringLiteral("could not lock workspace '%1': '%2' %3; remove it and start the server again.")
+        .arg(workspace, QDir::toNativeSeparators(lockPath), why);
+}
+
+#ifdef Q_OS_UNIX
+
+// Who holds the lock, from what the holder wrote into it: "process <pid> on
+// <host>"; the lock file's name when that cannot be read.
+QString lockHolder(int fd, const QString &lockPath)
+{
+    char text[512];
+    const ssize_t count = ::pread(fd, text, sizeof text, 0);
+    const QList<QByteArray> lines = count > 0 ? QByteArray(text, int(count)).split('\n') : QList<QByteArray>();
+    bool numeric = false;
+    const qint64 pid = lines.value(0).trimmed().toLongLong(&numeric);
+    const QByteArray host = lines.value(2).trimmed();
+    const bool printable = !host.isEmpty() && host.size() <= 255
+        && std::all_of(host.cbegin(), host.cend(), [](char c) { return c > ' ' && c < 0x7f; });
+    if (numeric && pid > 0 && printable)
+        return QStringLiteral("process %1 on %2").arg(pid).arg(QString::fromLatin1(host));
+    return QStringLiteral("lock file '%1'").arg(QDir::toNativeSeparators(lockPath));
+}
+
+#endif
+
+} // namespace
+
+std::unique_ptr<WorkspaceLock> lockWorkspace(const QString &workspacePath, QString &error)
 {
     const QString workspace = QDir(workspacePath).absolutePath();
-    auto lock = std::make_unique<QLockFile>(QDir(workspace).filePath(QStringLiteral("logs/server.lock")));
+    QString problem;
+    const QString logs = workspaceFolderPath(workspace, QStringLiteral("logs"), &problem);
+    if (logs.isEmpty()) {
+        error = QStringLiteral("could not lock workspace '%1': %2").arg(workspace, problem);
+        return nullptr;
+    }
+    const QString path = logs + QStringLiteral("/server.lock");
+    std::unique_ptr<WorkspaceLock> lock(new WorkspaceLock);
+#ifdef Q_OS_UNIX
+    // The lock is the system's lock on the open file: it ends with the
+    // process, however it ends. What the file holds only names the holder;
+    // a file left by a server that died is taken over whatever it holds.
+    const QByteArray native = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        struct stat entry;
+        if (::lstat(native.constData(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+            error = lockUnusableText(workspace, path, S_ISLNK(entry.st_mode) ? QStringLiteral("is a symbolic link")
+                                                                             : QStringLiteral("is not a regular file"));
+            return nullptr;
+        }
+        // Never blocks, never follows a link, never takes a terminal.
+        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                              0644);
+        if (fd < 0) {
+            if (errno == ELOOP) {
+                error = lockUnusableText(workspace, path, QStringLiteral("is a symbolic link"));
+            } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
+                error = QStringLiteral("could not lock workspace '%1': no permission to create '%2'.")
+                            .arg(workspace, QDir::toNativeSeparators(path));
+            } else {
+                error = QStringLiteral("could not lock workspace '%1': '%2' cannot be opened (%3).")
+                            .arg(workspace, QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
+            }
+            return nullptr;
+        }
+        struct stat opened;
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            error = lockUnusableText(workspace, path, QStringLiteral("is not a regular file"));
+            return nullptr;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int why = errno;
+            if (why == EWOULDBLOCK) {
+                error = lockInUseText(workspace, lockHolder(fd, path));
+            } else {
+                error = QStringLiteral("could not lock workspace '%1': '%2' cannot be locked (%3).")
+                            .arg(workspace, QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(why)));
+            }
+            ::close(fd);
+            return nullptr;
+        }
+        // A holder that stopped meanwhile removed the file it had locked:
+        // the lock must be on the file that bears the name now.
+        struct stat named;
+        if (::lstat(native.constData(), &named) != 0 || named.st_dev != opened.st_dev
+            || named.st_ino != opened.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+            + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, holder.constData(), size_t(holder.size()), 0) != holder.size()) {
+            // The lock holds without the note; only the name of the holder is missing.
+            reportOnce(QStringLiteral("could not write the holder into '%1'.").arg(QDir::toNativeSeparators(path)));
+        }
+        lock->m_path = path;
+        lock->m_fd = fd;
+        return lock;
+    }
+    error = QStringLiteral("could not lock workspace '%1': '%2' keeps changing.").arg(workspace, QDir::toNativeSeparators(path));
+    return nullptr;
+#else
+    lock->m_portable = std::make_unique<QLockFile>(path);
     // Only a holder whose process is gone makes the lock stale, however old.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0))
+    lock->m_portable->setStaleLockTime(0);
+    if (lock->m_portable->tryLock(0))
         return lock;
     qint64 pid = 0;
     QString host;
     QString application;
-    switch (lock->error()) {
-    case QLockFile::LockFailedError:
-        if (lock->getLockInfo(&pid, &host, &application)) {
-            error = QStringLiteral("workspace '%1' is in use by another server (process %2 on %3); "
-                                   "run one long-running server per workspace.")
-                        .arg(workspace).arg(pid).arg(host);
-        } else {
-            error = QStringLiteral("workspace '%1' is in use by another server; "
-                                   "run one long-running server per workspace.").arg(workspace);
-        }
-        break;
-    case QLockFile::PermissionError:
-        error = QStringLiteral("could not lock workspace '%1': no permission to create '%2'.")
-                    .arg(workspace, QDir(workspace).filePath(QStringLiteral("logs/server.lock")));
-        break;
-    default:
-        error = QStringLiteral("could not lock workspace '%1'.").arg(workspace);
-        break;
-    }
+    if (lock->m_portable->error() == QLockFile::LockFailedError && lock->m_portable->getLockInfo(&pid, &host, &application))
+        error = lockInUseText(workspace, QStringLiteral("process %1 on %2").arg(pid).arg(host));
+    else if (lock->m_portable->error() == QLockFile::LockFailedError)
+        error = lockInUseText(workspace, QStringLiteral("lock file '%1'").arg(QDir::toNativeSeparators(path)));
+    else
+        error = QStringLiteral("could not lock workspace '%1': '%2' cannot be created.").arg(workspace, QDir::toNativeSeparators(path));
     return nullptr;
+#endif
+}
+
+WorkspaceLock::~WorkspaceLock()
+{
+#ifdef Q_OS_UNIX
+    if (m_fd >= 0) {
+        // Removed while still held, so that no other server locks the old file.
+        ::unlink(QFile::encodeName(m_path).constData());
+        ::close(m_fd);
+    }
+#endif
 }
 
 } // namespace orvo::server

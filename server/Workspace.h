@@ -8,14 +8,36 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
+#include <QLockFile>
 
-class QLockFile;
+#include "plugins-api/AtomicFiles.h"
+
+#include <memory>
 
 namespace orvo::server {
 
+// Creates the workspace and its sixteen folders; each must be a real folder
+// inside the workspace (a link there is refused, naming it).
 bool ensureWorkspace(const QString &workspacePath, QString &error);
 QStringList workspaceFolders();
+
+// The folder `relative` of the workspace as a clean absolute path when it is
+// a real folder inside the workspace, else empty with `problem` naming the
+// entry that refuses it. A folder that leads out of the workspace (a link) is
+// also reported once on the error output.
+QString workspaceFolderPath(const QString &workspace, const QString &relative, QString *problem = nullptr,
+                            orvo::files::FolderError *why = nullptr);
+
+// Whether the folder is refused for leading out of the workspace (a missing
+// folder, or a file in its place, is not: using it simply fails).
+inline bool leadsOutside(orvo::files::FolderError why)
+{
+    return why == orvo::files::FolderError::Linked || why == orvo::files::FolderError::Outside;
+}
+
+// Whether the folder that holds `path` is a real folder of the workspace.
+bool folderOfPathInside(const QDir &workspace, const QString &path, QString *problem = nullptr,
+                        orvo::files::FolderError *why = nullptr);
 
 // Job and sidecar files are read only when they are regular files of at most
 // this many bytes (the bound of the batch renderer's job reader) and, when
@@ -43,19 +65,38 @@ QString uniqueIncomingJobPath(const QDir &workspace, const QString &requestedNam
 QString destinationPathForJob(const QDir &workspace, const QJsonObject &job, const QString &state);
 
 // The folder of `state` in the job's queue ("print-spool" for a summary whose
-// "queue" is "printSpool", "automation" otherwise).
+// "queue" is "printSpool", "automation" otherwise), absolute and relative to
+// the workspace.
 QString stateFolderForJob(const QDir &workspace, const QJsonObject &job, const QString &state);
+QString relativeStateFolder(const QJsonObject &job, const QString &state);
 
 QString safeJobToken(const QString &text, const QString &fallback);
 bool jobObjectMatchesJobId(const QJsonObject &object, const QString &jobId);
 QString defaultBatchExecutablePath();
 
 // The lock that a long-running server holds on its workspace for its whole
-// life, so that no second one renders or dispatches the same jobs. A holder
-// that died (its process is gone) leaves a stale lock that the next start
-// takes over. On failure: null, with the error text naming the workspace and
-// the holding process.
-std::unique_ptr<QLockFile> lockWorkspace(const QString &workspacePath, QString &error);
+// life, so that no second one renders or dispatches the same jobs. The lock
+// is held by the open file `logs/server.lock`, so a holder that died leaves a
+// stale file that the next start takes over whatever it holds. On failure:
+// null, with the error text naming the workspace and the holding process, or
+// the lock file and how to clear it.
+class WorkspaceLock;
+std::unique_ptr<WorkspaceLock> lockWorkspace(const QString &workspacePath, QString &error);
+
+class WorkspaceLock
+{
+public:
+    ~WorkspaceLock();
+    WorkspaceLock(const WorkspaceLock &) = delete;
+    WorkspaceLock &operator=(const WorkspaceLock &) = delete;
+
+private:
+    friend std::unique_ptr<WorkspaceLock> lockWorkspace(const QString &, QString &);
+    WorkspaceLock() = default;
+    QString m_path;
+    int m_fd = -1;
+    std::unique_ptr<QLockFile> m_portable; // where there are no file locks of the system's own
+};
 
 inline const QString kSidecarSuffix = QStringLiteral(".job.json");
 

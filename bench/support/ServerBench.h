@@ -59,15 +59,18 @@ struct ServerRun
         process.waitForFinished(5000);
     }
 
-    // Resident memory in KiB.
-    long residentKiB() const
+    // Resident memory in KiB, now and at its peak so far.
+    long residentKiB() const { return statusKiB("VmRSS:"); }
+    long peakResidentKiB() const { return statusKiB("VmHWM:"); }
+
+    long statusKiB(const QByteArray &field) const
     {
         QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
         if (!status.open(QIODevice::ReadOnly))
             return -1;
         for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').value(0).toLong();
+            if (line.startsWith(field))
+                return line.mid(field.size()).trimmed().split(' ').value(0).toLong();
         }
         return -1;
     }

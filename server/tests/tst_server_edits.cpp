@@ -119,6 +119,37 @@ private slots:
         QCOMPARE(namesIn(file(QStringLiteral("automation/incoming"))).size(), 2);
     }
 
+    // Stored indented while that fits the bound, else compact; refused when
+    // even the compact text would pass it.
+    void storedTextWithinBound_data()
+    {
+        QTest::addColumn<int>("bound");
+        QTest::addColumn<QString>("stored");
+        const QJsonObject job = object("{'jobId':'A','data':[{'a':[1,2,3]}]}");
+        const qsizetype compact = QJsonDocument(job).toJson(QJsonDocument::Compact).size();
+        const qsizetype indented = QJsonDocument(job).toJson(QJsonDocument::Indented).size();
+        QTest::newRow("room to spare") << 1000000 << "indented";
+        QTest::newRow("indented would pass") << int(indented - 1) << "compact";
+        QTest::newRow("compact just fits") << int(compact) << "compact";
+        QTest::newRow("compact would pass") << int(compact - 1) << "refused";
+    }
+
+    void storedTextWithinBound()
+    {
+        QFETCH(int, bound);
+        QFETCH(QString, stored);
+        const QJsonObject job = object("{'jobId':'A','data':[{'a':[1,2,3]}]}");
+        QByteArray bytes;
+        QCOMPARE(storedJobText(job, bound, bytes), stored != QLatin1String("refused"));
+        if (stored == QLatin1String("indented"))
+            QCOMPARE(bytes, QJsonDocument(job).toJson(QJsonDocument::Indented));
+        else if (stored == QLatin1String("compact"))
+            QCOMPARE(bytes, QJsonDocument(job).toJson(QJsonDocument::Compact));
+        else
+            QVERIFY(bytes.isEmpty());
+        QVERIFY(bytes.size() <= bound);
+    }
+
     void editsNeedJobId()
     {
         QVERIFY(writeFile(file(QStringLiteral("automation/incoming/a.json")), json("{'jobId':''}")));

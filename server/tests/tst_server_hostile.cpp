@@ -8,13 +8,19 @@
 #include "server/tests/RestTestUtil.h"
 #include "tests/support/TestMain.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <iterator>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using namespace orvo::server::test;
 
@@ -138,6 +144,81 @@ bool makeHostile(const QString &kind, const QString &workspace, const QString &o
         return ::mkfifo(QFile::encodeName(path + hostile.name).constData(), 0600) == 0;
     }
     return false;
+}
+
+// Names and contents of every file below `folder`, to show that nothing
+// there was written, moved in or moved out.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        // A FIFO is named, never opened: that could block.
+        files.insert(QDir(folder).relativeFilePath(path), it.fileInfo().isFile() ? readFile(path) : "(not a file)");
+    }
+    return files;
+}
+
+// An entry of the workspace replaced by something the server must refuse:
+// `entry` relative to the workspace, `how` "fifo", "garbage" or "link" to
+// `target` in the test's folder beside the workspace.
+struct Planted
+{
+    const char *kind;
+    const char *entry;
+    const char *how;
+    const char *target;
+    bool oneShotRefused; // one-shot runs end with exit status 255
+    bool serverRefused;  // --serve and --watch-hotfolders end at start with 255
+};
+
+const Planted kPlanted[] = {
+    {"log fifo", "logs/jobs.jsonl", "fifo", "", true, true},
+    {"log linked outside", "logs/jobs.jsonl", "link", "log.jsonl", true, true},
+    {"lock fifo", "logs/server.lock", "fifo", "", false, true},
+    {"lock linked outside", "logs/server.lock", "link", "lock", false, true},
+    // Left by a crash or a disk error: taken over like a stale lock.
+    {"lock garbage", "logs/server.lock", "garbage", "", false, false},
+    // Written by a rename that replaces the link.
+    {"state linked outside", "server-state.json", "link", "state.json", false, false},
+    {"incoming linked outside", "automation/incoming", "link", "queue", true, true},
+    {"processing linked outside", "automation/processing", "link", "queue", true, true},
+    {"done linked outside", "automation/done", "link", "queue", true, true},
+};
+
+bool replaceWithLink(const QString &entry, const QString &target)
+{
+    QFileInfo info(entry);
+    if (info.isDir() && !info.isSymLink())
+        QDir(entry).removeRecursively();
+    else
+        QFile::remove(entry);
+    return QFile::link(target, entry);
+}
+
+bool replaceWithFifo(const QString &entry)
+{
+    QFile::remove(entry);
+    return ::mkfifo(QFile::encodeName(entry).constData(), 0600) == 0;
+}
+
+bool plant(const Planted &planted, const QString &ws, const QString &outside)
+{
+    const QString entry = ws + QLatin1Char('/') + QLatin1String(planted.entry);
+    const QByteArray how(planted.how);
+    if (how == "fifo")
+        return replaceWithFifo(entry);
+    if (how == "garbage")
+        return writeFile(entry, QByteArray("\x00\xff garbage\n\n\n", 14));
+    return replaceWithLink(entry, outside + QLatin1Char('/') + QLatin1String(planted.target));
+}
+
+// The REST server over `ws` on a free port, under the memory limit.
+bool serve(ServerProcess &server, const QString &ws)
+{
+    return server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("0")},
+                        kMemoryLimitKb);
 }
 
 // Reads one HTTP answer from a socket until the peer closes it.
@@ -279,9 +360,7 @@ private slots:
             QVERIFY(entriesIn(ws + QLatin1Char('/') + hostile.folder).contains(hostile.name));
         } else if (mode == QLatin1String("rest")) {
             ServerProcess server;
-            QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"),
-                                  QStringLiteral("0")},
-                                 kMemoryLimitKb));
+            QVERIFY(serve(server, ws));
             QElapsedTimer clock;
             clock.start();
             const HttpAnswer listing = server.request(QStringLiteral("/automation/jobs"));
@@ -337,6 +416,232 @@ private slots:
         }
     }
 
+    // Files and folders of the workspace replaced by what the server must
+    // never block on, read from or write through, in every run mode: each
+    // run ends or starts in bounded time, names the entry it refuses, and
+    // nothing outside the workspace is read, written or moved.
+    void hostileWorkspaceEntries_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("mode");
+        const char *modes[] = {"--scan", "--claim-incoming", "--complete-processing", "--serve", "--watch-hotfolders"};
+        for (int row = 0; row < int(std::size(kPlanted)); ++row) {
+            for (const char *mode : modes)
+                QTest::addRow("%s, %s", kPlanted[row].kind, mode) << row << QString::fromLatin1(mode);
+        }
+    }
+
+    void hostileWorkspaceEntries()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, mode);
+        const Planted &planted = kPlanted[row];
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        const QString outside = root.filePath(QStringLiteral("outside"));
+        QCOMPARE(runLimited({QStringLiteral("-w"), ws, QStringLiteral("--check")}).exitCode, 0);
+        QVERIFY(writeFile(outside + QStringLiteral("/queue/secret.json"), jobText("secret", ",'apiKey':'k-123'")));
+        QVERIFY(writeFile(outside + QStringLiteral("/log.jsonl"), "{\"eventType\":\"outside\"}\n"));
+        QVERIFY(writeFile(outside + QStringLiteral("/lock"), "4242\nother\nhost\n"));
+        QVERIFY(writeFile(outside + QStringLiteral("/state.json"), "{\"outside\":true}\n"));
+        QVERIFY(writeFile(ws + QStringLiteral("/automation/incoming/a.json"), jobText("a")));
+        QVERIFY(writeFile(ws + QStringLiteral("/automation/processing/p.json"), jobText("p")));
+        QVERIFY(plant(planted, ws, outside));
+        const QString entry = ws + QLatin1Char('/') + QLatin1String(planted.entry);
+        const QMap<QString, QByteArray> before = snapshot(outside);
+        const QMap<QString, QByteArray> queuesBefore = snapshot(ws + QStringLiteral("/automation"));
+
+        const bool longRunning = mode == QLatin1String("--serve") || mode == QLatin1String("--watch-hotfolders");
+        const bool refused = longRunning ? planted.serverRefused : planted.oneShotRefused;
+        QByteArray errors;
+        if (longRunning) {
+            ServerProcess server;
+            QElapsedTimer clock;
+            clock.start();
+            const bool started = server.start({QStringLiteral("-w"), ws, mode, QStringLiteral("--port"), QStringLiteral("0"),
+                                               QStringLiteral("--poll-ms"), QStringLiteral("50")},
+                                              kMemoryLimitKb);
+            QVERIFY(clock.elapsed() < kBoundedMs);
+            errors = server.errorOutput();
+            QVERIFY2(started != refused, errors.constData());
+            if (started && mode == QLatin1String("--serve"))
+                QCOMPARE(server.request(QStringLiteral("/health")).status, 200);
+            if (started) {
+                QTest::qWait(200);
+                QVERIFY2(server.running(), server.errorOutput().constData());
+            }
+        } else {
+            const Run run = runLimited({QStringLiteral("-w"), ws, mode});
+            QVERIFY(run.elapsedMs < kBoundedMs);
+            errors = run.err;
+            QCOMPARE(run.exitCode, refused ? 255 : 0);
+        }
+        if (refused) {
+            QVERIFY2(errors.contains(entry.toUtf8()), errors.constData());
+            // A refused run moves no job.
+            QCOMPARE(snapshot(ws + QStringLiteral("/automation")), queuesBefore);
+        }
+        QCOMPARE(snapshot(outside), before);
+        // A state file written over a link replaces the link.
+        if (QByteArray(planted.entry) == "server-state.json")
+            QVERIFY(QFileInfo(entry).isFile() && !QFileInfo(entry).isSymLink());
+    }
+
+    // The same entries planted while the REST server or the watcher runs:
+    // the routes answer at once and say which entry they refuse, "/health"
+    // keeps answering, nothing outside is served or moved.
+    void hostileEntriesWhileRunning_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("log linked to an endless stream") << "log linked to an endless stream";
+        QTest::newRow("log fifo") << "log fifo";
+        QTest::newRow("incoming linked outside") << "incoming linked outside";
+        QTest::newRow("done linked outside") << "done linked outside";
+        QTest::newRow("processing linked outside, watcher") << "processing linked outside, watcher";
+    }
+
+    void hostileEntriesWhileRunning()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        const QString outside = root.filePath(QStringLiteral("outside"));
+        QVERIFY(writeFile(outside + QStringLiteral("/queue/secret.json"), jobText("secret", ",'apiKey':'k-123'")));
+        const bool watcher = kind.endsWith(QLatin1String("watcher"));
+        ServerProcess server;
+        QVERIFY(server.start(watcher ? QStringList{QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"),
+                                                   QStringLiteral("--poll-ms"), QStringLiteral("50"),
+                                                   QStringLiteral("--min-age-ms"), QStringLiteral("0")}
+                                     : QStringList{QStringLiteral("-w"), ws, QStringLiteral("--serve"),
+                                                   QStringLiteral("--port"), QStringLiteral("0")},
+                             kMemoryLimitKb));
+        // A FIFO beside the workspace whose writing end the test holds open:
+        // a read of it never comes to an end.
+        const QString stream = outside + QStringLiteral("/stream");
+        int writer = -1;
+        const auto closeWriter = qScopeGuard([&] {
+            if (writer >= 0)
+                ::close(writer);
+        });
+        if (kind == QLatin1String("log linked to an endless stream")) {
+            QVERIFY(::mkfifo(QFile::encodeName(stream).constData(), 0600) == 0);
+            writer = ::open(QFile::encodeName(stream).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(writer >= 0);
+            const QByteArray zeros(4096, '\0');
+            QVERIFY(::write(writer, zeros.constData(), size_t(zeros.size())) == zeros.size());
+        }
+        const QMap<QString, QByteArray> before = snapshot(outside);
+        QElapsedTimer clock;
+        clock.start();
+        const QString log = ws + QStringLiteral("/logs/jobs.jsonl");
+
+        if (kind.startsWith(QLatin1String("log"))) {
+            if (kind == QLatin1String("log fifo")) {
+                QVERIFY(replaceWithFifo(log));
+            } else {
+                QVERIFY(replaceWithLink(log, stream));
+            }
+            for (const char *route : {"/automation/logs", "/automation/logs?eventType=server.ready", "/automation/metrics",
+                                      "/automation/status", "/automation/activity", "/automation/summary"}) {
+                const HttpAnswer answer = server.request(QString::fromLatin1(route));
+                QCOMPARE(answer.status, 500);
+                QVERIFY2(answer.object().value(QLatin1String("error")).toString().contains(log), answer.body.constData());
+                QCOMPARE(server.request(QStringLiteral("/health")).status, 200);
+            }
+        } else if (kind == QLatin1String("incoming linked outside")) {
+            QVERIFY(replaceWithLink(ws + QStringLiteral("/automation/incoming"), outside + QStringLiteral("/queue")));
+            const HttpAnswer detail = server.request(QStringLiteral("/automation/jobs/detail?jobId=secret"));
+            QCOMPARE(detail.status, 200);
+            QCOMPARE(detail.object().value(QLatin1String("totalMatches")).toInt(), 0);
+            QVERIFY(!detail.body.contains("k-123"));
+            const HttpAnswer listing = server.request(QStringLiteral("/automation/jobs"));
+            QVERIFY(!listing.body.contains("k-123") && !listing.body.contains("secret"));
+            const HttpAnswer claim = server.post(QStringLiteral("/automation/jobs/claim"));
+            QCOMPARE(claim.object().value(QLatin1String("claimedJobs")).toArray().size(), 0);
+            QCOMPARE(entriesIn(ws + QStringLiteral("/automation/processing")), QStringList());
+            QTRY_VERIFY_WITH_TIMEOUT(server.errorOutput().contains((ws + QStringLiteral("/automation/incoming")).toUtf8()),
+                                     5000);
+        } else if (kind == QLatin1String("done linked outside")) {
+            QVERIFY(writeFile(ws + QStringLiteral("/automation/processing/p.json"), jobText("p")));
+            QVERIFY(replaceWithLink(ws + QStringLiteral("/automation/done"), outside + QStringLiteral("/queue")));
+            const HttpAnswer complete = server.post(QStringLiteral("/automation/jobs/complete"));
+            QCOMPARE(complete.status, 500);
+            QVERIFY2(complete.object().value(QLatin1String("error")).toString().contains(ws + QStringLiteral("/automation/done")),
+                     complete.body.constData());
+            QCOMPARE(entriesIn(ws + QStringLiteral("/automation/processing")), QStringList{QStringLiteral("p.json")});
+        } else {
+            // The watcher's claim cannot move into the linked folder: the
+            // pass fails with an error that names the folder, and the job
+            // stays where it was.
+            QVERIFY(replaceWithLink(ws + QStringLiteral("/automation/processing"), outside + QStringLiteral("/queue")));
+            QVERIFY(writeFile(ws + QStringLiteral("/automation/incoming/a.json"), jobText("a")));
+            const QByteArray folder = (ws + QStringLiteral("/automation/processing")).toUtf8();
+            QTRY_VERIFY_WITH_TIMEOUT(server.errorOutput().contains(folder), int(kBoundedMs));
+            QTRY_VERIFY_WITH_TIMEOUT(logEventTypes(ws).contains(QStringLiteral("server.workerError")), 5000);
+            QVERIFY(logLines(ws).last().value(QLatin1String("error")).toString().contains(QString::fromUtf8(folder)));
+            QCOMPARE(entriesIn(ws + QStringLiteral("/automation/incoming")), QStringList{QStringLiteral("a.json")});
+        }
+        QVERIFY(clock.elapsed() < kBoundedMs);
+        QVERIFY(server.running());
+        QCOMPARE(snapshot(outside), before);
+    }
+
+    // A submitted job that is in the queue is answered as queued, also when
+    // its records cannot be written: a client that tries again would print
+    // it twice. What could not be written is told in "warning".
+    void submissionAnswersWhatHappened()
+    {
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        ServerProcess server;
+        QVERIFY(serve(server, ws));
+        // The state file's temporary name, taken by a folder.
+        QVERIFY(QDir().mkpath(ws + QStringLiteral("/.server-state.json.%1.tmp").arg(server.processId())));
+        const QByteArray body = json("{'template':'/t.orvo','printer':'P','jobId':'dup'}");
+        const HttpAnswer answer = server.post(QStringLiteral("/automation/jobs"), body);
+        QCOMPARE(answer.status, 201);
+        QCOMPARE(answer.object().value(QLatin1String("status")).toString(), QStringLiteral("queued"));
+        QVERIFY(!answer.object().contains(QLatin1String("error")));
+        QVERIFY2(answer.object().value(QLatin1String("warning")).toString().contains(
+                     QLatin1String("could not write server state file.")),
+                 answer.body.constData());
+        QCOMPARE(entriesIn(ws + QStringLiteral("/automation/incoming")), QStringList{QStringLiteral("dup.json")});
+        // The job log still has the submission.
+        QCOMPARE(logEventTypes(ws).last(), QStringLiteral("server.jobQueued"));
+    }
+
+    // What is stored is what the claim reads: a small body whose indented
+    // form would pass the job file bound is stored compact and claimed.
+    void submittedJobStaysWithinTheClaimBound()
+    {
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        ServerProcess server;
+        QVERIFY(serve(server, ws));
+        // 70,000 numbers 1,000 arrays deep: 150 kB as sent, over 280 MB indented.
+        QByteArray deep = QByteArray(1000, '[') + '0';
+        for (int i = 0; i < 70000; ++i)
+            deep += ",1";
+        deep += QByteArray(1000, ']');
+        const QByteArray body = json("{'template':'/t.orvo','printer':'P','jobId':'deep','deep':") + deep + '}';
+        QVERIFY(QJsonDocument::fromJson(body).isObject());
+        // Through a file: a command line argument that long is refused.
+        const QString bodyFile = root.filePath(QStringLiteral("body.json"));
+        QVERIFY(writeFile(bodyFile, body));
+        const HttpAnswer answer = server.request(QStringLiteral("/automation/jobs"),
+                                                 {QStringLiteral("-X"), QStringLiteral("POST"), QStringLiteral("--data-binary"),
+                                                  QLatin1Char('@') + bodyFile});
+        QCOMPARE(answer.status, 201);
+        const QString stored = ws + QStringLiteral("/automation/incoming/deep.json");
+        QVERIFY(QFileInfo(stored).size() < 1024 * 1024);
+        QCOMPARE(QJsonDocument::fromJson(readFile(stored)).object().value(QLatin1String("deep")),
+                 QJsonDocument::fromJson(body).object().value(QLatin1String("deep")));
+        const HttpAnswer claim = server.post(QStringLiteral("/automation/jobs/claim"));
+        QCOMPARE(values(claim.object().value(QLatin1String("claimedJobs")).toArray(), "jobId"),
+                 QStringList{QStringLiteral("deep")});
+        QCOMPARE(entriesIn(ws + QStringLiteral("/automation/error")), QStringList());
+    }
+
     // Many connections that each send a large body: together they may hold
     // no more received bytes than the server's total; the one whose bytes
     // would pass it is answered 503 and closed, the others are served, and
@@ -345,9 +650,7 @@ private slots:
     {
         QTemporaryDir root;
         ServerProcess server;
-        QVERIFY(server.start({QStringLiteral("-w"), root.filePath(QStringLiteral("ws")), QStringLiteral("--serve"),
-                              QStringLiteral("--port"), QStringLiteral("0")},
-                             kMemoryLimitKb));
+        QVERIFY(serve(server, root.filePath(QStringLiteral("ws"))));
         const qint64 bodyBytes = qint64(240) << 20;
         const qint64 partBytes = qint64(200) << 20;
         const QByteArray header = "POST /automation/jobs/validate HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
@@ -417,9 +720,7 @@ private slots:
         QTemporaryDir root;
         const QString ws = root.filePath(QStringLiteral("ws"));
         ServerProcess server;
-        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"),
-                              QStringLiteral("0")},
-                             kMemoryLimitKb));
+        QVERIFY(serve(server, ws));
         const QByteArray body = "{\"template\":\"/t.orvo\",\"printer\":\"P\",\"jobId\":\"ctl\",\"fileName\":\"" + fileName + "\"}";
         const HttpAnswer answer = server.post(QStringLiteral("/automation/jobs"), body,
                                               {QStringLiteral("-H"), QStringLiteral("Content-Type: application/json")});
@@ -442,9 +743,7 @@ private slots:
         QTemporaryDir root;
         const QString ws = root.filePath(QStringLiteral("ws"));
         ServerProcess server;
-        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"),
-                              QStringLiteral("0")},
-                             kMemoryLimitKb));
+        QVERIFY(serve(server, ws));
         const int jobs = 1500;
         for (int round = 0; round < 3; ++round) {
             for (int i = 0; i < jobs; ++i) {

@@ -1,7 +1,9 @@
 #include "server/JobLog.h"
+#include "server/JobLogIndex.h"
 #include "server/ServerCommon.h"
 #include "server/ServerState.h"
 #include "server/Workspace.h"
+#include "server/tests/JobLogReference.h"
 #include "server/tests/ServerTestUtil.h"
 #include "tests/support/TestMain.h"
 
@@ -211,6 +213,75 @@ private slots:
         const QJsonArray one = jobLogEntries(ws(), 0, QStringLiteral("server.e7"), QString(), error);
         QCOMPARE(one.size(), 1);
         QCOMPARE(one.first()[QLatin1String("pad")].toString().size(), 300000);
+    }
+
+    // What the server keeps of the log follows the file: lines appended
+    // between queries, a last line completed later, a log cut short,
+    // rewritten in place or replaced by another file are answered as a
+    // plain read of the file at that moment answers.
+    void keptIndexFollowsTheLog()
+    {
+        auto line = [](int i, const char *type, const char *jobs) {
+            QByteArray items;
+            for (const QByteArray &id : QByteArray(jobs).split(',')) {
+                if (!id.isEmpty())
+                    items += (items.isEmpty() ? "" : ",") + json("{'jobId':'") + id + json("','state':'s") + QByteArray::number(i) + "\"}";
+            }
+            return json("{'eventType':'") + type + json("','createdAt':'t") + QByteArray::number(i) + json("','claimedJobs':[")
+                + items + "]}\n";
+        };
+        const QStringList jobIds{QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("none")};
+        const QStringList types{QString(), QStringLiteral("server.claim"), QStringLiteral("server.ready")};
+        QByteArray content;
+        auto check = [&](const char *step) {
+            const QString differences = jobLogDifferences(ws(), content, jobIds, types);
+            QVERIFY2(differences.isEmpty(), qPrintable(QString::fromLatin1(step) + QStringLiteral(": ") + differences));
+        };
+        auto append = [&](const QByteArray &bytes) {
+            QFile file(logFile());
+            QVERIFY(file.open(QIODevice::Append));
+            QCOMPARE(file.write(bytes), bytes.size());
+            content += bytes;
+        };
+
+        check("no log");
+        for (int i = 0; i < 300; ++i)
+            append(line(i, i % 3 ? "server.claim" : "server.ready", i % 2 ? "A,B" : "B"));
+        check("first read");
+        append(line(300, "server.claim", "A") + "{\"eventType\":\"server.ready\",\"jobIdFilter\":\"A\"");
+        check("last line without line feed");
+        append("}\n torn {\n\n" + line(301, "server.claim", "A,A"));
+        check("last line completed");
+        append(QByteArray(3 * 1024 * 1024, ' ') + line(302, "server.claim", "B"));
+        check("a line longer than a read block");
+
+        // Cut short in the middle of a line.
+        QVERIFY(QFile::resize(logFile(), 5000));
+        content.truncate(5000);
+        check("cut short");
+        // Rewritten in place to the same length: other lines, same file.
+        QByteArray rewritten;
+        for (int i = 0; rewritten.size() < content.size(); ++i)
+            rewritten += line(1000 + i, "server.ready", "A");
+        rewritten.truncate(content.size());
+        {
+            QFile file(logFile());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(rewritten), rewritten.size());
+        }
+        content = rewritten;
+        check("rewritten in place");
+        // Replaced by another file under the same name.
+        QByteArray replacement;
+        for (int i = 0; i < 50; ++i)
+            replacement += line(2000 + i, "server.claim", "B");
+        QVERIFY(writeFile(logFile() + QStringLiteral(".new"), replacement));
+        QVERIFY(replaceFile(logFile() + QStringLiteral(".new"), logFile()));
+        content = replacement;
+        check("replaced");
+        QVERIFY(QFile::remove(logFile()));
+        content.clear();
+        check("removed");
     }
 
     // A log cut short or replaced between two queries never crashes the

@@ -154,6 +154,33 @@ private slots:
         QVERIFY(jq(report(QStringLiteral("/automation/activity") + query), check));
     }
 
+    // A log replaced while the server runs is read again (a large one in
+    // steps, between which other requests are served): the reports count
+    // the new log, and a query that came meanwhile is answered from it.
+    void replacedLogWhileServing()
+    {
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("--workspace"), m_ws, QStringLiteral("--serve"), QStringLiteral("--port"),
+                              QStringLiteral("0")}));
+        QVERIFY(jq(server.request(QStringLiteral("/automation/metrics")).body, QStringLiteral(".totalEvents == 1")));
+        QByteArray lines;
+        const int count = 30000; // about 5 MB
+        for (int i = 0; i < count; ++i) {
+            const QByteArray id = "J" + QByteArray::number(i % 1000);
+            lines += serverLine(i % 2 ? "server.claim" : "server.complete", "2025-01-01T00:00:00.000Z",
+                                i % 2 ? "claimedJobs" : "completedJobs", id.constData());
+        }
+        QVERIFY(writeFile(path("logs/jobs.new"), lines));
+        QVERIFY(orvo::files::replaceFile(path("logs/jobs.new"), path("logs/jobs.jsonl")));
+        QVERIFY(jq(server.request(QStringLiteral("/automation/metrics")).body, QStringLiteral(
+            ".totalEvents == 30000 and .eventsByType == {\"server.claim\":15000,\"server.complete\":15000}")));
+        QVERIFY(jq(server.request(QStringLiteral("/automation/activity?jobId=J7&limit=2")).body, QStringLiteral(
+            ".totalMatches == 30 and ([.activity[].eventType] == [\"server.claim\",\"server.claim\"])")));
+        QVERIFY(jq(server.request(QStringLiteral("/automation/logs?limit=1&eventType=server.complete")).body,
+                   QStringLiteral(".entries[0].completedJobs[0].jobId == \"J998\"")));
+        QCOMPARE(server.request(QStringLiteral("/health")).status, 200);
+    }
+
     // A damaged line does not hide the rest of the log.
     void damagedLogLine()
     {
