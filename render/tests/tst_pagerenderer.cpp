@@ -151,6 +151,19 @@ private:
         renderer.setAreGroupsContiguous(contiguous);
     }
 
+    // Prints every page to `pdf` through a PDF writer or a printer set to PDF.
+    static bool printPdf(const PageRenderer &renderer, const QString &pdf, bool writer)
+    {
+        if (writer) {
+            QPdfWriter pdfWriter(pdf);
+            return renderer.print(&pdfWriter);
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return renderer.print(&printer);
+    }
+
 private slots:
     void freshRenderer()
     {
@@ -626,15 +639,7 @@ private slots:
         QCOMPARE(renderer.nPages(), 3);
 
         const QString pdf = mDir.filePath(QString("labels-%1-%2.pdf").arg(pageW).arg(writer));
-        if (writer) {
-            QPdfWriter pdfWriter(pdf);
-            QVERIFY(renderer.print(&pdfWriter));
-        } else {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            QVERIFY(renderer.print(&printer));
-        }
+        QVERIFY(printPdf(renderer, pdf, writer));
         QVERIFY(setExactPdfPageBoxes(pdf, renderer.pageRect().size()));
 
         const QString info = runTool("pdfinfo", {"-f", "1", "-l", "10", pdf});
@@ -738,15 +743,7 @@ private slots:
         configure(renderer, 3, 0, false, false);
 
         const QString pdf = mDir.filePath(QString("exact-%1-%2.pdf").arg(pageW).arg(writer));
-        if (writer) {
-            QPdfWriter pdfWriter(pdf);
-            QVERIFY(renderer.print(&pdfWriter));
-        } else {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            QVERIFY(renderer.print(&printer));
-        }
+        QVERIFY(printPdf(renderer, pdf, writer));
         QVERIFY(setExactPdfPageBoxes(pdf, renderer.pageRect().size()));
 
         QProcess check;
