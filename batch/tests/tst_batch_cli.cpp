@@ -355,10 +355,16 @@ private slots:
         for (const QString &page : pages)
             images << path(page);
 
-        QStringList codes = QString::fromUtf8(runTool("zbarimg", QStringList{"-q"} + images)).split('\n', Qt::SkipEmptyParts);
+        // Read as a scanner set up for the labels' symbologies: the mono
+        // rasteriser dithers grey fills differently from run to run, and the
+        // dots now and then pass for a symbol of another kind.
+        QStringList codes = QString::fromUtf8(runTool("zbarimg", QStringList{"-q", "-Sdisable", "-Scode39.enable",
+                                                                             "-Sean13.enable"}
+                                                                     + images))
+                                .split('\n', Qt::SkipEmptyParts);
         codes.sort();
         linear.sort();
-        QCOMPARE(codes, linear);
+        QVERIFY2(codes == linear, qPrintable("read: " + codes.join(", ")));
         // The reader stops once it has the symbols of the page, or after 30 s.
         QStringList read;
         for (int i = 0; i < images.size(); ++i) {

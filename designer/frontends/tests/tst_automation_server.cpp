@@ -125,10 +125,9 @@ private slots:
                                     .canonicalFilePath();
         QCOMPARE(logMessages(dialog).mid(0, 2),
                  (QStringList{QStringLiteral("[SERVER] Starting ") + program, QStringLiteral("[SERVER] Workspace: ") + ws}));
-        // The server's own start report.
-        QTRY_VERIFY_WITH_TIMEOUT(logMessages(dialog).size() > 2, 10000);
-        QVERIFY2(logMessages(dialog).mid(2).join(u'\n').contains(QStringLiteral("ORVO_LABEL_SERVER_STATE")),
-                 qPrintable(logMessages(dialog).join(u'\n')));
+        // The server's own start report, which may arrive in several pieces.
+        QTRY_VERIFY2_WITH_TIMEOUT(logMessages(dialog).mid(2).join(u'\n').contains(QStringLiteral("ORVO_LABEL_SERVER_STATE")),
+                                  qPrintable(logMessages(dialog).join(u'\n')), 10000);
         for (const QString &message : logMessages(dialog))
             QVERIFY2(message.startsWith(QStringLiteral("[SERVER] ")), qPrintable(message));
 
