@@ -75,7 +75,7 @@ private:
     QByteArray m_buffer;
     State m_state = State::Header;
     qsizetype m_bodyStart = -1;
-    qint64 m_needed = 0; // header block and declared body; -1 for all bytes
+    qint64 m_needed = 0; // header block and declared body
     bool m_continue = false;
     int m_refusalStatus = 0;
     QString m_refusalText;

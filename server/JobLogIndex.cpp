@@ -399,8 +399,11 @@ JobLogIndex::Progress JobLogIndex::update(int budgetMs, QString &error)
         position = lineEnd + 1;
         m_scannedEnd = 0;
     }
-    m_indexedEnd = position;
-    m_fingerprint = fingerprintAt(*file, m_indexedEnd);
+    // Unmoved, the fingerprint is the one just compared.
+    if (position != m_indexedEnd) {
+        m_indexedEnd = position;
+        m_fingerprint = fingerprintAt(*file, m_indexedEnd);
+    }
     if (!finished)
         return Progress::More;
     if (!readTail(*file, size))

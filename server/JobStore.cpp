@@ -91,11 +91,8 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &
     // Files move only between real folders of the workspace: never out of it
     // through a folder that links elsewhere, never in from outside.
     QString folderProblem;
-    orvo::files::FolderError why = orvo::files::FolderError::None;
-    if (!folderOfPathInside(workspace, source, &folderProblem, &why) && leadsOutside(why))
-        return fail(MoveFailure::Folder, folderProblem);
-    if (workspaceFolderPath(workspace.absolutePath(), relativeStateFolder(job, state), &folderProblem, &why).isEmpty()
-        && leadsOutside(why))
+    if (folderLeadsOutside(workspace.absolutePath(), QFileInfo(source).absolutePath(), &folderProblem)
+        || folderLeadsOutside(workspace.absolutePath(), relativeStateFolder(job, state), &folderProblem))
         return fail(MoveFailure::Folder, folderProblem);
     // A job that already lies in the target folder stays where and as it is.
     if (sameFolder(QFileInfo(source).absolutePath(), targetFolder))
@@ -171,12 +168,8 @@ bool moveFileAloneToError(const QDir &workspace, QJsonObject &job, const QString
 {
     const QString source = jsonText(job.value(QLatin1String("path")));
     const QString folder = stateFolderForJob(workspace, job, QStringLiteral("error"));
-    orvo::files::FolderError why = orvo::files::FolderError::None;
-    if (!folderOfPathInside(workspace, source, nullptr, &why) && leadsOutside(why))
-        return false;
-    if (workspaceFolderPath(workspace.absolutePath(), relativeStateFolder(job, QStringLiteral("error")), nullptr, &why)
-            .isEmpty()
-        && leadsOutside(why))
+    if (folderLeadsOutside(workspace.absolutePath(), QFileInfo(source).absolutePath())
+        || folderLeadsOutside(workspace.absolutePath(), relativeStateFolder(job, QStringLiteral("error"))))
         return false;
     if (!sameFolder(QFileInfo(source).absolutePath(), folder)) {
         const QString destination = destinationPathForJob(workspace, job, QStringLiteral("error"));

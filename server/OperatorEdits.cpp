@@ -81,8 +81,8 @@ QJsonArray runEdit(const QString &workspace, const QString &jobId, const Edit &e
         const QString path = jsonText(summary.value(QLatin1String("path")));
         // The target folder is checked before the file is touched.
         QString folderProblem;
-        orvo::files::FolderError why = orvo::files::FolderError::None;
-        if (!folderOfPathInside(root, edit.target(root, summary), &folderProblem, &why) && leadsOutside(why)) {
+        if (folderLeadsOutside(root.absolutePath(), QFileInfo(edit.target(root, summary)).absolutePath(),
+                               &folderProblem)) {
             error = message(edit.messages.rename, path) + QLatin1Char(' ') + folderProblem;
             return {};
         }
@@ -266,9 +266,7 @@ QJsonArray duplicateJobs(const QString &workspace, const QString &jobId, const Q
         summary.insert(QStringLiteral("jobId"), newId);
 
         QString folderProblem;
-        orvo::files::FolderError why = orvo::files::FolderError::None;
-        if (workspaceFolderPath(workspace, QStringLiteral("automation/incoming"), &folderProblem, &why).isEmpty()
-            && leadsOutside(why)) {
+        if (folderLeadsOutside(workspace, QStringLiteral("automation/incoming"), &folderProblem)) {
             error = QStringLiteral("could not create duplicate job in '%1'. %2")
                         .arg(stateFolderForJob(root, summary, QStringLiteral("incoming")), folderProblem);
             return {};

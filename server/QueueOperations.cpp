@@ -179,9 +179,7 @@ QJsonArray reprintDoneJobs(const QString &workspace, QString &error, const QStri
             continue;
         const QString source = jsonText(job.value(QLatin1String("path")));
         QString folderProblem;
-        orvo::files::FolderError why = orvo::files::FolderError::None;
-        if (workspaceFolderPath(workspace, QStringLiteral("automation/reprint"), &folderProblem, &why).isEmpty()
-            && leadsOutside(why)) {
+        if (folderLeadsOutside(workspace, QStringLiteral("automation/reprint"), &folderProblem)) {
             error = QStringLiteral("could not reprint done job '%1'. %2").arg(source, folderProblem);
             return {};
         }

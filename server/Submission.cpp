@@ -80,9 +80,7 @@ QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body,
 
     const QDir root(workspace);
     QString folderProblem;
-    orvo::files::FolderError why = orvo::files::FolderError::None;
-    if (workspaceFolderPath(workspace, QStringLiteral("automation/incoming"), &folderProblem, &why).isEmpty()
-        && leadsOutside(why)) {
+    if (folderLeadsOutside(workspace, QStringLiteral("automation/incoming"), &folderProblem)) {
         error = QStringLiteral("could not create automation job. ") + folderProblem;
         return {};
     }

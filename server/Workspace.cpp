@@ -60,27 +60,35 @@ bool ensureWorkspace(const QString &workspacePath, QString &error)
     return true;
 }
 
+namespace {
+
 QString workspaceFolderPath(const QString &workspace, const QString &relative, QString *problem,
-                            orvo::files::FolderError *why)
+                            orvo::files::FolderError &why)
 {
-    orvo::files::FolderError error = orvo::files::FolderError::None;
     QString entry;
-    const QString folder = orvo::files::folderInside(workspace, relative, false, &error, &entry);
-    if (why)
-        *why = error;
+    const QString folder = orvo::files::folderInside(workspace, relative, false, &why, &entry);
     if (!folder.isEmpty())
         return folder;
-    const QString text = orvo::files::folderErrorText(error, entry);
-    if (leadsOutside(error))
+    const QString text = orvo::files::folderErrorText(why, entry);
+    if (leadsOutside(why))
         reportOnce(text);
     if (problem)
         *problem = text;
     return {};
 }
 
-bool folderOfPathInside(const QDir &workspace, const QString &path, QString *problem, orvo::files::FolderError *why)
+} // namespace
+
+QString workspaceFolderPath(const QString &workspace, const QString &relative, QString *problem)
 {
-    return !workspaceFolderPath(workspace.absolutePath(), QFileInfo(path).absolutePath(), problem, why).isEmpty();
+    orvo::files::FolderError why = orvo::files::FolderError::None;
+    return workspaceFolderPath(workspace, relative, problem, why);
+}
+
+bool folderLeadsOutside(const QString &workspace, const QString &folder, QString *problem)
+{
+    orvo::files::FolderError why = orvo::files::FolderError::None;
+    return workspaceFolderPath(workspace, folder, problem, why).isEmpty() && leadsOutside(why);
 }
 
 namespace {

@@ -3,16 +3,16 @@
 // The server workspace: its sixteen folders, JSON file reads, collision-free
 // names in the queue folders, job id tokens and the batch renderer's path.
 
+#include "plugins-api/AtomicFiles.h"
+
 #include <QDir>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
-#include <QLockFile>
-
-#include "plugins-api/AtomicFiles.h"
-
 #include <memory>
+
+class QLockFile;
 
 namespace orvo::server {
 
@@ -25,8 +25,7 @@ QStringList workspaceFolders();
 // a real folder inside the workspace, else empty with `problem` naming the
 // entry that refuses it. A folder that leads out of the workspace (a link) is
 // also reported once on the error output.
-QString workspaceFolderPath(const QString &workspace, const QString &relative, QString *problem = nullptr,
-                            orvo::files::FolderError *why = nullptr);
+QString workspaceFolderPath(const QString &workspace, const QString &relative, QString *problem = nullptr);
 
 // Whether the folder is refused for leading out of the workspace (a missing
 // folder, or a file in its place, is not: using it simply fails).
@@ -35,9 +34,9 @@ inline bool leadsOutside(orvo::files::FolderError why)
     return why == orvo::files::FolderError::Linked || why == orvo::files::FolderError::Outside;
 }
 
-// Whether the folder that holds `path` is a real folder of the workspace.
-bool folderOfPathInside(const QDir &workspace, const QString &path, QString *problem = nullptr,
-                        orvo::files::FolderError *why = nullptr);
+// Whether `folder` (relative to the workspace, or absolute) leads out of the
+// workspace, as workspaceFolderPath finds it; `problem` then names the entry.
+bool folderLeadsOutside(const QString &workspace, const QString &folder, QString *problem = nullptr);
 
 // Job and sidecar files are read only when they are regular files of at most
 // this many bytes (the bound of the batch renderer's job reader) and, when
