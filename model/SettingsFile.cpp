@@ -106,29 +106,29 @@ SettingsFile::Values SettingsFile::parse(const QByteArray &bytes)
     // The toolkit reads its own format: the bytes go to a file of their own
     // in the private folder, under a name never used before in this process
     // (the toolkit keeps what it read per name).
-    Values values;
     const QString path = QFileInfo(mWorkingPath).absolutePath() + QStringLiteral("/.read-")
                          + QString::number(++mParseCount) + QStringLiteral(".ini");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size())
-        return values;
+        return {};
     file.close();
-    {
-        const QSettings reader(path, QSettings::IniFormat);
-        for (const QString &key : reader.allKeys())
-            values.insert(key, reader.value(key));
-    }
+    const Values values = valuesIn(path);
     QFile::remove(path);
+    return values;
+}
+
+SettingsFile::Values SettingsFile::valuesIn(const QString &path)
+{
+    Values values;
+    const QSettings reader(path, QSettings::IniFormat);
+    for (const QString &key : reader.allKeys())
+        values.insert(key, reader.value(key));
     return values;
 }
 
 SettingsFile::Values SettingsFile::workingValues() const
 {
-    Values values;
-    const QSettings working(mWorkingPath, QSettings::IniFormat);
-    for (const QString &key : working.allKeys())
-        values.insert(key, working.value(key));
-    return values;
+    return valuesIn(mWorkingPath);
 }
 
 void SettingsFile::setWorkingValues(const Values &values)

@@ -59,6 +59,8 @@ private:
     // The file's bytes (none when it is missing); false when it was skipped.
     bool readFile(QByteArray &bytes);
     Values parse(const QByteArray &bytes);
+    // Every key of the settings file at `path`, as the toolkit reads it.
+    static Values valuesIn(const QString &path);
     void setWorkingValues(const Values &values);
     Values workingValues() const;
 

@@ -471,6 +471,24 @@ void LibraryDialog::copyDetails()
 
 // ---- Local reusable object commands --------------------------------------
 
+QString LibraryDialog::localLibraryFolder(const QString &title)
+{
+    QString refused;
+    const QString folder = reusableObjectLibraryDirectoryPath(&refused);
+    if (folder.isEmpty()) {
+        prompter().warning(this, title,
+                           refused.isEmpty() ? LibraryText::tr("Could not resolve the reusable object library folder.")
+                                             : refused);
+        return QString();
+    }
+    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        prompter().warning(this, title,
+                           LibraryText::tr("Could not create the reusable object library folder:\n%1").arg(folder));
+        return QString();
+    }
+    return folder;
+}
+
 void LibraryDialog::saveSelection()
 {
     if (!hasSelection()) {
@@ -479,20 +497,9 @@ void LibraryDialog::saveSelection()
             LibraryText::tr("Select one or more objects in the document before saving a reusable object."));
         return;
     }
-    QString refused;
-    const QString folder = reusableObjectLibraryDirectoryPath(&refused);
-    if (folder.isEmpty()) {
-        prompter().warning(this, dialogTitle(),
-                           refused.isEmpty() ? LibraryText::tr("Could not resolve the reusable object library folder.")
-                                             : refused);
+    const QString folder = localLibraryFolder(dialogTitle());
+    if (folder.isEmpty())
         return;
-    }
-    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-        prompter().warning(this, dialogTitle(),
-                           LibraryText::tr("Could not create the reusable object library folder:\n%1")
-                               .arg(folder));
-        return;
-    }
     const QString title = LibraryText::tr("Save Reusable Object");
     const QString defaultName = LibraryText::tr("Reusable object %1")
                                     .arg(QDateTime::currentDateTime().toString(
@@ -538,20 +545,9 @@ void LibraryDialog::importAsset()
                            LibraryText::tr("The selected file is not a valid reusable object asset."));
         return;
     }
-    QString refused;
-    const QString folder = reusableObjectLibraryDirectoryPath(&refused);
-    if (folder.isEmpty()) {
-        prompter().warning(this, title,
-                           refused.isEmpty() ? LibraryText::tr("Could not resolve the reusable object library folder.")
-                                             : refused);
+    const QString folder = localLibraryFolder(title);
+    if (folder.isEmpty())
         return;
-    }
-    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-        prompter().warning(this, title,
-                           LibraryText::tr("Could not create the reusable object library folder:\n%1")
-                               .arg(folder));
-        return;
-    }
     const QString target = uniqueReusableObjectAssetPath(
         folder, reusableObjectFileBase(QFileInfo(chosen).completeBaseName()));
     if (!writeFileSafely(target, bytes, true)) {

@@ -81,6 +81,9 @@ private:
     // Reads the asset file of the current entry; reports and returns false on failure.
     bool readCurrentAsset(const QString &title, const QString &path, QJsonObject *asset);
     bool hasSelection() const;
+    // The local library folder, made when missing; empty after telling the
+    // user (under `title`) why it cannot be used.
+    QString localLibraryFolder(const QString &title);
     QString askName(const QString &title, const QString &value, bool *ok);
 
     DesignerContext *mContext;

@@ -1,11 +1,10 @@
 #include "ProductionQueueWriter.h"
 
 #include "HotfolderConfig.h"
+#include "HotfolderStatus.h"
 #include "ProductionNaming.h"
 #include "plugins-api/AtomicFiles.h"
-#include "services/WorkspaceFolders.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 
@@ -175,10 +174,7 @@ ProductionQueueWrite writeProductionQueueFile(const QJsonObject &document, const
                                               const QDateTime &now, const QString &workspace)
 {
     ProductionQueueWrite result;
-    const bool inWorkspace = !workspace.trimmed().isEmpty() && liesInWorkspace(workspace.trimmed(), incomingFolder);
-    if (incomingFolder.trimmed().isEmpty()
-        || (inWorkspace ? workspaceFolder(workspace.trimmed(), incomingFolder, true, &result.reason).isEmpty()
-                        : !QDir().mkpath(incomingFolder))) {
+    if (incomingFolder.trimmed().isEmpty() || !makeHotfolder(workspace.trimmed(), incomingFolder, &result.reason)) {
         result.outcome = ProductionQueueWrite::FolderFailed;
         result.path = incomingFolder;
         return result;
