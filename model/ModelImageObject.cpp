@@ -217,7 +217,6 @@ QString ModelImageObject::findImageFile(const QString &name) const
             folders << model->dirPath();
         folders << QDir::currentPath();
         folders.removeAll(QString());
-        QDir::setSearchPaths(QStringLiteral("images"), folders);
         path.clear();
         for (const QString &folder : std::as_const(folders)) {
             const QFileInfo candidate(QDir(folder), name);
