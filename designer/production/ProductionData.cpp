@@ -80,6 +80,16 @@ CsvDataStats readCsvUncached(const QString &path)
     return stats;
 }
 
+// The separator as the status line names it.
+QString separatorWord(const QString &name)
+{
+    if (name == QLatin1String("semicolon"))
+        return ProductionText::tr("semicolon", "CSV separator: \"%2 separated\"");
+    if (name == QLatin1String("tab"))
+        return ProductionText::tr("tab", "CSV separator: \"%2 separated\"");
+    return ProductionText::tr("comma", "CSV separator: \"%2 separated\"");
+}
+
 JsonDataStats readJsonUncached(const QString &path)
 {
     JsonDataStats stats;
@@ -399,7 +409,7 @@ DataInspection inspectDataFile(const QString &rawPath, const orvo::plugins::Plug
                                            "Job will only include the selected range.", nullptr,
                                            result.recordCount)
                                   .arg(ProductionText::tr("%n column(s)", nullptr, result.csv.columnCount),
-                                       result.csv.separatorName)
+                                       separatorWord(result.csv.separatorName))
                             : ProductionText::tr("CSV found, but no data records were detected after the header row.");
     } else if (json) {
         result.kind = DataInspection::Json;

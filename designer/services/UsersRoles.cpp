@@ -1,5 +1,6 @@
 #include "services/UsersRoles.h"
 
+#include "services/ActionText.h"
 #include "services/Prompter.h"
 
 #include "model/Settings.h"
@@ -226,8 +227,9 @@ bool activeOperatorHasPermission(const QString &permission)
 }
 
 bool requireActiveOperatorPermission(QWidget *parent, const QString &permission,
-                                     const QString &actionLabel)
+                                     const QString &entryText)
 {
+    const QString actionLabel = withoutAccessLetter(entryText);
     if (activeOperatorHasPermission(permission))
         return true;
 

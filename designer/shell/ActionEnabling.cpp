@@ -1,6 +1,7 @@
 #include "shell/ActionEnabling.h"
 
 #include "canvas/UndoRedoModel.h"
+#include "services/ActionText.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
 
@@ -210,8 +211,8 @@ ActionStates computeActionStates(const ActionFacts &f)
     if (f.undo && design) {
         set({"editUndo"}, f.canUndo);
         set({"editRedo"}, f.canRedo);
-        s.undoText = f.canUndo ? WindowText::tr("Undo %1").arg(f.undoDescription) : WindowText::tr("Undo");
-        s.redoText = f.canRedo ? WindowText::tr("Redo %1").arg(f.redoDescription) : WindowText::tr("Redo");
+        s.undoText = f.canUndo ? WindowText::tr("Undo %1").arg(inMenuEntry(f.undoDescription)) : WindowText::tr("Undo");
+        s.redoText = f.canRedo ? WindowText::tr("Redo %1").arg(inMenuEntry(f.redoDescription)) : WindowText::tr("Redo");
     } else {
         set({"editUndo", "editRedo"}, false);
         s.undoText = WindowText::tr("Undo");

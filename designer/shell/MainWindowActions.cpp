@@ -424,7 +424,7 @@ void MainWindow::createMenus()
              action, submenu);
     fillMenu(kept("menuToolbars", tr("Toolbars")), {"viewFileToolBar", "viewEditorToolBar"}, action,
              submenu);
-    fillMenu(kept("menuGuides", tr("Guides")),
+    fillMenu(kept("menuGuides", tr("Guides", "submenu of the View menu")),
              {"viewSnapToGrid", "viewSnapToGuides", "viewSnapToObjects", "-",
               "viewAddVerticalGuide", "viewAddHorizontalGuide", "viewClearGuides", "-",
               "viewConfigurePrepressZones"},

@@ -10,15 +10,19 @@
 #include "shell/File.h"
 #include "shell/MainWindow.h"
 #include "shell/ModernStyle.h"
+#include "services/ToolkitDialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTextStream>
 #include <QTranslator>
+#include <QSettings>
 
+#include <clocale>
 #include <memory>
 
 namespace vestra {
@@ -99,6 +103,61 @@ bool installPluralForms(QCoreApplication &app, QTranslator &translator, const QS
     return true;
 }
 
+QString earlyLanguageCode(const QStringList &arguments, const QString &settingsFile)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QLatin1String("--"))
+            break;
+        if ((a == QLatin1String("--language") || a == QLatin1String("-language")) && i + 1 < arguments.size())
+            return arguments.at(i + 1);
+        for (const char *prefix : {"--language=", "-language="})
+            if (a.startsWith(QLatin1String(prefix)))
+                return a.mid(int(qstrlen(prefix)));
+    }
+    if (settingsFile.isEmpty() || !QFileInfo(settingsFile).isFile())
+        return QStringLiteral("system");
+    QSettings stored(settingsFile, QSettings::IniFormat);
+    return stored.value(QStringLiteral("Locale/interfaceLanguage"), QStringLiteral("system")).toString();
+}
+
+ToolkitFormatLocale::ToolkitFormatLocale(const QString &code)
+{
+    if (code.isEmpty() || code == QLatin1String("system") || code == QLatin1String("en")
+        || !Settings::supportedInterfaceLanguages().contains(code))
+        return;
+    const QByteArray name = localeForLanguageCode(code).name().toLatin1() + ".UTF-8";
+    for (const char *variable : {"LC_TIME", "LC_NUMERIC", "LC_ALL"}) {
+        mSaved.append({variable, qEnvironmentVariableIsSet(variable), qgetenv(variable)});
+        if (qstrcmp(variable, "LC_ALL") == 0)
+            qunsetenv(variable);
+        else
+            qputenv(variable, name);
+    }
+}
+
+ToolkitFormatLocale::~ToolkitFormatLocale()
+{
+    restore();
+}
+
+void ToolkitFormatLocale::restore()
+{
+    if (mSaved.isEmpty())
+        return;
+    // The toolkit has read the formats; children and the C library keep the
+    // environment's own.
+    (void)QLocale::system().name();
+    for (const Saved &saved : std::as_const(mSaved)) {
+        if (saved.wasSet)
+            qputenv(saved.variable, saved.value);
+        else
+            qunsetenv(saved.variable);
+    }
+    mSaved.clear();
+    std::setlocale(LC_ALL, "");
+}
+
 QList<MainWindow *> openStartupWindows(const QStringList &files)
 {
     QList<MainWindow *> windows;
@@ -123,10 +182,17 @@ QList<MainWindow *> openStartupWindows(const QStringList &files)
 
 int qMain(int argc, char **argv)
 {
-    QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(model::Version::ORGANIZATION_NAME);
     QCoreApplication::setOrganizationDomain(model::Version::ORGANIZATION_DOMAIN);
     QCoreApplication::setApplicationName(model::Version::APPLICATION_NAME);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // The toolkit's dialogs format dates and sizes by the process locale it
+    // reads when the application starts: the interface language's.
+    ToolkitFormatLocale formats(earlyLanguageCode(arguments, Settings::filePath()));
+    QApplication app(argc, argv);
+    formats.restore();
     QCoreApplication::setApplicationVersion(model::Version::LONG_STRING);
     QGuiApplication::setDesktopFileName(model::Version::DESKTOP_FILE_NAME);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmark"));
@@ -153,6 +219,8 @@ int qMain(int argc, char **argv)
     if (!checkLanguageCode(code, err))
         return 1;
     const QLocale locale = localeForLanguageCode(code);
+    QLocale::setDefault(locale);
+    fitToolkitDialogHeaders(app);
 
     // Alive until the event loop has returned.
     QTranslator qtTranslator;

@@ -3,6 +3,7 @@
 // Start-up of the designer program: identity, style, options, language and
 // translators, engine services and the first windows.
 
+#include <QByteArray>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -46,6 +47,31 @@ bool installTranslator(QCoreApplication &app, QTranslator &translator, const QLo
 // language's own catalogue, they also stand for counted texts that catalogue
 // has not translated.
 bool installPluralForms(QCoreApplication &app, QTranslator &translator, const QString &folder);
+
+// The interface language asked for before the application exists: the
+// "--language" option of the arguments, else the one stored in the settings
+// file, else "system".
+QString earlyLanguageCode(const QStringList &arguments, const QString &settingsFile);
+
+// While alive (until restore()), the process environment names the interface
+// language's locale for dates and numbers, so that the toolkit, created in
+// between, formats them in that language; "system" and English change nothing.
+class ToolkitFormatLocale
+{
+public:
+    explicit ToolkitFormatLocale(const QString &code);
+    ~ToolkitFormatLocale();
+    void restore();
+
+private:
+    struct Saved
+    {
+        const char *variable;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Saved> mSaved;
+};
 
 // Opens one window per project that reads, in order, and records each in the
 // recent files; one empty window when none opened. The windows are shown.

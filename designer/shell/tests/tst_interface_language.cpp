@@ -143,6 +143,28 @@ void collectSharedAccessLetters(const QList<QAction *> &actions, const QString &
     }
 }
 
+// The menu bar's titles and the entries of each menu (submenus among them)
+// that have no access letter; entries the user's data names (recent files)
+// are left out.
+void collectEntriesWithoutLetter(const QList<QAction *> &actions, const QString &path, QStringList &out)
+{
+    QStringList used;
+    for (QAction *action : actions)
+        if (!QKeySequence::mnemonic(action->text()).isEmpty())
+            used << QKeySequence::mnemonic(action->text()).toString().right(1);
+    int i = 0;
+    for (QAction *action : actions) {
+        const QString at = path + QLatin1Char('/') + QString::number(i++);
+        if (action->isSeparator() || action->data().isValid() || action->text().isEmpty())
+            continue;
+        if (QKeySequence::mnemonic(action->text()).isEmpty())
+            out << at + QStringLiteral(": ") + action->text() + QStringLiteral("\t[taken: ") + used.join(QString())
+                       + QLatin1Char(']');
+        if (action->menu())
+            collectEntriesWithoutLetter(action->menu()->actions(), at, out);
+    }
+}
+
 QMap<QString, QStringList> sharedAccessLetters()
 {
     MainWindow window;
@@ -231,7 +253,8 @@ private slots:
                                  "Preferences", "&User Manual...", "&About...", "Export &PDF..."}) {
             const QString translated = mw(text);
             QVERIFY2(!translated.isEmpty() && translated != QLatin1String(text), text);
-            QVERIFY2(translated.contains('&') == QString::fromLatin1(text).contains('&'), text);
+            if (QString::fromLatin1(text).contains('&'))
+                QVERIFY2(translated.contains('&'), text);
         }
         QVERIFY(QCoreApplication::translate("StartupView", "New...") != QLatin1String("New..."));
         QVERIFY(QCoreApplication::translate("PreferencesDialog", "Grid") != QLatin1String("Grid"));
@@ -305,6 +328,26 @@ private slots:
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
     }
 
+    // In every translated catalogue each menu title and each entry of the
+    // running menus, submenus among them, can be reached with Alt and a letter.
+    void translatedMenuEntriesHaveAccessLettersOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"fr", "de", "es", "it", "ja", "zh_CN"})
+            QTest::newRow(code) << code;
+    }
+    void translatedMenuEntriesHaveAccessLettersOfTheirOwn()
+    {
+        QFETCH(QString, code);
+        Installed catalogue(code);
+        QVERIFY(catalogue.vestraLoaded);
+        MainWindow window;
+        window.setModel(shelltest::modifiedDocument());
+        QStringList missing;
+        collectEntriesWithoutLetter(window.menuBar()->actions(), QStringLiteral("bar"), missing);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+
     // Counted texts take the plural form of their count: the English forms
     // start-up installs below every catalogue, a catalogue's own forms over
     // them, and the English forms where a catalogue lacks the counted text.
@@ -334,11 +377,15 @@ private slots:
             Installed catalogue(code);
             QCOMPARE(catalogue.vestraLoaded, code != QLatin1String("en"));
             QTEST(printDescription(items, pages), "description");
-            // The job ticket's quantity is not translated yet: English forms.
-            QCOMPARE(QCoreApplication::translate("vestra::MainWindow", "%n label(s)", nullptr, 1),
-                     QStringLiteral("1 label"));
-            QCOMPARE(QCoreApplication::translate("vestra::MainWindow", "%n label(s)", nullptr, 2),
-                     QStringLiteral("2 labels"));
+            // No counted text shows "(s)", in English or translated.
+            for (int n : {1, 2}) {
+                const QString quantity = QCoreApplication::translate("vestra::MainWindow", "%n label(s)", nullptr, n);
+                QVERIFY2(quantity.contains(QString::number(n)) && !quantity.contains(QStringLiteral("(s)")),
+                         qPrintable(quantity));
+            }
+            if (code == QLatin1String("en"))
+                QCOMPARE(QCoreApplication::translate("vestra::MainWindow", "%n label(s)", nullptr, 2),
+                         QStringLiteral("2 labels"));
         }
         QCoreApplication::removeTranslator(&plurals);
     }

@@ -94,8 +94,10 @@ QStringList marks(const QString &text)
     QStringList sorted(seen.begin(), seen.end());
     sorted.sort();
     out << sorted.join(QLatin1Char(' '));
-    out << (QString(text).remove(QStringLiteral("&&")).contains(QLatin1Char('&')) ? QStringLiteral("access letter")
-                                                                                   : QString());
+    // An "&" before a blank is a plain "and", not an access letter.
+    static const QRegularExpression accessLetter(QStringLiteral("&[^&\\s]"));
+    out << (QString(text).remove(QStringLiteral("&&")).contains(accessLetter) ? QStringLiteral("access letter")
+                                                                              : QString());
     static const QRegularExpression tag(QStringLiteral("</?[a-zA-Z]+[^>]*>"));
     QStringList tags;
     for (auto it = tag.globalMatch(text); it.hasNext();)
@@ -178,6 +180,31 @@ private slots:
         }
     }
 
+    // Every message of the shipped catalogues is finished, with every plural
+    // form filled: no English left in a translated window.
+    void shippedCataloguesAreFinished_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QString &code : codes())
+            for (const char *base : {"vestra", "templates"})
+                QTest::newRow(qPrintable(QStringLiteral("%1_%2").arg(QLatin1String(base), code)))
+                    << QStringLiteral(ORVO_SOURCE_DIR "/translations/%1_%2.ts").arg(QLatin1String(base), code);
+    }
+    void shippedCataloguesAreFinished()
+    {
+        QFETCH(QString, path);
+        const QList<Entry> catalogue = entries(path);
+        QVERIFY2(catalogue.size() > 50, qPrintable(path));
+        QStringList unfinished;
+        for (const Entry &e : catalogue) {
+            const bool empty = e.forms.isEmpty() || e.forms.contains(QString());
+            if (!e.finished || empty)
+                unfinished << e.context + QStringLiteral(": ") + e.source;
+        }
+        QVERIFY2(unfinished.isEmpty(), qPrintable(QString::number(unfinished.size()) + QStringLiteral(" unfinished:\n")
+                                                  + unfinished.mid(0, 40).join(QLatin1Char('\n'))));
+    }
+
     // Every counted text has its English forms ("1 label", "2 labels"), so
     // that no window shows "label(s)".
     void englishPluralFormsAreFinished()
@@ -215,7 +242,7 @@ private slots:
     }
 
     // A finished translation keeps its source's placeholders, access letter,
-    // HTML tags and closing ellipsis or colon.
+    // HTML tags and closing ellipsis or colon (it may add an access letter).
     void finishedEntriesKeepTheSourcesMarks()
     {
         QStringList wrong;
@@ -228,7 +255,12 @@ private slots:
                 const QStringList wanted = marks(e.source);
                 for (const QString &form : e.forms) {
                     ++checked;
-                    if (marks(form) != wanted)
+                    QStringList got = marks(form);
+                    // A menu entry the English leaves without a letter gets one
+                    // in a translation.
+                    if (wanted.at(1).isEmpty())
+                        got[1].clear();
+                    if (got != wanted)
                         wrong << code + QStringLiteral(" ") + e.context + QStringLiteral(": ") + e.source
                                      + QStringLiteral(" -> ") + form;
                 }
