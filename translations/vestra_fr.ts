@@ -49,113 +49,113 @@
     <message>
         <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="+59"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual barcode setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration manuelle du code-barres.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medical UDI - GS1 DataMatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI médical - GS1 DataMatrix</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before insertion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple UDI avec GTIN, date de péremption, lot et numéro de série. Les données sont vérifiées selon GS1 avant l&apos;insertion.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logistics SSCC - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>Logistique SSCC - GS1-128</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logistics pallet/carton SSCC sample for warehouse and shipping labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple SSCC de palette/carton pour les étiquettes d&apos;entrepôt et d&apos;expédition.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Food batch/expiry - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentaire lot/péremption - GS1-128</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Food traceability sample with GTIN, best-before date and batch number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de traçabilité alimentaire avec GTIN, date de durabilité minimale et numéro de lot.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Product traceability QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR de traçabilité produit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Generic QR code for product traceability or customer-facing links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code QR générique pour la traçabilité des produits ou des liens destinés aux clients.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Enter barcode data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les données du code-barres.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This barcode style is not available in the local renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce style de code-barres n&apos;est pas disponible dans le moteur de rendu local.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Invalid data for this barcode type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données non valides pour ce type de code-barres.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>This symbology encodes the data as plain text, not as a GS1 symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette symbologie encode les données en texte brut, et non comme symbole GS1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valide : %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valide avec avertissement : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valide - HRI : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished">Valeur lisible par machine : %1</translation>
+        <translation>Valeur lisible par machine : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valide.</translation>
     </message>
     <message>
         <location line="+210"/>
         <location line="+11"/>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant code-barres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open or create a label document before inserting a barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez un document d&apos;étiquette avant d&apos;insérer un code-barres.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Barcode inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-barres inséré</translation>
     </message>
 </context>
 <context>
@@ -186,37 +186,37 @@
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+47"/>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecteurs e-commerce</translation>
     </message>
     <message>
         <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+56"/>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrants</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Associés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof required</source>
-        <translation type="unfinished"></translation>
+        <translation>Épreuve requise</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour la production</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished">Erreur</translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
 </context>
 <context>
@@ -965,12 +965,12 @@
         <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
         <source>Project snapshot: %1, %2, modified: %3</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Instantané du projet : %1, %2, modifié : %3</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n object(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n objet</numerusform>
             <numerusform>%n objets</numerusform>
         </translation>
@@ -978,437 +978,444 @@
     <message numerus="yes">
         <location line="+0"/>
         <source>%n spot color(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ton direct</numerusform>
+            <numerusform>%n tons directs</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+0"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Could not copy the current document file into history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le fichier du document actuel dans l&apos;historique.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save the label document before creating a restorable history entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez le document d&apos;étiquette avant de créer une entrée d&apos;historique restaurable.</translation>
     </message>
     <message>
         <location line="+177"/>
         <source>Project Version Snapshot comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison d&apos;instantanés de version du projet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané actuel : %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Document path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du document</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Document modifié</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 du document</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template part</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence du modèle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;étiquette mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label height mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur d&apos;étiquette mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Labels per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes par page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets au total</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets visibles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets masqués</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Locked objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets verrouillés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets blancs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons directs</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>- Added objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Objets ajoutés : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>- Removed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Objets supprimés : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>- Changed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Objets modifiés : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No tracked differences detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune différence suivie détectée.</translation>
     </message>
     <message>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-275"/>
         <source>Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané de version du projet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Project Snapshot History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des instantanés du projet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Project Snapshot Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la copie de l&apos;instantané du projet</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Project version snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané de version du projet</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+194"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <location line="-192"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le JSON</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le JSON...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save to History</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans l&apos;historique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Compare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>History Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur d&apos;historique...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open History Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier d&apos;historique</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+190"/>
         <location line="+131"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="-299"/>
         <source>Project version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané de version du projet copié</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+74"/>
         <source>Could not write snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier d&apos;instantané :
+%1</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Save Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;instantané de version du projet</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+77"/>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="-72"/>
         <source>Project version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané de version du projet enregistré</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not resolve the project version history folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déterminer le dossier d&apos;historique des versions du projet.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not create the project version history folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier d&apos;historique des versions du projet :
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The current label has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étiquette actuelle contient des modifications non enregistrées.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save before adding this project to history so the archived document copy contains the latest edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez avant d&apos;ajouter ce projet à l&apos;historique afin que la copie archivée du document contienne les dernières modifications.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer maintenant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Archive Saved File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver uniquement le fichier enregistré</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The document is still modified. History entry was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document est toujours modifié. L&apos;entrée d&apos;historique n&apos;a pas été créée.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Project version snapshot saved to history</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané de version du projet enregistré dans l&apos;historique</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Compare Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer l&apos;instantané de version du projet</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier d&apos;instantané :
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The selected file is not an ORVO project version snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné n&apos;est pas un instantané de version de projet ORVO.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Objects</source>
-        <translation type="unfinished">Objets</translation>
+        <translation>Objets</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons directs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">Fichier</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Compare Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer la sélection</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restore Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une copie...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>restorable</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurable</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>metadata only</source>
-        <translation type="unfinished"></translation>
+        <translation>métadonnées uniquement</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>History folder: %1
 %n snapshot(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dossier d&apos;historique : %1
+%n instantané</numerusform>
+            <numerusform>Dossier d&apos;historique : %1
+%n instantanés</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+17"/>
         <source>Select a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord un instantané.</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Could not read the selected snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;instantané sélectionné.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>This snapshot has no restorable document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet instantané ne contient pas de copie restaurable du document.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Label documents (*.orvo *.vestra *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents d&apos;étiquette (*.orvo *.vestra *.xml);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Choose a target other than the archived copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une cible autre que la copie archivée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le fichier existant ?
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer le fichier existant :
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not restore the archived document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de restaurer la copie archivée du document.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Project snapshot document copy restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie du document de l&apos;instantané restaurée</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Project snapshot path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de l&apos;instantané copié</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Project Snapshot Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des instantanés du projet</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Comparison report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de comparaison</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copy Report</source>
-        <translation type="unfinished">Copier le rapport</translation>
+        <translation>Copier le rapport</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Project snapshot comparison copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des instantanés du projet copiée</translation>
     </message>
 </context>
 <context>
@@ -1416,32 +1423,32 @@
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+50"/>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation des épreuves</translation>
     </message>
     <message>
         <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+88"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Approuvée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Expirée</translation>
     </message>
 </context>
 <context>
@@ -1637,7 +1644,7 @@ Droit requis : %3</translation>
     <message>
         <location/>
         <source>pp1</source>
-        <translation type="unfinished"></translation>
+        <translation>pp1</translation>
     </message>
     <message>
         <location/>
@@ -1647,7 +1654,7 @@ Droit requis : %3</translation>
     <message>
         <location/>
         <source>pp2</source>
-        <translation type="unfinished"></translation>
+        <translation>pp2</translation>
     </message>
     <message>
         <location/>
@@ -1657,12 +1664,12 @@ Droit requis : %3</translation>
     <message>
         <location/>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <location/>
         <source>pp3</source>
-        <translation type="unfinished"></translation>
+        <translation>pp3</translation>
     </message>
     <message>
         <location/>
@@ -1831,217 +1838,217 @@ Droit requis : %3</translation>
     <message>
         <location filename="../designer/library/LibraryDialog.cpp" line="+54"/>
         <source>Create Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer l&apos;étiquette</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a template entry with a valid page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une entrée de modèle ayant un format de page valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer la ressource</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select an asset entry from an asset pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une entrée de ressource d&apos;un pack de ressources.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la sélection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the currently selected document objects as a local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les objets sélectionnés du document comme objet réutilisable local.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les détails</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the visible library details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les détails affichés de la bibliothèque.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy CSV Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;en-tête CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selected template variable names as a CSV header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les noms de variables du modèle sélectionné comme ligne d&apos;en-tête CSV.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;exemple CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier un exemple CSV de deux lignes pour le modèle sélectionné.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Sample CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;exemple CSV...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un exemple CSV de deux lignes pour le modèle sélectionné.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le JSON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy a structured ORVO library selection package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier un paquet structuré de sélection de la bibliothèque ORVO.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Asset Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin de la ressource</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selected local reusable object file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin du fichier de l&apos;objet réutilisable local sélectionné.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la ressource</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal the selected local reusable object file in the system file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le fichier de l&apos;objet réutilisable local sélectionné dans le gestionnaire de fichiers du système.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une ressource...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import a reusable object .labelasset file into the local library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier .labelasset d&apos;objet réutilisable dans la bibliothèque locale.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la ressource...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export the selected local reusable object to a shareable .labelasset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;objet réutilisable local sélectionné dans un fichier .labelasset partageable.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer la ressource</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duplicate the selected local reusable object as a new variant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer l&apos;objet réutilisable local sélectionné en tant que nouvelle variante.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour la ressource</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace the selected local reusable object with the current document selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer l&apos;objet réutilisable local sélectionné par la sélection actuelle du document.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rename Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la ressource locale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename the selected local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;objet réutilisable local sélectionné.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ressource locale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected local reusable object from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer du disque l&apos;objet réutilisable local sélectionné.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Refresh Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser la bibliothèque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload local reusable objects from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger depuis le disque les objets réutilisables locaux.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Validate Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la bibliothèque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Validate local reusable object files before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les fichiers d&apos;objets réutilisables locaux avant leur utilisation en production.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le rapport de vérification</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the local reusable object validation report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le presse-papiers le rapport de vérification des objets réutilisables locaux.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Validation Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport de vérification...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the local reusable object validation report as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport de vérification des objets réutilisables locaux dans un fichier texte.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier local</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the local reusable object folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des objets réutilisables locaux.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Plugin Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des modules</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2050,469 +2057,483 @@ Droit requis : %3</translation>
         <location line="+11"/>
         <location line="+32"/>
         <source>Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de modèles et de ressources</translation>
     </message>
     <message>
         <location line="-722"/>
         <source>Search templates, assets, industries, features...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher modèles, ressources, secteurs, fonctions...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search library</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans la bibliothèque</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>Secteur</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Template packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Packs de modèles</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+18"/>
         <location line="+19"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Template pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pack de modèles</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Asset packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Packs de ressources</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Asset pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pack de ressources</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Local reusable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets réutilisables locaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+91"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Reusable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Select a template entry with a page size first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord une entrée de modèle ayant un format de page.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Open or create a label document before inserting an asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez un document d&apos;étiquette avant d&apos;insérer une ressource.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select an asset entry first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord une entrée de ressource.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The selected reusable object asset is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ressource d&apos;objet réutilisable sélectionnée est vide ou non valide.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Select one or more objects in the document before saving a reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un ou plusieurs objets dans le document avant d&apos;enregistrer un objet réutilisable.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+59"/>
         <source>Could not resolve the reusable object library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déterminer le dossier de la bibliothèque d&apos;objets réutilisables.</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+59"/>
         <source>Could not create the reusable object library folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de la bibliothèque d&apos;objets réutilisables :
+%1</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Save Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;objet réutilisable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reusable object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Could not write reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la ressource d&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable enregistré</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un objet réutilisable</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources d&apos;objets réutilisables (*.labelasset);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not read reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la ressource d&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+86"/>
         <source>The selected file is not a valid reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné n&apos;est pas une ressource d&apos;objet réutilisable valide.</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Could not import reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer la ressource d&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable importé</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Export Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;objet réutilisable</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reusable object assets (*.labelasset);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources d&apos;objets réutilisables (*.labelasset);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+22"/>
         <source>Reusable object exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable exporté</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le fichier existant ?
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer le fichier existant :
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not export reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter la ressource d&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Duplicate Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer l&apos;objet réutilisable</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copie</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Could not create reusable object duplicate:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le duplicata de l&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable dupliqué</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour l&apos;objet réutilisable</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select one or more document objects before updating the reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un ou plusieurs objets du document avant de mettre à jour l&apos;objet réutilisable.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Replace the reusable object&apos;s stored content with the current document selection?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le contenu enregistré de l&apos;objet réutilisable par la sélection actuelle du document ?
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+32"/>
         <source>The selected file is not a reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné n&apos;est pas une ressource d&apos;objet réutilisable.</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+32"/>
         <source>Could not update reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour l&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>Reusable object updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable mis à jour</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rename Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;objet réutilisable local</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Reusable object metadata was updated, but the file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les métadonnées de l&apos;objet réutilisable ont été mises à jour, mais le fichier n&apos;a pas pu être renommé.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable renommé</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Delete Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;objet réutilisable local</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete this reusable object?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cet objet réutilisable ?
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not delete reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l&apos;objet réutilisable :
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable supprimé</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object library refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque d&apos;objets réutilisables actualisée</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de l&apos;objet réutilisable copié</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reusable object revealed</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet réutilisable affiché</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Select a template or asset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord un modèle ou une ressource.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Select a template with variables first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord un modèle comportant des variables.</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+32"/>
         <source>Select a template with sample data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord un modèle comportant des données d&apos;exemple.</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+10"/>
         <source>Save Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;exemple CSV</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unable to write the selected CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier CSV sélectionné.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Validate Reusable Object Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la bibliothèque d&apos;objets réutilisables</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reusable object library validated</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque d&apos;objets réutilisables vérifiée</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object validation report copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de vérification des objets réutilisables copié</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+6"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished">Enregistrer le rapport de validation</translation>
+        <translation>Enregistrer le rapport de vérification</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished">Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not write validation report:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le rapport de vérification :
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object validation report saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de vérification des objets réutilisables enregistré</translation>
     </message>
     <message>
         <location filename="../designer/library/LibraryExports.cpp" line="+97"/>
         <source>Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du rapport : ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Report schema: 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma du rapport : 1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generated at: %1 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Généré le : %1 UTC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de l&apos;application : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Catalog path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du catalogue : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reusable object library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque d&apos;objets réutilisables : %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier illisible</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>format non valide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>invalid payload MIME type</source>
-        <translation type="unfinished"></translation>
+        <translation>type MIME du contenu non valide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>empty object payload</source>
-        <translation type="unfinished"></translation>
+        <translation>contenu d&apos;objet vide</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK %1 - %2, %3</source>
         <extracomment>%2 and %3 are the counted texts, e.g. &quot;3 objects&quot; and &quot;1200 bytes&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK %1 - %2, %3</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n object(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n objet</numerusform>
             <numerusform>%n objets</numerusform>
         </translation>
@@ -2520,31 +2541,31 @@ Droit requis : %3</translation>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 checked, %2 valid, %3.</source>
         <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiés : %1, valides : %2, %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n issue(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problème</numerusform>
+            <numerusform>%n problèmes</numerusform>
         </translation>
     </message>
     <message>
@@ -2555,214 +2576,220 @@ Droit requis : %3</translation>
     <message>
         <location line="-17"/>
         <source>ERROR %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR %1 - %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue de la bibliothèque de modèles et de ressources est introuvable dans les dossiers des modules.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not open catalog:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le catalogue :
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Catalog is not valid JSON:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue n&apos;est pas un JSON valide :
+%1</translation>
     </message>
     <message>
         <location line="+273"/>
         <source>%1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>short-run</source>
-        <translation type="unfinished"></translation>
+        <translation>petite série</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>max %n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>max. %n étiquette</numerusform>
+            <numerusform>max. %n étiquettes</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>printers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimantes : %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> | %1</source>
-        <translation type="unfinished"></translation>
+        <translation> | %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 | %2 | Create label: %3 | Insert asset: %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | %2 | Créer une étiquette : %3 | Insérer une ressource : %4%5</translation>
     </message>
     <message>
         <location line="+191"/>
         <source>ORVO Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque ORVO</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+14"/>
         <location line="+35"/>
         <source>${PRODUCT_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${PRODUCT_NAME}</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Ingredients: ${INGREDIENTS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrédients : ${INGREDIENTS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Allergens: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Allergènes : ${ALLERGENS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lot ${LOT}  Exp ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot ${LOT}  Exp. ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>${BRAND}</source>
-        <translation type="unfinished"></translation>
+        <translation>${BRAND}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>${NET_WEIGHT}</source>
-        <translation type="unfinished"></translation>
+        <translation>${NET_WEIGHT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SHIP TO: ${RECIPIENT}</source>
-        <translation type="unfinished"></translation>
+        <translation>DESTINATAIRE : ${RECIPIENT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>${ADDRESS_LINE_1}
 ${ADDRESS_LINE_2}
 ${POSTAL_CODE} ${CITY}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ADDRESS_LINE_1}
+${ADDRESS_LINE_2}
+${POSTAL_CODE} ${CITY}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Route: ${ROUTE}</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée : ${ROUTE}</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+151"/>
         <source>(00) ${SSCC}</source>
-        <translation type="unfinished"></translation>
+        <translation>(00) ${SSCC}</translation>
     </message>
     <message>
         <location line="-148"/>
         <source>ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>${ZONE}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ZONE}</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>${DEVICE_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${DEVICE_NAME}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(01) ${GTIN}
 (10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}
+(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CMYK artwork
 White underprint area</source>
-        <translation type="unfinished"></translation>
+        <translation>Visuel CMJN
+Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>DM</source>
-        <translation type="unfinished"></translation>
+        <translation>DM</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>UDI DEVICE IDENTIFIER</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTIFIANT UDI DU DISPOSITIF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(01) ${GTIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ALLERGENS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLERGÈNES</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Contains: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Contient : ${ALLERGENS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>May contain traces of: ${MAY_CONTAIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>Peut contenir des traces de : ${MAY_CONTAIN}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>GS1 HUMAN READABLE INTERPRETATION</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXTE LISIBLE GS1 (HRI)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>(10) ${LOT}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(37) ${COUNT}  (15) ${BEST_BEFORE}</source>
-        <translation type="unfinished"></translation>
+        <translation>(37) ${COUNT}  (15) ${BEST_BEFORE}</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Insert Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer l&apos;objet réutilisable</translation>
     </message>
 </context>
 <context>

@@ -49,113 +49,113 @@
     <message>
         <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="+59"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual barcode setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione manuale del codice a barre.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medical UDI - GS1 DataMatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI medicale - GS1 DataMatrix</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before insertion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio UDI con GTIN, data di scadenza, lotto e numero di serie. I dati vengono verificati secondo GS1 prima dell&apos;inserimento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logistics SSCC - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>Logistica SSCC - GS1-128</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logistics pallet/carton SSCC sample for warehouse and shipping labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio SSCC per pallet/cartone per etichette di magazzino e spedizione.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Food batch/expiry - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentare lotto/scadenza - GS1-128</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Food traceability sample with GTIN, best-before date and batch number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio di tracciabilità alimentare con GTIN, termine minimo di conservazione e numero di lotto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Product traceability QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR di tracciabilità prodotto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Generic QR code for product traceability or customer-facing links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice QR generico per la tracciabilità dei prodotti o per link rivolti ai clienti.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Enter barcode data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire i dati del codice a barre.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This barcode style is not available in the local renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo stile di codice a barre non è disponibile nel motore di rendering locale.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Invalid data for this barcode type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati non validi per questo tipo di codice a barre.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>This symbology encodes the data as plain text, not as a GS1 symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa simbologia codifica i dati come testo semplice, non come simbolo GS1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valido: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valido con avviso: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valido - HRI: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished">Valore leggibile dalla macchina: %1</translation>
+        <translation>Valore leggibile dalla macchina: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valido.</translation>
     </message>
     <message>
         <location line="+210"/>
         <location line="+11"/>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente codici a barre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open or create a label document before inserting a barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un documento di etichetta prima di inserire un codice a barre.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Barcode inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice a barre inserito</translation>
     </message>
 </context>
 <context>
@@ -186,37 +186,37 @@
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+47"/>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettori e-commerce</translation>
     </message>
     <message>
         <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+56"/>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>In arrivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Associati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof required</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova richiesta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto per la produzione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished">Errore</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio</translation>
     </message>
 </context>
 <context>
@@ -965,12 +965,12 @@
         <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
         <source>Project snapshot: %1, %2, modified: %3</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea del progetto: %1, %2, modificato: %3</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n object(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n oggetto</numerusform>
             <numerusform>%n oggetti</numerusform>
         </translation>
@@ -978,437 +978,444 @@
     <message numerus="yes">
         <location line="+0"/>
         <source>%n spot color(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colore spot</numerusform>
+            <numerusform>%n colori spot</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+0"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Could not copy the current document file into history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file del documento corrente nella cronologia.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save the label document before creating a restorable history entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il documento di etichetta prima di creare una voce di cronologia ripristinabile.</translation>
     </message>
     <message>
         <location line="+177"/>
         <source>Project Version Snapshot comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto istantanee versione progetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea corrente: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Document path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso del documento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento modificato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 del documento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template part</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice articolo del modello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza etichetta mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label height mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza etichetta mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Labels per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette per pagina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti totali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti visibili</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti nascosti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Locked objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti bloccati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti bianchi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori spot</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>- Added objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Oggetti aggiunti: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>- Removed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Oggetti rimossi: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>- Changed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Oggetti modificati: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No tracked differences detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna differenza rilevata negli elementi tracciati.</translation>
     </message>
     <message>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-275"/>
         <source>Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea versione progetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Project Snapshot History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia istantanee del progetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Project Snapshot Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina copia dell&apos;istantanea del progetto</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Project version snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea versione progetto</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+194"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <location line="-192"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia JSON</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva JSON...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save to History</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nella cronologia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Compare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta con...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>History Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esplora cronologia...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open History Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella cronologia</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+190"/>
         <location line="+131"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="-299"/>
         <source>Project version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea versione progetto copiata</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+74"/>
         <source>Could not write snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file dell&apos;istantanea:
+%1</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Save Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva istantanea versione progetto</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+77"/>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File JSON (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="-72"/>
         <source>Project version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea versione progetto salvata</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not resolve the project version history folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile determinare la cartella della cronologia delle versioni del progetto.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not create the project version history folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella della cronologia delle versioni del progetto:
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The current label has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;etichetta corrente contiene modifiche non salvate.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save before adding this project to history so the archived document copy contains the latest edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare prima di aggiungere questo progetto alla cronologia, in modo che la copia archiviata del documento contenga le ultime modifiche.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva ora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Archive Saved File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivia solo il file salvato</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The document is still modified. History entry was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento risulta ancora modificato. La voce di cronologia non è stata creata.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Project version snapshot saved to history</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea versione progetto salvata nella cronologia</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Compare Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta istantanea versione progetto</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file dell&apos;istantanea:
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The selected file is not an ORVO project version snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non è un&apos;istantanea di versione di progetto ORVO.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Objects</source>
-        <translation type="unfinished">Oggetti</translation>
+        <translation>Oggetti</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>File</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Compare Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta selezionati</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restore Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina copia...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia percorso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>restorable</source>
-        <translation type="unfinished"></translation>
+        <translation>ripristinabile</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>metadata only</source>
-        <translation type="unfinished"></translation>
+        <translation>solo metadati</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>History folder: %1
 %n snapshot(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cartella cronologia: %1
+%n istantanea</numerusform>
+            <numerusform>Cartella cronologia: %1
+%n istantanee</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+17"/>
         <source>Select a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un&apos;istantanea.</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Could not read the selected snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;istantanea selezionata.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>This snapshot has no restorable document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa istantanea non contiene una copia ripristinabile del documento.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Label documents (*.orvo *.vestra *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti di etichetta (*.orvo *.vestra *.xml);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Choose a target other than the archived copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere una destinazione diversa dalla copia archiviata.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire il file esistente?
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire il file esistente:
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not restore the archived document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare la copia archiviata del documento.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Project snapshot document copy restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia del documento dell&apos;istantanea ripristinata</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Project snapshot path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dell&apos;istantanea copiato</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Project Snapshot Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto istantanee del progetto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Comparison report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di confronto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copy Report</source>
-        <translation type="unfinished">Copia rapporto</translation>
+        <translation>Copia rapporto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Project snapshot comparison copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto istantanee del progetto copiato</translation>
     </message>
 </context>
 <context>
@@ -1416,32 +1423,32 @@
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+50"/>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvazione delle prove</translation>
     </message>
     <message>
         <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+88"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiutata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaduta</translation>
     </message>
 </context>
 <context>
@@ -1637,7 +1644,7 @@ Autorizzazione richiesta: %3</translation>
     <message>
         <location/>
         <source>pp1</source>
-        <translation type="unfinished"></translation>
+        <translation>pp1</translation>
     </message>
     <message>
         <location/>
@@ -1647,7 +1654,7 @@ Autorizzazione richiesta: %3</translation>
     <message>
         <location/>
         <source>pp2</source>
-        <translation type="unfinished"></translation>
+        <translation>pp2</translation>
     </message>
     <message>
         <location/>
@@ -1657,12 +1664,12 @@ Autorizzazione richiesta: %3</translation>
     <message>
         <location/>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <location/>
         <source>pp3</source>
-        <translation type="unfinished"></translation>
+        <translation>pp3</translation>
     </message>
     <message>
         <location/>
@@ -1831,217 +1838,217 @@ Autorizzazione richiesta: %3</translation>
     <message>
         <location filename="../designer/library/LibraryDialog.cpp" line="+54"/>
         <source>Create Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea etichetta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a template entry with a valid page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una voce di modello con un formato pagina valido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci risorsa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select an asset entry from an asset pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una voce di risorsa da un pacchetto di risorse.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva selezione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the currently selected document objects as a local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva gli oggetti selezionati del documento come oggetto riutilizzabile locale.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia dettagli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the visible library details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia i dettagli visibili della libreria.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy CSV Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia intestazione CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selected template variable names as a CSV header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia i nomi delle variabili del modello selezionato come riga di intestazione CSV.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia esempio CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un esempio CSV di due righe per il modello selezionato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Sample CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva esempio CSV...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva un esempio CSV di due righe per il modello selezionato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia JSON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy a structured ORVO library selection package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un pacchetto strutturato di selezione della libreria ORVO.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Asset Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia percorso risorsa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selected local reusable object file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il percorso del file dell&apos;oggetto riutilizzabile locale selezionato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra risorsa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal the selected local reusable object file in the system file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il file dell&apos;oggetto riutilizzabile locale selezionato nel file manager di sistema.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa risorsa...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import a reusable object .labelasset file into the local library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un file .labelasset di oggetto riutilizzabile nella libreria locale.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta risorsa...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export the selected local reusable object to a shareable .labelasset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;oggetto riutilizzabile locale selezionato in un file .labelasset condivisibile.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica risorsa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duplicate the selected local reusable object as a new variant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica l&apos;oggetto riutilizzabile locale selezionato come nuova variante.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna risorsa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace the selected local reusable object with the current document selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci l&apos;oggetto riutilizzabile locale selezionato con la selezione corrente del documento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rename Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina risorsa locale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename the selected local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina l&apos;oggetto riutilizzabile locale selezionato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina risorsa locale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected local reusable object from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina dal disco l&apos;oggetto riutilizzabile locale selezionato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Refresh Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna libreria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload local reusable objects from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica dal disco gli oggetti riutilizzabili locali.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Validate Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica libreria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Validate local reusable object files before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica i file degli oggetti riutilizzabili locali prima dell&apos;uso in produzione.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia rapporto di verifica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the local reusable object validation report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti il rapporto di verifica degli oggetti riutilizzabili locali.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Validation Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva rapporto di verifica...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the local reusable object validation report as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il rapporto di verifica degli oggetti riutilizzabili locali come file di testo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella locale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the local reusable object folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cartella degli oggetti riutilizzabili locali.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Plugin Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella plugin</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2050,469 +2057,483 @@ Autorizzazione richiesta: %3</translation>
         <location line="+11"/>
         <location line="+32"/>
         <source>Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria modelli e risorse</translation>
     </message>
     <message>
         <location line="-722"/>
         <source>Search templates, assets, industries, features...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca modelli, risorse, settori, funzionalità...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search library</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nella libreria</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>Settore</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Template packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetti di modelli</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+18"/>
         <location line="+19"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Template pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto di modelli</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Asset packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetti di risorse</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Asset pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto di risorse</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorsa</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Local reusable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti riutilizzabili locali</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+91"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Locale</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Reusable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Select a template entry with a page size first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima una voce di modello con un formato pagina.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Open or create a label document before inserting an asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un documento di etichetta prima di inserire una risorsa.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select an asset entry first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima una voce di risorsa.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The selected reusable object asset is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risorsa di oggetto riutilizzabile selezionata è vuota o non valida.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Select one or more objects in the document before saving a reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare uno o più oggetti nel documento prima di salvare un oggetto riutilizzabile.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+59"/>
         <source>Could not resolve the reusable object library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile determinare la cartella della libreria di oggetti riutilizzabili.</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+59"/>
         <source>Could not create the reusable object library folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella della libreria di oggetti riutilizzabili:
+%1</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Save Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva oggetto riutilizzabile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reusable object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Could not write reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la risorsa di oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile salvato</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa oggetto riutilizzabile</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorse di oggetti riutilizzabili (*.labelasset);;File JSON (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not read reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la risorsa di oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+86"/>
         <source>The selected file is not a valid reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non è una risorsa di oggetto riutilizzabile valida.</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Could not import reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare la risorsa di oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile importato</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Export Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta oggetto riutilizzabile</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reusable object assets (*.labelasset);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorse di oggetti riutilizzabili (*.labelasset);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+22"/>
         <source>Reusable object exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile esportato</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire il file esistente?
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire il file esistente:
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not export reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare la risorsa di oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Duplicate Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica oggetto riutilizzabile</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copia</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Could not create reusable object duplicate:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il duplicato dell&apos;oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile duplicato</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna oggetto riutilizzabile</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select one or more document objects before updating the reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare uno o più oggetti del documento prima di aggiornare l&apos;oggetto riutilizzabile.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Replace the reusable object&apos;s stored content with the current document selection?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire il contenuto memorizzato dell&apos;oggetto riutilizzabile con la selezione corrente del documento?
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+32"/>
         <source>The selected file is not a reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non è una risorsa di oggetto riutilizzabile.</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+32"/>
         <source>Could not update reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare l&apos;oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>Reusable object updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile aggiornato</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rename Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina oggetto riutilizzabile locale</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Reusable object metadata was updated, but the file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>I metadati dell&apos;oggetto riutilizzabile sono stati aggiornati, ma non è stato possibile rinominare il file.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile rinominato</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Delete Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina oggetto riutilizzabile locale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete this reusable object?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questo oggetto riutilizzabile?
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not delete reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare l&apos;oggetto riutilizzabile:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile eliminato</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object library refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria di oggetti riutilizzabili aggiornata</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dell&apos;oggetto riutilizzabile copiato</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reusable object revealed</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto riutilizzabile mostrato</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Select a template or asset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un modello o una risorsa.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Select a template with variables first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un modello con variabili.</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+32"/>
         <source>Select a template with sample data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un modello con dati di esempio.</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+10"/>
         <source>Save Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva esempio CSV</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unable to write the selected CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file CSV selezionato.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Validate Reusable Object Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica libreria di oggetti riutilizzabili</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reusable object library validated</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria di oggetti riutilizzabili verificata</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object validation report copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di verifica degli oggetti riutilizzabili copiato</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+6"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished">Salva rapporto di verifica</translation>
+        <translation>Salva rapporto di verifica</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished">File di testo (*.txt);;Tutti i file (*)</translation>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not write validation report:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il rapporto di verifica:
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object validation report saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di verifica degli oggetti riutilizzabili salvato</translation>
     </message>
     <message>
         <location filename="../designer/library/LibraryExports.cpp" line="+97"/>
         <source>Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del rapporto: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Report schema: 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema del rapporto: 1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generated at: %1 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Generato il: %1 UTC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione dell&apos;applicazione: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Catalog path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso del catalogo: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reusable object library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria di oggetti riutilizzabili: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>file non leggibile</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>formato non valido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>invalid payload MIME type</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo MIME del contenuto non valido</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>empty object payload</source>
-        <translation type="unfinished"></translation>
+        <translation>contenuto dell&apos;oggetto vuoto</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK %1 - %2, %3</source>
         <extracomment>%2 and %3 are the counted texts, e.g. &quot;3 objects&quot; and &quot;1200 bytes&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK %1 - %2, %3</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n object(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n oggetto</numerusform>
             <numerusform>%n oggetti</numerusform>
         </translation>
@@ -2520,31 +2541,31 @@ Autorizzazione richiesta: %3</translation>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 checked, %2 valid, %3.</source>
         <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verificati: %1, validi: %2, %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n issue(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problema</numerusform>
+            <numerusform>%n problemi</numerusform>
         </translation>
     </message>
     <message>
@@ -2555,214 +2576,220 @@ Autorizzazione richiesta: %3</translation>
     <message>
         <location line="-17"/>
         <source>ERROR %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE %1 - %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il catalogo della libreria modelli e risorse non è stato trovato nelle cartelle dei plugin.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not open catalog:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il catalogo:
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Catalog is not valid JSON:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il catalogo non è un JSON valido:
+%1</translation>
     </message>
     <message>
         <location line="+273"/>
         <source>%1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>short-run</source>
-        <translation type="unfinished"></translation>
+        <translation>piccola tiratura</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>max %n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>max %n etichetta</numerusform>
+            <numerusform>max %n etichette</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>printers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stampanti: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> | %1</source>
-        <translation type="unfinished"></translation>
+        <translation> | %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 | %2 | Create label: %3 | Insert asset: %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | %2 | Crea etichetta: %3 | Inserisci risorsa: %4%5</translation>
     </message>
     <message>
         <location line="+191"/>
         <source>ORVO Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria ORVO</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+14"/>
         <location line="+35"/>
         <source>${PRODUCT_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${PRODUCT_NAME}</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Ingredients: ${INGREDIENTS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti: ${INGREDIENTS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Allergens: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Allergeni: ${ALLERGENS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lot ${LOT}  Exp ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto ${LOT}  Scad. ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>${BRAND}</source>
-        <translation type="unfinished"></translation>
+        <translation>${BRAND}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>${NET_WEIGHT}</source>
-        <translation type="unfinished"></translation>
+        <translation>${NET_WEIGHT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SHIP TO: ${RECIPIENT}</source>
-        <translation type="unfinished"></translation>
+        <translation>DESTINATARIO: ${RECIPIENT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>${ADDRESS_LINE_1}
 ${ADDRESS_LINE_2}
 ${POSTAL_CODE} ${CITY}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ADDRESS_LINE_1}
+${ADDRESS_LINE_2}
+${POSTAL_CODE} ${CITY}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Route: ${ROUTE}</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinerario: ${ROUTE}</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+151"/>
         <source>(00) ${SSCC}</source>
-        <translation type="unfinished"></translation>
+        <translation>(00) ${SSCC}</translation>
     </message>
     <message>
         <location line="-148"/>
         <source>ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>${ZONE}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ZONE}</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>${DEVICE_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${DEVICE_NAME}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(01) ${GTIN}
 (10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}
+(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CMYK artwork
 White underprint area</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafica CMYK
+Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>DM</source>
-        <translation type="unfinished"></translation>
+        <translation>DM</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>UDI DEVICE IDENTIFIER</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTIFICATIVO UDI DEL DISPOSITIVO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(01) ${GTIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ALLERGENS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLERGENI</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Contains: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene: ${ALLERGENS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>May contain traces of: ${MAY_CONTAIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>Può contenere tracce di: ${MAY_CONTAIN}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>GS1 HUMAN READABLE INTERPRETATION</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTO LEGGIBILE GS1 (HRI)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>(10) ${LOT}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(37) ${COUNT}  (15) ${BEST_BEFORE}</source>
-        <translation type="unfinished"></translation>
+        <translation>(37) ${COUNT}  (15) ${BEST_BEFORE}</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Insert Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci oggetto riutilizzabile</translation>
     </message>
 </context>
 <context>
