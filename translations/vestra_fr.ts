@@ -3359,152 +3359,152 @@ Zone de sous-impression blanche</translation>
         <location line="+21"/>
         <location line="+59"/>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisation</translation>
     </message>
     <message>
         <location line="-323"/>
         <source>Automation plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Module d&apos;automatisation</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Plugin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Module :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation type="unfinished">Type :</translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description:</source>
-        <translation type="unfinished">Description :</translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select a workspace folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier d&apos;espace de travail…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer l&apos;espace de travail</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+251"/>
         <location line="+6"/>
         <source>Label Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur d&apos;étiquettes</translation>
     </message>
     <message>
         <location line="-255"/>
         <location line="+111"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Start Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le serveur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le serveur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pending jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches en attente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan for Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des tâches</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Run Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter la sélection</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Run All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout exécuter</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>(no automation plugins loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun module d&apos;automatisation chargé)</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Select Workspace Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de l&apos;espace de travail</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+22"/>
         <location line="+66"/>
         <source>Please select a workspace folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un dossier d&apos;espace de travail.</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Select one or more jobs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une ou plusieurs tâches à exécuter.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No pending jobs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tâche en attente trouvée.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>orvo-label-server was not found next to this application or in the build folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>orvo-label-server est introuvable à côté de cette application ou dans le dossier de compilation.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>No automation plugins are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun module d&apos;automatisation n&apos;est disponible.</translation>
     </message>
 </context>
 <context>
@@ -3512,62 +3512,62 @@ Zone de sous-impression blanche</translation>
     <message>
         <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="-216"/>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant code-barres</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show human readable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le texte lisible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable check digit when supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le caractère de contrôle si pris en charge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished">Réserver la zone de silence</translation>
+        <translation>Réserver la zone de silence</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Business preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage métier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Symbology</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbologie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options</source>
-        <translation type="unfinished">Options</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer</translation>
     </message>
 </context>
 <context>
@@ -3583,238 +3583,238 @@ Zone de sous-impression blanche</translation>
     <message>
         <location filename="../designer/canvas/ColorPaletteDialog.cpp" line="+100"/>
         <source>Light Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge écarlate clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurre clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméléon clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prune clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolat clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium clair 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium clair 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge écarlate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméléon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prune</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge écarlate foncé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange foncé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurre foncé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméléon foncé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel foncé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prune foncé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolat foncé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium foncé 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium foncé 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris très foncé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Darker Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris plus foncé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris foncé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris moyen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lighter Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris plus clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris très clair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs standard</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Recent Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs récentes</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Custom color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur personnalisée...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spot / Pantone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton direct / Pantone...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use substitution field</source>
-        <translation type="unfinished">Utiliser un champ de substitution</translation>
+        <translation>Utiliser un champ de substitution</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur personnalisée</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Custom Color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur personnalisée %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+12"/>
         <source>Spot / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton direct / Pantone</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du ton direct :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de substitution du ton direct</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage de teinte :</translation>
     </message>
 </context>
 <context>
@@ -3822,52 +3822,52 @@ Zone de sous-impression blanche</translation>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+11"/>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une épreuve</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Browse...</source>
-        <translation type="unfinished">Parcourir...</translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d&apos;épreuve</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de commande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail du client</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asset PDF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource PDF/PNG</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operator comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire de l&apos;opérateur</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Select Proof Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la ressource de l&apos;épreuve</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof assets (*.pdf *.png *.jpg *.jpeg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources d&apos;épreuve (*.pdf *.png *.jpg *.jpeg);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -3878,49 +3878,49 @@ Zone de sous-impression blanche</translation>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecteurs e-commerce</translation>
     </message>
     <message>
         <location line="-205"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browse...</source>
-        <translation type="unfinished">Parcourir...</translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer l&apos;espace de travail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open E-commerce Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier e-commerce</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create Manual Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une commande manuelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une commande JSON</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+128"/>
         <location line="+7"/>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une correspondance SKU</translation>
     </message>
     <message>
         <location line="-134"/>
@@ -3928,106 +3928,106 @@ Zone de sous-impression blanche</translation>
         <location line="+5"/>
         <location line="+4"/>
         <source>Apply SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la correspondance SKU</translation>
     </message>
     <message>
         <location line="-154"/>
         <source>Route to Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer en épreuve</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Route to Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer en production</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le diagnostic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de commande</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Source</source>
-        <translation type="unfinished">Source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Épreuve</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">Fichier</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de la commande</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Select E-commerce Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;espace de travail e-commerce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-commerce workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de travail e-commerce est prêt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not prepare e-commerce workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l&apos;espace de travail e-commerce.</translation>
     </message>
     <message numerus="yes">
         <location line="+70"/>
         <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier de commande e-commerce. Sélectionnez une commande pour l&apos;examiner ou l&apos;acheminer.</numerusform>
+            <numerusform>%n fichiers de commande e-commerce. Sélectionnez une commande pour l&apos;examiner ou l&apos;acheminer.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+9"/>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une commande e-commerce manuelle</translation>
     </message>
     <message>
         <location line="-8"/>
@@ -4036,81 +4036,82 @@ Zone de sous-impression blanche</translation>
         <location line="+28"/>
         <source>Order has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande contient des erreurs de vérification :
+%1</translation>
     </message>
     <message>
         <location line="-95"/>
         <source>Could not write order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la commande.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+12"/>
         <location line="+7"/>
         <source>Import E-commerce Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une commande e-commerce JSON</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON (*.json *.order.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+6"/>
         <source>Could not import order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer la commande.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Another order already uses the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre commande utilise déjà le fichier %1.</translation>
     </message>
     <message>
         <location line="-128"/>
         <source>E-commerce diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic e-commerce copié.</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>SKU and template ID are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le SKU et l&apos;ID de modèle sont obligatoires.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write SKU mapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la correspondance SKU.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+26"/>
         <source>Select an order first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord une commande.</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>No SKU mapping was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correspondance SKU trouvée pour %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not write mapped order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la commande associée.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SKU mapping applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance SKU appliquée.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier cible existe déjà.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not route selected order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;acheminer la commande sélectionnée.</translation>
     </message>
 </context>
 <context>

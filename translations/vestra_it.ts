@@ -3359,152 +3359,152 @@ Area di sottostampa bianca</translation>
         <location line="+21"/>
         <location line="+59"/>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automazione</translation>
     </message>
     <message>
         <location line="-323"/>
         <source>Automation plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin di automazione</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Plugin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation type="unfinished">Tipo:</translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description:</source>
-        <translation type="unfinished">Descrizione:</translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select a workspace folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una cartella dello spazio di lavoro…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara spazio di lavoro</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+251"/>
         <location line="+6"/>
         <source>Label Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server etichette</translation>
     </message>
     <message>
         <location line="-255"/>
         <location line="+111"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestato</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Start Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pending jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavori in attesa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan for Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca lavori</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Run Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui selezionati</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Run All</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui tutti</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>(no automation plugins loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessun plugin di automazione caricato)</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>In esecuzione</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Select Workspace Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella dello spazio di lavoro</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+22"/>
         <location line="+66"/>
         <source>Please select a workspace folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima una cartella dello spazio di lavoro.</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Select one or more jobs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare uno o più lavori da eseguire.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No pending jobs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun lavoro in attesa trovato.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>orvo-label-server was not found next to this application or in the build folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>orvo-label-server non è stato trovato accanto a questa applicazione o nella cartella di build.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>No automation plugins are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun plugin di automazione disponibile.</translation>
     </message>
 </context>
 <context>
@@ -3512,62 +3512,62 @@ Area di sottostampa bianca</translation>
     <message>
         <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="-216"/>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente codici a barre</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show human readable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra testo leggibile</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable check digit when supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la cifra di controllo se supportata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished">Riserva zona di rispetto</translation>
+        <translation>Riserva zona di rispetto</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Business preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimpostazione di settore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Symbology</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbologia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options</source>
-        <translation type="unfinished">Opzioni</translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci</translation>
     </message>
 </context>
 <context>
@@ -3583,238 +3583,238 @@ Area di sottostampa bianca</translation>
     <message>
         <location filename="../designer/canvas/ColorPaletteDialog.cpp" line="+100"/>
         <source>Light Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso scarlatto chiaro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancione chiaro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Burro chiaro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Camaleonte chiaro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzurro cielo chiaro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prugna chiaro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cioccolato chiaro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alluminio chiaro 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alluminio chiaro 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso scarlatto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Burro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Camaleonte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzurro cielo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prugna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cioccolato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alluminio 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alluminio 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso scarlatto scuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancione scuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Burro scuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Camaleonte scuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzurro cielo scuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prugna scuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cioccolato scuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alluminio scuro 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alluminio scuro 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio molto scuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Darker Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio più scuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio scuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio medio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio chiaro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lighter Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio più chiaro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio molto chiaro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori standard</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Recent Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori recenti</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Custom color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore personalizzato...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spot / Pantone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot / Pantone...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use substitution field</source>
-        <translation type="unfinished">Usa campo di sostituzione</translation>
+        <translation>Usa campo di sostituzione</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore personalizzato</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Custom Color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore personalizzato %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+12"/>
         <source>Spot / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot / Pantone</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome colore spot:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore alternativo spot</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tinta:</translation>
     </message>
 </context>
 <context>
@@ -3822,52 +3822,52 @@ Area di sottostampa bianca</translation>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+11"/>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea prova</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Browse...</source>
-        <translation type="unfinished">Sfoglia...</translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID prova</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ordine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail cliente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asset PDF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorsa PDF/PNG</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operator comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento dell&apos;operatore</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Select Proof Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona risorsa della prova</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof assets (*.pdf *.png *.jpg *.jpeg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorse di prova (*.pdf *.png *.jpg *.jpeg);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -3878,49 +3878,49 @@ Area di sottostampa bianca</translation>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettori e-commerce</translation>
     </message>
     <message>
         <location line="-205"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browse...</source>
-        <translation type="unfinished">Sfoglia...</translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara spazio di lavoro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open E-commerce Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella e-commerce</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create Manual Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea ordine manuale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa ordine JSON</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+128"/>
         <location line="+7"/>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi associazione SKU</translation>
     </message>
     <message>
         <location line="-134"/>
@@ -3928,106 +3928,106 @@ Area di sottostampa bianca</translation>
         <location line="+5"/>
         <location line="+4"/>
         <source>Apply SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica associazione SKU</translation>
     </message>
     <message>
         <location line="-154"/>
         <source>Route to Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia alla prova</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Route to Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia alla produzione</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia diagnostica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ordine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Source</source>
-        <translation type="unfinished">Origine</translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>File</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli ordine</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Select E-commerce Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona spazio di lavoro e-commerce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-commerce workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio di lavoro e-commerce è pronto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not prepare e-commerce workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare lo spazio di lavoro e-commerce.</translation>
     </message>
     <message numerus="yes">
         <location line="+70"/>
         <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file di ordine e-commerce. Selezionare un ordine per esaminarlo o instradarlo.</numerusform>
+            <numerusform>%n file di ordini e-commerce. Selezionare un ordine per esaminarlo o instradarlo.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+9"/>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea ordine e-commerce manuale</translation>
     </message>
     <message>
         <location line="-8"/>
@@ -4036,81 +4036,82 @@ Area di sottostampa bianca</translation>
         <location line="+28"/>
         <source>Order has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordine contiene errori di verifica:
+%1</translation>
     </message>
     <message>
         <location line="-95"/>
         <source>Could not write order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;ordine.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+12"/>
         <location line="+7"/>
         <source>Import E-commerce Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa ordine e-commerce JSON</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File JSON (*.json *.order.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+6"/>
         <source>Could not import order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare l&apos;ordine.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Another order already uses the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro ordine usa già il file %1.</translation>
     </message>
     <message>
         <location line="-128"/>
         <source>E-commerce diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica e-commerce copiata.</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>SKU and template ID are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU e ID modello sono obbligatori.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write SKU mapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;associazione SKU.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+26"/>
         <source>Select an order first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un ordine.</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>No SKU mapping was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna associazione SKU trovata per %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not write mapped order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;ordine associato.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SKU mapping applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Associazione SKU applicata.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di destinazione esiste già.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not route selected order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile instradare l&apos;ordine selezionato.</translation>
     </message>
 </context>
 <context>
