@@ -6009,22 +6009,22 @@ Zone de sous-impression blanche</translation>
     <message>
         <location filename="../designer/shell/RecoveryCopiesDialog.cpp" line="+21"/>
         <source>Recovery Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies de récupération</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished">Taille</translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6033,23 +6033,23 @@ Zone de sous-impression blanche</translation>
         <location line="+14"/>
         <location line="+6"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+15"/>
         <source>Open Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la sélection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6057,17 +6057,17 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Select a recovery copy to open it as a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une copie de récupération pour l&apos;ouvrir en tant que projet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No autosaved recovery copies were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune copie de récupération enregistrée automatiquement n&apos;a été trouvée.</translation>
     </message>
     <message>
         <location filename="../designer/shell/UsersRolesDialog.cpp" line="-412"/>
@@ -6075,49 +6075,49 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-1"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Active operator: %1 | Enabled users: %2 | Local store: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur actif : %1 | Utilisateurs activés : %2 | Stockage local : %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished">aucun</translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The selected file is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné n&apos;est pas un objet JSON valide.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The selected file does not contain any users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné ne contient aucun utilisateur.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The selected file does not contain any valid user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné ne contient aucun profil utilisateur valide.</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un utilisateur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit User</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;utilisateur</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6125,44 +6125,44 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+94"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle</translation>
     </message>
     <message>
         <location line="-92"/>
         <location line="+92"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <location line="-89"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-13"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+76"/>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Droits</translation>
     </message>
     <message>
         <location line="-71"/>
         <location line="+71"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-53"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Reset permissions from role</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les droits selon le rôle</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -6175,159 +6175,159 @@ Zone de sous-impression blanche</translation>
         <location line="+20"/>
         <location line="+113"/>
         <source>Users &amp; Roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs et rôles</translation>
     </message>
     <message>
         <location line="-353"/>
         <source>User name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur est obligatoire.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set Active Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme opérateur actif</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des profils...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les profils...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-85"/>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le journal d&apos;audit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d&apos;audit</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Filter audit by operator, action or details</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer le journal par opérateur, action ou détails</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filter audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer le journal d&apos;audit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refresh Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser le journal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Filtered Audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le journal filtré...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+29"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+19"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+27"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Select a user first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord un utilisateur.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not save local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les profils utilisateur locaux.</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+21"/>
         <source>A user with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un utilisateur portant ce nom existe déjà.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;utilisateur « %1 » ?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Disabled users cannot become the active operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un utilisateur désactivé ne peut pas devenir l&apos;opérateur actif.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Filtered Users &amp; Roles audit copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d&apos;audit filtré des utilisateurs et rôles copié.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+5"/>
         <source>Save Filtered Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le journal filtré</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>JSON Lines (*.jsonl);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Lines (*.jsonl);;Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not write audit file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier d&apos;audit.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filtered Users &amp; Roles audit saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d&apos;audit filtré des utilisateurs et rôles enregistré.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+5"/>
         <source>Export User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les profils utilisateur</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -6336,108 +6336,109 @@ Zone de sous-impression blanche</translation>
         <location line="+4"/>
         <location line="+4"/>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Could not write selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier de profils sélectionné.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Users &amp; Roles profiles exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils des utilisateurs et rôles exportés.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des profils utilisateur</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de profils sélectionné.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not back up local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de sauvegarder les profils utilisateur locaux.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not replace local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer les profils utilisateur locaux.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>User profiles imported. A local backup was created before replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils utilisateur importés. Une sauvegarde locale a été créée avant le remplacement.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/BackendPrint.cpp" line="+57"/>
         <source>macOS/CUPS Print Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend d&apos;impression macOS/CUPS</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No label document is available to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun document d&apos;étiquette à imprimer.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation PDF ou le module de backend d&apos;impression CUPS n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No printer is available through CUPS lp/lpstat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est disponible via CUPS lp/lpstat.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante :</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not create a temporary print workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un espace de travail d&apos;impression temporaire.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not render the temporary PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de générer le PDF temporaire.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The CUPS print command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande d&apos;impression CUPS a échoué.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Submitted print job to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche d&apos;impression envoyée à %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Submitted print job %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche d&apos;impression %1 envoyée à %2</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+30"/>
         <source>ICC Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des couleurs ICC</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 profile is not valid:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 n&apos;est pas valide :
+%2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use ICC color management for this output</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la gestion des couleurs ICC pour cette sortie</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6450,13 +6451,13 @@ Zone de sous-impression blanche</translation>
         <location line="+11"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
         <source>Browse...</source>
-        <translation type="unfinished">Parcourir...</translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+9"/>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation du point noir</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6465,7 +6466,7 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-11"/>
         <location line="+45"/>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC source</translation>
     </message>
     <message>
         <location line="-83"/>
@@ -6474,98 +6475,98 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-42"/>
         <location line="+44"/>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de destination</translation>
     </message>
     <message>
         <location line="-70"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de rendu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas soft-proof and bitmap printer-language exports when a destination ICC profile is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces réglages sont réutilisés par l&apos;OutputIntent PDF, les exportations TIFF/PNG, l&apos;épreuvage écran du canevas et les exportations bitmap en langage d&apos;imprimante lorsqu&apos;un profil ICC de destination est sélectionné.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Select source ICC profile (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le profil ICC source (facultatif)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select destination CMYK ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le profil ICC CMJN de destination</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils ICC (*.icc *.icm);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
         <source>Cut Contour Export Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;exportation du contour de découpe</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Auto from file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto selon l&apos;extension du fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HPGL / PLT plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Traceur HPGL / PLT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code CNC / laser</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code CNC / laser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG cutline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour de découpe SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de découpe</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Generic HPGL plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Traceur HPGL générique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graphtec / Silhouette HPGL</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphtec / Silhouette HPGL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Summa HPGL-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa compatible HPGL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brother ScanNCut SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Brother ScanNCut SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generic CNC / laser G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code CNC / laser générique</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Label frame / sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre d&apos;étiquette / disposition de la planche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visible object bounding boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadres englobants des objets visibles</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6573,97 +6574,97 @@ Zone de sous-impression blanche</translation>
         <location line="+21"/>
         <location line="+22"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> mm/min</source>
-        <translation type="unfinished"></translation>
+        <translation> mm/min</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Include registration marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les marques de repérage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Optimize cut order</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser l&apos;ordre de découpe</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Format:</source>
-        <translation type="unfinished">Format :</translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage machine :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de découpe :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de découpe :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blade/kerf compensation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation lame/trait de coupe :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simplification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplification :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HPGL units per mm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités HPGL par mm :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code feed rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d&apos;avance G-code :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code safe Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z de sécurité G-code :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code cut Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z de découpe G-code :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Registration mark size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des marques de repérage :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Registration mark margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge des marques de repérage :</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Export Cut Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le contour de découpe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cut contour export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exportation du contour de découpe</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6671,24 +6672,24 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun document d&apos;étiquette à exporter.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traceur HPGL (*.plt *.hpgl);;G-code (*.gcode *.nc);;Contour de découpe SVG (*.svg);;JSON de découpe (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The cut contour export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation du contour de découpe n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
         <location line="+23"/>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporté : %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6696,327 +6697,327 @@ Zone de sous-impression blanche</translation>
         <location line="+23"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-24"/>
         <source>Printer resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de l&apos;imprimante (DPI) :</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>PDF export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exportation PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/ImportCommands.cpp" line="+35"/>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished">Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
         <source>The PDF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation PDF n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exporté : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not export the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter le fichier PDF.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exportation SVG</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG files (*.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers SVG (*.svg);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SVG export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation SVG n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG exporté : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not export the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter le fichier SVG.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TIFF/PNG export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exportation TIFF/PNG</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export TIFF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en TIFF/PNG</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images TIFF (*.tiff *.tif);;Images PNG (*.png);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The TIFF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation TIFF n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="-29"/>
         <source>Resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution (DPI) :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>EPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exportation EPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export EPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en EPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>EPL files (*.epl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers EPL (*.epl);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The EPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation EPL n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ZPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exportation ZPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export ZPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en ZPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ZPL files (*.zpl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers ZPL (*.zpl);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The ZPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation ZPL n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TSPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exportation TSPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export TSPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en TSPL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TSPL files (*.tspl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers TSPL (*.tspl *.prn);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The TSPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation TSPL n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité :</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <location line="+7"/>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse :</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Gap (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement (mm) :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CPCL export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exportation CPCL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export CPCL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CPCL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPCL files (*.cpcl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CPCL (*.cpcl *.prn);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The CPCL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation CPCL n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SATO SBPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exportation SATO SBPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export SBPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en SBPL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SBPL files (*.sbpl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers SBPL (*.sbpl *.prn);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SBPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation SBPL n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obscurité :</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Exported %1 files, the first %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers exportés, le premier : %2</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
         <source>Import PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un SVG</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No label document is available for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun document d&apos;étiquette disponible pour l&apos;importation.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SVG files (*.svg *.svgz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers SVG (*.svg *.svgz);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Page number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Raster resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de pixellisation (DPI) :</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The PDF import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;importation PDF n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SVG import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;importation SVG n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not import the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer le fichier PDF.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Could not import the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer le fichier SVG.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Imported PDF page %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page PDF %1 importée depuis %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG importé : %1</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
         <source>separation export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exportation des séparations</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export Separation Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les épreuves de séparation</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The separation proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation des épreuves de séparation n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported separation proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Épreuves de séparation exportées vers %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>white plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exportation de la plaque blanche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export White Plate Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;épreuve de plaque blanche</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The white plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation de l&apos;épreuve de plaque blanche n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -6009,22 +6009,22 @@ Area di sottostampa bianca</translation>
     <message>
         <location filename="../designer/shell/RecoveryCopiesDialog.cpp" line="+21"/>
         <source>Recovery Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie di ripristino</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished">Dimensione</translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6033,23 +6033,23 @@ Area di sottostampa bianca</translation>
         <location line="+14"/>
         <location line="+6"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+15"/>
         <source>Open Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri selezionata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina selezionata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6057,17 +6057,17 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Select a recovery copy to open it as a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una copia di ripristino per aprirla come progetto.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No autosaved recovery copies were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono state trovate copie di ripristino salvate automaticamente.</translation>
     </message>
     <message>
         <location filename="../designer/shell/UsersRolesDialog.cpp" line="-412"/>
@@ -6075,49 +6075,49 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-1"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Active operator: %1 | Enabled users: %2 | Local store: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore attivo: %1 | Utenti abilitati: %2 | Archivio locale: %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished">nessuno</translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The selected file is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non è un oggetto JSON valido.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The selected file does not contain any users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non contiene alcun utente.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The selected file does not contain any valid user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non contiene profili utente validi.</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi utente</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit User</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica utente</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6125,44 +6125,44 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+94"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruolo</translation>
     </message>
     <message>
         <location line="-92"/>
         <location line="+92"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilitato</translation>
     </message>
     <message>
         <location line="-89"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-13"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+76"/>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizzazioni</translation>
     </message>
     <message>
         <location line="-71"/>
         <location line="+71"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-53"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Reset permissions from role</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le autorizzazioni dal ruolo</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -6175,159 +6175,159 @@ Area di sottostampa bianca</translation>
         <location line="+20"/>
         <location line="+113"/>
         <source>Users &amp; Roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Utenti e ruoli</translation>
     </message>
     <message>
         <location line="-353"/>
         <source>User name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome utente è obbligatorio.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set Active Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta operatore attivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa profili...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta profili...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-85"/>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia registro di audit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro di audit</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Filter audit by operator, action or details</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra il registro per operatore, azione o dettagli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filter audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra registro di audit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refresh Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna registro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Filtered Audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva registro filtrato...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+29"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+19"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+27"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Select a user first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un utente.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not save local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i profili utente locali.</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+21"/>
         <source>A user with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un utente con questo nome.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare l&apos;utente «%1»?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Disabled users cannot become the active operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli utenti disabilitati non possono diventare l&apos;operatore attivo.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Filtered Users &amp; Roles audit copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro di audit filtrato di utenti e ruoli copiato.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+5"/>
         <source>Save Filtered Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva registro filtrato</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>JSON Lines (*.jsonl);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Lines (*.jsonl);;File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not write audit file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di audit.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filtered Users &amp; Roles audit saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro di audit filtrato di utenti e ruoli salvato.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+5"/>
         <source>Export User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta profili utente</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -6336,108 +6336,109 @@ Area di sottostampa bianca</translation>
         <location line="+4"/>
         <location line="+4"/>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File JSON (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Could not write selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file dei profili selezionato.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Users &amp; Roles profiles exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili di utenti e ruoli esportati.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa profili utente</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file dei profili selezionato.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not back up local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare una copia di sicurezza dei profili utente locali.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not replace local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire i profili utente locali.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>User profiles imported. A local backup was created before replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili utente importati. Prima della sostituzione è stata creata una copia di sicurezza locale.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/BackendPrint.cpp" line="+57"/>
         <source>macOS/CUPS Print Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend di stampa macOS/CUPS</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No label document is available to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun documento di etichetta da stampare.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione PDF o il plugin del backend di stampa CUPS non è disponibile.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No printer is available through CUPS lp/lpstat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna stampante disponibile tramite CUPS lp/lpstat.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not create a temporary print workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare uno spazio di lavoro di stampa temporaneo.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not render the temporary PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile generare il PDF temporaneo.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The CUPS print command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il comando di stampa CUPS non è riuscito.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Submitted print job to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro di stampa inviato a %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Submitted print job %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro di stampa %1 inviato a %2</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+30"/>
         <source>ICC Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione colore ICC</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 profile is not valid:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo %1 non è valido:
+%2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use ICC color management for this output</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la gestione colore ICC per questo output</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6450,13 +6451,13 @@ Area di sottostampa bianca</translation>
         <location line="+11"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
         <source>Browse...</source>
-        <translation type="unfinished">Sfoglia...</translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+9"/>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensazione del punto nero</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6465,7 +6466,7 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-11"/>
         <location line="+45"/>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC di origine</translation>
     </message>
     <message>
         <location line="-83"/>
@@ -6474,98 +6475,98 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-42"/>
         <location line="+44"/>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC di destinazione</translation>
     </message>
     <message>
         <location line="-70"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento di rendering</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas soft-proof and bitmap printer-language exports when a destination ICC profile is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste impostazioni vengono riutilizzate da OutputIntent PDF, esportazioni TIFF/PNG, prova a video dell&apos;area di lavoro ed esportazioni bitmap in linguaggio stampante quando è selezionato un profilo ICC di destinazione.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Select source ICC profile (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona profilo ICC di origine (facoltativo)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select destination CMYK ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona profilo ICC CMYK di destinazione</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili ICC (*.icc *.icm);;Tutti i file (*)</translation>
     </message>
     <message>
         <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
         <source>Cut Contour Export Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di esportazione del tracciato di taglio</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Auto from file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico dall&apos;estensione del file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HPGL / PLT plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Plotter HPGL / PLT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code CNC / laser</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code CNC / laser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG cutline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracciato di taglio SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON di taglio</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Generic HPGL plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Plotter HPGL generico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graphtec / Silhouette HPGL</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphtec / Silhouette HPGL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Summa HPGL-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa compatibile HPGL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brother ScanNCut SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Brother ScanNCut SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generic CNC / laser G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code CNC / laser generico</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Label frame / sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornice etichetta / disposizione del foglio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visible object bounding boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadri di delimitazione degli oggetti visibili</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6573,97 +6574,97 @@ Area di sottostampa bianca</translation>
         <location line="+21"/>
         <location line="+22"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> mm/min</source>
-        <translation type="unfinished"></translation>
+        <translation> mm/min</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Include registration marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi crocini di registro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Optimize cut order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza ordine di taglio</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Format:</source>
-        <translation type="unfinished">Formato:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimpostazione macchina:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine del taglio:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset di taglio:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blade/kerf compensation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensazione lama/solco:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simplification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Semplificazione:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HPGL units per mm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità HPGL per mm:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code feed rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di avanzamento G-code:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code safe Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z di sicurezza G-code:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code cut Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z di taglio G-code:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Registration mark size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione crocini di registro:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Registration mark margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine crocini di registro:</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Export Cut Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta tracciato di taglio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cut contour export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esportazione del tracciato di taglio</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6671,24 +6672,24 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun documento di etichetta da esportare.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plotter HPGL (*.plt *.hpgl);;G-code (*.gcode *.nc);;Tracciato di taglio SVG (*.svg);;JSON di taglio (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The cut contour export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione del tracciato di taglio non è disponibile.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
         <location line="+23"/>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportato: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6696,327 +6697,327 @@ Area di sottostampa bianca</translation>
         <location line="+23"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-24"/>
         <source>Printer resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione stampante (DPI):</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>PDF export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esportazione PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/ImportCommands.cpp" line="+35"/>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished">File PDF (*.pdf);;Tutti i file (*)</translation>
+        <translation>File PDF (*.pdf);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
         <source>The PDF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione PDF non è disponibile.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF esportato: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not export the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare il file PDF.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esportazione SVG</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG files (*.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File SVG (*.svg);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SVG export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione SVG non è disponibile.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG esportato: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not export the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare il file SVG.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TIFF/PNG export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esportazione TIFF/PNG</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export TIFF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta TIFF/PNG</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini TIFF (*.tiff *.tif);;Immagini PNG (*.png);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The TIFF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione TIFF non è disponibile.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="-29"/>
         <source>Resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione (DPI):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>EPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esportazione EPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export EPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta EPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>EPL files (*.epl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File EPL (*.epl);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The EPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione EPL non è disponibile.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ZPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esportazione ZPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export ZPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta ZPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ZPL files (*.zpl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File ZPL (*.zpl);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The ZPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione ZPL non è disponibile.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TSPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esportazione TSPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export TSPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta TSPL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TSPL files (*.tspl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File TSPL (*.tspl *.prn);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The TSPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione TSPL non è disponibile.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <location line="+7"/>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità:</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Gap (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio tra etichette (mm):</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CPCL export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esportazione CPCL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export CPCL</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CPCL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPCL files (*.cpcl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CPCL (*.cpcl *.prn);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The CPCL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione CPCL non è disponibile.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SATO SBPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esportazione SATO SBPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export SBPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta SBPL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SBPL files (*.sbpl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File SBPL (*.sbpl *.prn);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SBPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione SBPL non è disponibile.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scurezza:</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Exported %1 files, the first %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file esportati, il primo: %2</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
         <source>Import PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa SVG</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No label document is available for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun documento di etichetta disponibile per l&apos;importazione.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SVG files (*.svg *.svgz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File SVG (*.svg *.svgz);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Page number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di pagina:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Raster resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione di rasterizzazione (DPI):</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The PDF import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di importazione PDF non è disponibile.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SVG import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di importazione SVG non è disponibile.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not import the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare il file PDF.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Could not import the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare il file SVG.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Imported PDF page %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina PDF %1 importata da %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG importato: %1</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
         <source>separation export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esportazione delle separazioni</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export Separation Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta prove di separazione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The separation proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione delle prove di separazione non è disponibile.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported separation proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prove di separazione esportate in %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>white plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esportazione della lastra bianca</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export White Plate Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta prova lastra bianca</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The white plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione della prova lastra bianca non è disponibile.</translation>
     </message>
     <message>
         <location line="+0"/>
