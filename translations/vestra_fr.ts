@@ -7022,43 +7022,43 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+0"/>
         <source>Exported white plate proof %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Épreuve de plaque blanche exportée : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CMYK plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exportation des plaques CMJN</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+101"/>
         <source>Export CMYK Plate Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les épreuves de plaques CMJN</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>The CMYK plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation des épreuves de plaques CMJN n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported CMYK plate proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Épreuves de plaques CMJN exportées vers %1</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png);;Images TIFF (*.tiff *.tif);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Proof image format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;image de l&apos;épreuve :</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-30"/>
         <source>Soft Proof ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC d&apos;épreuvage écran</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7066,466 +7066,471 @@ Zone de sous-impression blanche</translation>
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 n&apos;est pas valide :
+%2
+
+%3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Configure Soft Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer l&apos;épreuvage écran</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enable soft proof preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;aperçu d&apos;épreuvage écran</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Select Source ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le profil ICC source</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select Destination ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le profil ICC de destination</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond perdu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de sécurité</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PrinterMediaIcc.cpp" line="+76"/>
         <source>Use an ICC profile from a printer media profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un profil ICC provenant d&apos;un profil de support d&apos;imprimante ?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No printer media profile plugin is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun module de profils de supports d&apos;imprimante n&apos;est disponible.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d&apos;imprimante :</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No media profile with an ICC path is available for this printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de support avec chemin ICC n&apos;est disponible pour cette imprimante.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Media ICC profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ICC du support :</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The source ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ICC source est introuvable :
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The source ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ICC source n&apos;est pas valide : %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The destination ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ICC de destination est introuvable :
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The destination ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ICC de destination n&apos;est pas valide : %1</translation>
     </message>
     <message>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+67"/>
         <source>Export RIP Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un paquet RIP</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-74"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+16"/>
         <source>RIP package export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation de paquet RIP</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de tâche RIP (*.job.json);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not create a temporary export directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un dossier d&apos;exportation temporaire.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The RIP package export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;exportation de paquet RIP n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="-92"/>
         <source>ORVO RIP Engine (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur RIP ORVO (recommandé)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Official OKI driver fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Repli sur le pilote officiel OKI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production route:</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuit de production :</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Media profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de support :</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Applied ICC profile from selected media</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ICC appliqué depuis le support sélectionné</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>White mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode blanc :</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Official OKI Driver Fallback</source>
-        <translation type="unfinished">Repli sur le pilote officiel OKI</translation>
+        <translation>Repli sur le pilote officiel OKI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This route uses the official OKI driver. Advanced white handling such as spot white, generated underprint masks, spread/choke, per-object white density, screening, and CMYK+W output ordering remains controlled by the driver and may not match the ORVO RIP workflow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce circuit utilise le pilote officiel OKI. La gestion avancée du blanc, comme le blanc en ton direct, les masques de sous-impression générés, l&apos;engraissement/amaigrissement, la densité de blanc par objet, le tramage et l&apos;ordre de sortie CMJN+B, reste contrôlée par le pilote et peut ne pas correspondre au flux de travail RIP ORVO.</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;étalonnage :</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Could not render the PDF payload for the RIP package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de générer le contenu PDF du paquet RIP.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exported RIP package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet RIP exporté : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not export the RIP package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter le paquet RIP.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+189"/>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des séparations</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open or create a label document before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez un document d&apos;étiquette avant de prévisualiser les séparations.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/SpotColorOptions.cpp" line="+25"/>
         <source>Spot Colors / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons directs / Pantone</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add a spot or Pantone-named color definition to this RIP package?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à ce paquet RIP la définition d&apos;un ton direct ou d&apos;une couleur Pantone nommée ?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du ton direct :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de substitution du ton direct</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage de teinte :</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationCommands.cpp" line="+15"/>
         <source>Prepress Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification prépresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running prepress validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez un document d&apos;étiquette avant de lancer la vérification prépresse.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The prepress validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module de vérification prépresse n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No prepress issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème de prépresse détecté.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepress validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de vérification prépresse enregistré.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Prepress validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de vérification prépresse copié.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color/RIP Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle couleur/RIP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running the Color/RIP audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez un document d&apos;étiquette avant de lancer le contrôle couleur/RIP.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Color/RIP audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module de contrôle couleur/RIP n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Color/RIP issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème de couleur/RIP détecté.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color/RIP audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de contrôle couleur/RIP enregistré.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Color/RIP audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de contrôle couleur/RIP copié.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+40"/>
         <source>Ink Coverage Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de la couverture d&apos;encre</translation>
     </message>
     <message>
         <location line="-40"/>
         <source>Open or create a label document before running the ink coverage audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez un document d&apos;étiquette avant de lancer le contrôle de la couverture d&apos;encre.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The ink coverage audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module de contrôle de la couverture d&apos;encre n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No ink coverage issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème de couverture d&apos;encre détecté.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ink coverage audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de contrôle de la couverture d&apos;encre enregistré.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ink coverage audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de contrôle de la couverture d&apos;encre copié.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barcode Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des codes-barres</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running barcode validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ou créez un document d&apos;étiquette avant de lancer la vérification des codes-barres.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The barcode validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module de vérification des codes-barres n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No barcode issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème de code-barres détecté.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barcode validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de vérification des codes-barres enregistré.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Barcode validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de vérification des codes-barres copié.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Audit resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution du contrôle (DPI) :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>TAC warning threshold (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil d&apos;avertissement TAC (%) :</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-97"/>
         <source>%1, %2, %3.</source>
         <extracomment>%1, %2 and %3 are the counted texts, e.g. &quot;2 errors&quot;, &quot;1 warning&quot; and &quot;0 info items&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avertissement</numerusform>
+            <numerusform>%n avertissements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n info item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n information</numerusform>
+            <numerusform>%n informations</numerusform>
         </translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Object</source>
-        <translation type="unfinished">Objet</translation>
+        <translation>Objet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Title</source>
-        <translation type="unfinished">Titre</translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+61"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-83"/>
         <source>Hotfolder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de dossiers surveillés</translation>
     </message>
     <message>
         <location line="+23"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+48"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+6"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisation : entrants</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisation : nouvel essai</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisation : réimpression</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+6"/>
         <source>Print-spool incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouleur d&apos;impression : entrants</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+6"/>
         <source>RIP hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier surveillé RIP</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Folder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des dossiers</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessible en écriture</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7533,174 +7538,176 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+1"/>
         <location line="+6"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la sélection</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Create Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer les manquants</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+159"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le diagnostic</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use Workspace Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut de l&apos;espace de travail</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prepare Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer les dossiers</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;état</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Select Hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier surveillé</translation>
     </message>
     <message>
         <location line="+84"/>
         <location line="+27"/>
         <source>Select a folder row first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord une ligne de dossier.</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+77"/>
         <source>Could not create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier : %1</translation>
     </message>
     <message numerus="yes">
         <location line="-66"/>
         <source>%n folder(s) created. Could not create:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dossier créé. Impossible de créer :
+%1</numerusform>
+            <numerusform>%n dossiers créés. Impossible de créer :
+%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n missing folder(s) created.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dossier manquant créé.</numerusform>
+            <numerusform>%n dossiers manquants créés.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Folders prepared and configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers préparés et configuration enregistrée.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration enregistrée.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+17"/>
         <source>Workspace path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin de l&apos;espace de travail est obligatoire.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not write configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la configuration : %1</translation>
     </message>
     <message>
         <location filename="../designer/production/HotfolderStatus.cpp" line="-11"/>
         <source>Automation processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisation : traitement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation done</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisation : terminé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisation : erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisation : en attente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisation : supprimé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print-spool processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouleur d&apos;impression : traitement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool done</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouleur d&apos;impression : terminé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool error</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouleur d&apos;impression : erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouleur d&apos;impression : en attente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouleur d&apos;impression : supprimé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Missing path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin manquant</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7710,65 +7717,65 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+7"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non accessible en écriture</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Needs create</source>
-        <translation type="unfinished"></translation>
+        <translation>À créer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parent not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Parent non accessible en écriture</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hotfolder configuration ready: all folders exist and are writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des dossiers surveillés prête : tous les dossiers existent et sont accessibles en écriture.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hotfolder configuration needs attention: %1, %2, %3 not writable.</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;2 empty paths&quot; and &quot;3 missing folders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La configuration des dossiers surveillés demande votre attention : %1, %2, %3 non accessibles en écriture.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n empty path(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chemin vide</numerusform>
+            <numerusform>%n chemins vides</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n missing folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dossier manquant</numerusform>
+            <numerusform>%n dossiers manquants</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer les dossiers du stock avant la synchronisation SQLite.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Could not open inventory SQLite database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la base de données SQLite du stock : %1</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="-45"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-8"/>
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un support</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7776,36 +7783,36 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/production/InventoryTables.cpp" line="-15"/>
         <location line="+15"/>
         <source>Media ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du support</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/InventoryTables.cpp" line="-15"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matière</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+0"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+0"/>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût unitaire</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+1"/>
         <source>Add Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un rouleau</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7814,117 +7821,117 @@ Zone de sous-impression blanche</translation>
         <location line="+21"/>
         <location line="+25"/>
         <source>Roll ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du rouleau</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Initial length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur initiale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+30"/>
         <source>Reorder threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de réapprovisionnement</translation>
     </message>
     <message>
         <location line="-18"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+1"/>
         <source>Create Consumption Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un mouvement de consommation</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../designer/production/InventoryTables.cpp" line="-25"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-12"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Label length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur d&apos;étiquette</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Gâche de calage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Gâche d&apos;étalonnage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remaining before</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant avant</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
         <source>The selected movement file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de mouvement sélectionné est introuvable.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+19"/>
         <source>Only movements from the Incoming queue can be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les mouvements de la file Entrants peuvent être appliqués.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The selected movement does not contain a roll ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mouvement sélectionné ne contient pas d&apos;ID de rouleau.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The movement has an invalid quantity or length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mouvement a une quantité ou une longueur non valide.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The roll stock file of this movement cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock du rouleau de ce mouvement est illisible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The roll stock file was not found for this movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock du rouleau de ce mouvement est introuvable.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>This movement has already been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mouvement a déjà été appliqué.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not update the roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour le fichier de stock du rouleau.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The stock was updated, but the movement could not be archived cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stock a été mis à jour, mais le mouvement n&apos;a pas pu être archivé correctement.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Inventory movement applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement de stock appliqué.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Roll stock is below reorder threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stock du rouleau est inférieur au seuil de réapprovisionnement.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7934,44 +7941,44 @@ Zone de sous-impression blanche</translation>
     <message>
         <location filename="../designer/production/InventoryTables.cpp" line="-36"/>
         <source>Width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur mm</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+62"/>
         <source>Unreadable file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier illisible</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>Remaining mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant mm</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Initial mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Initial mm</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Threshold mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil mm</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>Illisible</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Réapprovisionner</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-76"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7979,22 +7986,22 @@ Zone de sous-impression blanche</translation>
         <location line="+7"/>
         <location line="+12"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Label mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette mm</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Consumed mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Consommé mm</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8002,78 +8009,78 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-11"/>
         <location line="+11"/>
         <source>File</source>
-        <translation type="unfinished">Fichier</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrants</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminés</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished">Erreur</translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1 / %2 / %3 / %4 / %5.</source>
         <extracomment>Each of %1 to %5 is a counted text, e.g. &quot;3 media&quot;, &quot;12 rolls&quot;, &quot;4 stock movement files&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 / %3 / %4 / %5.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n media</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n support</numerusform>
+            <numerusform>%n supports</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n roll(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rouleau</numerusform>
+            <numerusform>%n rouleaux</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n stock movement file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier de mouvement de stock</numerusform>
+            <numerusform>%n fichiers de mouvement de stock</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n alert(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alerte</numerusform>
+            <numerusform>%n alertes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n low-stock roll(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rouleau en stock bas</numerusform>
+            <numerusform>%n rouleaux en stock bas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unreadable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Illisibles : %1.</translation>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
@@ -8081,133 +8088,135 @@ Zone de sous-impression blanche</translation>
         <location line="+12"/>
         <location line="+149"/>
         <source>Media Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock de supports</translation>
     </message>
     <message>
         <location line="-283"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer l&apos;espace de travail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Inventory Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier du stock</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+1"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Apply Selected Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le mouvement sélectionné</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+232"/>
         <source>Sync SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser SQLite</translation>
     </message>
     <message>
         <location line="-217"/>
         <source>Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils de supports</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock de rouleaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stock Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvements de stock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Select Inventory Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;espace de travail du stock</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Inventory workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de travail du stock est prêt.</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+8"/>
         <source>Could not prepare inventory workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l&apos;espace de travail du stock.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Media ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID du support ne peut contenir que des lettres, des chiffres, « . », « _ » et « - ».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A media profile with this ID already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un profil de support avec cet ID existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write media profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le profil de support.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Roll ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID du rouleau ne peut contenir que des lettres, des chiffres, « . », « _ » et « - ».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A roll with this ID already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rouleau avec cet ID existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier de stock du rouleau.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Could not write inventory movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le mouvement de stock.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Apply Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le mouvement</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select an incoming stock movement first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord un mouvement de stock entrant.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Inventory database sync failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la synchronisation de la base de données du stock :
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>Inventory SQLite database synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données SQLite du stock synchronisée.</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Inventory database synchronized:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données du stock synchronisée :
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8215,101 +8224,104 @@ Zone de sous-impression blanche</translation>
 %1
 %2 synced, %3 skipped:
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données du stock synchronisée :
+%1
+%2 synchronisés, %3 ignorés :
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Inventory diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic du stock copié.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionData.cpp" line="+88"/>
         <source>Unable to read JSON data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de données JSON.</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+17"/>
         <source>JSON data must be an object, an array, or an object with a records array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données JSON doivent être un objet, un tableau ou un objet contenant un tableau records.</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>JSON parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;analyse JSON : %1</translation>
     </message>
     <message>
         <location line="+174"/>
         <location line="+113"/>
         <source>Data file is larger than 256 MB and was not inspected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données dépasse 256 Mo et n&apos;a pas été examiné.</translation>
     </message>
     <message>
         <location line="-90"/>
         <source>Excel Data Source plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module Source de données Excel n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Unable to read Excel data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de données Excel.</translation>
     </message>
     <message>
         <location line="+63"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+89"/>
         <source>No variable data file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de données variables sélectionné.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Data file not found. The path will still be stored in the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données introuvable. Le chemin sera tout de même enregistré dans la tâche.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Data file &apos;%1&apos; is not a regular file and was not inspected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données « %1 » n&apos;est pas un fichier ordinaire et n&apos;a pas été examiné.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>CSV found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV trouvé, mais aucun enregistrement de données n&apos;a été détecté après la ligne d&apos;en-tête.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>JSON found, but no object records were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON trouvé, mais aucun enregistrement objet n&apos;a été détecté.</translation>
     </message>
     <message numerus="yes">
         <location line="-19"/>
         <source>%n CSV record(s) detected. %1, %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement CSV détecté. %1, séparateur : %2. « Ajouter à la file de rendu » n&apos;inclura que la plage sélectionnée.</numerusform>
+            <numerusform>%n enregistrements CSV détectés. %1, séparateur : %2. « Ajouter à la file de rendu » n&apos;inclura que la plage sélectionnée.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <location line="+26"/>
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colonne</numerusform>
+            <numerusform>%n colonnes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="-17"/>
         <source>%n JSON record(s) detected. %1. Queue Render Job will only include the selected range.</source>
         <extracomment>%1 is the counted fields, e.g. &quot;4 fields&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement JSON détecté. %1. « Ajouter à la file de rendu » n&apos;inclura que la plage sélectionnée.</numerusform>
+            <numerusform>%n enregistrements JSON détectés. %1. « Ajouter à la file de rendu » n&apos;inclura que la plage sélectionnée.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n field(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n champ</numerusform>
             <numerusform>%n champs</numerusform>
         </translation>
@@ -8318,60 +8330,60 @@ Zone de sous-impression blanche</translation>
         <location line="+11"/>
         <source>%n Excel record(s) detected. %1. Queue Render Job will only include the selected range.</source>
         <extracomment>%1 is the counted columns, e.g. &quot;4 columns&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement Excel détecté. %1. « Ajouter à la file de rendu » n&apos;inclura que la plage sélectionnée.</numerusform>
+            <numerusform>%n enregistrements Excel détectés. %1. « Ajouter à la file de rendu » n&apos;inclura que la plage sélectionnée.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Excel found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel trouvé, mais aucun enregistrement de données n&apos;a été détecté après la ligne d&apos;en-tête.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Non-CSV/JSON/Excel data file selected. It will be passed by path for the automation pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données non CSV/JSON/Excel sélectionné. Il sera transmis par son chemin à la chaîne d&apos;automatisation.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>File path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du fichier : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Header: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête : %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs : %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes : %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement sélectionné %1 : %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Last selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier enregistrement sélectionné %1 : %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes estimées : %1 / 5000. Objectif petite série respecté.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes estimées : %1 / 5000. Au-delà de l&apos;objectif petite série ; une confirmation sera demandée avant la mise en file d&apos;attente.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
@@ -8382,94 +8394,106 @@ Zone de sous-impression blanche</translation>
         <location line="+17"/>
         <location filename="../designer/production/TicketExports.cpp" line="+22"/>
         <source>Production Job Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de production</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Could not create production package folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier du paquet de production :
+%1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not write production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le paquet de production :
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not write package preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le contrôle en amont du paquet :
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write data sample in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire l&apos;exemple de données dans le paquet de production :
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not copy data source into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier la source de données dans le paquet de production :
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not copy label document into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le document d&apos;étiquette dans le paquet de production :
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not write version snapshot in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire l&apos;instantané de version dans le paquet de production :
+%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Could not write package README:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le README du paquet :
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not verify package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vérifier le fichier du paquet :
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not hash package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de calculer l&apos;empreinte du fichier du paquet :
+%1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Could not write package manifest:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le manifeste du paquet :
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select Production Package Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier du paquet de production</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Production package saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet de production enregistré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production package saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet de production enregistré dans :
+%1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPreflight.cpp" line="+38"/>
         <source>OKI sheet media profile loaded from external JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de support en planches OKI chargé depuis un JSON externe.</translation>
     </message>
     <message>
         <location line="+1"/>

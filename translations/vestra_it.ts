@@ -7022,43 +7022,43 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+0"/>
         <source>Exported white plate proof %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova lastra bianca esportata: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CMYK plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esportazione delle lastre CMYK</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+101"/>
         <source>Export CMYK Plate Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta prove lastre CMYK</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>The CMYK plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione delle prove lastre CMYK non è disponibile.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported CMYK plate proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prove lastre CMYK esportate in %1</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini PNG (*.png);;Immagini TIFF (*.tiff *.tif);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Proof image format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato immagine della prova:</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-30"/>
         <source>Soft Proof ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC prova a video</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7066,466 +7066,471 @@ Area di sottostampa bianca</translation>
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo %1 non è valido:
+%2
+
+%3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Configure Soft Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura prova a video</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enable soft proof preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva anteprima prova a video</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Select Source ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona profilo ICC di origine</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select Destination ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona profilo ICC di destinazione</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbondanza</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona di sicurezza</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PrinterMediaIcc.cpp" line="+76"/>
         <source>Use an ICC profile from a printer media profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare un profilo ICC da un profilo supporto della stampante?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No printer media profile plugin is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun plugin di profili supporto della stampante disponibile.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di stampante:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No media profile with an ICC path is available for this printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo supporto con percorso ICC disponibile per questa stampante.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Media ICC profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo ICC del supporto:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The source ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC di origine non è stato trovato:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The source ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC di origine non è valido: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The destination ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC di destinazione non è stato trovato:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The destination ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC di destinazione non è valido: %1</translation>
     </message>
     <message>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+67"/>
         <source>Export RIP Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta pacchetto RIP</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-74"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+16"/>
         <source>RIP package export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione pacchetto RIP</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di lavoro RIP (*.job.json);;File JSON (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not create a temporary export directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare una cartella di esportazione temporanea.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The RIP package export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di esportazione pacchetto RIP non è disponibile.</translation>
     </message>
     <message>
         <location line="-92"/>
         <source>ORVO RIP Engine (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore RIP ORVO (consigliato)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Official OKI driver fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripiego sul driver ufficiale OKI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production route:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso di produzione:</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Media profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo supporto:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Applied ICC profile from selected media</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo ICC applicato dal supporto selezionato</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>White mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità bianco:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Official OKI Driver Fallback</source>
-        <translation type="unfinished">Ripiego sul driver ufficiale OKI</translation>
+        <translation>Ripiego sul driver ufficiale OKI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This route uses the official OKI driver. Advanced white handling such as spot white, generated underprint masks, spread/choke, per-object white density, screening, and CMYK+W output ordering remains controlled by the driver and may not match the ORVO RIP workflow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo percorso usa il driver ufficiale OKI. La gestione avanzata del bianco, come bianco spot, maschere di sottostampa generate, espansione/contrazione, densità del bianco per oggetto, retinatura e ordine di uscita CMYK+W, resta controllata dal driver e potrebbe non corrispondere al flusso di lavoro RIP ORVO.</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di calibrazione:</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Could not render the PDF payload for the RIP package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile generare il contenuto PDF del pacchetto RIP.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exported RIP package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto RIP esportato: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not export the RIP package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare il pacchetto RIP.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+189"/>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima separazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open or create a label document before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un documento di etichetta prima di visualizzare l&apos;anteprima delle separazioni.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/SpotColorOptions.cpp" line="+25"/>
         <source>Spot Colors / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori spot / Pantone</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add a spot or Pantone-named color definition to this RIP package?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere a questo pacchetto RIP la definizione di un colore spot o Pantone con nome?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome colore spot:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore alternativo spot</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale di tinta:</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationCommands.cpp" line="+15"/>
         <source>Prepress Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica prestampa</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running prepress validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un documento di etichetta prima di eseguire la verifica prestampa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The prepress validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di verifica prestampa non è disponibile.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No prepress issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun problema di prestampa rilevato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepress validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di verifica prestampa salvato.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Prepress validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di verifica prestampa copiato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color/RIP Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo colore/RIP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running the Color/RIP audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un documento di etichetta prima di eseguire il controllo colore/RIP.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Color/RIP audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di controllo colore/RIP non è disponibile.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Color/RIP issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun problema di colore/RIP rilevato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color/RIP audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di controllo colore/RIP salvato.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Color/RIP audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di controllo colore/RIP copiato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+40"/>
         <source>Ink Coverage Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo copertura inchiostro</translation>
     </message>
     <message>
         <location line="-40"/>
         <source>Open or create a label document before running the ink coverage audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un documento di etichetta prima di eseguire il controllo della copertura inchiostro.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The ink coverage audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di controllo della copertura inchiostro non è disponibile.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No ink coverage issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun problema di copertura inchiostro rilevato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ink coverage audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di controllo della copertura inchiostro salvato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ink coverage audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di controllo della copertura inchiostro copiato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barcode Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica codici a barre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running barcode validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire o creare un documento di etichetta prima di eseguire la verifica dei codici a barre.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The barcode validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di verifica dei codici a barre non è disponibile.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No barcode issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun problema nei codici a barre rilevato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barcode validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di verifica dei codici a barre salvato.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Barcode validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di verifica dei codici a barre copiato.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Audit resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione del controllo (DPI):</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>TAC warning threshold (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia di avviso TAC (%):</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-97"/>
         <source>%1, %2, %3.</source>
         <extracomment>%1, %2 and %3 are the counted texts, e.g. &quot;2 errors&quot;, &quot;1 warning&quot; and &quot;0 info items&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n errore</numerusform>
+            <numerusform>%n errori</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avviso</numerusform>
+            <numerusform>%n avvisi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n info item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n informazione</numerusform>
+            <numerusform>%n informazioni</numerusform>
         </translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravità</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Object</source>
-        <translation type="unfinished">Oggetto</translation>
+        <translation>Oggetto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Title</source>
-        <translation type="unfinished">Titolo</translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+61"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-83"/>
         <source>Hotfolder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione cartelle monitorate</translation>
     </message>
     <message>
         <location line="+23"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+48"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+6"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Automazione: in arrivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Automazione: nuovo tentativo</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Automazione: ristampa</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+6"/>
         <source>Print-spool incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Spooler di stampa: in arrivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+6"/>
         <source>RIP hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella monitorata RIP</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Folder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato delle cartelle</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivibile</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7533,174 +7538,176 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+1"/>
         <location line="+6"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea selezionate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Create Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea mancanti</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia percorso</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+159"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia diagnostica</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use Workspace Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa valori predefiniti dello spazio di lavoro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prepare Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara cartelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna stato</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Select Hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella monitorata</translation>
     </message>
     <message>
         <location line="+84"/>
         <location line="+27"/>
         <source>Select a folder row first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima una riga di cartella.</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+77"/>
         <source>Could not create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella: %1</translation>
     </message>
     <message numerus="yes">
         <location line="-66"/>
         <source>%n folder(s) created. Could not create:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cartella creata. Impossibile creare:
+%1</numerusform>
+            <numerusform>%n cartelle create. Impossibile creare:
+%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n missing folder(s) created.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cartella mancante creata.</numerusform>
+            <numerusform>%n cartelle mancanti create.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Folders prepared and configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle preparate e configurazione salvata.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione salvata.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+17"/>
         <source>Workspace path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso dello spazio di lavoro è obbligatorio.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not write configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la configurazione: %1</translation>
     </message>
     <message>
         <location filename="../designer/production/HotfolderStatus.cpp" line="-11"/>
         <source>Automation processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Automazione: elaborazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation done</source>
-        <translation type="unfinished"></translation>
+        <translation>Automazione: completati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Automazione: errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Automazione: sospesi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Automazione: eliminati</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print-spool processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spooler di stampa: elaborazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool done</source>
-        <translation type="unfinished"></translation>
+        <translation>Spooler di stampa: completati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool error</source>
-        <translation type="unfinished"></translation>
+        <translation>Spooler di stampa: errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Spooler di stampa: sospesi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Spooler di stampa: eliminati</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registri</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Missing path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso mancante</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7710,65 +7717,65 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+7"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non scrivibile</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Needs create</source>
-        <translation type="unfinished"></translation>
+        <translation>Da creare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parent not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella superiore non scrivibile</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hotfolder configuration ready: all folders exist and are writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione delle cartelle monitorate pronta: tutte le cartelle esistono e sono scrivibili.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hotfolder configuration needs attention: %1, %2, %3 not writable.</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;2 empty paths&quot; and &quot;3 missing folders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione delle cartelle monitorate richiede attenzione: %1, %2, %3 non scrivibili.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n empty path(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n percorso vuoto</numerusform>
+            <numerusform>%n percorsi vuoti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n missing folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cartella mancante</numerusform>
+            <numerusform>%n cartelle mancanti</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare le cartelle del magazzino prima della sincronizzazione SQLite.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Could not open inventory SQLite database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il database SQLite del magazzino: %1</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="-45"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-8"/>
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi supporto</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7776,36 +7783,36 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/production/InventoryTables.cpp" line="-15"/>
         <location line="+15"/>
         <source>Media ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID supporto</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/InventoryTables.cpp" line="-15"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+0"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornitore</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+0"/>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo unitario</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+1"/>
         <source>Add Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi rotolo</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7814,117 +7821,117 @@ Area di sottostampa bianca</translation>
         <location line="+21"/>
         <location line="+25"/>
         <source>Roll ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID rotolo</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Initial length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza iniziale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Residuo</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+30"/>
         <source>Reorder threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia di riordino</translation>
     </message>
     <message>
         <location line="-18"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+1"/>
         <source>Create Consumption Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea movimento di consumo</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../designer/production/InventoryTables.cpp" line="-25"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-12"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Label length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza etichetta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio tra etichette</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarto di avviamento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarto di calibrazione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remaining before</source>
-        <translation type="unfinished"></translation>
+        <translation>Residuo prima</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
         <source>The selected movement file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di movimento selezionato non è stato trovato.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+19"/>
         <source>Only movements from the Incoming queue can be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si possono applicare solo i movimenti della coda In arrivo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The selected movement does not contain a roll ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il movimento selezionato non contiene un ID rotolo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The movement has an invalid quantity or length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il movimento ha una quantità o una lunghezza non valida.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The roll stock file of this movement cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di scorta del rotolo di questo movimento non è leggibile.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The roll stock file was not found for this movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di scorta del rotolo di questo movimento non è stato trovato.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>This movement has already been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo movimento è già stato applicato.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not update the roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare il file di scorta del rotolo.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The stock was updated, but the movement could not be archived cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scorta è stata aggiornata, ma non è stato possibile archiviare correttamente il movimento.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Inventory movement applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento di magazzino applicato.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Roll stock is below reorder threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scorta del rotolo è inferiore alla soglia di riordino.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7934,44 +7941,44 @@ Area di sottostampa bianca</translation>
     <message>
         <location filename="../designer/production/InventoryTables.cpp" line="-36"/>
         <source>Width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza mm</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+62"/>
         <source>Unreadable file</source>
-        <translation type="unfinished"></translation>
+        <translation>File non leggibile</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>Remaining mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Residuo mm</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Initial mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniziale mm</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Threshold mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia mm</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non leggibile</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Riordinare</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-76"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7979,22 +7986,22 @@ Area di sottostampa bianca</translation>
         <location line="+7"/>
         <location line="+12"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Label mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta mm</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Consumed mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumato mm</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8002,78 +8009,78 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-11"/>
         <location line="+11"/>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>File</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>In arrivo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Completati</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished">Errore</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1 / %2 / %3 / %4 / %5.</source>
         <extracomment>Each of %1 to %5 is a counted text, e.g. &quot;3 media&quot;, &quot;12 rolls&quot;, &quot;4 stock movement files&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 / %3 / %4 / %5.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n media</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n supporto</numerusform>
+            <numerusform>%n supporti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n roll(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rotolo</numerusform>
+            <numerusform>%n rotoli</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n stock movement file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file di movimento di magazzino</numerusform>
+            <numerusform>%n file di movimento di magazzino</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n alert(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avviso</numerusform>
+            <numerusform>%n avvisi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n low-stock roll(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rotolo con scorta bassa</numerusform>
+            <numerusform>%n rotoli con scorta bassa</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unreadable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non leggibili: %1.</translation>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
@@ -8081,133 +8088,135 @@ Area di sottostampa bianca</translation>
         <location line="+12"/>
         <location line="+149"/>
         <source>Media Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazzino supporti</translation>
     </message>
     <message>
         <location line="-283"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara spazio di lavoro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Inventory Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella magazzino</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+1"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Apply Selected Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica movimento selezionato</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+232"/>
         <source>Sync SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza SQLite</translation>
     </message>
     <message>
         <location line="-217"/>
         <source>Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili supporti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorte rotoli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stock Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimenti di magazzino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Select Inventory Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona spazio di lavoro del magazzino</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Inventory workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio di lavoro del magazzino è pronto.</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+8"/>
         <source>Could not prepare inventory workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare lo spazio di lavoro del magazzino.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Media ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID supporto può contenere solo lettere, cifre, «.», «_» e «-».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A media profile with this ID already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un profilo supporto con questo ID. Sostituirlo?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write media profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il profilo supporto.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Roll ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID rotolo può contenere solo lettere, cifre, «.», «_» e «-».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A roll with this ID already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un rotolo con questo ID. Sostituirlo?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di scorta del rotolo.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Could not write inventory movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il movimento di magazzino.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Apply Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica movimento</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select an incoming stock movement first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un movimento di magazzino in arrivo.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Inventory database sync failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione del database del magazzino non riuscita:
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>Inventory SQLite database synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Database SQLite del magazzino sincronizzato.</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Inventory database synchronized:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Database del magazzino sincronizzato:
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8215,101 +8224,104 @@ Area di sottostampa bianca</translation>
 %1
 %2 synced, %3 skipped:
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Database del magazzino sincronizzato:
+%1
+%2 sincronizzati, %3 ignorati:
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Inventory diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica del magazzino copiata.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionData.cpp" line="+88"/>
         <source>Unable to read JSON data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di dati JSON.</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+17"/>
         <source>JSON data must be an object, an array, or an object with a records array.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati JSON devono essere un oggetto, un array o un oggetto con un array records.</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>JSON parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di analisi JSON: %1</translation>
     </message>
     <message>
         <location line="+174"/>
         <location line="+113"/>
         <source>Data file is larger than 256 MB and was not inspected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di dati supera 256 MB e non è stato esaminato.</translation>
     </message>
     <message>
         <location line="-90"/>
         <source>Excel Data Source plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin Origine dati Excel non è disponibile.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Unable to read Excel data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di dati Excel.</translation>
     </message>
     <message>
         <location line="+63"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+89"/>
         <source>No variable data file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file di dati variabili selezionato.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Data file not found. The path will still be stored in the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di dati non trovato. Il percorso verrà comunque memorizzato nel lavoro.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Data file &apos;%1&apos; is not a regular file and was not inspected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di dati «%1» non è un file normale e non è stato esaminato.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>CSV found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV trovato, ma non è stato rilevato alcun record di dati dopo la riga di intestazione.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>JSON found, but no object records were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON trovato, ma non è stato rilevato alcun record oggetto.</translation>
     </message>
     <message numerus="yes">
         <location line="-19"/>
         <source>%n CSV record(s) detected. %1, %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record CSV rilevato. %1, separatore: %2. «Accoda lavoro di rendering» includerà solo l&apos;intervallo selezionato.</numerusform>
+            <numerusform>%n record CSV rilevati. %1, separatore: %2. «Accoda lavoro di rendering» includerà solo l&apos;intervallo selezionato.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <location line="+26"/>
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colonna</numerusform>
+            <numerusform>%n colonne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="-17"/>
         <source>%n JSON record(s) detected. %1. Queue Render Job will only include the selected range.</source>
         <extracomment>%1 is the counted fields, e.g. &quot;4 fields&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record JSON rilevato. %1. «Accoda lavoro di rendering» includerà solo l&apos;intervallo selezionato.</numerusform>
+            <numerusform>%n record JSON rilevati. %1. «Accoda lavoro di rendering» includerà solo l&apos;intervallo selezionato.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n field(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n campo</numerusform>
             <numerusform>%n campi</numerusform>
         </translation>
@@ -8318,60 +8330,60 @@ Area di sottostampa bianca</translation>
         <location line="+11"/>
         <source>%n Excel record(s) detected. %1. Queue Render Job will only include the selected range.</source>
         <extracomment>%1 is the counted columns, e.g. &quot;4 columns&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record Excel rilevato. %1. «Accoda lavoro di rendering» includerà solo l&apos;intervallo selezionato.</numerusform>
+            <numerusform>%n record Excel rilevati. %1. «Accoda lavoro di rendering» includerà solo l&apos;intervallo selezionato.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Excel found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel trovato, ma non è stato rilevato alcun record di dati dopo la riga di intestazione.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Non-CSV/JSON/Excel data file selected. It will be passed by path for the automation pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionato un file di dati non CSV/JSON/Excel. Verrà passato tramite percorso alla pipeline di automazione.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>File path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso del file: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Header: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Record selezionato %1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Last selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo record selezionato %1: %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette stimate: %1 / 5000. Obiettivo piccola tiratura rispettato.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette stimate: %1 / 5000. Oltre l&apos;obiettivo piccola tiratura; prima dell&apos;accodamento sarà richiesta una conferma.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
@@ -8382,94 +8394,106 @@ Area di sottostampa bianca</translation>
         <location line="+17"/>
         <location filename="../designer/production/TicketExports.cpp" line="+22"/>
         <source>Production Job Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di produzione</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Could not create production package folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella del pacchetto di produzione:
+%1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not write production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il pacchetto di produzione:
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not write package preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il controllo preliminare del pacchetto:
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write data sample in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il campione di dati nel pacchetto di produzione:
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not copy data source into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare l&apos;origine dati nel pacchetto di produzione:
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not copy label document into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il documento di etichetta nel pacchetto di produzione:
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not write version snapshot in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;istantanea di versione nel pacchetto di produzione:
+%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Could not write package README:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il README del pacchetto:
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not verify package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare il file del pacchetto:
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not hash package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile calcolare l&apos;hash del file del pacchetto:
+%1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Could not write package manifest:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il manifest del pacchetto:
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select Production Package Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella del pacchetto di produzione</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Production package saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto di produzione salvato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production package saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto di produzione salvato in:
+%1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPreflight.cpp" line="+38"/>
         <source>OKI sheet media profile loaded from external JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo supporto a fogli OKI caricato da JSON esterno.</translation>
     </message>
     <message>
         <location line="+1"/>
