@@ -8498,419 +8498,420 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage générique de support en planches OKI. Pour la production, importez les définitions de supports officielles OKI ou un profil d&apos;atelier étalonné.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPrinterMedia.cpp" line="+77"/>
         <source>%1 (external)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (externe)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Matière : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source : %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
         <source>Custom media</source>
-        <translation type="unfinished"></translation>
+        <translation>Support personnalisé</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No external OKI media profile loaded. Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de support OKI externe chargé. Dossier : %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n external profile(s) loaded from %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n profil externe chargé depuis %1</numerusform>
+            <numerusform>%n profils externes chargés depuis %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+122"/>
         <source>Custom printer. No structured printer profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante personnalisée. Aucun profil d&apos;imprimante structuré n&apos;est chargé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc : %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printer width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de l&apos;imprimante : %1 mm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media: %1, %2 mm, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Support : %1, %2 mm, %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Format : %1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionProof.cpp" line="+57"/>
         <location filename="../designer/production/ProductionReadiness.cpp" line="+104"/>
         <source>Approved BAT proof is required before queueing production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une épreuve BAT approuvée est requise avant la mise en file de production.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved BAT proof file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de l&apos;épreuve BAT approuvée n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>BAT proof file format is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format du fichier d&apos;épreuve BAT n&apos;est pas valide.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BAT proof exists but is not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;épreuve BAT existe mais n&apos;est pas approuvée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved BAT proof must be selected from the proofs/approved folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;épreuve BAT approuvée doit être choisie dans le dossier proofs/approved.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Approved BAT proof token is expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeton de l&apos;épreuve BAT approuvée a expiré.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-90"/>
         <source>Default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante par défaut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimantes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphériques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches ouvertes</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>(no output)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune sortie)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Newest file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier le plus récent</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+18"/>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Backend job</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche du backend</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouleur</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>Age (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge (s)</translation>
     </message>
     <message>
         <location line="-7"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-11"/>
         <location line="+1"/>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas avant</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Path / Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin / cible</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>En file : %1 | Planifiées en attente : %2 | En traitement : %3 | Erreurs : %4 | Traitements bloqués : %5</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Open in spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverte dans le spouleur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not open / done</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ouverte / terminée</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>prêt</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Could not read selected job:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la tâche sélectionnée :
+%1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-122"/>
         <source>Production queue audit failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du contrôle de la file de production.</translation>
     </message>
     <message>
         <location line="+64"/>
         <location line="+206"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de la file de production</translation>
     </message>
     <message>
         <location line="-319"/>
         <source>Queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Files d&apos;attente</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Operator Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches de l&apos;opérateur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search jobs, files, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher tâches, fichiers, chemins...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des tâches</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+112"/>
         <source>All queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les files</translation>
     </message>
     <message>
         <location line="-111"/>
         <source>Queue filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de file</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Selected Job Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de la tâche sélectionnée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select a job to inspect its JSON payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une tâche pour examiner son contenu JSON.</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+257"/>
         <source>Copy Job Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin de la tâche</translation>
     </message>
     <message>
         <location line="-256"/>
         <location line="+266"/>
         <source>Open Job Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de la tâche</translation>
     </message>
     <message>
         <location line="-258"/>
         <source>Stale Processing Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches bloquées en traitement</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recent Production Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux de production récents</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search logs, jobs, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher journaux, tâches, chemins...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les journaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected job only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche sélectionnée uniquement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printer Spooler Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du spouleur d&apos;impression</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Refresh Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;état des imprimantes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;état des imprimantes</translation>
     </message>
     <message>
         <location line="+198"/>
         <location line="+29"/>
         <location line="+10"/>
         <source>Select a job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord une tâche.</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif :</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>The production queue audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module de contrôle de la file de production n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
         <source>Print-spool payload is outside the workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu du spouleur d&apos;impression est hors de l&apos;espace de travail.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Could not read print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier annexe du spouleur d&apos;impression.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not move print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer le contenu du spouleur d&apos;impression vers %1.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Could not write print-spool sidecar to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier annexe du spouleur d&apos;impression dans %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not remove original print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le fichier annexe d&apos;origine du spouleur d&apos;impression.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not prioritize selected job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rendre prioritaire la tâche sélectionnée.</translation>
     </message>
     <message>
         <location line="-196"/>
@@ -8918,45 +8919,45 @@ Zone de sous-impression blanche</translation>
         <location line="+56"/>
         <location line="+30"/>
         <source>Selected job file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de la tâche sélectionnée n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="-83"/>
         <location line="+109"/>
         <source>Could not read selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de la tâche sélectionnée.</translation>
     </message>
     <message>
         <location line="-106"/>
         <location line="+109"/>
         <source>Selected job is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche sélectionnée n&apos;est pas un objet JSON valide.</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+6"/>
         <source>Could not copy print-spool payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le contenu du spouleur d&apos;impression.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not create duplicate job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la tâche dupliquée.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Could not copy job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier la tâche vers %1.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Could not move job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer la tâche vers %1.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Could not update selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour le fichier de la tâche sélectionnée.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8976,405 +8977,405 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+17"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Réimprimer</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Pause Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre la tâche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la tâche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la tâche</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Priority can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La priorité ne peut s&apos;appliquer qu&apos;aux tâches entrantes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suspension ne peut s&apos;appliquer qu&apos;aux tâches entrantes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause is not available for legacy hot-folder jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suspension n&apos;est pas disponible pour les tâches des anciens dossiers surveillés.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resume can only be applied to held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reprise ne peut s&apos;appliquer qu&apos;aux tâches suspendues.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete can only be applied to incoming or held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suppression ne peut s&apos;appliquer qu&apos;aux tâches entrantes ou suspendues.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reprint is not available for print-spool jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réimpression n&apos;est pas disponible pour les tâches du spouleur d&apos;impression.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionReadiness.cpp" line="-5"/>
         <source>Save the label document before queueing a render job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez le document d&apos;étiquette avant de mettre une tâche de rendu en file d&apos;attente.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The selected data file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données sélectionné est introuvable.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected data file has no detected data records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement de données n&apos;a été détecté dans le fichier sélectionné.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Label width %1 mm exceeds selected printer maximum width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur d&apos;étiquette de %1 mm dépasse la largeur maximale de %2 mm de l&apos;imprimante sélectionnée.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Label width %1 mm exceeds selected media width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur d&apos;étiquette de %1 mm dépasse la largeur du support sélectionné (%2 mm).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The document uses white ink objects but the selected printer profile has no white channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document utilise des objets en encre blanche, mais le profil d&apos;imprimante sélectionné n&apos;a pas de canal blanc.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The estimated run is above the 5000-label short-run target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tirage estimé dépasse l&apos;objectif petite série de 5000 étiquettes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media/profile is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Support/profil non spécifié.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OKI CMYK sheet printer is using a generic media preset; use an external OKI media JSON profile for production calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante OKI CMJN en planches utilise un préréglage de support générique ; utilisez un profil de support OKI JSON externe pour l&apos;étalonnage de production.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>External OKI media profile has no destination ICC path; color output will rely on the driver/default profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil de support OKI externe n&apos;a pas de chemin ICC de destination ; la sortie couleur reposera sur le profil du pilote/par défaut.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>External OKI media ICC profile was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ICC du support OKI externe est introuvable : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operator/workstation is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur/poste de travail non spécifié.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Quillmark production readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation à la production Quillmark</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Document : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Untitled</source>
-        <translation type="unfinished">Sans titre</translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante cible : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Media: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Support : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non spécifié</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OKI sheet media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de support en planches OKI : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>external JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON externe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>generic preset</source>
-        <translation type="unfinished"></translation>
+        <translation>préréglage générique</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>non configuré</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>missing file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier manquant : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OKI sheet ICC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC planches OKI : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Label width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur d&apos;étiquette : %1 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuit : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BAT approval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Approbation BAT : %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>unknown</source>
-        <translation type="unfinished">inconnu</translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>BAT file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier BAT : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected records: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements sélectionnés : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated labels: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes estimées : %1 / 5000</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queueable</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour la file</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqué</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Blocking issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes bloquants :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Needs attention before Queue Render Job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À traiter avant « Ajouter à la file de rendu » : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Queueable with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Peut être mis en file avec avertissement : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+93"/>
         <source>Ready for production queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour la file de production.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer une fiche de production portable pour de petites séries couleur personnalisées de moins de 5000 étiquettes.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Other</source>
-        <translation type="unfinished">Autres</translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante cible</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ORVO RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier surveillé RIP ORVO / NanoPi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Official printer driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilote d&apos;imprimante officiel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF/TIFF handoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Remise PDF/TIFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente uniquement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production route</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuit de production</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifier</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Custom media/profile, e.g. gloss PP 76x51, die-cut roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Support/profil personnalisé, p. ex. PP brillant 76x51, rouleau découpé à la forme</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;exemple</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OKI media profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils de supports OKI</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paper source for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Source papier des imprimantes en planches comme les OKI C651/C844.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sheet format for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de planche des imprimantes en planches comme les OKI C651/C844.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Source</source>
-        <translation type="unfinished">Source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sheet feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation planches</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No printer profile loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil d&apos;imprimante chargé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;imprimante</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Operator or workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur ou poste de travail</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Require approved BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Exiger un BAT approuvé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved proof JSON from Tools &gt; Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON d&apos;épreuve approuvée depuis Outils &gt; Validation des épreuves</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Proof approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation des épreuves</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>CSV / Excel / JSON data file used for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données CSV / Excel / JSON utilisé pour ce tirage</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9382,525 +9383,535 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Data status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des données</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>CSV header and first record preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;en-tête CSV et du premier enregistrement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de données</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Records</source>
-        <translation type="unfinished">Enregistrements</translation>
+        <translation>Enregistrements</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Estimated labels: 500 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes estimées : 500 / 5000. Objectif petite série respecté.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Run estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation du tirage</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Operator notes: proof required, substrate batch, calibration, delivery, reprint reason...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de l&apos;opérateur : épreuve requise, lot de support, étalonnage, livraison, motif de réimpression...</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Ticket preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la fiche</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-15"/>
         <source>%n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n étiquette</numerusform>
+            <numerusform>%n étiquettes</numerusform>
         </translation>
     </message>
     <message>
         <location line="+173"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le JSON</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Data Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;exemple de données</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la préparation</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save Readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la préparation...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le contrôle en amont</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Preflight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le contrôle en amont...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;instantané de version</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save Version Snapshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;instantané de version...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le JSON...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le paquet...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Queue Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la fiche en file</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Queue Render Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la file de rendu</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+42"/>
         <source>Separations Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des séparations...</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+2"/>
         <source>Hotfolder Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de dossiers surveillés...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Data sample copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de données copié</translation>
     </message>
     <message>
         <location line="+210"/>
         <source>Production readiness copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation à la production copiée</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Production preflight copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle en amont de production copié</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Select Approved BAT Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;épreuve BAT approuvée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof approval JSON (*.proof.json *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de validation des épreuves (*.proof.json *.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select Production Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les données de production</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de données (*.csv *.xlsx *.json);;Fichiers CSV (*.csv);;Fichiers Excel (*.xlsx);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+9"/>
         <source>OKI Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils de supports OKI</translation>
     </message>
     <message>
         <location line="-8"/>
         <location line="+11"/>
         <source>Could not prepare OKI media profiles folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer le dossier des profils de supports OKI.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The bundled OKI media profile example was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exemple de profil de support OKI fourni est introuvable.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The example already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exemple existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not copy the OKI media profile example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier l&apos;exemple de profil de support OKI.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Example copied to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple copié dans :
+%1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Could not prepare automation incoming folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer le dossier entrant de l&apos;automatisation :
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not queue file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre le fichier en file d&apos;attente :
+%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The label must be saved before queuing a render job. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étiquette doit être enregistrée avant de mettre une tâche de rendu en file d&apos;attente. L&apos;enregistrer maintenant ?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Render job was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de rendu n&apos;a pas été mise en file d&apos;attente, car l&apos;étiquette n&apos;est toujours pas enregistrée ou a été modifiée.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Render job was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche de rendu n&apos;a pas été mise en file d&apos;attente :
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette tâche est estimée à %1 étiquettes, au-delà de l&apos;objectif petite série de 5000 étiquettes. La mettre en file d&apos;attente quand même ?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Render job queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche de rendu mise en file d&apos;attente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Render job queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche de rendu mise en file d&apos;attente dans :
+%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Production ticket queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de production mise en file d&apos;attente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production ticket queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de production mise en file d&apos;attente dans :
+%1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Create or open a label before preparing a production ticket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez ou ouvrez une étiquette avant de préparer une fiche de production.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionTicketExports.cpp" line="+114"/>
         <source>Version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané de version copié</translation>
     </message>
     <message>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-124"/>
         <source>Short Run Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant petites séries</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Short run checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de contrôle petite série</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Quantity: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>- Quantité : %1 / 5000</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Current label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Étiquette actuelle : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>ouverte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>absente - créez-en une depuis la Bibliothèque de modèles et de ressources</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Fichier de données : %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>non sélectionné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- White mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mode blanc : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Destination : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recommended flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Déroulement recommandé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Create or open a short-run color template.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Créez ou ouvrez un modèle couleur pour petite série.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Prepare CSV/Excel data and verify record preview in Merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Préparez les données CSV/Excel et vérifiez l&apos;aperçu des enregistrements dans Fusion.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Preview white/spot separations before RIP export.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Prévisualisez les séparations blanc/tons directs avant l&apos;exportation RIP.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Confirm hotfolder paths and send a small proof job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Confirmez les chemins des dossiers surveillés et envoyez d&apos;abord une petite tâche d&apos;épreuve.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5. Run the batch and keep the job in history for reprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Lancez le tirage et conservez la tâche dans l&apos;historique pour la réimpression.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparez une petite série couleur personnalisée de moins de 5000 étiquettes : choisissez un modèle, joignez les données, vérifiez l&apos;encre blanche et la préparation RIP, puis envoyez en production.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Run quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité du tirage</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>CSV or Excel file for personalized data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV ou Excel pour les données personnalisées</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;encre blanche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>White under all artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc sous tout le visuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White by object settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc selon les réglages des objets</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot white / Pantone-style mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc en ton direct / masque de type Pantone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode blanc</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>External RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier surveillé RIP externe / NanoPi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>macOS/CUPS printer backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend d&apos;imprimante macOS/CUPS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Production queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>File de production uniquement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Destination</source>
-        <translation type="unfinished">Destination</translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de contrôle</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Template Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de modèles...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Merge Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aperçu de fusion</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Copy Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la liste de contrôle</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select Short Run Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les données de la petite série</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de données (*.csv *.xlsx);;Fichiers CSV (*.csv);;Fichiers Excel (*.xlsx);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Create or open a label before opening Merge preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez ou ouvrez une étiquette avant d&apos;ouvrir l&apos;aperçu de fusion.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Create or open a label before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez ou ouvrez une étiquette avant de prévisualiser les séparations.</translation>
     </message>
     <message>
         <location filename="../designer/production/TicketExports.cpp" line="-35"/>
         <source>Save Production Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la préparation à la production</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished">Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production readiness saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation à la production enregistrée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production readiness:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la préparation à la production :
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Production Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le contrôle en amont de production</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production preflight saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle en amont de production enregistré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le contrôle en amont de production :
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;instantané de version</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané de version enregistré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write version snapshot:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire l&apos;instantané de version :
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Production Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la fiche de production</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production ticket saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de production enregistrée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production ticket:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la fiche de production :
+%1</translation>
     </message>
 </context>
 <context>

@@ -8498,419 +8498,420 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimpostazione generica di supporto a fogli OKI. Per la produzione, importare le definizioni ufficiali dei supporti OKI o un profilo di tipografia calibrato.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPrinterMedia.cpp" line="+77"/>
         <source>%1 (external)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (esterno)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
         <source>Custom media</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto personalizzato</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No external OKI media profile loaded. Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo supporto OKI esterno caricato. Cartella: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n external profile(s) loaded from %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n profilo esterno caricato da %1</numerusform>
+            <numerusform>%n profili esterni caricati da %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+122"/>
         <source>Custom printer. No structured printer profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante personalizzata. Nessun profilo stampante strutturato caricato.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printer width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza stampante: %1 mm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media: %1, %2 mm, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto: %1, %2 mm, %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentazione: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato: %1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionProof.cpp" line="+57"/>
         <location filename="../designer/production/ProductionReadiness.cpp" line="+104"/>
         <source>Approved BAT proof is required before queueing production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima dell&apos;accodamento in produzione è richiesta una prova BAT approvata.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved BAT proof file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file della prova BAT approvata.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>BAT proof file format is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato del file della prova BAT non è valido.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BAT proof exists but is not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prova BAT esiste ma non è approvata.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved BAT proof must be selected from the proofs/approved folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prova BAT approvata deve essere selezionata dalla cartella proofs/approved.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Approved BAT proof token is expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il token della prova BAT approvata è scaduto.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-90"/>
         <source>Default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante predefinita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampanti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavori aperti</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>(no output)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessun output)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Newest file</source>
-        <translation type="unfinished"></translation>
+        <translation>File più recente</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+18"/>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Backend job</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro del backend</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Spooler</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>Age (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Età (s)</translation>
     </message>
     <message>
         <location line="-7"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-11"/>
         <location line="+1"/>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>Non prima di</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Path / Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso / destinazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>In coda: %1 | Programmati in attesa: %2 | In elaborazione: %3 | Errori: %4 | Elaborazioni bloccate: %5</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Open in spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperto nello spooler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not open / done</source>
-        <translation type="unfinished"></translation>
+        <translation>Non aperto / completato</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>pronto</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Could not read selected job:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il lavoro selezionato:
+%1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-122"/>
         <source>Production queue audit failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo della coda di produzione non riuscito.</translation>
     </message>
     <message>
         <location line="+64"/>
         <location line="+206"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo coda di produzione</translation>
     </message>
     <message>
         <location line="-319"/>
         <source>Queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Operator Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavori dell&apos;operatore</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search jobs, files, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca lavori, file, percorsi...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca lavori</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+112"/>
         <source>All queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le code</translation>
     </message>
     <message>
         <location line="-111"/>
         <source>Queue filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro coda</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Selected Job Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli del lavoro selezionato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select a job to inspect its JSON payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un lavoro per esaminarne il contenuto JSON.</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+257"/>
         <source>Copy Job Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia percorso lavoro</translation>
     </message>
     <message>
         <location line="-256"/>
         <location line="+266"/>
         <source>Open Job Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella lavoro</translation>
     </message>
     <message>
         <location line="-258"/>
         <source>Stale Processing Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavori bloccati in elaborazione</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recent Production Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registri di produzione recenti</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search logs, jobs, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca registri, lavori, percorsi...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nei registri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected job only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lavoro selezionato</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printer Spooler Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dello spooler di stampa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Refresh Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna stato stampanti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia stato stampanti</translation>
     </message>
     <message>
         <location line="+198"/>
         <location line="+29"/>
         <location line="+10"/>
         <source>Select a job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima un lavoro.</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo:</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>The production queue audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di controllo della coda di produzione non è disponibile.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
         <source>Print-spool payload is outside the workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contenuto dello spooler di stampa è al di fuori dello spazio di lavoro.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Could not read print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file associato dello spooler di stampa.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not move print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare il contenuto dello spooler di stampa in %1.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Could not write print-spool sidecar to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file associato dello spooler di stampa in %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not remove original print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il file associato originale dello spooler di stampa.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not prioritize selected job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile dare priorità al lavoro selezionato.</translation>
     </message>
     <message>
         <location line="-196"/>
@@ -8918,45 +8919,45 @@ Area di sottostampa bianca</translation>
         <location line="+56"/>
         <location line="+30"/>
         <source>Selected job file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del lavoro selezionato non esiste.</translation>
     </message>
     <message>
         <location line="-83"/>
         <location line="+109"/>
         <source>Could not read selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file del lavoro selezionato.</translation>
     </message>
     <message>
         <location line="-106"/>
         <location line="+109"/>
         <source>Selected job is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro selezionato non è un oggetto JSON valido.</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+6"/>
         <source>Could not copy print-spool payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il contenuto dello spooler di stampa.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not create duplicate job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il lavoro duplicato.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Could not copy job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il lavoro in %1.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Could not move job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare il lavoro in %1.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Could not update selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare il file del lavoro selezionato.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8976,405 +8977,405 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+17"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ristampa</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Pause Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi lavoro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla lavoro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina lavoro</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Priority can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La priorità si può applicare solo ai lavori in arrivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sospensione si può applicare solo ai lavori in arrivo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause is not available for legacy hot-folder jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sospensione non è disponibile per i lavori delle vecchie cartelle monitorate.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resume can only be applied to held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ripresa si può applicare solo ai lavori sospesi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete can only be applied to incoming or held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;eliminazione si può applicare solo ai lavori in arrivo o sospesi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reprint is not available for print-spool jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ristampa non è disponibile per i lavori dello spooler di stampa.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionReadiness.cpp" line="-5"/>
         <source>Save the label document before queueing a render job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il documento di etichetta prima di accodare un lavoro di rendering.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The selected data file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di dati selezionato non è stato trovato.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected data file has no detected data records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel file di dati selezionato non è stato rilevato alcun record.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Label width %1 mm exceeds selected printer maximum width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La larghezza etichetta di %1 mm supera la larghezza massima di %2 mm della stampante selezionata.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Label width %1 mm exceeds selected media width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La larghezza etichetta di %1 mm supera la larghezza del supporto selezionato (%2 mm).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The document uses white ink objects but the selected printer profile has no white channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento usa oggetti con inchiostro bianco, ma il profilo della stampante selezionata non ha un canale bianco.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The estimated run is above the 5000-label short-run target.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tiratura stimata supera l&apos;obiettivo piccola tiratura di 5000 etichette.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media/profile is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto/profilo non specificato.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OKI CMYK sheet printer is using a generic media preset; use an external OKI media JSON profile for production calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante OKI CMYK a fogli usa una preimpostazione di supporto generica; usare un profilo supporto OKI JSON esterno per la calibrazione di produzione.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>External OKI media profile has no destination ICC path; color output will rely on the driver/default profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo supporto OKI esterno non ha un percorso ICC di destinazione; l&apos;output a colori si baserà sul profilo del driver/predefinito.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>External OKI media ICC profile was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC del supporto OKI esterno non è stato trovato: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operator/workstation is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore/postazione non specificato.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Quillmark production readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione alla produzione Quillmark</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Untitled</source>
-        <translation type="unfinished">Senza titolo</translation>
+        <translation>Senza titolo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante di destinazione: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Media: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non specificato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OKI sheet media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo supporto a fogli OKI: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>external JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON esterno</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>generic preset</source>
-        <translation type="unfinished"></translation>
+        <translation>preimpostazione generica</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>non configurato</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>missing file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>file mancante: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OKI sheet ICC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC fogli OKI: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Label width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza etichetta: %1 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BAT approval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvazione BAT: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>unknown</source>
-        <translation type="unfinished">sconosciuto</translation>
+        <translation>sconosciuto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>BAT file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File BAT: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected records: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Record selezionati: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated labels: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette stimate: %1 / 5000</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queueable</source>
-        <translation type="unfinished"></translation>
+        <translation>Accodabile</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloccato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Blocking issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi bloccanti:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Needs attention before Queue Render Job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Da risolvere prima di «Accoda lavoro di rendering»: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Queueable with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accodabile con avviso: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+93"/>
         <source>Ready for production queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto per la coda di produzione.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara una scheda di produzione portatile per piccole tirature a colori personalizzate sotto le 5000 etichette.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Other</source>
-        <translation type="unfinished">Altri</translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante di destinazione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ORVO RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella monitorata RIP ORVO / NanoPi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Official printer driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver ufficiale della stampante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF/TIFF handoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Consegna PDF/TIFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo coda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production route</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso di produzione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Custom media/profile, e.g. gloss PP 76x51, die-cut roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto/profilo personalizzato, ad es. PP lucido 76x51, rotolo fustellato</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia esempio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OKI media profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili supporti OKI</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paper source for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine carta per stampanti a fogli come OKI C651/C844.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sheet format for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del foglio per stampanti a fogli come OKI C651/C844.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Source</source>
-        <translation type="unfinished">Origine</translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sheet feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentazione fogli</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No printer profile loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo stampante caricato.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo stampante</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Operator or workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore o postazione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Require approved BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiedi BAT approvato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved proof JSON from Tools &gt; Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON della prova approvata da Strumenti &gt; Approvazione delle prove</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Proof approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvazione delle prove</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>CSV / Excel / JSON data file used for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>File di dati CSV / Excel / JSON usato per questa tiratura</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9382,525 +9383,535 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
-        <translation type="unfinished"></translation>
+        <translation>File di dati</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Data status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dei dati</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>CSV header and first record preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima dell&apos;intestazione CSV e del primo record</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Campione di dati</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Records</source>
-        <translation type="unfinished">Record</translation>
+        <translation>Record</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Estimated labels: 500 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette stimate: 500 / 5000. Obiettivo piccola tiratura rispettato.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Run estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Stima della tiratura</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Operator notes: proof required, substrate batch, calibration, delivery, reprint reason...</source>
-        <translation type="unfinished"></translation>
+        <translation>Note dell&apos;operatore: prova richiesta, lotto del supporto, calibrazione, consegna, motivo della ristampa...</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Ticket preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della scheda</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-15"/>
         <source>%n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n etichetta</numerusform>
+            <numerusform>%n etichette</numerusform>
         </translation>
     </message>
     <message>
         <location line="+173"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia JSON</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Data Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia campione di dati</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia preparazione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save Readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva preparazione...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia controllo preliminare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Preflight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva controllo preliminare...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia istantanea di versione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save Version Snapshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva istantanea di versione...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva JSON...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva pacchetto...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Queue Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Accoda scheda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Queue Render Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Accoda lavoro di rendering</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+42"/>
         <source>Separations Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima separazioni...</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+2"/>
         <source>Hotfolder Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione cartelle monitorate...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Data sample copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Campione di dati copiato</translation>
     </message>
     <message>
         <location line="+210"/>
         <source>Production readiness copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione alla produzione copiata</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Production preflight copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo preliminare di produzione copiato</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Select Approved BAT Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prova BAT approvata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof approval JSON (*.proof.json *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON di approvazione delle prove (*.proof.json *.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select Production Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona dati di produzione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di dati (*.csv *.xlsx *.json);;File CSV (*.csv);;File Excel (*.xlsx);;File JSON (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+9"/>
         <source>OKI Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili supporti OKI</translation>
     </message>
     <message>
         <location line="-8"/>
         <location line="+11"/>
         <source>Could not prepare OKI media profiles folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare la cartella dei profili supporti OKI.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The bundled OKI media profile example was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esempio di profilo supporto OKI incluso non è stato trovato.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The example already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esempio esiste già. Sostituirlo?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not copy the OKI media profile example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare l&apos;esempio di profilo supporto OKI.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Example copied to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio copiato in:
+%1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Could not prepare automation incoming folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare la cartella in arrivo dell&apos;automazione:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not queue file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile accodare il file:
+%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The label must be saved before queuing a render job. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;etichetta deve essere salvata prima di accodare un lavoro di rendering. Salvarla ora?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Render job was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro di rendering non è stato accodato perché l&apos;etichetta non è ancora salvata o è stata modificata.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Render job was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro di rendering non è stato accodato:
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo lavoro è stimato in %1 etichette, oltre l&apos;obiettivo piccola tiratura di 5000 etichette. Accodarlo comunque?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Render job queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro di rendering accodato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Render job queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro di rendering accodato in:
+%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Production ticket queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di produzione accodata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production ticket queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di produzione accodata in:
+%1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Create or open a label before preparing a production ticket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare o aprire un&apos;etichetta prima di preparare una scheda di produzione.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionTicketExports.cpp" line="+114"/>
         <source>Version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea di versione copiata</translation>
     </message>
     <message>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-124"/>
         <source>Short Run Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente piccole tirature</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Short run checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista di controllo piccola tiratura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Quantity: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>- Quantità: %1 / 5000</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Current label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Etichetta corrente: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>aperta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>mancante - crearne una dalla Libreria modelli e risorse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- File di dati: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>non selezionato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- White mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Modalità bianco: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Destinazione: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recommended flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso consigliato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Create or open a short-run color template.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Creare o aprire un modello a colori per piccola tiratura.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Prepare CSV/Excel data and verify record preview in Merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Preparare i dati CSV/Excel e verificare l&apos;anteprima dei record in Stampa unione.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Preview white/spot separations before RIP export.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Visualizzare l&apos;anteprima delle separazioni bianco/spot prima dell&apos;esportazione RIP.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Confirm hotfolder paths and send a small proof job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Confermare i percorsi delle cartelle monitorate e inviare prima un piccolo lavoro di prova.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5. Run the batch and keep the job in history for reprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Eseguire la tiratura e conservare il lavoro nella cronologia per la ristampa.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparare una piccola tiratura a colori personalizzata sotto le 5000 etichette: scegliere un modello, allegare i dati, verificare inchiostro bianco e preparazione RIP, quindi inviare in produzione.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Run quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità della tiratura</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>CSV or Excel file for personalized data</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV o Excel per i dati personalizzati</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun inchiostro bianco</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>White under all artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco sotto tutta la grafica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White by object settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco secondo le impostazioni degli oggetti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot white / Pantone-style mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco spot / maschera stile Pantone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità bianco</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>External RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella monitorata RIP esterna / NanoPi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>macOS/CUPS printer backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend stampante macOS/CUPS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Production queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo coda di produzione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Destination</source>
-        <translation type="unfinished">Destinazione</translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista di controllo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Template Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria modelli...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Merge Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri anteprima stampa unione</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Copy Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia lista di controllo</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select Short Run Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona dati della piccola tiratura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di dati (*.csv *.xlsx);;File CSV (*.csv);;File Excel (*.xlsx);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Create or open a label before opening Merge preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare o aprire un&apos;etichetta prima di aprire l&apos;anteprima della stampa unione.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Create or open a label before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare o aprire un&apos;etichetta prima di visualizzare l&apos;anteprima delle separazioni.</translation>
     </message>
     <message>
         <location filename="../designer/production/TicketExports.cpp" line="-35"/>
         <source>Save Production Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva preparazione alla produzione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished">File di testo (*.txt);;Tutti i file (*)</translation>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production readiness saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione alla produzione salvata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production readiness:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la preparazione alla produzione:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Production Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva controllo preliminare di produzione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production preflight saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo preliminare di produzione salvato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il controllo preliminare di produzione:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva istantanea di versione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea di versione salvata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write version snapshot:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;istantanea di versione:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Production Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva scheda di produzione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production ticket saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di produzione salvata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production ticket:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la scheda di produzione:
+%1</translation>
     </message>
 </context>
 <context>
