@@ -9932,47 +9932,47 @@ Zone de sous-impression blanche</translation>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une commande e-commerce manuelle</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Proof required before production</source>
-        <translation type="unfinished"></translation>
+        <translation>Épreuve requise avant la production</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Source</source>
-        <translation type="unfinished">Source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de commande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de modèle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables JSON</translation>
     </message>
 </context>
 <context>
@@ -11062,277 +11062,277 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/frontends/PluginManagerDialog.cpp" line="+98"/>
         <location line="+410"/>
         <source>Plugin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de modules</translation>
     </message>
     <message>
         <location line="-406"/>
         <source>Install Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer un module…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install a plugin from a local directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer un module depuis un dossier local</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Plugins Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des modules</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the user plugins directory in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des modules de l&apos;utilisateur dans le Finder</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnalités</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépendances</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incompatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompatible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing dependency</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépendance manquante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire manquant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Required by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis par : %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Only user-installed plugins can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les modules installés par l&apos;utilisateur peuvent être supprimés</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The selected directory overlaps the user plugins folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier sélectionné chevauche le dossier des modules de l&apos;utilisateur.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Scanning %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No plugins found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun module trouvé dans %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Actions ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions ▾</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions pour %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le Finder</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit manifest (plugin.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le manifeste (plugin.json)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le module…</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Cannot disable &apos;%1&apos;: required by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de désactiver « %1 » : requis par %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Disabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Module désactivé dans %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Module activé dans %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not disable plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de désactiver le module dans %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Could not enable plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;activer le module dans %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le module</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to permanently delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer définitivement « %1 » ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to delete plugin directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression du dossier du module : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Deleted plugin &apos;%1&apos; from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Module « %1 » supprimé de %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Install Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer un module</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Plugin Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier du module</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The selected directory does not contain a plugin.json manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier sélectionné ne contient pas de manifeste plugin.json.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>A plugin named &quot;%1&quot; already exists in the user plugins folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un module nommé « %1 » existe déjà dans le dossier des modules de l&apos;utilisateur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écraser ?</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Failed to copy plugin from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la copie du module de %1 vers %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not copy the plugin directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le dossier du module.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check write permissions on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez les droits d&apos;écriture sur :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Installed plugin from %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Module installé depuis %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -11419,194 +11419,195 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/frontends/PrinterCalibrationDialog.cpp" line="+46"/>
         <location line="+303"/>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage de l&apos;imprimante</translation>
     </message>
     <message>
         <location line="-296"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d&apos;imprimante :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calibration target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mire d&apos;étalonnage :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Media profile id:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du profil de support :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Measured values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs mesurées</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Offset X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage X :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Offset Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage Y :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle X :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle Y :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White spread/choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Engraissement/amaigrissement du blanc :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calibration result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de l&apos;étalonnage</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Target PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la mire en PDF...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un profil...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load Local Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un profil local...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le profil...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Local Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil local</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;étalonnage n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Could not write the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le profil d&apos;étalonnage.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not read the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le profil d&apos;étalonnage.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unsupported calibration profile format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de profil d&apos;étalonnage non pris en charge.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The calibration profile printer model is not supported by the current plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle d&apos;imprimante du profil d&apos;étalonnage n&apos;est pas pris en charge par le module actuel.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The calibration profile target is not supported by the selected printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mire du profil d&apos;étalonnage n&apos;est pas prise en charge par le modèle d&apos;imprimante sélectionné.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Import Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un profil d&apos;étalonnage</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le profil d&apos;étalonnage</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil d&apos;étalonnage</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+17"/>
         <source>Could not locate the application data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de localiser le dossier des données de l&apos;application.</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Could not create the calibration profile directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier des profils d&apos;étalonnage.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saved calibration profile:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;étalonnage enregistré :
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Load Local Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un profil d&apos;étalonnage local</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No local calibration profile has been saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil d&apos;étalonnage local n&apos;a encore été enregistré.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;étalonnage :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export Calibration Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la mire d&apos;étalonnage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No calibration target is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mire d&apos;étalonnage n&apos;est sélectionnée.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Could not write the calibration target PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le PDF de la mire d&apos;étalonnage.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The printer calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;étalonnage d&apos;imprimante n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The printer calibration plugin does not expose any supported printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;étalonnage d&apos;imprimante ne propose aucun modèle d&apos;imprimante pris en charge.</translation>
     </message>
 </context>
 <context>
@@ -11618,39 +11619,39 @@ Zone de sous-impression blanche</translation>
         <location line="+47"/>
         <location line="+3"/>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation des épreuves</translation>
     </message>
     <message>
         <location line="-220"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browse...</source>
-        <translation type="unfinished">Parcourir...</translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer l&apos;espace de travail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Proof Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des épreuves</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+96"/>
         <location line="+6"/>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une épreuve</translation>
     </message>
     <message>
         <location line="-101"/>
@@ -11658,27 +11659,27 @@ Zone de sous-impression blanche</translation>
         <location line="+12"/>
         <location line="+4"/>
         <source>Import Proof JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une épreuve JSON</translation>
     </message>
     <message>
         <location line="-121"/>
         <source>Mark Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme envoyée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Approuver</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire expirer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11686,84 +11687,84 @@ Zone de sous-impression blanche</translation>
         <location line="+5"/>
         <location line="+4"/>
         <source>Generate Secure Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer un lien sécurisé</translation>
     </message>
     <message>
         <location line="-172"/>
         <source>Open Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la ressource</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le diagnostic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d&apos;épreuve</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">Fichier</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;épreuve</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Proof Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;espace de travail des épreuves</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de travail des épreuves est prêt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not prepare proof workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l&apos;espace de travail des épreuves.</translation>
     </message>
     <message numerus="yes">
         <location line="+76"/>
         <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier d&apos;épreuve. Sélectionnez une épreuve pour l&apos;examiner, l&apos;envoyer, l&apos;approuver ou la refuser.</numerusform>
+            <numerusform>%n fichiers d&apos;épreuve. Sélectionnez une épreuve pour l&apos;examiner, l&apos;envoyer, l&apos;approuver ou la refuser.</numerusform>
         </translation>
     </message>
     <message>
@@ -11772,75 +11773,76 @@ Zone de sous-impression blanche</translation>
         <location line="+53"/>
         <source>Proof has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;épreuve contient des erreurs de vérification :
+%1</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Could not write proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire l&apos;épreuve.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>JSON files (*.json *.proof.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON (*.json *.proof.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+4"/>
         <source>Could not import proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer l&apos;épreuve.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Another proof already uses the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre épreuve utilise déjà le fichier %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+21"/>
         <location line="+31"/>
         <source>Select a proof first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord une épreuve.</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier cible existe déjà.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not update proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour l&apos;épreuve.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Could not write the proof portal page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la page du portail d&apos;épreuves.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not update proof with approval link metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour l&apos;épreuve avec les métadonnées du lien d&apos;approbation.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Proof approval link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien de validation des épreuves copié.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Proof asset was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ressource de l&apos;épreuve est introuvable.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Only PDF, PNG and JPEG assets inside the workspace can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les ressources PDF, PNG et JPEG situées dans l&apos;espace de travail peuvent être ouvertes.</translation>
     </message>
     <message>
         <location line="-210"/>
         <source>Proof diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic des épreuves copié.</translation>
     </message>
 </context>
 <context>
@@ -11896,60 +11898,60 @@ Zone de sous-impression blanche</translation>
     <message>
         <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-149"/>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des séparations</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Generated white ink mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque d&apos;encre blanche généré</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton direct</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1% tint</source>
-        <translation type="unfinished"></translation>
+        <translation>teinte à %1 %</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No label document is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun document d&apos;étiquette n&apos;est ouvert.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune séparation d&apos;encre blanche ou de ton direct/Pantone n&apos;est actuellement utilisée dans ce document.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n separation(s), preview rasterized at %1 dpi.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n séparation, aperçu pixellisé à %1 dpi.</numerusform>
+            <numerusform>%n séparations, aperçu pixellisé à %1 dpi.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No separation selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune séparation sélectionnée</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 - %2 - %3 x %4 px at %5 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 x %4 px à %5 dpi</translation>
     </message>
 </context>
 <context>
@@ -11965,27 +11967,27 @@ Zone de sous-impression blanche</translation>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+26"/>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une correspondance SKU</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de modèle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default route</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuit par défaut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables JSON par défaut</translation>
     </message>
 </context>
 <context>

@@ -9932,47 +9932,47 @@ Area di sottostampa bianca</translation>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea ordine e-commerce manuale</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Proof required before production</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova richiesta prima della produzione</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Source</source>
-        <translation type="unfinished">Origine</translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ordine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID modello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabili JSON</translation>
     </message>
 </context>
 <context>
@@ -11062,277 +11062,277 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/frontends/PluginManagerDialog.cpp" line="+98"/>
         <location line="+410"/>
         <source>Plugin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione plugin</translation>
     </message>
     <message>
         <location line="-406"/>
         <source>Install Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa plugin…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install a plugin from a local directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa un plugin da una cartella locale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Plugins Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella dei plugin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the user plugins directory in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cartella dei plugin dell&apos;utente nel Finder</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Version</source>
-        <translation type="unfinished">Versione</translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzionalità</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipendenze</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incompatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompatibile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing dependency</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipendenza mancante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binario mancante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento non riuscito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Required by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesto da: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Only user-installed plugins can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo i plugin installati dall&apos;utente possono essere eliminati</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The selected directory overlaps the user plugins folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella selezionata si sovrappone alla cartella dei plugin dell&apos;utente.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Scanning %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione di %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No plugins found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun plugin trovato in %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Actions ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni ▾</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni per %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nel Finder</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit manifest (plugin.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica manifest (plugin.json)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina plugin…</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Cannot disable &apos;%1&apos;: required by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disattivare «%1»: richiesto da %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Disabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin disattivato in %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin attivato in %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not disable plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disattivare il plugin in %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Could not enable plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile attivare il plugin in %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina plugin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to permanently delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare definitivamente «%1»?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to delete plugin directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione della cartella del plugin non riuscita: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Deleted plugin &apos;%1&apos; from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin «%1» eliminato da %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Install Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa plugin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Plugin Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella del plugin</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The selected directory does not contain a plugin.json manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella selezionata non contiene un manifest plugin.json.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>A plugin named &quot;%1&quot; already exists in the user plugins folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plugin denominato «%1» esiste già nella cartella dei plugin dell&apos;utente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascriverlo?</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Failed to copy plugin from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia del plugin da %1 a %2 non riuscita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not copy the plugin directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare la cartella del plugin.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check write permissions on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare le autorizzazioni di scrittura su:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Installed plugin from %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin installato da %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -11419,194 +11419,195 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/frontends/PrinterCalibrationDialog.cpp" line="+46"/>
         <location line="+303"/>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione stampante</translation>
     </message>
     <message>
         <location line="-296"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di stampante:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calibration target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavola di calibrazione:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Media profile id:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID profilo supporto:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Measured values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori misurati</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Offset X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset X:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Offset Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Y:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala X:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala Y:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White spread/choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espansione/contrazione del bianco:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calibration result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato della calibrazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Target PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta tavola in PDF...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa profilo...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load Local Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica profilo locale...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta profilo...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Local Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva profilo locale</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di calibrazione non è disponibile.</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Could not write the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il profilo di calibrazione.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not read the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il profilo di calibrazione.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unsupported calibration profile format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del profilo di calibrazione non supportato.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The calibration profile printer model is not supported by the current plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di stampante del profilo di calibrazione non è supportato dal plugin corrente.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The calibration profile target is not supported by the selected printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tavola del profilo di calibrazione non è supportata dal modello di stampante selezionato.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Import Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa profilo di calibrazione</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta profilo di calibrazione</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva profilo di calibrazione</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+17"/>
         <source>Could not locate the application data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile individuare la cartella dei dati dell&apos;applicazione.</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Could not create the calibration profile directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella dei profili di calibrazione.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saved calibration profile:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di calibrazione salvato:
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Load Local Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica profilo di calibrazione locale</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No local calibration profile has been saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato ancora salvato alcun profilo di calibrazione locale.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di calibrazione:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export Calibration Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta tavola di calibrazione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No calibration target is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna tavola di calibrazione selezionata.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Could not write the calibration target PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il PDF della tavola di calibrazione.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The printer calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di calibrazione della stampante non è disponibile.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The printer calibration plugin does not expose any supported printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il plugin di calibrazione della stampante non espone alcun modello di stampante supportato.</translation>
     </message>
 </context>
 <context>
@@ -11618,39 +11619,39 @@ Area di sottostampa bianca</translation>
         <location line="+47"/>
         <location line="+3"/>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvazione delle prove</translation>
     </message>
     <message>
         <location line="-220"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browse...</source>
-        <translation type="unfinished">Sfoglia...</translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara spazio di lavoro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Proof Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella delle prove</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+96"/>
         <location line="+6"/>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea prova</translation>
     </message>
     <message>
         <location line="-101"/>
@@ -11658,27 +11659,27 @@ Area di sottostampa bianca</translation>
         <location line="+12"/>
         <location line="+4"/>
         <source>Import Proof JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa prova JSON</translation>
     </message>
     <message>
         <location line="-121"/>
         <source>Mark Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come inviata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Approva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiuta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai scadere</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11686,84 +11687,84 @@ Area di sottostampa bianca</translation>
         <location line="+5"/>
         <location line="+4"/>
         <source>Generate Secure Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera link sicuro</translation>
     </message>
     <message>
         <location line="-172"/>
         <source>Open Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri risorsa</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia diagnostica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID prova</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorsa</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>File</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli della prova</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Proof Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona spazio di lavoro delle prove</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio di lavoro delle prove è pronto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not prepare proof workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare lo spazio di lavoro delle prove.</translation>
     </message>
     <message numerus="yes">
         <location line="+76"/>
         <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file di prova. Selezionare una prova per esaminarla, inviarla, approvarla o rifiutarla.</numerusform>
+            <numerusform>%n file di prova. Selezionare una prova per esaminarla, inviarla, approvarla o rifiutarla.</numerusform>
         </translation>
     </message>
     <message>
@@ -11772,75 +11773,76 @@ Area di sottostampa bianca</translation>
         <location line="+53"/>
         <source>Proof has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La prova contiene errori di verifica:
+%1</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Could not write proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la prova.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>JSON files (*.json *.proof.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File JSON (*.json *.proof.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+4"/>
         <source>Could not import proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare la prova.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Another proof already uses the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;altra prova usa già il file %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+21"/>
         <location line="+31"/>
         <source>Select a proof first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima una prova.</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di destinazione esiste già.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not update proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare la prova.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Could not write the proof portal page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la pagina del portale delle prove.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not update proof with approval link metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare la prova con i metadati del link di approvazione.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Proof approval link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link di approvazione delle prove copiato.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Proof asset was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risorsa della prova non è stata trovata.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Only PDF, PNG and JPEG assets inside the workspace can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si possono aprire solo le risorse PDF, PNG e JPEG all&apos;interno dello spazio di lavoro.</translation>
     </message>
     <message>
         <location line="-210"/>
         <source>Proof diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica delle prove copiata.</translation>
     </message>
 </context>
 <context>
@@ -11896,60 +11898,60 @@ Area di sottostampa bianca</translation>
     <message>
         <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-149"/>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima separazioni</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Generated white ink mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera inchiostro bianco generata</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1% tint</source>
-        <translation type="unfinished"></translation>
+        <translation>tinta al %1%</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No label document is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun documento di etichetta aperto.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>In questo documento non è attualmente usata alcuna separazione di inchiostro bianco o spot/Pantone.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n separation(s), preview rasterized at %1 dpi.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n separazione, anteprima rasterizzata a %1 dpi.</numerusform>
+            <numerusform>%n separazioni, anteprima rasterizzata a %1 dpi.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No separation selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna separazione selezionata</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 - %2 - %3 x %4 px at %5 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 x %4 px a %5 dpi</translation>
     </message>
 </context>
 <context>
@@ -11965,27 +11967,27 @@ Area di sottostampa bianca</translation>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+26"/>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi associazione SKU</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID modello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default route</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso predefinito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabili JSON predefinite</translation>
     </message>
 </context>
 <context>
