@@ -273,7 +273,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Comma Separated Values (CSV), keys on line 1</source>
-        <translation>Texte : valeurs séparées par des virgules (CSV), clés en ligne 1</translation>
+        <translation>Texte : valeurs séparées par des virgules (CSV), avec ligne d&apos;en-tête</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -283,7 +283,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Tab Separated Values (TSV), keys on line 1</source>
-        <translation>Texte : valeurs séparées par des tabulations (TSV), clés en ligne 1</translation>
+        <translation>Texte : valeurs séparées par des tabulations (TSV), avec ligne d&apos;en-tête</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -293,7 +293,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Colon Separated Values, keys on line 1</source>
-        <translation>Texte : valeurs séparées par des deux-points, clés en ligne 1</translation>
+        <translation>Texte : valeurs séparées par des deux-points, avec ligne d&apos;en-tête</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -303,7 +303,7 @@
     <message>
         <location line="+3"/>
         <source>Text: Semicolon Separated Values, keys on line 1</source>
-        <translation>Texte : valeurs séparées par des points-virgules, clés en ligne 1</translation>
+        <translation>Texte : valeurs séparées par des points-virgules, avec ligne d&apos;en-tête</translation>
     </message>
 </context>
 <context>
@@ -311,12 +311,12 @@
     <message>
         <location filename="../model/Frame.cpp" line="+48"/>
         <source>%1 x %2 (%3 per sheet)</source>
-        <translation>%1 x %2 (%3 par feuille)</translation>
+        <translation>%1 x %2 (%3 par planche)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 per sheet</source>
-        <translation>%1 par feuille</translation>
+        <translation>%1 par planche</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@
     <message>
         <location/>
         <source>Checksum</source>
-        <translation>Somme de contrôle</translation>
+        <translation>Caractère de contrôle</translation>
     </message>
     <message>
         <location/>
@@ -3051,7 +3051,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location/>
         <source>Print test sheet</source>
-        <translation>Imprimer une feuille de test</translation>
+        <translation>Imprimer une planche de test</translation>
     </message>
 </context>
 <context>
@@ -3214,7 +3214,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location/>
         <source>Print test sheet</source>
-        <translation>Imprimer une feuille de test</translation>
+        <translation>Imprimer une planche de test</translation>
     </message>
 </context>
 <context>
@@ -4628,7 +4628,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
-        <translation>Exporter les masques d&apos;épreuve des séparations ton direct/Pantone pour le contrôle RIP</translation>
+        <translation>Exporter les masques d&apos;épreuve des séparations ton direct/Pantone pour le contrôle en amont RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4638,7 +4638,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation>Exporter la plaque de blanc et de sous-impression générée pour le contrôle RIP</translation>
+        <translation>Exporter la plaque d&apos;encre blanche et de sous-impression générée pour le contrôle en amont RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5673,7 +5673,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Check barcode data, GS1 AIs and check digits</source>
-        <translation>Vérifier les données des codes-barres, les AI GS1 et les chiffres de contrôle</translation>
+        <translation>Vérifier les données des codes-barres, les AI GS1 et le caractère de contrôle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8498,7 +8498,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
-        <translation>Préréglage générique de support en planches OKI. Pour la production, importez les définitions de supports officielles OKI ou un profil d&apos;atelier étalonné.</translation>
+        <translation>Préréglage générique de support en planches OKI. Pour la production, importez les définitions de supports officielles OKI ou un profil d&apos;étalonnage de l&apos;atelier.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPrinterMedia.cpp" line="+77"/>
@@ -11232,7 +11232,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+3"/>
         <source>Edit manifest (plugin.json)</source>
-        <translation>Modifier le manifeste (plugin.json)</translation>
+        <translation>Modifier le manifeste du module (plugin.json)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11302,7 +11302,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+4"/>
         <source>The selected directory does not contain a plugin.json manifest.</source>
-        <translation>Le dossier sélectionné ne contient pas de manifeste plugin.json.</translation>
+        <translation>Le dossier sélectionné ne contient pas de manifeste de module plugin.json.</translation>
     </message>
     <message>
         <location line="+13"/>

@@ -273,7 +273,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Comma Separated Values (CSV), keys on line 1</source>
-        <translation>Testo: valori separati da virgola (CSV), chiavi nella riga 1</translation>
+        <translation>Testo: valori separati da virgola (CSV), con riga di intestazione</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -283,7 +283,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Tab Separated Values (TSV), keys on line 1</source>
-        <translation>Testo: valori separati da tabulazione (TSV), chiavi nella riga 1</translation>
+        <translation>Testo: valori separati da tabulazione (TSV), con riga di intestazione</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -293,7 +293,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Colon Separated Values, keys on line 1</source>
-        <translation>Testo: valori separati da due punti, chiavi nella riga 1</translation>
+        <translation>Testo: valori separati da due punti, con riga di intestazione</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -303,7 +303,7 @@
     <message>
         <location line="+3"/>
         <source>Text: Semicolon Separated Values, keys on line 1</source>
-        <translation>Testo: valori separati da punto e virgola, chiavi nella riga 1</translation>
+        <translation>Testo: valori separati da punto e virgola, con riga di intestazione</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@
     <message>
         <location/>
         <source>Checksum</source>
-        <translation>Checksum</translation>
+        <translation>Cifra di controllo</translation>
     </message>
     <message>
         <location/>
@@ -4628,7 +4628,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
-        <translation>Esporta le maschere di prova delle separazioni spot/Pantone per il controllo RIP</translation>
+        <translation>Esporta le maschere di prova delle separazioni spot/Pantone per il controllo preliminare RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4638,7 +4638,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation>Esporta la lastra generata dell&apos;inchiostro bianco e della sottostampa per il controllo RIP</translation>
+        <translation>Esporta la lastra generata dell&apos;inchiostro bianco e della sottostampa per il controllo preliminare RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4703,12 +4703,12 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Export &amp;Cut Contour...</source>
-        <translation>Esporta c&amp;ontorno di taglio...</translation>
+        <translation>Esporta tracciato di ta&amp;glio...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices</source>
-        <translation>Esporta i contorni di taglio dell&apos;etichetta come HPGL, G-code, linea di taglio SVG o JSON per le macchine di finitura</translation>
+        <translation>Esporta i tracciati di taglio dell&apos;etichetta come HPGL, G-code, tracciato SVG o JSON per le macchine di finitura</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5673,7 +5673,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Check barcode data, GS1 AIs and check digits</source>
-        <translation>Controlla i dati dei codici a barre, gli AI GS1 e le cifre di controllo</translation>
+        <translation>Controlla i dati dei codici a barre, gli AI GS1 e la cifra di controllo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8498,7 +8498,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
-        <translation>Preimpostazione generica di supporto a fogli OKI. Per la produzione, importare le definizioni ufficiali dei supporti OKI o un profilo di tipografia calibrato.</translation>
+        <translation>Preimpostazione generica di supporto a fogli OKI. Per la produzione, importare le definizioni ufficiali dei supporti OKI o un profilo di calibrazione della tipografia.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPrinterMedia.cpp" line="+77"/>
@@ -12256,12 +12256,12 @@ Area di sottostampa bianca</translation>
     <message>
         <location filename="../designer/services/WorkspaceFolders.cpp" line="+27"/>
         <source>Folder %1 is a symbolic link; a workspace folder must be a real folder inside the workspace.</source>
-        <translation>La cartella %1 è un collegamento simbolico; una cartella dell&apos;area di lavoro deve essere una cartella reale all&apos;interno dell&apos;area di lavoro.</translation>
+        <translation>La cartella %1 è un collegamento simbolico; una cartella dello spazio di lavoro deve essere una cartella reale all&apos;interno dello spazio di lavoro.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Folder %1 is outside the workspace.</source>
-        <translation>La cartella %1 è al di fuori dell&apos;area di lavoro.</translation>
+        <translation>La cartella %1 è al di fuori dello spazio di lavoro.</translation>
     </message>
 </context>
 <context>
