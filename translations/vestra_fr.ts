@@ -7972,7 +7972,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+12"/>
         <source>Reorder</source>
-        <translation>Réapprovisionner</translation>
+        <translation>À réapprovisionner</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -7717,7 +7717,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+7"/>
         <source>Ready</source>
-        <translation>Pronto</translation>
+        <translation>Pronta</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7972,7 +7972,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+12"/>
         <source>Reorder</source>
-        <translation>Riordinare</translation>
+        <translation>Da riordinare</translation>
     </message>
     <message>
         <location line="+0"/>
