@@ -191,12 +191,12 @@
     <message>
         <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+56"/>
         <source>Incoming</source>
-        <translation>Entrants</translation>
+        <translation>Entrantes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mapped</source>
-        <translation>Associés</translation>
+        <translation>Associées</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -206,7 +206,7 @@
     <message>
         <location line="+1"/>
         <source>Production ready</source>
-        <translation>Prêt pour la production</translation>
+        <translation>Prêtes pour la production</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2670,7 +2670,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+2"/>
         <source>Lot ${LOT}  Exp ${EXPIRY}</source>
-        <translation>Lot ${LOT}  Exp. ${EXPIRY}</translation>
+        <translation>Lot ${LOT}  DLC ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4913,7 +4913,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Remove all selections</source>
-        <translation>Annuler toutes les sélections</translation>
+        <translation>Désélectionner tous les objets</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6619,7 +6619,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Blade/kerf compensation:</source>
-        <translation>Compensation lame/trait de coupe :</translation>
+        <translation>Compensation lame/largeur de coupe :</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7652,7 +7652,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Automation done</source>
-        <translation>Automatisation : terminé</translation>
+        <translation>Automatisation : terminés</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7667,7 +7667,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Automation deleted</source>
-        <translation>Automatisation : supprimé</translation>
+        <translation>Automatisation : supprimés</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7677,7 +7677,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Print-spool done</source>
-        <translation>Spouleur d&apos;impression : terminé</translation>
+        <translation>Spouleur d&apos;impression : terminés</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7692,7 +7692,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Print-spool deleted</source>
-        <translation>Spouleur d&apos;impression : supprimé</translation>
+        <translation>Spouleur d&apos;impression : supprimés</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8752,7 +8752,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+12"/>
         <source>ready</source>
-        <translation>prêt</translation>
+        <translation>prête</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -8962,17 +8962,17 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+21"/>
         <source>%1 The operator lines of the job log are not written.</source>
-        <translation>%1 Les lignes d&apos;opérateur du journal des travaux ne sont pas écrites.</translation>
+        <translation>%1 Les lignes d&apos;opérateur du journal des tâches ne sont pas écrites.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Job log %1 is not a regular file; the operator line was not written.</source>
-        <translation>Le journal des travaux %1 n&apos;est pas un fichier ordinaire ; la ligne d&apos;opérateur n&apos;a pas été écrite.</translation>
+        <translation>Le journal des tâches %1 n&apos;est pas un fichier ordinaire ; la ligne d&apos;opérateur n&apos;a pas été écrite.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Job log %1 could not be written; the operator line was not written.</source>
-        <translation>Impossible d&apos;écrire dans le journal des travaux %1 ; la ligne d&apos;opérateur n&apos;a pas été écrite.</translation>
+        <translation>Impossible d&apos;écrire dans le journal des tâches %1 ; la ligne d&apos;opérateur n&apos;a pas été écrite.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -10547,7 +10547,7 @@ Zone de sous-impression blanche</translation>
         <location line="+6"/>
         <location line="+90"/>
         <source>White ink density for RIP export</source>
-        <translation>Densité d&apos;encre blanche pour l&apos;export RIP</translation>
+        <translation>Densité d&apos;encre blanche pour l&apos;exportation RIP</translation>
     </message>
     <message>
         <location line="-89"/>
@@ -11375,12 +11375,12 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="-62"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
-        <translation>Voie de production : pilote d&apos;imprimante officiel. Utilisez l&apos;export ORVO RIP pour maîtriser le CMJN+B, le blanc ton direct, la sous-impression, l&apos;engraissement/amaigrissement et la densité de blanc par objet.</translation>
+        <translation>Circuit de production : pilote d&apos;imprimante officiel. Utilisez l&apos;exportation ORVO RIP pour maîtriser le CMJN+B, le blanc ton direct, la sous-impression, l&apos;engraissement/amaigrissement et la densité de blanc par objet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Production route: PDF file output. Use ORVO RIP export for controlled OKI CMYK+W production.</source>
-        <translation>Voie de production : sortie fichier PDF. Utilisez l&apos;export ORVO RIP pour une production OKI CMJN+B maîtrisée.</translation>
+        <translation>Circuit de production : sortie fichier PDF. Utilisez l&apos;exportation ORVO RIP pour une production OKI CMJN+B maîtrisée.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -11390,7 +11390,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by ORVO RIP in this mode.</source>
-        <translation>Cette voie d&apos;impression directe utilise le pilote officiel OKI. Les réglages de blanc par objet, comme le blanc ton direct, la sous-impression générée, l&apos;engraissement/amaigrissement et la densité de blanc par objet, ne sont pas gérés par ORVO RIP dans ce mode.</translation>
+        <translation>Ce circuit d&apos;impression directe utilise le pilote officiel OKI. Les réglages de blanc par objet, comme le blanc ton direct, la sous-impression générée, l&apos;engraissement/amaigrissement et la densité de blanc par objet, ne sont pas gérés par ORVO RIP dans ce mode.</translation>
     </message>
     <message>
         <location line="+18"/>

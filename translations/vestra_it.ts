@@ -206,7 +206,7 @@
     <message>
         <location line="+1"/>
         <source>Production ready</source>
-        <translation>Pronto per la produzione</translation>
+        <translation>Pronti per la produzione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6614,12 +6614,12 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Cut offset:</source>
-        <translation>Offset di taglio:</translation>
+        <translation>Scostamento di taglio:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blade/kerf compensation:</source>
-        <translation>Compensazione lama/solco:</translation>
+        <translation>Compensazione lama/solco di taglio:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10036,8 +10036,8 @@ Area di sottostampa bianca</translation>
         <source>%1 of %n field(s) shown for %2.</source>
         <extracomment>%1 is the number of fields shown, %2 the counted records, e.g. &quot;12 records&quot;.</extracomment>
         <translation>
-            <numerusform>%1 di %n campo mostrati per %2.</numerusform>
-            <numerusform>%1 di %n campi mostrati per %2.</numerusform>
+            <numerusform>Campi mostrati: %1 di %n per %2.</numerusform>
+            <numerusform>Campi mostrati: %1 di %n per %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -11375,7 +11375,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="-62"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
-        <translation>Percorso di produzione: driver di stampa ufficiale. Usare l&apos;esportazione ORVO RIP per controllare CMYK+W, bianco spot, sottostampa, espansione/contrazione e densità del bianco per oggetto.</translation>
+        <translation>Percorso di produzione: driver ufficiale della stampante. Usare l&apos;esportazione ORVO RIP per controllare CMYK+W, bianco spot, sottostampa, espansione/contrazione e densità del bianco per oggetto.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -11449,12 +11449,12 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+8"/>
         <source>Offset X:</source>
-        <translation>Offset X:</translation>
+        <translation>Scostamento X:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Offset Y:</source>
-        <translation>Offset Y:</translation>
+        <translation>Scostamento Y:</translation>
     </message>
     <message>
         <location line="+1"/>
