@@ -1918,7 +1918,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+1"/>
         <source>Copy Asset Path</source>
-        <translation>Copier le chemin de la ressource</translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1958,7 +1958,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+2"/>
         <source>Duplicate Asset</source>
-        <translation>Dupliquer la ressource</translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1968,7 +1968,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+2"/>
         <source>Update Asset</source>
-        <translation>Mettre à jour la ressource</translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1978,7 +1978,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+2"/>
         <source>Rename Local Asset</source>
-        <translation>Renommer la ressource locale</translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1988,7 +1988,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+1"/>
         <source>Delete Local Asset</source>
-        <translation>Supprimer la ressource locale</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2018,7 +2018,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+2"/>
         <source>Copy Validation Report</source>
-        <translation>Copier le rapport de vérification</translation>
+        <translation>Copier le rapport</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2028,7 +2028,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+2"/>
         <source>Save Validation Report...</source>
-        <translation>Enregistrer le rapport de vérification...</translation>
+        <translation>Enregistrer le rapport...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3908,12 +3908,12 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Create Manual Order</source>
-        <translation>Créer une commande manuelle</translation>
+        <translation>Nouvelle commande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Order JSON</source>
-        <translation>Importer une commande JSON</translation>
+        <translation>Importer une commande</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8818,13 +8818,13 @@ Zone de sous-impression blanche</translation>
         <location line="+10"/>
         <location line="+257"/>
         <source>Copy Job Path</source>
-        <translation>Copier le chemin de la tâche</translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <location line="-256"/>
         <location line="+266"/>
         <source>Open Job Folder</source>
-        <translation>Ouvrir le dossier de la tâche</translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <location line="-258"/>
