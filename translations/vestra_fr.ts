@@ -570,7 +570,7 @@
     <message>
         <location/>
         <source>Format digits:</source>
-        <translation>Chiffres du format :</translation>
+        <translation>Nombre de chiffres :</translation>
     </message>
     <message>
         <location/>

@@ -570,7 +570,7 @@
     <message>
         <location/>
         <source>Format digits:</source>
-        <translation>Cifre del formato:</translation>
+        <translation>Numero di cifre:</translation>
     </message>
     <message>
         <location/>
