@@ -7901,12 +7901,12 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+6"/>
         <source>The roll stock file of this movement cannot be read.</source>
-        <translation>Il file di scorta del rotolo di questo movimento non è leggibile.</translation>
+        <translation>Il file delle scorte del rotolo di questo movimento non è leggibile.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The roll stock file was not found for this movement.</source>
-        <translation>Il file di scorta del rotolo di questo movimento non è stato trovato.</translation>
+        <translation>Il file delle scorte del rotolo di questo movimento non è stato trovato.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -7916,7 +7916,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+7"/>
         <source>Could not update the roll stock file.</source>
-        <translation>Impossibile aggiornare il file di scorta del rotolo.</translation>
+        <translation>Impossibile aggiornare il file delle scorte del rotolo.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8181,7 +8181,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Could not write roll stock file.</source>
-        <translation>Impossibile scrivere il file di scorta del rotolo.</translation>
+        <translation>Impossibile scrivere il file delle scorte del rotolo.</translation>
     </message>
     <message>
         <location line="+16"/>
