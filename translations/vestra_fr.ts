@@ -1918,7 +1918,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+1"/>
         <source>Copy Asset Path</source>
-        <translation>Copier le chemin</translation>
+        <translation>Copier le chemin de la ressource</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1958,7 +1958,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+2"/>
         <source>Duplicate Asset</source>
-        <translation>Dupliquer</translation>
+        <translation>Dupliquer la ressource</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1968,7 +1968,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+2"/>
         <source>Update Asset</source>
-        <translation>Mettre à jour</translation>
+        <translation>Mettre à jour la ressource</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1978,7 +1978,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+2"/>
         <source>Rename Local Asset</source>
-        <translation>Renommer</translation>
+        <translation>Renommer la ressource</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1988,7 +1988,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+1"/>
         <source>Delete Local Asset</source>
-        <translation>Supprimer</translation>
+        <translation>Supprimer la ressource</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2018,7 +2018,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+2"/>
         <source>Copy Validation Report</source>
-        <translation>Copier le rapport</translation>
+        <translation>Copier le rapport de vérification</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2028,7 +2028,7 @@ Droit requis : %3</translation>
     <message>
         <location line="+2"/>
         <source>Save Validation Report...</source>
-        <translation>Enregistrer le rapport...</translation>
+        <translation>Enregistrer le rapport de vérification...</translation>
     </message>
     <message>
         <location line="+1"/>
