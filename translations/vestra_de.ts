@@ -49,113 +49,113 @@
     <message>
         <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="+59"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual barcode setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Barcode-Einrichtung.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medical UDI - GS1 DataMatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Medizinische UDI - GS1 DataMatrix</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before insertion.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI-Beispiel mit GTIN, Verfallsdatum, Charge und Seriennummer. Die Daten werden vor dem Einfügen nach GS1 geprüft.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logistics SSCC - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>Logistik-SSCC - GS1-128</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logistics pallet/carton SSCC sample for warehouse and shipping labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSCC-Beispiel für Paletten/Kartons auf Lager- und Versandetiketten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Food batch/expiry - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel Charge/MHD - GS1-128</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Food traceability sample with GTIN, best-before date and batch number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel zur Lebensmittelrückverfolgung mit GTIN, Mindesthaltbarkeitsdatum und Chargennummer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Product traceability QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code zur Produktrückverfolgung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Generic QR code for product traceability or customer-facing links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeiner QR-Code zur Produktrückverfolgung oder für Links an Kunden.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Enter barcode data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Barcodedaten ein.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This barcode style is not available in the local renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Barcodestil ist im lokalen Renderer nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Invalid data for this barcode type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Daten für diesen Barcodetyp.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>This symbology encodes the data as plain text, not as a GS1 symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Symbologie codiert die Daten als einfachen Text, nicht als GS1-Symbol.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültig: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig mit Warnung: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig - Klarschrift: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished">Maschinenlesbarer Wert: %1</translation>
+        <translation>Maschinenlesbarer Wert: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig.</translation>
     </message>
     <message>
         <location line="+210"/>
         <location line="+11"/>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode-Assistent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open or create a label document before inserting a barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikettendokument, bevor Sie einen Barcode einfügen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Barcode inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode eingefügt</translation>
     </message>
 </context>
 <context>
@@ -186,37 +186,37 @@
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+47"/>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Commerce-Konnektoren</translation>
     </message>
     <message>
         <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+56"/>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingegangen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugeordnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof required</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof erforderlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsbereit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
 </context>
 <context>
@@ -965,12 +965,12 @@
         <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
         <source>Project snapshot: %1, %2, modified: %3</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Projekt-Snapshot: %1, %2, geändert: %3</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n object(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Objekt</numerusform>
             <numerusform>%n Objekte</numerusform>
         </translation>
@@ -978,437 +978,444 @@
     <message numerus="yes">
         <location line="+0"/>
         <source>%n spot color(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sonderfarbe</numerusform>
+            <numerusform>%n Sonderfarben</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+0"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Could not copy the current document file into history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Dokumentdatei konnte nicht in den Verlauf kopiert werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save the label document before creating a restorable history entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie das Etikettendokument, bevor Sie einen wiederherstellbaren Verlaufseintrag erstellen.</translation>
     </message>
     <message>
         <location line="+177"/>
         <source>Project Version Snapshot comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich der Projektversions-Snapshots</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Snapshot: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Document path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentpfad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument geändert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 des Dokuments</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template part</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenteil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenbreite mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label height mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenhöhe mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Labels per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten pro Seite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte gesamt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbare Objekte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendete Objekte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Locked objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Objekte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiße Objekte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarben</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>- Added objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Hinzugefügte Objekte: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>- Removed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Entfernte Objekte: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>- Changed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Geänderte Objekte: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No tracked differences detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine verfolgten Unterschiede gefunden.</translation>
     </message>
     <message>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-275"/>
         <source>Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektversions-Snapshot</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Project Snapshot History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Projekt-Snapshots</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Project Snapshot Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie des Projekt-Snapshots wiederherstellen</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Project version snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektversions-Snapshot</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+194"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="-192"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON speichern...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save to History</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Verlauf speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Compare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen mit...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>History Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsbrowser...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open History Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsordner öffnen</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+190"/>
         <location line="+131"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="-299"/>
         <source>Project version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektversions-Snapshot kopiert</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+74"/>
         <source>Could not write snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshot-Datei konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Save Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektversions-Snapshot speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+77"/>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="-72"/>
         <source>Project version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektversions-Snapshot gespeichert</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not resolve the project version history folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für den Projektversionsverlauf konnte nicht ermittelt werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not create the project version history folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für den Projektversionsverlauf konnte nicht erstellt werden:
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The current label has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Etikett enthält ungespeicherte Änderungen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save before adding this project to history so the archived document copy contains the latest edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie, bevor Sie dieses Projekt in den Verlauf aufnehmen, damit die archivierte Dokumentkopie die neuesten Änderungen enthält.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Archive Saved File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur gespeicherte Datei archivieren</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The document is still modified. History entry was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument ist noch geändert. Es wurde kein Verlaufseintrag erstellt.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Project version snapshot saved to history</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektversions-Snapshot im Verlauf gespeichert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Compare Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektversions-Snapshot vergleichen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshot-Datei konnte nicht gelesen werden:
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The selected file is not an ORVO project version snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei ist kein ORVO-Projektversions-Snapshot.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Objects</source>
-        <translation type="unfinished">Objekte</translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">Datei</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Compare Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl vergleichen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restore Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie wiederherstellen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>restorable</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederherstellbar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>metadata only</source>
-        <translation type="unfinished"></translation>
+        <translation>nur Metadaten</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>History folder: %1
 %n snapshot(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verlaufsordner: %1
+%n Snapshot</numerusform>
+            <numerusform>Verlaufsordner: %1
+%n Snapshots</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+17"/>
         <source>Select a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Snapshot aus.</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Could not read the selected snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Snapshot konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>This snapshot has no restorable document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Snapshot enthält keine wiederherstellbare Dokumentkopie.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Label documents (*.orvo *.vestra *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettendokumente (*.orvo *.vestra *.xml);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Choose a target other than the archived copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein anderes Ziel als die archivierte Kopie.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Datei ersetzen?
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorhandene Datei konnte nicht ersetzt werden:
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not restore the archived document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die archivierte Dokumentkopie konnte nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Project snapshot document copy restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentkopie des Projekt-Snapshots wiederhergestellt</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Project snapshot path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad des Projekt-Snapshots kopiert</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Project Snapshot Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich der Projekt-Snapshots</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Comparison report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsbericht</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copy Report</source>
-        <translation type="unfinished">Bericht kopieren</translation>
+        <translation>Bericht kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Project snapshot comparison copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich der Projekt-Snapshots kopiert</translation>
     </message>
 </context>
 <context>
@@ -1416,32 +1423,32 @@
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+50"/>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Freigabe</translation>
     </message>
     <message>
         <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+88"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelaufen</translation>
     </message>
 </context>
 <context>
@@ -1637,7 +1644,7 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <location/>
         <source>pp1</source>
-        <translation type="unfinished"></translation>
+        <translation>pp1</translation>
     </message>
     <message>
         <location/>
@@ -1647,7 +1654,7 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <location/>
         <source>pp2</source>
-        <translation type="unfinished"></translation>
+        <translation>pp2</translation>
     </message>
     <message>
         <location/>
@@ -1657,12 +1664,12 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <location/>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <location/>
         <source>pp3</source>
-        <translation type="unfinished"></translation>
+        <translation>pp3</translation>
     </message>
     <message>
         <location/>
@@ -1831,217 +1838,217 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <location filename="../designer/library/LibraryDialog.cpp" line="+54"/>
         <source>Create Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett erstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a template entry with a valid page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Vorlageneintrag mit gültigem Seitenformat aus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource einfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select an asset entry from an asset pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Ressourceneintrag aus einem Ressourcenpaket aus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the currently selected document objects as a local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuell ausgewählten Dokumentobjekte als lokales wiederverwendbares Objekt speichern.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the visible library details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die sichtbaren Bibliotheksdetails kopieren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy CSV Header</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Kopfzeile kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selected template variable names as a CSV header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Variablennamen der ausgewählten Vorlage als CSV-Kopfzeile kopieren.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Beispiel kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein zweizeiliges CSV-Beispiel für die ausgewählte Vorlage kopieren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Sample CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Beispiel speichern...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein zweizeiliges CSV-Beispiel für die ausgewählte Vorlage speichern.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy a structured ORVO library selection package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein strukturiertes ORVO-Bibliotheksauswahlpaket kopieren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Asset Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenpfad kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selected local reusable object file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Dateipfad des ausgewählten lokalen wiederverwendbaren Objekts kopieren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal the selected local reusable object file in the system file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei des ausgewählten lokalen wiederverwendbaren Objekts im Dateimanager des Systems anzeigen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource importieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import a reusable object .labelasset file into the local library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine .labelasset-Datei mit einem wiederverwendbaren Objekt in die lokale Bibliothek importieren.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export the selected local reusable object to a shareable .labelasset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte lokale wiederverwendbare Objekt in eine weitergebbare .labelasset-Datei exportieren.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource duplizieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duplicate the selected local reusable object as a new variant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte lokale wiederverwendbare Objekt als neue Variante duplizieren.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace the selected local reusable object with the current document selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte lokale wiederverwendbare Objekt durch die aktuelle Dokumentauswahl ersetzen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rename Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Ressource umbenennen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename the selected local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte lokale wiederverwendbare Objekt umbenennen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Ressource löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected local reusable object from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte lokale wiederverwendbare Objekt vom Datenträger löschen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Refresh Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload local reusable objects from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale wiederverwendbare Objekte neu vom Datenträger laden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Validate Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek prüfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Validate local reusable object files before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien lokaler wiederverwendbarer Objekte vor dem Produktionseinsatz prüfen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbericht kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the local reusable object validation report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Prüfbericht der lokalen wiederverwendbaren Objekte in die Zwischenablage kopieren.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Validation Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbericht speichern...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the local reusable object validation report as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Prüfbericht der lokalen wiederverwendbaren Objekte als Textdatei speichern.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalen Ordner öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the local reusable object folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner der lokalen wiederverwendbaren Objekte öffnen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Plugin Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin-Ordner öffnen</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2050,392 +2057,405 @@ Erforderliche Berechtigung: %3</translation>
         <location line="+11"/>
         <location line="+32"/>
         <source>Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen- und Ressourcenbibliothek</translation>
     </message>
     <message>
         <location line="-722"/>
         <source>Search templates, assets, industries, features...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen, Ressourcen, Branchen, Funktionen suchen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek durchsuchen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>Branche</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Template packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenpakete</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+18"/>
         <location line="+19"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Template pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenpaket</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Asset packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenpakete</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Asset pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcenpaket</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Local reusable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale wiederverwendbare Objekte</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+91"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Reusable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt konnte nicht gelesen werden:
+%1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Select a template entry with a page size first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Vorlageneintrag mit Seitenformat aus.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Open or create a label document before inserting an asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikettendokument, bevor Sie eine Ressource einfügen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select an asset entry first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Ressourceneintrag aus.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The selected reusable object asset is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Ressource (wiederverwendbares Objekt) ist leer oder ungültig.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Select one or more objects in the document before saving a reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein oder mehrere Objekte im Dokument aus, bevor Sie ein wiederverwendbares Objekt speichern.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+59"/>
         <source>Could not resolve the reusable object library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bibliotheksordner für wiederverwendbare Objekte konnte nicht ermittelt werden.</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+59"/>
         <source>Could not create the reusable object library folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bibliotheksordner für wiederverwendbare Objekte konnte nicht erstellt werden:
+%1</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Save Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reusable object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Could not write reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource (wiederverwendbares Objekt) konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt gespeichert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt importieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen mit wiederverwendbaren Objekten (*.labelasset);;JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not read reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource (wiederverwendbares Objekt) konnte nicht gelesen werden:
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+86"/>
         <source>The selected file is not a valid reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei ist keine gültige Ressource mit einem wiederverwendbaren Objekt.</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Could not import reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource (wiederverwendbares Objekt) konnte nicht importiert werden:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt importiert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Export Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt exportieren</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reusable object assets (*.labelasset);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen mit wiederverwendbaren Objekten (*.labelasset);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+22"/>
         <source>Reusable object exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt exportiert</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Datei ersetzen?
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorhandene Datei konnte nicht ersetzt werden:
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not export reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource (wiederverwendbares Objekt) konnte nicht exportiert werden:
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Duplicate Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt duplizieren</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kopie</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Could not create reusable object duplicate:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikat des wiederverwendbaren Objekts konnte nicht erstellt werden:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt dupliziert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt aktualisieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select one or more document objects before updating the reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein oder mehrere Dokumentobjekte aus, bevor Sie das wiederverwendbare Objekt aktualisieren.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Replace the reusable object&apos;s stored content with the current document selection?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherten Inhalt des wiederverwendbaren Objekts durch die aktuelle Dokumentauswahl ersetzen?
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+32"/>
         <source>The selected file is not a reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei ist keine Ressource mit einem wiederverwendbaren Objekt.</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+32"/>
         <source>Could not update reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt konnte nicht aktualisiert werden:
+%1</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>Reusable object updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt aktualisiert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rename Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales wiederverwendbares Objekt umbenennen</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Reusable object metadata was updated, but the file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Metadaten des wiederverwendbaren Objekts wurden aktualisiert, aber die Datei konnte nicht umbenannt werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt umbenannt</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Delete Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales wiederverwendbares Objekt löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete this reusable object?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses wiederverwendbare Objekt löschen?
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not delete reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt konnte nicht gelöscht werden:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt gelöscht</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object library refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek wiederverwendbarer Objekte aktualisiert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad des wiederverwendbaren Objekts kopiert</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reusable object revealed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt angezeigt</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Select a template or asset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Vorlage oder Ressource aus.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Select a template with variables first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Vorlage mit Variablen aus.</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+32"/>
         <source>Select a template with sample data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Vorlage mit Beispieldaten aus.</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+10"/>
         <source>Save Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Beispiel speichern</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unable to write the selected CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte CSV-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Validate Reusable Object Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek wiederverwendbarer Objekte prüfen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reusable object library validated</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek wiederverwendbarer Objekte geprüft</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object validation report copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbericht der wiederverwendbaren Objekte kopiert</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+6"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished">Prüfbericht speichern</translation>
+        <translation>Prüfbericht speichern</translation>
     </message>
     <message>
         <location line="-5"/>

@@ -49,113 +49,113 @@
     <message>
         <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="+59"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual barcode setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración manual del código de barras.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medical UDI - GS1 DataMatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI médico - GS1 DataMatrix</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before insertion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo de UDI con GTIN, fecha de caducidad, lote y número de serie. Los datos se validan según GS1 antes de insertarlos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logistics SSCC - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>SSCC logístico - GS1-128</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logistics pallet/carton SSCC sample for warehouse and shipping labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo de SSCC para palés/cajas en etiquetas de almacén y envío.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Food batch/expiry - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación lote/caducidad - GS1-128</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Food traceability sample with GTIN, best-before date and batch number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo de trazabilidad alimentaria con GTIN, fecha de consumo preferente y número de lote.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Product traceability QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR de trazabilidad de producto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Generic QR code for product traceability or customer-facing links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código QR genérico para la trazabilidad del producto o enlaces para clientes.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Enter barcode data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los datos del código de barras.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This barcode style is not available in the local renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este estilo de código de barras no está disponible en el renderizador local.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Invalid data for this barcode type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no válidos para este tipo de código de barras.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>This symbology encodes the data as plain text, not as a GS1 symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta simbología codifica los datos como texto sin formato, no como símbolo GS1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No válido: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Válido con advertencia: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Válido - HRI: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished">Valor legible por máquina: %1</translation>
+        <translation>Valor legible por máquina: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válido.</translation>
     </message>
     <message>
         <location line="+210"/>
         <location line="+11"/>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de códigos de barras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open or create a label document before inserting a barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree un documento de etiqueta antes de insertar un código de barras.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Barcode inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras insertado</translation>
     </message>
 </context>
 <context>
@@ -186,37 +186,37 @@
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+47"/>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectores de comercio electrónico</translation>
     </message>
     <message>
         <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+56"/>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof required</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba necesaria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para producción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivado</translation>
     </message>
 </context>
 <context>
@@ -965,12 +965,12 @@
         <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
         <source>Project snapshot: %1, %2, modified: %3</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea del proyecto: %1, %2, modificado: %3</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n object(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n objeto</numerusform>
             <numerusform>%n objetos</numerusform>
         </translation>
@@ -978,437 +978,444 @@
     <message numerus="yes">
         <location line="+0"/>
         <source>%n spot color(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tinta plana</numerusform>
+            <numerusform>%n tintas planas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+0"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Could not copy the current document file into history.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el archivo del documento actual en el historial.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save the label document before creating a restorable history entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde el documento de etiqueta antes de crear una entrada de historial restaurable.</translation>
     </message>
     <message>
         <location line="+177"/>
         <source>Project Version Snapshot comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de instantáneas de versión del proyecto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea actual: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Document path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del documento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento modificado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 del documento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template part</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de la plantilla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de etiqueta mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label height mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de etiqueta mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Labels per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas por página</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos en total</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos visibles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos ocultos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Locked objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos bloqueados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos blancos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintas planas</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>- Added objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Objetos añadidos: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>- Removed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Objetos eliminados: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>- Changed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Objetos modificados: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No tracked differences detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han detectado diferencias registradas.</translation>
     </message>
     <message>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-275"/>
         <source>Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de versión del proyecto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Project Snapshot History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de instantáneas del proyecto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Project Snapshot Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia de la instantánea del proyecto</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Project version snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de versión del proyecto</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+194"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="-192"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar JSON</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar JSON...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save to History</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el historial</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Compare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>History Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador del historial...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open History Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta del historial</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+190"/>
         <location line="+131"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="-299"/>
         <source>Project version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de versión del proyecto copiada</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+74"/>
         <source>Could not write snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de instantánea:
+%1</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Save Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar instantánea de versión del proyecto</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+77"/>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="-72"/>
         <source>Project version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de versión del proyecto guardada</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not resolve the project version history folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo determinar la carpeta del historial de versiones del proyecto.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not create the project version history folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta del historial de versiones del proyecto:
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The current label has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta actual tiene cambios sin guardar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save before adding this project to history so the archived document copy contains the latest edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde antes de añadir este proyecto al historial para que la copia archivada del documento contenga los últimos cambios.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ahora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Archive Saved File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar solo el archivo guardado</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The document is still modified. History entry was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento sigue modificado. No se ha creado la entrada de historial.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Project version snapshot saved to history</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de versión del proyecto guardada en el historial</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Compare Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar instantánea de versión del proyecto</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de instantánea:
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The selected file is not an ORVO project version snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no es una instantánea de versión de proyecto ORVO.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Objects</source>
-        <translation type="unfinished">Objetos</translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintas planas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">Archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Compare Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar selección</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restore Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>restorable</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurable</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>metadata only</source>
-        <translation type="unfinished"></translation>
+        <translation>solo metadatos</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>History folder: %1
 %n snapshot(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Carpeta del historial: %1
+%n instantánea</numerusform>
+            <numerusform>Carpeta del historial: %1
+%n instantáneas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+17"/>
         <source>Select a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una instantánea.</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Could not read the selected snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la instantánea seleccionada.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>This snapshot has no restorable document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta instantánea no tiene ninguna copia restaurable del documento.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Label documents (*.orvo *.vestra *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos de etiqueta (*.orvo *.vestra *.xml);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Choose a target other than the archived copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un destino distinto de la copia archivada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar el archivo existente?
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reemplazar el archivo existente:
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not restore the archived document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar la copia archivada del documento.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Project snapshot document copy restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia del documento de la instantánea del proyecto restaurada</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Project snapshot path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de la instantánea del proyecto copiada</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Project Snapshot Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de instantáneas del proyecto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Comparison report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de comparación</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copy Report</source>
-        <translation type="unfinished">Copiar informe</translation>
+        <translation>Copiar informe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Project snapshot comparison copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de instantáneas del proyecto copiada</translation>
     </message>
 </context>
 <context>
@@ -1416,32 +1423,32 @@
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+50"/>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobación de pruebas</translation>
     </message>
     <message>
         <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+88"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducada</translation>
     </message>
 </context>
 <context>
@@ -1637,7 +1644,7 @@ Permiso necesario: %3</translation>
     <message>
         <location/>
         <source>pp1</source>
-        <translation type="unfinished"></translation>
+        <translation>pp1</translation>
     </message>
     <message>
         <location/>
@@ -1647,7 +1654,7 @@ Permiso necesario: %3</translation>
     <message>
         <location/>
         <source>pp2</source>
-        <translation type="unfinished"></translation>
+        <translation>pp2</translation>
     </message>
     <message>
         <location/>
@@ -1657,12 +1664,12 @@ Permiso necesario: %3</translation>
     <message>
         <location/>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <location/>
         <source>pp3</source>
-        <translation type="unfinished"></translation>
+        <translation>pp3</translation>
     </message>
     <message>
         <location/>
@@ -1831,217 +1838,217 @@ Permiso necesario: %3</translation>
     <message>
         <location filename="../designer/library/LibraryDialog.cpp" line="+54"/>
         <source>Create Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear etiqueta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a template entry with a valid page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una entrada de plantilla con un tamaño de página válido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar recurso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select an asset entry from an asset pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una entrada de recurso de un paquete de recursos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar selección</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the currently selected document objects as a local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los objetos del documento seleccionados como objeto reutilizable local.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar detalles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the visible library details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los detalles visibles de la biblioteca.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy CSV Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar encabezado CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selected template variable names as a CSV header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los nombres de variable de la plantilla seleccionada como fila de encabezado CSV.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ejemplo CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar un ejemplo CSV de dos líneas para la plantilla seleccionada.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Sample CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ejemplo CSV...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar un ejemplo CSV de dos líneas para la plantilla seleccionada.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar JSON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy a structured ORVO library selection package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar un paquete estructurado ORVO con la selección de la biblioteca.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Asset Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta del recurso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selected local reusable object file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la ruta del archivo del objeto reutilizable local seleccionado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar recurso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal the selected local reusable object file in the system file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el archivo del objeto reutilizable local seleccionado en el gestor de archivos del sistema.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar recurso...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import a reusable object .labelasset file into the local library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar un archivo .labelasset de objeto reutilizable a la biblioteca local.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar recurso...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export the selected local reusable object to a shareable .labelasset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el objeto reutilizable local seleccionado a un archivo .labelasset para compartir.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar recurso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duplicate the selected local reusable object as a new variant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar el objeto reutilizable local seleccionado como nueva variante.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar recurso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace the selected local reusable object with the current document selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar el objeto reutilizable local seleccionado por la selección actual del documento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rename Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del recurso local</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename the selected local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del objeto reutilizable local seleccionado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar recurso local</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected local reusable object from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar del disco el objeto reutilizable local seleccionado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Refresh Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar biblioteca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload local reusable objects from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a cargar desde el disco los objetos reutilizables locales.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Validate Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Validar biblioteca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Validate local reusable object files before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validar los archivos de objetos reutilizables locales antes de usarlos en producción.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar informe de validación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the local reusable object validation report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles el informe de validación de los objetos reutilizables locales.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Validation Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe de validación...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the local reusable object validation report as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el informe de validación de los objetos reutilizables locales como archivo de texto.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta local</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the local reusable object folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de objetos reutilizables locales.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Plugin Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de complementos</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2050,392 +2057,405 @@ Permiso necesario: %3</translation>
         <location line="+11"/>
         <location line="+32"/>
         <source>Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de plantillas y recursos</translation>
     </message>
     <message>
         <location line="-722"/>
         <source>Search templates, assets, industries, features...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar plantillas, recursos, sectores, funciones...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search library</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en la biblioteca</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sector</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Template packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes de plantillas</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+18"/>
         <location line="+19"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Template pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de plantillas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Asset packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes de recursos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Asset pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de recursos</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Local reusable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos reutilizables locales</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+91"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Reusable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Select a template entry with a page size first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una entrada de plantilla con tamaño de página.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Open or create a label document before inserting an asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree un documento de etiqueta antes de insertar un recurso.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select an asset entry first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una entrada de recurso.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The selected reusable object asset is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El recurso de objeto reutilizable seleccionado está vacío o no es válido.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Select one or more objects in the document before saving a reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione uno o varios objetos del documento antes de guardar un objeto reutilizable.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+59"/>
         <source>Could not resolve the reusable object library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo determinar la carpeta de la biblioteca de objetos reutilizables.</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+59"/>
         <source>Could not create the reusable object library folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de la biblioteca de objetos reutilizables:
+%1</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Save Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar objeto reutilizable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reusable object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Could not write reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el recurso de objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable guardado</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar objeto reutilizable</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos de objetos reutilizables (*.labelasset);;Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not read reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el recurso de objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+86"/>
         <source>The selected file is not a valid reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no es un recurso de objeto reutilizable válido.</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Could not import reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el recurso de objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable importado</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Export Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar objeto reutilizable</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reusable object assets (*.labelasset);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos de objetos reutilizables (*.labelasset);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+22"/>
         <source>Reusable object exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable exportado</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar el archivo existente?
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reemplazar el archivo existente:
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not export reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el recurso de objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Duplicate Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar objeto reutilizable</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copia</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Could not create reusable object duplicate:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el duplicado del objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable duplicado</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar objeto reutilizable</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select one or more document objects before updating the reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione uno o varios objetos del documento antes de actualizar el objeto reutilizable.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Replace the reusable object&apos;s stored content with the current document selection?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar el contenido guardado del objeto reutilizable por la selección actual del documento?
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+32"/>
         <source>The selected file is not a reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no es un recurso de objeto reutilizable.</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+32"/>
         <source>Could not update reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar el objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>Reusable object updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable actualizado</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rename Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del objeto reutilizable local</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Reusable object metadata was updated, but the file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los metadatos del objeto reutilizable se han actualizado, pero no se pudo cambiar el nombre del archivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable renombrado</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Delete Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar objeto reutilizable local</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete this reusable object?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar este objeto reutilizable?
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not delete reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el objeto reutilizable:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable eliminado</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object library refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de objetos reutilizables actualizada</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del objeto reutilizable copiada</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reusable object revealed</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto reutilizable mostrado</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Select a template or asset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una plantilla o un recurso.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Select a template with variables first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una plantilla con variables.</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+32"/>
         <source>Select a template with sample data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una plantilla con datos de ejemplo.</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+10"/>
         <source>Save Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ejemplo CSV</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unable to write the selected CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo CSV seleccionado.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Validate Reusable Object Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Validar la biblioteca de objetos reutilizables</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reusable object library validated</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de objetos reutilizables validada</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object validation report copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de validación de objetos reutilizables copiado</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+6"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished">Guardar informe de validación</translation>
+        <translation>Guardar informe de validación</translation>
     </message>
     <message>
         <location line="-5"/>
