@@ -186,7 +186,7 @@
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+47"/>
         <source>E-commerce Connectors</source>
-        <translation>E-Commerce-Konnektoren</translation>
+        <translation>E-Commerce-Anbindungen</translation>
     </message>
     <message>
         <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+56"/>
@@ -2460,79 +2460,80 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <location line="-5"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished">Textdateien (*.txt);;Alle Dateien (*)</translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not write validation report:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbericht konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object validation report saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfbericht der wiederverwendbaren Objekte gespeichert</translation>
     </message>
     <message>
         <location filename="../designer/library/LibraryExports.cpp" line="+97"/>
         <source>Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsformat: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Report schema: 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsschema: 1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generated at: %1 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt am: %1 UTC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsversion: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Catalog path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogpfad: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reusable object library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek wiederverwendbarer Objekte: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht lesbar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiges Format</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>invalid payload MIME type</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger MIME-Typ der Nutzdaten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>empty object payload</source>
-        <translation type="unfinished"></translation>
+        <translation>leere Objektdaten</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK %1 - %2, %3</source>
         <extracomment>%2 and %3 are the counted texts, e.g. &quot;3 objects&quot; and &quot;1200 bytes&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK %1 - %2, %3</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n object(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Objekt</numerusform>
             <numerusform>%n Objekte</numerusform>
         </translation>
@@ -2540,31 +2541,31 @@ Erforderliche Berechtigung: %3</translation>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 checked, %2 valid, %3.</source>
         <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geprüft, %2 gültig, %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n issue(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Problem</numerusform>
+            <numerusform>%n Probleme</numerusform>
         </translation>
     </message>
     <message>
@@ -2575,214 +2576,220 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <location line="-17"/>
         <source>ERROR %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER %1 - %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog der Vorlagen- und Ressourcenbibliothek wurde in den Plugin-Ordnern nicht gefunden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not open catalog:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog konnte nicht geöffnet werden:
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Catalog is not valid JSON:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog ist kein gültiges JSON:
+%1</translation>
     </message>
     <message>
         <location line="+273"/>
         <source>%1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>short-run</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinauflage</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>max %n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>max. %n Etikett</numerusform>
+            <numerusform>max. %n Etiketten</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>printers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> | %1</source>
-        <translation type="unfinished"></translation>
+        <translation> | %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 | %2 | Create label: %3 | Insert asset: %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | %2 | Etikett erstellen: %3 | Ressource einfügen: %4%5</translation>
     </message>
     <message>
         <location line="+191"/>
         <source>ORVO Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVO-Bibliothek</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+14"/>
         <location line="+35"/>
         <source>${PRODUCT_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${PRODUCT_NAME}</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Ingredients: ${INGREDIENTS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutaten: ${INGREDIENTS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Allergens: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Allergene: ${ALLERGENS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lot ${LOT}  Exp ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge ${LOT}  MHD ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>${BRAND}</source>
-        <translation type="unfinished"></translation>
+        <translation>${BRAND}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>${NET_WEIGHT}</source>
-        <translation type="unfinished"></translation>
+        <translation>${NET_WEIGHT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SHIP TO: ${RECIPIENT}</source>
-        <translation type="unfinished"></translation>
+        <translation>LIEFERN AN: ${RECIPIENT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>${ADDRESS_LINE_1}
 ${ADDRESS_LINE_2}
 ${POSTAL_CODE} ${CITY}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ADDRESS_LINE_1}
+${ADDRESS_LINE_2}
+${POSTAL_CODE} ${CITY}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Route: ${ROUTE}</source>
-        <translation type="unfinished"></translation>
+        <translation>Route: ${ROUTE}</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+151"/>
         <source>(00) ${SSCC}</source>
-        <translation type="unfinished"></translation>
+        <translation>(00) ${SSCC}</translation>
     </message>
     <message>
         <location line="-148"/>
         <source>ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>${ZONE}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ZONE}</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>${DEVICE_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${DEVICE_NAME}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(01) ${GTIN}
 (10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}
+(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CMYK artwork
 White underprint area</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK-Motiv
+Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>DM</source>
-        <translation type="unfinished"></translation>
+        <translation>DM</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>UDI DEVICE IDENTIFIER</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI-PRODUKTKENNUNG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(01) ${GTIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ALLERGENS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLERGENE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Contains: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält: ${ALLERGENS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>May contain traces of: ${MAY_CONTAIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann Spuren enthalten von: ${MAY_CONTAIN}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>GS1 HUMAN READABLE INTERPRETATION</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1-KLARSCHRIFT</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>(10) ${LOT}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(37) ${COUNT}  (15) ${BEST_BEFORE}</source>
-        <translation type="unfinished"></translation>
+        <translation>(37) ${COUNT}  (15) ${BEST_BEFORE}</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Insert Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwendbares Objekt einfügen</translation>
     </message>
 </context>
 <context>
@@ -3352,152 +3359,152 @@ White underprint area</source>
         <location line="+21"/>
         <location line="+59"/>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierung</translation>
     </message>
     <message>
         <location line="-323"/>
         <source>Automation plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierungs-Plugin</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Plugin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation type="unfinished">Typ:</translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description:</source>
-        <translation type="unfinished">Beschreibung:</translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select a workspace folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereichsordner auswählen…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich vorbereiten</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+251"/>
         <location line="+6"/>
         <source>Label Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Label Server</translation>
     </message>
     <message>
         <location line="-255"/>
         <location line="+111"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Start Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server starten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server anhalten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pending jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausstehende Aufträge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan for Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aufträgen suchen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Run Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl ausführen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Run All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ausführen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>(no automation plugins loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Automatisierungs-Plugins geladen)</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Select Workspace Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereichsordner auswählen</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+22"/>
         <location line="+66"/>
         <source>Please select a workspace folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Arbeitsbereichsordner aus.</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Select one or more jobs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen oder mehrere auszuführende Aufträge aus.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No pending jobs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ausstehenden Aufträge gefunden.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>orvo-label-server was not found next to this application or in the build folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>orvo-label-server wurde weder neben dieser Anwendung noch im Build-Ordner gefunden.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>No automation plugins are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Automatisierungs-Plugins verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -3505,62 +3512,62 @@ White underprint area</source>
     <message>
         <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="-216"/>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode-Assistent</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show human readable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarschrift anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable check digit when supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfziffer aktivieren, wenn unterstützt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished">Ruhezone freihalten</translation>
+        <translation>Ruhezone freihalten</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Business preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchenvorgabe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Symbology</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbologie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options</source>
-        <translation type="unfinished">Optionen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
@@ -3576,238 +3583,238 @@ White underprint area</source>
     <message>
         <location filename="../designer/canvas/ColorPaletteDialog.cpp" line="+100"/>
         <source>Light Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Scharlachrot</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Orange</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Buttergelb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Chamäleongrün</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Himmelblau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Pflaumenblau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Schokobraun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Aluminium 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Aluminium 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharlachrot</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Buttergelb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamäleongrün</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pflaumenblau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Schokobraun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Scharlachrot</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Orange</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Buttergelb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Chamäleongrün</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Himmelblau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Pflaumenblau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Schokobraun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Aluminium 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Aluminium 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr dunkles Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Darker Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkleres Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelgrau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelgrau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lighter Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Helleres Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr helles Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfarben</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Recent Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Farben</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Custom color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spot / Pantone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarbe / Pantone...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use substitution field</source>
-        <translation type="unfinished">Ersetzungsfeld verwenden</translation>
+        <translation>Ersetzungsfeld verwenden</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Custom Color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+12"/>
         <source>Spot / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarbe / Pantone</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Sonderfarbe:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatzfarbe der Sonderfarbe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwert in Prozent:</translation>
     </message>
 </context>
 <context>
@@ -3815,52 +3822,52 @@ White underprint area</source>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+11"/>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof erstellen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Browse...</source>
-        <translation type="unfinished">Durchsuchen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrags-ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenname</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer email</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunden-E-Mail</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asset PDF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource PDF/PNG</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operator comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar des Bedieners</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Select Proof Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Ressource auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof assets (*.pdf *.png *.jpg *.jpeg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Ressourcen (*.pdf *.png *.jpg *.jpeg);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -3871,49 +3878,49 @@ White underprint area</source>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Commerce-Anbindungen</translation>
     </message>
     <message>
         <location line="-205"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browse...</source>
-        <translation type="unfinished">Durchsuchen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich vorbereiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open E-commerce Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Commerce-Ordner öffnen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create Manual Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuellen Auftrag erstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrags-JSON importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+128"/>
         <location line="+7"/>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU-Zuordnung hinzufügen</translation>
     </message>
     <message>
         <location line="-134"/>
@@ -3921,106 +3928,106 @@ White underprint area</source>
         <location line="+5"/>
         <location line="+4"/>
         <source>Apply SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU-Zuordnung anwenden</translation>
     </message>
     <message>
         <location line="-154"/>
         <source>Route to Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>An Proof übergeben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Route to Production</source>
-        <translation type="unfinished"></translation>
+        <translation>An Produktion übergeben</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrags-ID</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Source</source>
-        <translation type="unfinished">Quelle</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">Datei</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order details</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsdetails</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Select E-commerce Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Commerce-Arbeitsbereich auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-commerce workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der E-Commerce-Arbeitsbereich ist bereit.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not prepare e-commerce workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der E-Commerce-Arbeitsbereich konnte nicht vorbereitet werden.</translation>
     </message>
     <message numerus="yes">
         <location line="+70"/>
         <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n E-Commerce-Auftragsdatei. Wählen Sie einen Auftrag aus, um ihn zu prüfen oder weiterzuleiten.</numerusform>
+            <numerusform>%n E-Commerce-Auftragsdateien. Wählen Sie einen Auftrag aus, um ihn zu prüfen oder weiterzuleiten.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+9"/>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuellen E-Commerce-Auftrag erstellen</translation>
     </message>
     <message>
         <location line="-8"/>
@@ -4029,81 +4036,82 @@ White underprint area</source>
         <location line="+28"/>
         <source>Order has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag enthält Prüffehler:
+%1</translation>
     </message>
     <message>
         <location line="-95"/>
         <source>Could not write order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+12"/>
         <location line="+7"/>
         <source>Import E-commerce Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Commerce-Auftrags-JSON importieren</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json *.order.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+6"/>
         <source>Could not import order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag konnte nicht importiert werden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Another order already uses the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderer Auftrag verwendet bereits die Datei %1.</translation>
     </message>
     <message>
         <location line="-128"/>
         <source>E-commerce diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Commerce-Diagnose kopiert.</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>SKU and template ID are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU und Vorlagen-ID sind erforderlich.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write SKU mapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU-Zuordnung konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+26"/>
         <source>Select an order first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Auftrag aus.</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>No SKU mapping was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 wurde keine SKU-Zuordnung gefunden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not write mapped order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugeordneter Auftrag konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SKU mapping applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU-Zuordnung angewendet.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zieldatei existiert bereits.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not route selected order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Auftrag konnte nicht weitergeleitet werden.</translation>
     </message>
 </context>
 <context>
@@ -6001,22 +6009,22 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/RecoveryCopiesDialog.cpp" line="+21"/>
         <source>Recovery Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungskopien</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished">Größe</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6025,23 +6033,23 @@ White underprint area</source>
         <location line="+14"/>
         <location line="+6"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+15"/>
         <source>Open Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6049,17 +6057,17 @@ White underprint area</source>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Select a recovery copy to open it as a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Wiederherstellungskopie aus, um sie als Projekt zu öffnen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No autosaved recovery copies were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine automatisch gespeicherten Wiederherstellungskopien gefunden.</translation>
     </message>
     <message>
         <location filename="../designer/shell/UsersRolesDialog.cpp" line="-412"/>
@@ -6067,49 +6075,49 @@ White underprint area</source>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-1"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Active operator: %1 | Enabled users: %2 | Local store: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Bediener: %1 | Aktivierte Benutzer: %2 | Lokaler Speicher: %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished">keine</translation>
+        <translation>keiner</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The selected file is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei ist kein gültiges JSON-Objekt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The selected file does not contain any users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei enthält keine Benutzer.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The selected file does not contain any valid user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei enthält keine gültigen Benutzerprofile.</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer hinzufügen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer bearbeiten</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6117,44 +6125,44 @@ White underprint area</source>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+94"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle</translation>
     </message>
     <message>
         <location line="-92"/>
         <location line="+92"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <location line="-89"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-13"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+76"/>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen</translation>
     </message>
     <message>
         <location line="-71"/>
         <location line="+71"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-53"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Reset permissions from role</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen aus Rolle zurücksetzen</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -6167,159 +6175,159 @@ White underprint area</source>
         <location line="+20"/>
         <location line="+113"/>
         <source>Users &amp; Roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer und Rollen</translation>
     </message>
     <message>
         <location line="-353"/>
         <source>User name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername ist erforderlich.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set Active Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Als aktiven Bediener festlegen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile importieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-85"/>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditprotokoll kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditprotokoll</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Filter audit by operator, action or details</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditprotokoll nach Bediener, Aktion oder Details filtern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filter audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditprotokoll filtern</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refresh Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditprotokoll aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Filtered Audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefiltertes Auditprotokoll speichern...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+29"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+19"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+27"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Select a user first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Benutzer aus.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not save local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokalen Benutzerprofile konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+21"/>
         <source>A user with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Benutzer mit diesem Namen existiert bereits.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer „%1“ löschen?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Disabled users cannot become the active operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivierte Benutzer können nicht aktiver Bediener werden.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Filtered Users &amp; Roles audit copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefiltertes Auditprotokoll von „Benutzer und Rollen“ kopiert.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+5"/>
         <source>Save Filtered Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefiltertes Auditprotokoll speichern</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>JSON Lines (*.jsonl);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Lines (*.jsonl);;Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not write audit file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auditdatei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filtered Users &amp; Roles audit saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefiltertes Auditprotokoll von „Benutzer und Rollen“ gespeichert.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+5"/>
         <source>Export User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerprofile exportieren</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -6328,108 +6336,109 @@ White underprint area</source>
         <location line="+4"/>
         <location line="+4"/>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Could not write selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Profildatei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Users &amp; Roles profiles exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile von „Benutzer und Rollen“ exportiert.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerprofile importieren</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Profildatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not back up local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokalen Benutzerprofile konnten nicht gesichert werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not replace local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokalen Benutzerprofile konnten nicht ersetzt werden.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>User profiles imported. A local backup was created before replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerprofile importiert. Vor dem Ersetzen wurde eine lokale Sicherung erstellt.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/BackendPrint.cpp" line="+57"/>
         <source>macOS/CUPS Print Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck-Backend macOS/CUPS</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No label document is available to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Etikettendokument zum Drucken vorhanden.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF-Export-Plugin oder das CUPS-Druck-Backend-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No printer is available through CUPS lp/lpstat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über CUPS lp/lpstat ist kein Drucker verfügbar.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not create a temporary print workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein temporärer Druckarbeitsbereich erstellt werden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not render the temporary PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das temporäre PDF konnte nicht gerendert werden.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The CUPS print command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der CUPS-Druckbefehl ist fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Submitted print job to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckauftrag an %1 übermittelt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Submitted print job %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckauftrag %1 an %2 übermittelt</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+30"/>
         <source>ICC Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Farbmanagement</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 profile is not valid:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 ist ungültig:
+%2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use ICC color management for this output</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Farbmanagement für diese Ausgabe verwenden</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6442,13 +6451,13 @@ White underprint area</source>
         <location line="+11"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
         <source>Browse...</source>
-        <translation type="unfinished">Durchsuchen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+9"/>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkompensierung</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6457,7 +6466,7 @@ White underprint area</source>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-11"/>
         <location line="+45"/>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell-ICC</translation>
     </message>
     <message>
         <location line="-83"/>
@@ -6466,98 +6475,98 @@ White underprint area</source>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-42"/>
         <location line="+44"/>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel-ICC</translation>
     </message>
     <message>
         <location line="-70"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering Intent</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas soft-proof and bitmap printer-language exports when a destination ICC profile is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen werden für PDF-OutputIntent, TIFF-/PNG-Exporte, den Softproof der Arbeitsfläche und Bitmap-Exporte in Druckersprachen verwendet, wenn ein Ziel-ICC-Profil ausgewählt ist.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Select source ICC profile (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell-ICC-Profil auswählen (optional)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select destination CMYK ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK-Ziel-ICC-Profil auswählen</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profile (*.icc *.icm);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
         <source>Cut Contour Export Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportoptionen für Schneidkontur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Auto from file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Dateiendung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HPGL / PLT plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>HPGL-/PLT-Plotter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code CNC / laser</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code CNC / Laser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG cutline</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Schneidlinie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneid-JSON</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Generic HPGL plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeiner HPGL-Plotter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graphtec / Silhouette HPGL</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphtec / Silhouette HPGL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Summa HPGL-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa HPGL-kompatibel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brother ScanNCut SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Brother ScanNCut SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generic CNC / laser G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeiner CNC-/Laser-G-Code</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Label frame / sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenrahmen / Bogenanordnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visible object bounding boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzungsrahmen sichtbarer Objekte</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6565,97 +6574,97 @@ White underprint area</source>
         <location line="+21"/>
         <location line="+22"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> mm/min</source>
-        <translation type="unfinished"></translation>
+        <translation> mm/min</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Include registration marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Passermarken einfügen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Optimize cut order</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidreihenfolge optimieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Format:</source>
-        <translation type="unfinished">Format:</translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschinenvorgabe:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidquelle:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidversatz:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blade/kerf compensation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messer-/Schnittfugenausgleich:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simplification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinfachung:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HPGL units per mm:</source>
-        <translation type="unfinished"></translation>
+        <translation>HPGL-Einheiten pro mm:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code feed rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code-Vorschub:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code safe Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code sicheres Z:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code cut Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code Schneid-Z:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Registration mark size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Passermarken:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Registration mark margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand der Passermarken:</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Export Cut Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidkontur exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cut contour export</source>
-        <translation type="unfinished"></translation>
+        <translation>den Schneidkontur-Export</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6663,24 +6672,24 @@ White underprint area</source>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Etikettendokument zum Exportieren vorhanden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>HPGL-Plotter (*.plt *.hpgl);;G-Code (*.gcode *.nc);;SVG-Schneidlinie (*.svg);;Schneid-JSON (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The cut contour export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den Schneidkontur-Export ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
         <location line="+23"/>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportiert</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6688,187 +6697,187 @@ White underprint area</source>
         <location line="+23"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-24"/>
         <source>Printer resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerauflösung (DPI):</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>PDF export</source>
-        <translation type="unfinished"></translation>
+        <translation>den PDF-Export</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/ImportCommands.cpp" line="+35"/>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished">PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
         <source>The PDF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF-Export-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF %1 exportiert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not export the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei konnte nicht exportiert werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG export</source>
-        <translation type="unfinished"></translation>
+        <translation>den SVG-Export</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG files (*.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Dateien (*.svg);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SVG export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das SVG-Export-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG %1 exportiert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not export the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SVG-Datei konnte nicht exportiert werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TIFF/PNG export</source>
-        <translation type="unfinished"></translation>
+        <translation>den TIFF-/PNG-Export</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export TIFF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF/PNG exportieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF-Bilder (*.tiff *.tif);;PNG-Bilder (*.png);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The TIFF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das TIFF-Export-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="-29"/>
         <source>Resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung (DPI):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>EPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>den EPL-Export</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export EPL</source>
-        <translation type="unfinished"></translation>
+        <translation>EPL exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>EPL files (*.epl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>EPL-Dateien (*.epl);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The EPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das EPL-Export-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ZPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>den ZPL-Export</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export ZPL</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPL exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ZPL files (*.zpl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPL-Dateien (*.zpl);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The ZPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ZPL-Export-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TSPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>den TSPL-Export</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export TSPL</source>
-        <translation type="unfinished"></translation>
+        <translation>TSPL exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TSPL files (*.tspl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>TSPL-Dateien (*.tspl *.prn);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The TSPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das TSPL-Export-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <location line="+7"/>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit:</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Gap (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand (mm):</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CPCL export</source>
-        <translation type="unfinished"></translation>
+        <translation>den CPCL-Export</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export CPCL</source>
-        <translation type="unfinished"></translation>
+        <translation>CPCL exportieren</translation>
     </message>
     <message>
         <location line="+1"/>

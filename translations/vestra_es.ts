@@ -2460,79 +2460,80 @@ Permiso necesario: %3</translation>
     <message>
         <location line="-5"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished">Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not write validation report:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el informe de validación:
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object validation report saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de validación de objetos reutilizables guardado</translation>
     </message>
     <message>
         <location filename="../designer/library/LibraryExports.cpp" line="+97"/>
         <source>Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del informe: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Report schema: 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema del informe: 1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generated at: %1 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Generado el: %1 UTC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la aplicación: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Catalog path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del catálogo: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reusable object library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de objetos reutilizables: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>formato no válido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>invalid payload MIME type</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo MIME de la carga no válido</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>empty object payload</source>
-        <translation type="unfinished"></translation>
+        <translation>datos de objeto vacíos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK %1 - %2, %3</source>
         <extracomment>%2 and %3 are the counted texts, e.g. &quot;3 objects&quot; and &quot;1200 bytes&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK %1 - %2, %3</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n object(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n objeto</numerusform>
             <numerusform>%n objetos</numerusform>
         </translation>
@@ -2540,31 +2541,31 @@ Permiso necesario: %3</translation>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 checked, %2 valid, %3.</source>
         <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 comprobados, %2 válidos, %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n issue(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problema</numerusform>
+            <numerusform>%n problemas</numerusform>
         </translation>
     </message>
     <message>
@@ -2575,214 +2576,220 @@ Permiso necesario: %3</translation>
     <message>
         <location line="-17"/>
         <source>ERROR %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR %1 - %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el catálogo de la biblioteca de plantillas y recursos en las carpetas de complementos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not open catalog:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el catálogo:
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Catalog is not valid JSON:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El catálogo no es un JSON válido:
+%1</translation>
     </message>
     <message>
         <location line="+273"/>
         <source>%1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>short-run</source>
-        <translation type="unfinished"></translation>
+        <translation>tirada corta</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>max %n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>máx. %n etiqueta</numerusform>
+            <numerusform>máx. %n etiquetas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>printers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impresoras: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> | %1</source>
-        <translation type="unfinished"></translation>
+        <translation> | %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 | %2 | Create label: %3 | Insert asset: %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | %2 | Crear etiqueta: %3 | Insertar recurso: %4%5</translation>
     </message>
     <message>
         <location line="+191"/>
         <source>ORVO Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca ORVO</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+14"/>
         <location line="+35"/>
         <source>${PRODUCT_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${PRODUCT_NAME}</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Ingredients: ${INGREDIENTS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredientes: ${INGREDIENTS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Allergens: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Alérgenos: ${ALLERGENS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lot ${LOT}  Exp ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote ${LOT}  Cad. ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>${BRAND}</source>
-        <translation type="unfinished"></translation>
+        <translation>${BRAND}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>${NET_WEIGHT}</source>
-        <translation type="unfinished"></translation>
+        <translation>${NET_WEIGHT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SHIP TO: ${RECIPIENT}</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVIAR A: ${RECIPIENT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>${ADDRESS_LINE_1}
 ${ADDRESS_LINE_2}
 ${POSTAL_CODE} ${CITY}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ADDRESS_LINE_1}
+${ADDRESS_LINE_2}
+${POSTAL_CODE} ${CITY}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Route: ${ROUTE}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta: ${ROUTE}</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+151"/>
         <source>(00) ${SSCC}</source>
-        <translation type="unfinished"></translation>
+        <translation>(00) ${SSCC}</translation>
     </message>
     <message>
         <location line="-148"/>
         <source>ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZONA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>${ZONE}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ZONE}</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>${DEVICE_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${DEVICE_NAME}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(01) ${GTIN}
 (10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}
+(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CMYK artwork
 White underprint area</source>
-        <translation type="unfinished"></translation>
+        <translation>Arte CMYK
+Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>DM</source>
-        <translation type="unfinished"></translation>
+        <translation>DM</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>UDI DEVICE IDENTIFIER</source>
-        <translation type="unfinished"></translation>
+        <translation>IDENTIFICADOR DE DISPOSITIVO UDI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(01) ${GTIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ALLERGENS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALÉRGENOS</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Contains: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene: ${ALLERGENS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>May contain traces of: ${MAY_CONTAIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede contener trazas de: ${MAY_CONTAIN}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>GS1 HUMAN READABLE INTERPRETATION</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERPRETACIÓN LEGIBLE GS1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>(10) ${LOT}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(37) ${COUNT}  (15) ${BEST_BEFORE}</source>
-        <translation type="unfinished"></translation>
+        <translation>(37) ${COUNT}  (15) ${BEST_BEFORE}</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Insert Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar objeto reutilizable</translation>
     </message>
 </context>
 <context>
@@ -3352,152 +3359,152 @@ White underprint area</source>
         <location line="+21"/>
         <location line="+59"/>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatización</translation>
     </message>
     <message>
         <location line="-323"/>
         <source>Automation plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento de automatización</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Plugin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation type="unfinished">Tipo:</translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description:</source>
-        <translation type="unfinished">Descripción:</translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de trabajo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select a workspace folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta de espacio de trabajo…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar espacio de trabajo</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+251"/>
         <location line="+6"/>
         <source>Label Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Label Server</translation>
     </message>
     <message>
         <location line="-255"/>
         <location line="+111"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Start Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar servidor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener servidor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pending jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos pendientes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan for Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar trabajos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Run Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar selección</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Run All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar todos</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>(no automation plugins loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no hay complementos de automatización cargados)</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En ejecución</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Select Workspace Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de espacio de trabajo</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+22"/>
         <location line="+66"/>
         <source>Please select a workspace folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una carpeta de espacio de trabajo.</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Select one or more jobs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione uno o varios trabajos para ejecutar.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No pending jobs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado trabajos pendientes.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>orvo-label-server was not found next to this application or in the build folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró orvo-label-server junto a esta aplicación ni en la carpeta de compilación.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>No automation plugins are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay complementos de automatización disponibles.</translation>
     </message>
 </context>
 <context>
@@ -3505,62 +3512,62 @@ White underprint area</source>
     <message>
         <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="-216"/>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de códigos de barras</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show human readable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar texto legible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable check digit when supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el dígito de control si se admite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished">Reservar zona de silencio</translation>
+        <translation>Reservar zona de silencio</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Business preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste predefinido sectorial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Symbology</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbología</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options</source>
-        <translation type="unfinished">Opciones</translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar</translation>
     </message>
 </context>
 <context>
@@ -3576,238 +3583,238 @@ White underprint area</source>
     <message>
         <location filename="../designer/canvas/ColorPaletteDialog.cpp" line="+100"/>
         <source>Light Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo escarlata claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo mantequilla claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde camaleón claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciruela claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolate claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminio claro 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminio claro 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo escarlata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo mantequilla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde camaleón</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciruela</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminio 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminio 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo escarlata oscuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja oscuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo mantequilla oscuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde camaleón oscuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo oscuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciruela oscuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolate oscuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminio oscuro 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminio oscuro 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris muy oscuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Darker Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris más oscuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris oscuro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris medio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lighter Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris más claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris muy claro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores estándar</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Recent Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores recientes</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Custom color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalizado...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spot / Pantone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta plana / Pantone...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use substitution field</source>
-        <translation type="unfinished">Usar campo de sustitución</translation>
+        <translation>Usar campo de sustitución</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalizado</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Custom Color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalizado %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+12"/>
         <source>Spot / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta plana / Pantone</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la tinta plana:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color alternativo de la tinta plana</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de tinte:</translation>
     </message>
 </context>
 <context>
@@ -3815,52 +3822,52 @@ White underprint area</source>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+11"/>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear prueba</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Browse...</source>
-        <translation type="unfinished">Examinar...</translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de prueba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de pedido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico del cliente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asset PDF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso PDF/PNG</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operator comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario del operador</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Select Proof Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar recurso de prueba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof assets (*.pdf *.png *.jpg *.jpeg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos de prueba (*.pdf *.png *.jpg *.jpeg);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -3871,49 +3878,49 @@ White underprint area</source>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectores de comercio electrónico</translation>
     </message>
     <message>
         <location line="-205"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de trabajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browse...</source>
-        <translation type="unfinished">Examinar...</translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar espacio de trabajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open E-commerce Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de comercio electrónico</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create Manual Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear pedido manual</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar pedido JSON</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+128"/>
         <location line="+7"/>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir asignación de SKU</translation>
     </message>
     <message>
         <location line="-134"/>
@@ -3921,106 +3928,106 @@ White underprint area</source>
         <location line="+5"/>
         <location line="+4"/>
         <source>Apply SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar asignación de SKU</translation>
     </message>
     <message>
         <location line="-154"/>
         <source>Route to Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a prueba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Route to Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a producción</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar diagnóstico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de pedido</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Source</source>
-        <translation type="unfinished">Origen</translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">Archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del pedido</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Select E-commerce Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar espacio de trabajo de comercio electrónico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-commerce workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de trabajo de comercio electrónico está listo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not prepare e-commerce workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar el espacio de trabajo de comercio electrónico.</translation>
     </message>
     <message numerus="yes">
         <location line="+70"/>
         <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo de pedido de comercio electrónico. Seleccione un pedido para inspeccionarlo o enviarlo.</numerusform>
+            <numerusform>%n archivos de pedido de comercio electrónico. Seleccione un pedido para inspeccionarlo o enviarlo.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+9"/>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear pedido manual de comercio electrónico</translation>
     </message>
     <message>
         <location line="-8"/>
@@ -4029,81 +4036,82 @@ White underprint area</source>
         <location line="+28"/>
         <source>Order has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El pedido tiene errores de validación:
+%1</translation>
     </message>
     <message>
         <location line="-95"/>
         <source>Could not write order.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el pedido.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+12"/>
         <location line="+7"/>
         <source>Import E-commerce Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar pedido JSON de comercio electrónico</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JSON (*.json *.order.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+6"/>
         <source>Could not import order.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el pedido.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Another order already uses the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro pedido ya usa el archivo %1.</translation>
     </message>
     <message>
         <location line="-128"/>
         <source>E-commerce diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico de comercio electrónico copiado.</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>SKU and template ID are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>El SKU y el ID de plantilla son obligatorios.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write SKU mapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la asignación de SKU.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+26"/>
         <source>Select an order first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un pedido.</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>No SKU mapping was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna asignación de SKU para %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not write mapped order.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el pedido asignado.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SKU mapping applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación de SKU aplicada.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de destino ya existe.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not route selected order.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el pedido seleccionado.</translation>
     </message>
 </context>
 <context>
@@ -6001,22 +6009,22 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/RecoveryCopiesDialog.cpp" line="+21"/>
         <source>Recovery Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de recuperación</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished">Tamaño</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6025,23 +6033,23 @@ White underprint area</source>
         <location line="+14"/>
         <location line="+6"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+15"/>
         <source>Open Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir selección</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar selección</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6049,17 +6057,17 @@ White underprint area</source>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Select a recovery copy to open it as a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una copia de recuperación para abrirla como proyecto.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No autosaved recovery copies were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron copias de recuperación guardadas automáticamente.</translation>
     </message>
     <message>
         <location filename="../designer/shell/UsersRolesDialog.cpp" line="-412"/>
@@ -6067,49 +6075,49 @@ White underprint area</source>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-1"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Active operator: %1 | Enabled users: %2 | Local store: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador activo: %1 | Usuarios habilitados: %2 | Almacén local: %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished">ninguno</translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The selected file is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no es un objeto JSON válido.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The selected file does not contain any users.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no contiene ningún usuario.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The selected file does not contain any valid user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no contiene ningún perfil de usuario válido.</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir usuario</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit User</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar usuario</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6117,44 +6125,44 @@ White underprint area</source>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+94"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol</translation>
     </message>
     <message>
         <location line="-92"/>
         <location line="+92"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitado</translation>
     </message>
     <message>
         <location line="-89"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-13"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+76"/>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos</translation>
     </message>
     <message>
         <location line="-71"/>
         <location line="+71"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-53"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Reset permissions from role</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los permisos según el rol</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -6167,159 +6175,159 @@ White underprint area</source>
         <location line="+20"/>
         <location line="+113"/>
         <source>Users &amp; Roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios y roles</translation>
     </message>
     <message>
         <location line="-353"/>
         <source>User name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de usuario es obligatorio.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set Active Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como operador activo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar perfiles...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar perfiles...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-85"/>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar auditoría</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de auditoría</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Filter audit by operator, action or details</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar la auditoría por operador, acción o detalles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filter audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar auditoría</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refresh Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar auditoría</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Filtered Audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar auditoría filtrada...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de tiempo</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+29"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+19"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+27"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Select a user first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un usuario.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not save local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los perfiles de usuario locales.</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+21"/>
         <source>A user with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un usuario con este nombre.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el usuario «%1»?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Disabled users cannot become the active operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los usuarios deshabilitados no pueden ser el operador activo.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Filtered Users &amp; Roles audit copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría filtrada de Usuarios y roles copiada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+5"/>
         <source>Save Filtered Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar auditoría filtrada</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>JSON Lines (*.jsonl);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Lines (*.jsonl);;Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not write audit file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de auditoría.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filtered Users &amp; Roles audit saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría filtrada de Usuarios y roles guardada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+5"/>
         <source>Export User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar perfiles de usuario</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -6328,108 +6336,109 @@ White underprint area</source>
         <location line="+4"/>
         <location line="+4"/>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Could not write selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de perfiles seleccionado.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Users &amp; Roles profiles exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de Usuarios y roles exportados.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar perfiles de usuario</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de perfiles seleccionado.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not back up local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer una copia de seguridad de los perfiles de usuario locales.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not replace local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron reemplazar los perfiles de usuario locales.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>User profiles imported. A local backup was created before replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de usuario importados. Antes del reemplazo se creó una copia de seguridad local.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/BackendPrint.cpp" line="+57"/>
         <source>macOS/CUPS Print Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend de impresión macOS/CUPS</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No label document is available to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún documento de etiqueta para imprimir.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación PDF o el complemento de backend de impresión CUPS no está disponible.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No printer is available through CUPS lp/lpstat.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora disponible mediante CUPS lp/lpstat.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not create a temporary print workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear un espacio de trabajo de impresión temporal.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not render the temporary PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo generar el PDF temporal.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The CUPS print command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallado la orden de impresión de CUPS.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Submitted print job to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo de impresión enviado a %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Submitted print job %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo de impresión %1 enviado a %2</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+30"/>
         <source>ICC Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión de color ICC</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 profile is not valid:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 no es válido:
+%2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use ICC color management for this output</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la gestión de color ICC para esta salida</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6442,13 +6451,13 @@ White underprint area</source>
         <location line="+11"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
         <source>Browse...</source>
-        <translation type="unfinished">Examinar...</translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+9"/>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de punto negro</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6457,7 +6466,7 @@ White underprint area</source>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-11"/>
         <location line="+45"/>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de origen</translation>
     </message>
     <message>
         <location line="-83"/>
@@ -6466,98 +6475,98 @@ White underprint area</source>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-42"/>
         <location line="+44"/>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de destino</translation>
     </message>
     <message>
         <location line="-70"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Intención de representación</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas soft-proof and bitmap printer-language exports when a destination ICC profile is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos ajustes se reutilizan en el OutputIntent de PDF, las exportaciones TIFF/PNG, la prueba en pantalla del lienzo y las exportaciones de mapa de bits en lenguajes de impresora cuando se selecciona un perfil ICC de destino.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Select source ICC profile (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar perfil ICC de origen (opcional)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select destination CMYK ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar perfil ICC CMYK de destino</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles ICC (*.icc *.icm);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
         <source>Cut Contour Export Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de exportación del contorno de corte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Auto from file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático según la extensión del archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HPGL / PLT plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Plóter HPGL / PLT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code CNC / laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Código G CNC / láser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG cutline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de corte SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de corte</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Generic HPGL plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Plóter HPGL genérico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graphtec / Silhouette HPGL</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphtec / Silhouette HPGL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Summa HPGL-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa compatible con HPGL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brother ScanNCut SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Brother ScanNCut SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generic CNC / laser G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código G genérico CNC / láser</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Label frame / sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco de etiqueta / disposición de la hoja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visible object bounding boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadros delimitadores de los objetos visibles</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6565,97 +6574,97 @@ White underprint area</source>
         <location line="+21"/>
         <location line="+22"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> mm/min</source>
-        <translation type="unfinished"></translation>
+        <translation> mm/min</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Include registration marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir marcas de registro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Optimize cut order</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar el orden de corte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Format:</source>
-        <translation type="unfinished">Formato:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste predefinido de máquina:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del corte:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de corte:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blade/kerf compensation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de cuchilla/sangría de corte:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simplification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplificación:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HPGL units per mm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades HPGL por mm:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code feed rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de avance del código G:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code safe Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z segura del código G:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code cut Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z de corte del código G:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Registration mark size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de las marcas de registro:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Registration mark margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen de las marcas de registro:</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Export Cut Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar contorno de corte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cut contour export</source>
-        <translation type="unfinished"></translation>
+        <translation>la exportación del contorno de corte</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6663,24 +6672,24 @@ White underprint area</source>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún documento de etiqueta para exportar.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plóter HPGL (*.plt *.hpgl);;Código G (*.gcode *.nc);;Línea de corte SVG (*.svg);;JSON de corte (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The cut contour export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación del contorno de corte no está disponible.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
         <location line="+23"/>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportado %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6688,187 +6697,187 @@ White underprint area</source>
         <location line="+23"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la exportación.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-24"/>
         <source>Printer resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de la impresora (PPP):</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>PDF export</source>
-        <translation type="unfinished"></translation>
+        <translation>la exportación PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/ImportCommands.cpp" line="+35"/>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished">Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
+        <translation>Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
         <source>The PDF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación PDF no está disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF %1 exportado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not export the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el archivo PDF.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG export</source>
-        <translation type="unfinished"></translation>
+        <translation>la exportación SVG</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG files (*.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos SVG (*.svg);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SVG export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación SVG no está disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG %1 exportado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not export the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el archivo SVG.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TIFF/PNG export</source>
-        <translation type="unfinished"></translation>
+        <translation>la exportación TIFF/PNG</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export TIFF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar TIFF/PNG</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes TIFF (*.tiff *.tif);;Imágenes PNG (*.png);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The TIFF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación TIFF no está disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="-29"/>
         <source>Resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución (PPP):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>EPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>la exportación EPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export EPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar EPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>EPL files (*.epl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos EPL (*.epl);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The EPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación EPL no está disponible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ZPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>la exportación ZPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export ZPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar ZPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ZPL files (*.zpl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos ZPL (*.zpl);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The ZPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación ZPL no está disponible.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TSPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>la exportación TSPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export TSPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar TSPL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TSPL files (*.tspl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos TSPL (*.tspl *.prn);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The TSPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación TSPL no está disponible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <location line="+7"/>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad:</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Gap (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación (mm):</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CPCL export</source>
-        <translation type="unfinished"></translation>
+        <translation>la exportación CPCL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export CPCL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CPCL</translation>
     </message>
     <message>
         <location line="+1"/>
