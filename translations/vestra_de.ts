@@ -6882,183 +6882,183 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>CPCL files (*.cpcl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CPCL-Dateien (*.cpcl *.prn);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The CPCL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das CPCL-Export-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SATO SBPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>den SATO-SBPL-Export</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export SBPL</source>
-        <translation type="unfinished"></translation>
+        <translation>SBPL exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SBPL files (*.sbpl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SBPL-Dateien (*.sbpl *.prn);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SBPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das SBPL-Export-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwärzung:</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Exported %1 files, the first %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien exportiert, die erste: %2</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
         <source>Import PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF importieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG importieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No label document is available for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Etikettendokument für den Import vorhanden.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SVG files (*.svg *.svgz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Dateien (*.svg *.svgz);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Page number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahl:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Raster resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterauflösung (DPI):</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The PDF import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF-Import-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SVG import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das SVG-Import-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not import the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei konnte nicht importiert werden.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Could not import the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SVG-Datei konnte nicht importiert werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Imported PDF page %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Seite %1 aus %2 importiert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG %1 importiert</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
         <source>separation export</source>
-        <translation type="unfinished"></translation>
+        <translation>den Farbauszugs-Export</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export Separation Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbauszugs-Proofs exportieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The separation proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den Export von Farbauszugs-Proofs ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported separation proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbauszugs-Proofs nach %1 exportiert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>white plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>den Weißplatten-Export</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export White Plate Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißplatten-Proof exportieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The white plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den Export des Weißplatten-Proofs ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported white plate proof %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißplatten-Proof %1 exportiert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CMYK plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>den CMYK-Platten-Export</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+101"/>
         <source>Export CMYK Plate Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK-Platten-Proofs exportieren</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>The CMYK plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für den Export der CMYK-Platten-Proofs ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported CMYK plate proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK-Platten-Proofs nach %1 exportiert</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png);;TIFF-Bilder (*.tiff *.tif);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Proof image format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildformat des Proofs:</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-30"/>
         <source>Soft Proof ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Softproof-ICC</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7066,466 +7066,471 @@ Weißer Unterdruckbereich</translation>
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 ist ungültig:
+%2
+
+%3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Configure Soft Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Softproof einrichten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enable soft proof preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Softproof-Vorschau aktivieren</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Select Source ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell-ICC-Profil auswählen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select Destination ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel-ICC-Profil auswählen</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschnitt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitszone</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PrinterMediaIcc.cpp" line="+76"/>
         <source>Use an ICC profile from a printer media profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil aus einem Druckermedienprofil verwenden?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No printer media profile plugin is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Plugin für Druckermedienprofile verfügbar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckermodell:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No media profile with an ICC path is available for this printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Drucker ist kein Medienprofil mit ICC-Pfad verfügbar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Media ICC profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil des Mediums:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The source ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quell-ICC-Profil wurde nicht gefunden:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The source ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quell-ICC-Profil ist ungültig: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The destination ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel-ICC-Profil wurde nicht gefunden:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The destination ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel-ICC-Profil ist ungültig: %1</translation>
     </message>
     <message>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+67"/>
         <source>Export RIP Package</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP-Paket exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-74"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+16"/>
         <source>RIP package export</source>
-        <translation type="unfinished"></translation>
+        <translation>den RIP-Paket-Export</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP-Auftragsdateien (*.job.json);;JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not create a temporary export directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein temporäres Exportverzeichnis erstellt werden.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The RIP package export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das RIP-Paket-Export-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="-92"/>
         <source>ORVO RIP Engine (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVO RIP Engine (empfohlen)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Official OKI driver fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweichlösung: offizieller OKI-Treiber</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production route:</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsweg:</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Media profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienprofil:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Applied ICC profile from selected media</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil aus dem ausgewählten Medium übernommen</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>White mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißmodus:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Official OKI Driver Fallback</source>
-        <translation type="unfinished">Ausweichlösung: offizieller OKI-Treiber</translation>
+        <translation>Ausweichlösung: offizieller OKI-Treiber</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This route uses the official OKI driver. Advanced white handling such as spot white, generated underprint masks, spread/choke, per-object white density, screening, and CMYK+W output ordering remains controlled by the driver and may not match the ORVO RIP workflow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Weg verwendet den offiziellen OKI-Treiber. Erweiterte Weißverarbeitung wie Sonderfarbe Weiß, erzeugte Unterdruckmasken, Überfüllung/Unterfüllung, Weißdichte pro Objekt, Rasterung und die Ausgabereihenfolge CMYK+W bleibt dem Treiber überlassen und entspricht möglicherweise nicht dem ORVO-RIP-Arbeitsablauf.</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keines</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierprofil:</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Could not render the PDF payload for the RIP package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Nutzdaten für das RIP-Paket konnten nicht gerendert werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exported RIP package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP-Paket %1 exportiert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not export the RIP package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das RIP-Paket konnte nicht exportiert werden.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+189"/>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbauszugsvorschau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open or create a label document before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikettendokument, bevor Sie eine Farbauszugsvorschau anzeigen.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/SpotColorOptions.cpp" line="+25"/>
         <source>Spot Colors / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarben / Pantone</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add a spot or Pantone-named color definition to this RIP package?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem RIP-Paket eine Sonderfarbe oder eine Pantone-Farbdefinition hinzufügen?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Sonderfarbe:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatzfarbe der Sonderfarbe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwert in Prozent:</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationCommands.cpp" line="+15"/>
         <source>Prepress Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorstufenprüfung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running prepress validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikettendokument, bevor Sie die Druckvorstufenprüfung starten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The prepress validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Druckvorstufenprüfung ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No prepress issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Druckvorstufenproblem gefunden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepress validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Druckvorstufenprüfung gespeichert.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Prepress validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Druckvorstufenprüfung kopiert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color/RIP Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Farb-/RIP-Prüfung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running the Color/RIP audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikettendokument, bevor Sie die Farb-/RIP-Prüfung starten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Color/RIP audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Farb-/RIP-Prüfung ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Color/RIP issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Farb-/RIP-Problem gefunden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color/RIP audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Farb-/RIP-Prüfung gespeichert.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Color/RIP audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Farb-/RIP-Prüfung kopiert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+40"/>
         <source>Ink Coverage Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdeckungsprüfung</translation>
     </message>
     <message>
         <location line="-40"/>
         <source>Open or create a label document before running the ink coverage audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikettendokument, bevor Sie die Farbdeckungsprüfung starten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The ink coverage audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Farbdeckungsprüfung ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No ink coverage issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Problem bei der Farbdeckung gefunden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ink coverage audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Farbdeckungsprüfung gespeichert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ink coverage audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Farbdeckungsprüfung kopiert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barcode Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodeprüfung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running barcode validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen oder erstellen Sie ein Etikettendokument, bevor Sie die Barcodeprüfung starten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The barcode validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Barcodeprüfung ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No barcode issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Barcodeproblem gefunden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barcode validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Barcodeprüfung gespeichert.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Barcode validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Barcodeprüfung kopiert.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Audit resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfauflösung (DPI):</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>TAC warning threshold (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnschwelle Gesamtfarbauftrag (%):</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-97"/>
         <source>%1, %2, %3.</source>
         <extracomment>%1, %2 and %3 are the counted texts, e.g. &quot;2 errors&quot;, &quot;1 warning&quot; and &quot;0 info items&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n info item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Hinweis</numerusform>
+            <numerusform>%n Hinweise</numerusform>
         </translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Object</source>
-        <translation type="unfinished">Objekt</translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Title</source>
-        <translation type="unfinished">Titel</translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+61"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-83"/>
         <source>Hotfolder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder-Verwaltung</translation>
     </message>
     <message>
         <location line="+23"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+48"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+6"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierung Eingang</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierung Wiederholung</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierung Nachdruck</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+6"/>
         <source>Print-spool incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckspooler Eingang</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+6"/>
         <source>RIP hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP-Hotfolder</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Folder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerstatus</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibbar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7533,174 +7538,176 @@ Weißer Unterdruckbereich</translation>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+1"/>
         <location line="+6"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl erstellen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Create Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende erstellen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+159"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose kopieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use Workspace Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte des Arbeitsbereichs</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prepare Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner vorbereiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status aktualisieren</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Select Hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder auswählen</translation>
     </message>
     <message>
         <location line="+84"/>
         <location line="+27"/>
         <source>Select a folder row first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Ordnerzeile aus.</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+77"/>
         <source>Could not create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner konnte nicht erstellt werden: %1</translation>
     </message>
     <message numerus="yes">
         <location line="-66"/>
         <source>%n folder(s) created. Could not create:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ordner erstellt. Nicht erstellt werden konnte:
+%1</numerusform>
+            <numerusform>%n Ordner erstellt. Nicht erstellt werden konnten:
+%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n missing folder(s) created.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fehlender Ordner erstellt.</numerusform>
+            <numerusform>%n fehlende Ordner erstellt.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Folders prepared and configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner vorbereitet und Konfiguration gespeichert.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration gespeichert.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+17"/>
         <source>Workspace path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad des Arbeitsbereichs ist erforderlich.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not write configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <location filename="../designer/production/HotfolderStatus.cpp" line="-11"/>
         <source>Automation processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierung in Bearbeitung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation done</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierung erledigt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierung Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierung angehalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisierung gelöscht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print-spool processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckspooler in Bearbeitung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool done</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckspooler erledigt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool error</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckspooler Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckspooler angehalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckspooler gelöscht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Missing path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad fehlt</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7710,65 +7717,65 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+7"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beschreibbar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Needs create</source>
-        <translation type="unfinished"></translation>
+        <translation>Muss erstellt werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parent not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordneter Ordner nicht beschreibbar</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hotfolder configuration ready: all folders exist and are writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder-Konfiguration bereit: Alle Ordner sind vorhanden und beschreibbar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hotfolder configuration needs attention: %1, %2, %3 not writable.</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;2 empty paths&quot; and &quot;3 missing folders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder-Konfiguration erfordert Aufmerksamkeit: %1, %2, %3 nicht beschreibbar.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n empty path(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n leerer Pfad</numerusform>
+            <numerusform>%n leere Pfade</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n missing folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fehlender Ordner</numerusform>
+            <numerusform>%n fehlende Ordner</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestandsordner konnten vor der SQLite-Synchronisierung nicht vorbereitet werden.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Could not open inventory SQLite database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SQLite-Bestandsdatenbank konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="-45"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-8"/>
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium hinzufügen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7776,36 +7783,36 @@ Weißer Unterdruckbereich</translation>
         <location filename="../designer/production/InventoryTables.cpp" line="-15"/>
         <location line="+15"/>
         <source>Media ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-ID</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/InventoryTables.cpp" line="-15"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+0"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+0"/>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückkosten</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+1"/>
         <source>Add Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle hinzufügen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7814,117 +7821,117 @@ Weißer Unterdruckbereich</translation>
         <location line="+21"/>
         <location line="+25"/>
         <source>Roll ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollen-ID</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Initial length</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangslänge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restmenge</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+30"/>
         <source>Reorder threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbestellschwelle</translation>
     </message>
     <message>
         <location line="-18"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+1"/>
         <source>Create Consumption Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauchsbewegung erstellen</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../designer/production/InventoryTables.cpp" line="-25"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-12"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Label length</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenlänge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtemakulatur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriermakulatur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remaining before</source>
-        <translation type="unfinished"></translation>
+        <translation>Restmenge vorher</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
         <source>The selected movement file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Bewegungsdatei wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+19"/>
         <source>Only movements from the Incoming queue can be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Bewegungen aus der Eingangswarteschlange können angewendet werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The selected movement does not contain a roll ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Bewegung enthält keine Rollen-ID.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The movement has an invalid quantity or length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bewegung hat eine ungültige Menge oder Länge.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The roll stock file of this movement cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rollenbestandsdatei dieser Bewegung kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The roll stock file was not found for this movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rollenbestandsdatei für diese Bewegung wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>This movement has already been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bewegung wurde bereits angewendet.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not update the roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rollenbestandsdatei konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The stock was updated, but the movement could not be archived cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestand wurde aktualisiert, aber die Bewegung konnte nicht sauber archiviert werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Inventory movement applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsbewegung angewendet.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Roll stock is below reorder threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rollenbestand liegt unter der Nachbestellschwelle.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7934,44 +7941,44 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location filename="../designer/production/InventoryTables.cpp" line="-36"/>
         <source>Width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite mm</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+62"/>
         <source>Unreadable file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht lesbare Datei</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>Remaining mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest mm</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Initial mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang mm</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Threshold mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle mm</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht lesbar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbestellen</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-76"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7979,22 +7986,22 @@ Weißer Unterdruckbereich</translation>
         <location line="+7"/>
         <location line="+12"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Label mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett mm</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Consumed mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbraucht mm</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8002,78 +8009,78 @@ Weißer Unterdruckbereich</translation>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-11"/>
         <location line="+11"/>
         <source>File</source>
-        <translation type="unfinished">Datei</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1 / %2 / %3 / %4 / %5.</source>
         <extracomment>Each of %1 to %5 is a counted text, e.g. &quot;3 media&quot;, &quot;12 rolls&quot;, &quot;4 stock movement files&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 / %3 / %4 / %5.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n media</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Medium</numerusform>
+            <numerusform>%n Medien</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n roll(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Rolle</numerusform>
+            <numerusform>%n Rollen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n stock movement file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bestandsbewegungsdatei</numerusform>
+            <numerusform>%n Bestandsbewegungsdateien</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n alert(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n low-stock roll(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Rolle mit niedrigem Bestand</numerusform>
+            <numerusform>%n Rollen mit niedrigem Bestand</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unreadable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht lesbar: %1.</translation>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
@@ -8081,133 +8088,135 @@ Weißer Unterdruckbereich</translation>
         <location line="+12"/>
         <location line="+149"/>
         <source>Media Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienbestand</translation>
     </message>
     <message>
         <location line="-283"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich vorbereiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Inventory Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsordner öffnen</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+1"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Apply Selected Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Bewegung anwenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+232"/>
         <source>Sync SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite synchronisieren</translation>
     </message>
     <message>
         <location line="-217"/>
         <source>Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienprofile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollenbestand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stock Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsbewegungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Select Inventory Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsarbeitsbereich auswählen</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Inventory workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestandsarbeitsbereich ist bereit.</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+8"/>
         <source>Could not prepare inventory workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestandsarbeitsbereich konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Media ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Medien-ID darf nur Buchstaben, Ziffern, „.“, „_“ und „-“ enthalten.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A media profile with this ID already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Medienprofil mit dieser ID existiert bereits. Ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write media profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Medienprofil konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Roll ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rollen-ID darf nur Buchstaben, Ziffern, „.“, „_“ und „-“ enthalten.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A roll with this ID already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Rolle mit dieser ID existiert bereits. Ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rollenbestandsdatei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Could not write inventory movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestandsbewegung konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Apply Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung anwenden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select an incoming stock movement first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine eingehende Bestandsbewegung aus.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Inventory database sync failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung der Bestandsdatenbank fehlgeschlagen:
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>Inventory SQLite database synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite-Bestandsdatenbank synchronisiert.</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Inventory database synchronized:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsdatenbank synchronisiert:
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8215,101 +8224,104 @@ Weißer Unterdruckbereich</translation>
 %1
 %2 synced, %3 skipped:
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsdatenbank synchronisiert:
+%1
+%2 synchronisiert, %3 übersprungen:
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Inventory diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsdiagnose kopiert.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionData.cpp" line="+88"/>
         <source>Unable to read JSON data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die JSON-Datendatei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+17"/>
         <source>JSON data must be an object, an array, or an object with a records array.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Daten müssen ein Objekt, ein Array oder ein Objekt mit einem records-Array sein.</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>JSON parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Analysefehler: %1</translation>
     </message>
     <message>
         <location line="+174"/>
         <location line="+113"/>
         <source>Data file is larger than 256 MB and was not inspected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei ist größer als 256 MB und wurde nicht untersucht.</translation>
     </message>
     <message>
         <location line="-90"/>
         <source>Excel Data Source plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin „Excel-Datenquelle“ ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Unable to read Excel data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Excel-Datendatei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+63"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+89"/>
         <source>No variable data file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei mit variablen Daten ausgewählt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Data file not found. The path will still be stored in the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendatei nicht gefunden. Der Pfad wird trotzdem im Auftrag gespeichert.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Data file &apos;%1&apos; is not a regular file and was not inspected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei „%1“ ist keine reguläre Datei und wurde nicht untersucht.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>CSV found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV gefunden, aber nach der Kopfzeile wurden keine Datensätze erkannt.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>JSON found, but no object records were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON gefunden, aber es wurden keine Objektdatensätze erkannt.</translation>
     </message>
     <message numerus="yes">
         <location line="-19"/>
         <source>%n CSV record(s) detected. %1, %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n CSV-Datensatz erkannt. %1, Trennzeichen %2. „Renderauftrag einreihen“ übernimmt nur den ausgewählten Bereich.</numerusform>
+            <numerusform>%n CSV-Datensätze erkannt. %1, Trennzeichen %2. „Renderauftrag einreihen“ übernimmt nur den ausgewählten Bereich.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <location line="+26"/>
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spalte</numerusform>
+            <numerusform>%n Spalten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="-17"/>
         <source>%n JSON record(s) detected. %1. Queue Render Job will only include the selected range.</source>
         <extracomment>%1 is the counted fields, e.g. &quot;4 fields&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n JSON-Datensatz erkannt. %1. „Renderauftrag einreihen“ übernimmt nur den ausgewählten Bereich.</numerusform>
+            <numerusform>%n JSON-Datensätze erkannt. %1. „Renderauftrag einreihen“ übernimmt nur den ausgewählten Bereich.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n field(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Feld</numerusform>
             <numerusform>%n Felder</numerusform>
         </translation>
@@ -8318,60 +8330,60 @@ Weißer Unterdruckbereich</translation>
         <location line="+11"/>
         <source>%n Excel record(s) detected. %1. Queue Render Job will only include the selected range.</source>
         <extracomment>%1 is the counted columns, e.g. &quot;4 columns&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Excel-Datensatz erkannt. %1. „Renderauftrag einreihen“ übernimmt nur den ausgewählten Bereich.</numerusform>
+            <numerusform>%n Excel-Datensätze erkannt. %1. „Renderauftrag einreihen“ übernimmt nur den ausgewählten Bereich.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Excel found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel gefunden, aber nach der Kopfzeile wurden keine Datensätze erkannt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Non-CSV/JSON/Excel data file selected. It will be passed by path for the automation pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendatei ist weder CSV noch JSON noch Excel. Sie wird per Pfad an die Automatisierung übergeben.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>File path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateipfad: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Header: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählter Datensatz %1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Last selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter ausgewählter Datensatz %1: %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Etiketten: %1 / 5000. Kleinauflagen-Ziel eingehalten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Etiketten: %1 / 5000. Über dem Kleinauflagen-Ziel; vor dem Einreihen ist eine Bestätigung erforderlich.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
@@ -8382,471 +8394,484 @@ Weißer Unterdruckbereich</translation>
         <location line="+17"/>
         <location filename="../designer/production/TicketExports.cpp" line="+22"/>
         <source>Production Job Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktions-Jobticket</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Could not create production package folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner des Produktionspakets konnte nicht erstellt werden:
+%1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not write production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Produktionspaket konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not write package preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Preflight des Pakets konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write data sample in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datenbeispiel im Produktionspaket konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not copy data source into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenquelle konnte nicht in das Produktionspaket kopiert werden:
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not copy label document into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Etikettendokument konnte nicht in das Produktionspaket kopiert werden:
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not write version snapshot in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Versions-Snapshot im Produktionspaket konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Could not write package README:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die README des Pakets konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not verify package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Paketdatei konnte nicht überprüft werden:
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not hash package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hashwert der Paketdatei konnte nicht berechnet werden:
+%1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Could not write package manifest:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Paketmanifest konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select Production Package Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für das Produktionspaket auswählen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Production package saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionspaket gespeichert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production package saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionspaket gespeichert in:
+%1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPreflight.cpp" line="+38"/>
         <source>OKI sheet media profile loaded from external JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI-Bogenmedienprofil aus externer JSON-Datei geladen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine OKI-Bogenmedienvorgabe. Importieren Sie für die Produktion die offiziellen OKI-Mediendefinitionen oder ein kalibriertes Profil Ihres Betriebs.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPrinterMedia.cpp" line="+77"/>
         <source>%1 (external)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (extern)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Material: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
         <source>Custom media</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Medium</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No external OKI media profile loaded. Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein externes OKI-Medienprofil geladen. Ordner: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n external profile(s) loaded from %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n externes Profil aus %1 geladen</numerusform>
+            <numerusform>%n externe Profile aus %1 geladen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+122"/>
         <source>Custom printer. No structured printer profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Drucker. Es ist kein strukturiertes Druckerprofil geladen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printer width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerbreite: %1 mm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media: %1, %2 mm, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium: %1, %2 mm, %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuführung: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Format: %1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionProof.cpp" line="+57"/>
         <location filename="../designer/production/ProductionReadiness.cpp" line="+104"/>
         <source>Approved BAT proof is required before queueing production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Einreihen in die Produktion ist ein freigegebener BAT-Proof erforderlich.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved BAT proof file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei des freigegebenen BAT-Proofs konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>BAT proof file format is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dateiformat des BAT-Proofs ist ungültig.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BAT proof exists but is not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der BAT-Proof ist vorhanden, aber nicht freigegeben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved BAT proof must be selected from the proofs/approved folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der freigegebene BAT-Proof muss aus dem Ordner proofs/approved ausgewählt werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Approved BAT proof token is expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Token des freigegebenen BAT-Proofs ist abgelaufen.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-90"/>
         <source>Default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Standarddrucker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Aufträge</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>(no output)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Ausgabe)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Newest file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Datei</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+18"/>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Backend job</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend-Auftrag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Spooler</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>Age (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter (s)</translation>
     </message>
     <message>
         <location line="-7"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-11"/>
         <location line="+1"/>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vor</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Path / Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad / Ziel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingereiht: %1 | Geplant wartend: %2 | In Bearbeitung: %3 | Fehler: %4 | Hängend in Bearbeitung: %5</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Open in spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Spooler offen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not open / done</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht offen / erledigt</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>bereit</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Could not read selected job:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Auftrag konnte nicht gelesen werden:
+%1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-122"/>
         <source>Production queue audit failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung der Produktionswarteschlange fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="+64"/>
         <location line="+206"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung der Produktionswarteschlange</translation>
     </message>
     <message>
         <location line="-319"/>
         <source>Queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlangen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Operator Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedieneraufträge</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search jobs, files, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufträge, Dateien, Pfade suchen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufträge suchen</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+112"/>
         <source>All queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Warteschlangen</translation>
     </message>
     <message>
         <location line="-111"/>
         <source>Queue filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlangenfilter</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Selected Job Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details des ausgewählten Auftrags</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select a job to inspect its JSON payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Auftrag aus, um seine JSON-Daten zu prüfen.</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+257"/>
         <source>Copy Job Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragspfad kopieren</translation>
     </message>
     <message>
         <location line="-256"/>
         <location line="+266"/>
         <source>Open Job Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsordner öffnen</translation>
     </message>
     <message>
         <location line="-258"/>
         <source>Stale Processing Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Hängende Aufträge in Bearbeitung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recent Production Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Produktionsprotokolle</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search logs, jobs, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle, Aufträge, Pfade suchen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle suchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected job only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ausgewählter Auftrag</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printer Spooler Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerspooler-Status</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Refresh Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerstatus aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerstatus kopieren</translation>
     </message>
     <message>
         <location line="+198"/>
         <location line="+29"/>
         <location line="+10"/>
         <source>Select a job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Auftrag aus.</translation>
     </message>
     <message>
         <location line="-25"/>

@@ -6882,183 +6882,183 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>CPCL files (*.cpcl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CPCL (*.cpcl *.prn);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The CPCL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación CPCL no está disponible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SATO SBPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>la exportación SATO SBPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export SBPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar SBPL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SBPL files (*.sbpl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos SBPL (*.sbpl *.prn);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SBPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación SBPL no está disponible.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuridad:</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Exported %1 files, the first %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportaron %1 archivos; el primero: %2</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
         <source>Import PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar SVG</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No label document is available for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún documento de etiqueta para importar.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SVG files (*.svg *.svgz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos SVG (*.svg *.svgz);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Page number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de página:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Raster resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de rasterizado (PPP):</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The PDF import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de importación PDF no está disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SVG import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de importación SVG no está disponible.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not import the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el archivo PDF.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Could not import the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el archivo SVG.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Imported PDF page %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página PDF %1 importada de %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG %1 importado</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
         <source>separation export</source>
-        <translation type="unfinished"></translation>
+        <translation>la exportación de separaciones</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export Separation Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar pruebas de separación</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The separation proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación de pruebas de separación no está disponible.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported separation proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas de separación exportadas a %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>white plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>la exportación de la plancha de blanco</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export White Plate Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar prueba de plancha blanca</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The white plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación de la prueba de plancha blanca no está disponible.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported white plate proof %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de plancha blanca %1 exportada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CMYK plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>la exportación de planchas CMYK</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+101"/>
         <source>Export CMYK Plate Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar pruebas de planchas CMYK</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>The CMYK plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación de pruebas de planchas CMYK no está disponible.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported CMYK plate proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas de planchas CMYK exportadas a %1</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png);;Imágenes TIFF (*.tiff *.tif);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Proof image format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de imagen de la prueba:</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-30"/>
         <source>Soft Proof ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de prueba en pantalla</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7066,466 +7066,471 @@ Zona de impresión de fondo blanca</translation>
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 no es válido:
+%2
+
+%3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Configure Soft Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar prueba en pantalla</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enable soft proof preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la vista previa de prueba en pantalla</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Select Source ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar perfil ICC de origen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select Destination ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar perfil ICC de destino</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangrado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de seguridad</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PrinterMediaIcc.cpp" line="+76"/>
         <source>Use an ICC profile from a printer media profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Usar un perfil ICC de un perfil de soporte de impresora?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No printer media profile plugin is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún complemento de perfiles de soporte de impresora disponible.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de impresora:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No media profile with an ICC path is available for this printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil de soporte con ruta ICC disponible para esta impresora.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Media ICC profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil ICC del soporte:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The source ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el perfil ICC de origen:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The source ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil ICC de origen no es válido: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The destination ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el perfil ICC de destino:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The destination ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil ICC de destino no es válido: %1</translation>
     </message>
     <message>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+67"/>
         <source>Export RIP Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar paquete RIP</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-74"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+16"/>
         <source>RIP package export</source>
-        <translation type="unfinished"></translation>
+        <translation>la exportación de paquetes RIP</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de trabajo RIP (*.job.json);;Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not create a temporary export directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear un directorio temporal de exportación.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The RIP package export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de exportación de paquetes RIP no está disponible.</translation>
     </message>
     <message>
         <location line="-92"/>
         <source>ORVO RIP Engine (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor ORVO RIP (recomendado)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Official OKI driver fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativa con el controlador oficial de OKI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production route:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de producción:</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Media profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de soporte:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Applied ICC profile from selected media</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil ICC aplicado desde el soporte seleccionado</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>White mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de blanco:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Official OKI Driver Fallback</source>
-        <translation type="unfinished">Alternativa con el controlador oficial de OKI</translation>
+        <translation>Alternativa con el controlador oficial de OKI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This route uses the official OKI driver. Advanced white handling such as spot white, generated underprint masks, spread/choke, per-object white density, screening, and CMYK+W output ordering remains controlled by the driver and may not match the ORVO RIP workflow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ruta usa el controlador oficial de OKI. El tratamiento avanzado del blanco, como el blanco como tinta plana, las máscaras de impresión de fondo generadas, la expansión/contracción, la densidad de blanco por objeto, el tramado y el orden de salida CMYK+W, queda en manos del controlador y puede no coincidir con el flujo de trabajo de ORVO RIP.</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de calibración:</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Could not render the PDF payload for the RIP package.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo generar el PDF del paquete RIP.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exported RIP package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete RIP %1 exportado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not export the RIP package.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar el paquete RIP.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+189"/>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de separaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open or create a label document before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree un documento de etiqueta antes de previsualizar las separaciones.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/SpotColorOptions.cpp" line="+25"/>
         <source>Spot Colors / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintas planas / Pantone</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add a spot or Pantone-named color definition to this RIP package?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Añadir a este paquete RIP una definición de tinta plana o de color Pantone?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la tinta plana:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color alternativo de la tinta plana</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de tinte:</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationCommands.cpp" line="+15"/>
         <source>Prepress Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validación de preimpresión</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running prepress validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree un documento de etiqueta antes de ejecutar la validación de preimpresión.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The prepress validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de validación de preimpresión no está disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No prepress issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún problema de preimpresión.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepress validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de validación de preimpresión guardado.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Prepress validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de validación de preimpresión copiado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color/RIP Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría de color/RIP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running the Color/RIP audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree un documento de etiqueta antes de ejecutar la auditoría de color/RIP.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Color/RIP audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de auditoría de color/RIP no está disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Color/RIP issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún problema de color/RIP.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color/RIP audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de auditoría de color/RIP guardado.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Color/RIP audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de auditoría de color/RIP copiado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+40"/>
         <source>Ink Coverage Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría de cobertura de tinta</translation>
     </message>
     <message>
         <location line="-40"/>
         <source>Open or create a label document before running the ink coverage audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree un documento de etiqueta antes de ejecutar la auditoría de cobertura de tinta.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The ink coverage audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de auditoría de cobertura de tinta no está disponible.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No ink coverage issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún problema de cobertura de tinta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ink coverage audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de auditoría de cobertura de tinta guardado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ink coverage audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de auditoría de cobertura de tinta copiado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barcode Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validación de códigos de barras</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running barcode validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o cree un documento de etiqueta antes de ejecutar la validación de códigos de barras.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The barcode validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de validación de códigos de barras no está disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No barcode issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún problema en los códigos de barras.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barcode validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de validación de códigos de barras guardado.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Barcode validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de validación de códigos de barras copiado.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Audit resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de auditoría (PPP):</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>TAC warning threshold (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de advertencia de TAC (%):</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-97"/>
         <source>%1, %2, %3.</source>
         <extracomment>%1, %2 and %3 are the counted texts, e.g. &quot;2 errors&quot;, &quot;1 warning&quot; and &quot;0 info items&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n advertencia</numerusform>
+            <numerusform>%n advertencias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n info item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento informativo</numerusform>
+            <numerusform>%n elementos informativos</numerusform>
         </translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Object</source>
-        <translation type="unfinished">Objeto</translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Title</source>
-        <translation type="unfinished">Título</translation>
+        <translation>Título</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+61"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-83"/>
         <source>Hotfolder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de carpetas vigiladas</translation>
     </message>
     <message>
         <location line="+23"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+48"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+6"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de trabajo</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatización: entrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatización: reintento</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatización: reimpresión</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+6"/>
         <source>Print-spool incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de impresión: entrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+6"/>
         <source>RIP hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta vigilada del RIP</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Folder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de las carpetas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribible</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7533,174 +7538,176 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+1"/>
         <location line="+6"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear selección</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Create Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear las que faltan</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+159"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar diagnóstico</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use Workspace Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores predeterminados del espacio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prepare Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar carpetas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar estado</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Select Hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta vigilada</translation>
     </message>
     <message>
         <location line="+84"/>
         <location line="+27"/>
         <source>Select a folder row first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una fila de carpeta.</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+77"/>
         <source>Could not create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta: %1</translation>
     </message>
     <message numerus="yes">
         <location line="-66"/>
         <source>%n folder(s) created. Could not create:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carpeta creada. No se pudo crear:
+%1</numerusform>
+            <numerusform>%n carpetas creadas. No se pudo crear:
+%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n missing folder(s) created.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carpeta que faltaba creada.</numerusform>
+            <numerusform>%n carpetas que faltaban creadas.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Folders prepared and configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas preparadas y configuración guardada.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración guardada.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+17"/>
         <source>Workspace path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta del espacio de trabajo es obligatoria.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not write configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la configuración: %1</translation>
     </message>
     <message>
         <location filename="../designer/production/HotfolderStatus.cpp" line="-11"/>
         <source>Automation processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatización: en proceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation done</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatización: terminados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatización: errores</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatización: retenidos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatización: eliminados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print-spool processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de impresión: en proceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool done</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de impresión: terminados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool error</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de impresión: errores</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de impresión: retenidos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de impresión: eliminados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Missing path</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la ruta</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7710,65 +7717,65 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+7"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>No escribible</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Needs create</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que crearla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parent not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta superior no escribible</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hotfolder configuration ready: all folders exist and are writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de carpetas vigiladas lista: todas las carpetas existen y se pueden escribir.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hotfolder configuration needs attention: %1, %2, %3 not writable.</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;2 empty paths&quot; and &quot;3 missing folders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de carpetas vigiladas requiere atención: %1, %2, %3 no escribibles.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n empty path(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ruta vacía</numerusform>
+            <numerusform>%n rutas vacías</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n missing folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carpeta que falta</numerusform>
+            <numerusform>%n carpetas que faltan</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron preparar las carpetas de inventario antes de la sincronización con SQLite.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Could not open inventory SQLite database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la base de datos SQLite de inventario: %1</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="-45"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-8"/>
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir soporte</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7776,36 +7783,36 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/production/InventoryTables.cpp" line="-15"/>
         <location line="+15"/>
         <source>Media ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del soporte</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/InventoryTables.cpp" line="-15"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+0"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+0"/>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste unitario</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+1"/>
         <source>Add Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir rollo</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7814,117 +7821,117 @@ Zona de impresión de fondo blanca</translation>
         <location line="+21"/>
         <location line="+25"/>
         <source>Roll ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del rollo</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Initial length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud inicial</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+30"/>
         <source>Reorder threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de reposición</translation>
     </message>
     <message>
         <location line="-18"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+1"/>
         <source>Create Consumption Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear movimiento de consumo</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../designer/production/InventoryTables.cpp" line="-25"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-12"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Label length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de etiqueta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Desperdicio de ajuste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration waste</source>
-        <translation type="unfinished"></translation>
+        <translation>Desperdicio de calibración</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remaining before</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante antes</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
         <source>The selected movement file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de movimiento seleccionado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+19"/>
         <source>Only movements from the Incoming queue can be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden aplicar movimientos de la cola de entrada.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The selected movement does not contain a roll ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>El movimiento seleccionado no contiene ningún ID de rollo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The movement has an invalid quantity or length.</source>
-        <translation type="unfinished"></translation>
+        <translation>El movimiento tiene una cantidad o longitud no válida.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The roll stock file of this movement cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de existencias del rollo de este movimiento.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The roll stock file was not found for this movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de existencias del rollo de este movimiento.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>This movement has already been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este movimiento ya se ha aplicado.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not update the roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar el archivo de existencias del rollo.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The stock was updated, but the movement could not be archived cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las existencias se han actualizado, pero el movimiento no se pudo archivar correctamente.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Inventory movement applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento de inventario aplicado.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Roll stock is below reorder threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las existencias del rollo están por debajo del umbral de reposición.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7934,44 +7941,44 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location filename="../designer/production/InventoryTables.cpp" line="-36"/>
         <source>Width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho mm</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+62"/>
         <source>Unreadable file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo ilegible</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>Remaining mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante mm</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Initial mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicial mm</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Threshold mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral mm</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilegible</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reponer</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-76"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7979,22 +7986,22 @@ Zona de impresión de fondo blanca</translation>
         <location line="+7"/>
         <location line="+12"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Label mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta mm</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Consumed mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumido mm</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8002,78 +8009,78 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-11"/>
         <location line="+11"/>
         <source>File</source>
-        <translation type="unfinished">Archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1 / %2 / %3 / %4 / %5.</source>
         <extracomment>Each of %1 to %5 is a counted text, e.g. &quot;3 media&quot;, &quot;12 rolls&quot;, &quot;4 stock movement files&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 / %3 / %4 / %5.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n media</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soporte</numerusform>
+            <numerusform>%n soportes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n roll(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rollo</numerusform>
+            <numerusform>%n rollos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n stock movement file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo de movimiento de existencias</numerusform>
+            <numerusform>%n archivos de movimiento de existencias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n alert(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alerta</numerusform>
+            <numerusform>%n alertas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n low-stock roll(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rollo con pocas existencias</numerusform>
+            <numerusform>%n rollos con pocas existencias</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unreadable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilegibles: %1.</translation>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
@@ -8081,133 +8088,135 @@ Zona de impresión de fondo blanca</translation>
         <location line="+12"/>
         <location line="+149"/>
         <source>Media Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventario de soportes</translation>
     </message>
     <message>
         <location line="-283"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar espacio de trabajo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Inventory Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de inventario</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+1"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Apply Selected Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar movimiento seleccionado</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+232"/>
         <source>Sync SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar SQLite</translation>
     </message>
     <message>
         <location line="-217"/>
         <source>Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de soporte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Existencias de rollos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stock Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos de existencias</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Select Inventory Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar espacio de trabajo de inventario</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Inventory workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de trabajo de inventario está listo.</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+8"/>
         <source>Could not prepare inventory workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar el espacio de trabajo de inventario.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Media ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID del soporte solo puede contener letras, dígitos, «.», «_» y «-».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A media profile with this ID already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un perfil de soporte con este ID. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write media profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el perfil de soporte.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Roll ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID del rollo solo puede contener letras, dígitos, «.», «_» y «-».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A roll with this ID already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un rollo con este ID. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de existencias del rollo.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Could not write inventory movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el movimiento de inventario.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Apply Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar movimiento</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select an incoming stock movement first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un movimiento de existencias entrante.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Inventory database sync failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al sincronizar la base de datos de inventario:
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>Inventory SQLite database synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos SQLite de inventario sincronizada.</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Inventory database synchronized:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos de inventario sincronizada:
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8215,101 +8224,104 @@ Zona de impresión de fondo blanca</translation>
 %1
 %2 synced, %3 skipped:
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos de inventario sincronizada:
+%1
+%2 sincronizados, %3 omitidos:
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Inventory diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico de inventario copiado.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionData.cpp" line="+88"/>
         <source>Unable to read JSON data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de datos JSON.</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+17"/>
         <source>JSON data must be an object, an array, or an object with a records array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos JSON deben ser un objeto, una matriz o un objeto con una matriz records.</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>JSON parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de análisis JSON: %1</translation>
     </message>
     <message>
         <location line="+174"/>
         <location line="+113"/>
         <source>Data file is larger than 256 MB and was not inspected.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de datos ocupa más de 256 MB y no se ha inspeccionado.</translation>
     </message>
     <message>
         <location line="-90"/>
         <source>Excel Data Source plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento Origen de datos Excel no está disponible.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Unable to read Excel data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de datos Excel.</translation>
     </message>
     <message>
         <location line="+63"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+89"/>
         <source>No variable data file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha seleccionado ningún archivo de datos variables.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Data file not found. The path will still be stored in the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de datos. La ruta se guardará de todos modos en el trabajo.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Data file &apos;%1&apos; is not a regular file and was not inspected.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de datos «%1» no es un archivo normal y no se ha inspeccionado.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>CSV found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró un CSV, pero no se detectaron registros de datos después de la fila de encabezado.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>JSON found, but no object records were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró un JSON, pero no se detectaron registros de objeto.</translation>
     </message>
     <message numerus="yes">
         <location line="-19"/>
         <source>%n CSV record(s) detected. %1, %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro CSV detectado. %1, separador %2. «Encolar trabajo de renderizado» solo incluirá el rango seleccionado.</numerusform>
+            <numerusform>%n registros CSV detectados. %1, separador %2. «Encolar trabajo de renderizado» solo incluirá el rango seleccionado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <location line="+26"/>
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n columna</numerusform>
+            <numerusform>%n columnas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="-17"/>
         <source>%n JSON record(s) detected. %1. Queue Render Job will only include the selected range.</source>
         <extracomment>%1 is the counted fields, e.g. &quot;4 fields&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro JSON detectado. %1. «Encolar trabajo de renderizado» solo incluirá el rango seleccionado.</numerusform>
+            <numerusform>%n registros JSON detectados. %1. «Encolar trabajo de renderizado» solo incluirá el rango seleccionado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n field(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n campo</numerusform>
             <numerusform>%n campos</numerusform>
         </translation>
@@ -8318,60 +8330,60 @@ Zona de impresión de fondo blanca</translation>
         <location line="+11"/>
         <source>%n Excel record(s) detected. %1. Queue Render Job will only include the selected range.</source>
         <extracomment>%1 is the counted columns, e.g. &quot;4 columns&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro Excel detectado. %1. «Encolar trabajo de renderizado» solo incluirá el rango seleccionado.</numerusform>
+            <numerusform>%n registros Excel detectados. %1. «Encolar trabajo de renderizado» solo incluirá el rango seleccionado.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Excel found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró un Excel, pero no se detectaron registros de datos después de la fila de encabezado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Non-CSV/JSON/Excel data file selected. It will be passed by path for the automation pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de datos seleccionado no es CSV/JSON/Excel. Se pasará por ruta a la cadena de automatización.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>File path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del archivo: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Header: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro seleccionado %1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Last selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Último registro seleccionado %1: %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas estimadas: %1 / 5000. Objetivo de tirada corta cumplido.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas estimadas: %1 / 5000. Por encima del objetivo de tirada corta; se pedirá confirmación antes de ponerlo en cola.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
@@ -8382,471 +8394,484 @@ Zona de impresión de fondo blanca</translation>
         <location line="+17"/>
         <location filename="../designer/production/TicketExports.cpp" line="+22"/>
         <source>Production Job Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de producción</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Could not create production package folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta del paquete de producción:
+%1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not write production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el paquete de producción:
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not write package preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la verificación previa del paquete:
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write data sample in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la muestra de datos en el paquete de producción:
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not copy data source into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el origen de datos en el paquete de producción:
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not copy label document into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el documento de etiqueta en el paquete de producción:
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not write version snapshot in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la instantánea de versión en el paquete de producción:
+%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Could not write package README:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el README del paquete:
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not verify package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar el archivo del paquete:
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not hash package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo calcular el hash del archivo del paquete:
+%1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Could not write package manifest:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el manifiesto del paquete:
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select Production Package Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta del paquete de producción</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Production package saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de producción guardado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production package saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de producción guardado en:
+%1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPreflight.cpp" line="+38"/>
         <source>OKI sheet media profile loaded from external JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de soporte de hojas OKI cargado desde un JSON externo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste predefinido genérico de soporte de hojas OKI. Para la producción, importe las definiciones oficiales de soportes de OKI o un perfil de calibración propio del taller.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPrinterMedia.cpp" line="+77"/>
         <source>%1 (external)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (externo)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Material: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
         <source>Custom media</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte personalizado</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No external OKI media profile loaded. Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha cargado ningún perfil de soporte OKI externo. Carpeta: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n external profile(s) loaded from %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n perfil externo cargado desde %1</numerusform>
+            <numerusform>%n perfiles externos cargados desde %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+122"/>
         <source>Custom printer. No structured printer profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora personalizada. No hay ningún perfil de impresora estructurado cargado.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PPP: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printer width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la impresora: %1 mm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media: %1, %2 mm, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte: %1, %2 mm, %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato: %1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionProof.cpp" line="+57"/>
         <location filename="../designer/production/ProductionReadiness.cpp" line="+104"/>
         <source>Approved BAT proof is required before queueing production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita una prueba BAT aprobada antes de poner la producción en cola.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved BAT proof file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de la prueba BAT aprobada.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>BAT proof file format is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato del archivo de la prueba BAT no es válido.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BAT proof exists but is not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba BAT existe, pero no está aprobada.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved BAT proof must be selected from the proofs/approved folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba BAT aprobada debe seleccionarse de la carpeta proofs/approved.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Approved BAT proof token is expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>El token de la prueba BAT aprobada ha caducado.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-90"/>
         <source>Default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora predeterminada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresoras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos abiertos</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>(no output)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin salida)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo agotado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Newest file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo más reciente</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+18"/>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Backend job</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo del backend</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de impresión</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>Age (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigüedad (s)</translation>
     </message>
     <message>
         <location line="-7"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-11"/>
         <location line="+1"/>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>No antes de</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Path / Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta / Destino</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de trabajo: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>En cola: %1 | En espera programada: %2 | En proceso: %3 | Errores: %4 | Bloqueados en proceso: %5</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Open in spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abierto en la cola de impresión</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not open / done</source>
-        <translation type="unfinished"></translation>
+        <translation>No abierto / terminado</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>listo</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Could not read selected job:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el trabajo seleccionado:
+%1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-122"/>
         <source>Production queue audit failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la auditoría de la cola de producción.</translation>
     </message>
     <message>
         <location line="+64"/>
         <location line="+206"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auditoría de la cola de producción</translation>
     </message>
     <message>
         <location line="-319"/>
         <source>Queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Colas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Operator Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos del operador</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search jobs, files, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar trabajos, archivos, rutas...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar trabajos</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+112"/>
         <source>All queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las colas</translation>
     </message>
     <message>
         <location line="-111"/>
         <source>Queue filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de cola</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Selected Job Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del trabajo seleccionado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select a job to inspect its JSON payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un trabajo para inspeccionar su contenido JSON.</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+257"/>
         <source>Copy Job Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta del trabajo</translation>
     </message>
     <message>
         <location line="-256"/>
         <location line="+266"/>
         <source>Open Job Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta del trabajo</translation>
     </message>
     <message>
         <location line="-258"/>
         <source>Stale Processing Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos bloqueados en proceso</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recent Production Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de producción recientes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search logs, jobs, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar registros, trabajos, rutas...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar registros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected job only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el trabajo seleccionado</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printer Spooler Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la cola de impresión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Refresh Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar estado de la impresora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar estado de la impresora</translation>
     </message>
     <message>
         <location line="+198"/>
         <location line="+29"/>
         <location line="+10"/>
         <source>Select a job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero un trabajo.</translation>
     </message>
     <message>
         <location line="-25"/>
