@@ -8876,42 +8876,42 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="-25"/>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund:</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>The production queue audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Prüfung der Produktionswarteschlange ist nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
         <source>Print-spool payload is outside the workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druckspooler-Nutzdaten liegen außerhalb des Arbeitsbereichs.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Could not read print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Begleitdatei des Druckspoolers konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not move print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druckspooler-Nutzdaten konnten nicht nach %1 verschoben werden.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Could not write print-spool sidecar to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Begleitdatei des Druckspoolers konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not remove original print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ursprüngliche Begleitdatei des Druckspoolers konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not prioritize selected job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Auftrag konnte nicht priorisiert werden.</translation>
     </message>
     <message>
         <location line="-196"/>
@@ -8919,45 +8919,45 @@ Weißer Unterdruckbereich</translation>
         <location line="+56"/>
         <location line="+30"/>
         <source>Selected job file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Auftragsdatei existiert nicht.</translation>
     </message>
     <message>
         <location line="-83"/>
         <location line="+109"/>
         <source>Could not read selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Auftragsdatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="-106"/>
         <location line="+109"/>
         <source>Selected job is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Auftrag ist kein gültiges JSON-Objekt.</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+6"/>
         <source>Could not copy print-spool payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druckspooler-Nutzdaten konnten nicht kopiert werden.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not create duplicate job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der doppelte Auftrag konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Could not copy job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag konnte nicht nach %1 kopiert werden.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Could not move job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag konnte nicht nach %1 verschoben werden.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Could not update selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Auftragsdatei konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8977,405 +8977,405 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+17"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachdrucken</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Pause Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag anhalten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag abbrechen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag löschen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Priority can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität kann nur eingehenden Aufträgen zugewiesen werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eingehende Aufträge können angehalten werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause is not available for legacy hot-folder jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten ist für ältere Hotfolder-Aufträge nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resume can only be applied to held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur angehaltene Aufträge können fortgesetzt werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete can only be applied to incoming or held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eingehende oder angehaltene Aufträge können gelöscht werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reprint is not available for print-spool jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachdruck ist für Druckspooler-Aufträge nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionReadiness.cpp" line="-5"/>
         <source>Save the label document before queueing a render job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie das Etikettendokument, bevor Sie einen Renderauftrag einreihen.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The selected data file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datendatei wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected data file has no detected data records.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der ausgewählten Datendatei wurden keine Datensätze erkannt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Label width %1 mm exceeds selected printer maximum width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Etikettenbreite %1 mm überschreitet die maximale Breite des ausgewählten Druckers (%2 mm).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Label width %1 mm exceeds selected media width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Etikettenbreite %1 mm überschreitet die Breite des ausgewählten Mediums (%2 mm).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The document uses white ink objects but the selected printer profile has no white channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument verwendet Objekte mit Weißtinte, aber das ausgewählte Druckerprofil hat keinen Weißkanal.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The estimated run is above the 5000-label short-run target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geschätzte Auflage liegt über dem Kleinauflagen-Ziel von 5000 Etiketten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media/profile is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium/Profil ist nicht angegeben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OKI CMYK sheet printer is using a generic media preset; use an external OKI media JSON profile for production calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der OKI-CMYK-Bogendrucker verwendet eine allgemeine Medienvorgabe; verwenden Sie für die Produktionskalibrierung ein externes OKI-Medienprofil (JSON).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>External OKI media profile has no destination ICC path; color output will rely on the driver/default profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das externe OKI-Medienprofil hat keinen Ziel-ICC-Pfad; die Farbausgabe hängt vom Treiber-/Standardprofil ab.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>External OKI media ICC profile was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ICC-Profil des externen OKI-Medienprofils wurde nicht gefunden: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operator/workstation is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener/Arbeitsplatz ist nicht angegeben.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Quillmark production readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark-Produktionsbereitschaft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Untitled</source>
-        <translation type="unfinished">Unbenannt</translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieldrucker: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Media: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angegeben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OKI sheet media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI-Bogenmedienprofil: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>external JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>externes JSON</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>generic preset</source>
-        <translation type="unfinished"></translation>
+        <translation>allgemeine Vorgabe</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht eingerichtet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>missing file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlende Datei: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OKI sheet ICC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI-Bogen-ICC: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Label width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenbreite: %1 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BAT approval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>BAT-Freigabe: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>unknown</source>
-        <translation type="unfinished">unbekannt</translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>BAT file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>BAT-Datei: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected records: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Datensätze: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated labels: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Etiketten: %1 / 5000</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queueable</source>
-        <translation type="unfinished"></translation>
+        <translation>Einreihbar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Blocking issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockierende Probleme:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Needs attention before Queue Render Job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor „Renderauftrag einreihen“ zu prüfen: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Queueable with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einreihbar mit Warnung: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+93"/>
         <source>Ready for production queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit für die Produktionswarteschlange.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein übertragbares Produktions-Jobticket für kurze personalisierte Farbauflagen unter 5000 Etiketten vorbereiten.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Other</source>
-        <translation type="unfinished">Andere</translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieldrucker</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ORVO RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVO-RIP-Hotfolder / NanoPi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Official printer driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Offizieller Druckertreiber</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF/TIFF handoff</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-/TIFF-Übergabe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur einreihen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production route</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsweg</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Custom media/profile, e.g. gloss PP 76x51, die-cut roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Medium/Profil, z. B. Glanz-PP 76x51, Stanzetiketten-Rolle</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OKI media profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI-Medienprofile</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paper source for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierquelle für Bogendrucker wie OKI C651/C844.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sheet format for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenformat für Bogendrucker wie OKI C651/C844.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Source</source>
-        <translation type="unfinished">Quelle</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sheet feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenzufuhr</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No printer profile loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Druckerprofil geladen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerprofil</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Operator or workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener oder Arbeitsplatz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Require approved BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegebenen BAT verlangen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved proof JSON from Tools &gt; Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegebenes Proof-JSON aus Werkzeuge &gt; Proof-Freigabe</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Proof approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Freigabe</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>CSV / Excel / JSON data file used for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-/Excel-/JSON-Datendatei für diese Auflage</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9383,525 +9383,535 @@ Weißer Unterdruckbereich</translation>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendatei</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Data status</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenstatus</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>CSV header and first record preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der CSV-Kopfzeile und des ersten Datensatzes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbeispiel</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Records</source>
-        <translation type="unfinished">Datensätze</translation>
+        <translation>Datensätze</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Estimated labels: 500 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Etiketten: 500 / 5000. Kleinauflagen-Ziel eingehalten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Run estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflagenschätzung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitschaft</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Operator notes: proof required, substrate batch, calibration, delivery, reprint reason...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienernotizen: Proof erforderlich, Materialcharge, Kalibrierung, Lieferung, Nachdruckgrund...</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Ticket preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticketvorschau</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-15"/>
         <source>%n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Etikett</numerusform>
+            <numerusform>%n Etiketten</numerusform>
         </translation>
     </message>
     <message>
         <location line="+173"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON kopieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Data Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbeispiel kopieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitschaft kopieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save Readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitschaft speichern...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Preflight kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Preflight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preflight speichern...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions-Snapshot kopieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save Version Snapshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions-Snapshot speichern...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON speichern...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket speichern...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Queue Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket einreihen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Queue Render Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderauftrag einreihen</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+42"/>
         <source>Separations Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbauszugsvorschau...</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+2"/>
         <source>Hotfolder Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder-Verwaltung...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Data sample copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbeispiel kopiert</translation>
     </message>
     <message>
         <location line="+210"/>
         <source>Production readiness copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsbereitschaft kopiert</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Production preflight copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktions-Preflight kopiert</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Select Approved BAT Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegebenen BAT-Proof auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof approval JSON (*.proof.json *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Freigabe-JSON (*.proof.json *.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select Production Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsdaten auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendateien (*.csv *.xlsx *.json);;CSV-Dateien (*.csv);;Excel-Dateien (*.xlsx);;JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+9"/>
         <source>OKI Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI-Medienprofile</translation>
     </message>
     <message>
         <location line="-8"/>
         <location line="+11"/>
         <source>Could not prepare OKI media profiles folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für OKI-Medienprofile konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The bundled OKI media profile example was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das mitgelieferte Beispiel eines OKI-Medienprofils wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The example already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Beispiel existiert bereits. Ersetzen?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not copy the OKI media profile example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Beispiel des OKI-Medienprofils konnte nicht kopiert werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Example copied to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel kopiert nach:
+%1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Could not prepare automation incoming folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eingangsordner der Automatisierung konnte nicht vorbereitet werden:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not queue file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht eingereiht werden:
+%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The label must be saved before queuing a render job. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Etikett muss gespeichert werden, bevor ein Renderauftrag eingereiht wird. Jetzt speichern?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Render job was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Renderauftrag wurde nicht eingereiht, weil das Etikett noch ungespeichert oder geändert ist.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Render job was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Renderauftrag wurde nicht eingereiht:
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Auftrag umfasst geschätzt %1 Etiketten und liegt über dem Kleinauflagen-Ziel von 5000 Etiketten. Trotzdem einreihen?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Render job queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderauftrag eingereiht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Render job queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderauftrag eingereiht in:
+%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Production ticket queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktions-Jobticket eingereiht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production ticket queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktions-Jobticket eingereiht in:
+%1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Create or open a label before preparing a production ticket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen oder öffnen Sie ein Etikett, bevor Sie ein Produktions-Jobticket vorbereiten.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionTicketExports.cpp" line="+114"/>
         <source>Version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions-Snapshot kopiert</translation>
     </message>
     <message>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-124"/>
         <source>Short Run Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinauflagen-Assistent</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Short run checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkliste Kleinauflage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Quantity: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>- Menge: %1 / 5000</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Current label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Aktuelles Etikett: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>geöffnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt – in der Vorlagen- und Ressourcenbibliothek erstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Datendatei: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht ausgewählt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- White mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Weißmodus: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Ziel: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recommended flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlener Ablauf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Create or open a short-run color template.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Eine Farbvorlage für Kleinauflagen erstellen oder öffnen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Prepare CSV/Excel data and verify record preview in Merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. CSV-/Excel-Daten vorbereiten und die Datensatzvorschau im Seriendruck prüfen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Preview white/spot separations before RIP export.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Weiß-/Sonderfarbauszüge vor dem RIP-Export in der Vorschau prüfen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Confirm hotfolder paths and send a small proof job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Hotfolder-Pfade bestätigen und zuerst einen kleinen Proof-Auftrag senden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5. Run the batch and keep the job in history for reprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Den Stapel ausführen und den Auftrag für Nachdrucke im Verlauf behalten.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine kurze personalisierte Farbauflage unter 5000 Etiketten vorbereiten: Vorlage wählen, Daten anhängen, Weißtinte/RIP-Bereitschaft prüfen und dann an die Produktion senden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Run quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflagenmenge</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>CSV or Excel file for personalized data</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV- oder Excel-Datei mit personalisierten Daten</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Weißtinte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>White under all artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß unter dem gesamten Motiv</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White by object settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß nach Objekteinstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot white / Pantone-style mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß als Sonderfarbe / Maske im Pantone-Stil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißmodus</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>External RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer RIP-Hotfolder / NanoPi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>macOS/CUPS printer backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker-Backend macOS/CUPS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Production queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Produktionswarteschlange</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Destination</source>
-        <translation type="unfinished">Ziel</translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkliste</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Template Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenbibliothek...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Merge Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriendruckvorschau öffnen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Copy Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkliste kopieren</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select Short Run Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinauflagen-Daten auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendateien (*.csv *.xlsx);;CSV-Dateien (*.csv);;Excel-Dateien (*.xlsx);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Create or open a label before opening Merge preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen oder öffnen Sie ein Etikett, bevor Sie die Seriendruckvorschau öffnen.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Create or open a label before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen oder öffnen Sie ein Etikett, bevor Sie eine Farbauszugsvorschau anzeigen.</translation>
     </message>
     <message>
         <location filename="../designer/production/TicketExports.cpp" line="-35"/>
         <source>Save Production Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsbereitschaft speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished">Textdateien (*.txt);;Alle Dateien (*)</translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production readiness saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsbereitschaft gespeichert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production readiness:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktionsbereitschaft konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Production Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktions-Preflight speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production preflight saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktions-Preflight gespeichert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Produktions-Preflight konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions-Snapshot speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions-Snapshot gespeichert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write version snapshot:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Versions-Snapshot konnte nicht geschrieben werden:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Production Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktions-Jobticket speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production ticket saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktions-Jobticket gespeichert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production ticket:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Produktions-Jobticket konnte nicht geschrieben werden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -9922,47 +9932,47 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuellen E-Commerce-Auftrag erstellen</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Proof required before production</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof vor der Produktion erforderlich</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Source</source>
-        <translation type="unfinished">Quelle</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrags-ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen-ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablen-JSON</translation>
     </message>
 </context>
 <context>
@@ -11052,277 +11062,277 @@ Weißer Unterdruckbereich</translation>
         <location filename="../designer/frontends/PluginManagerDialog.cpp" line="+98"/>
         <location line="+410"/>
         <source>Plugin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin-Verwaltung</translation>
     </message>
     <message>
         <location line="-406"/>
         <source>Install Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin installieren…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install a plugin from a local directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Plugin aus einem lokalen Verzeichnis installieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Plugins Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin-Ordner öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the user plugins directory in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin-Verzeichnis des Benutzers im Finder öffnen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Fähigkeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Abhängigkeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incompatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkompatibel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing dependency</source>
-        <translation type="unfinished"></translation>
+        <translation>Abhängigkeit fehlt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binärdatei fehlt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Required by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigt von: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Only user-installed plugins can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur vom Benutzer installierte Plugins können gelöscht werden</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The selected directory overlaps the user plugins folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte Verzeichnis überschneidet sich mit dem Plugin-Ordner des Benutzers.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Scanning %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird durchsucht</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No plugins found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Plugins in %1 gefunden</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Actions ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen ▾</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen für %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Finder anzeigen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit manifest (plugin.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifest bearbeiten (plugin.json)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin löschen…</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Cannot disable &apos;%1&apos;: required by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht deaktiviert werden: benötigt von %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Disabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin in %1 deaktiviert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin in %1 aktiviert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not disable plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin in %1 konnte nicht deaktiviert werden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Could not enable plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin in %1 konnte nicht aktiviert werden</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to permanently delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich endgültig löschen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to delete plugin directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin-Verzeichnis konnte nicht gelöscht werden: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Deleted plugin &apos;%1&apos; from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin „%1“ aus %2 gelöscht</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Install Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin installieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Plugin Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin-Verzeichnis auswählen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The selected directory does not contain a plugin.json manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte Verzeichnis enthält kein Manifest plugin.json.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>A plugin named &quot;%1&quot; already exists in the user plugins folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Plugin-Ordner des Benutzers existiert bereits ein Plugin namens „%1“.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben?</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Failed to copy plugin from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin konnte nicht von %1 nach %2 kopiert werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not copy the plugin directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin-Verzeichnis konnte nicht kopiert werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check write permissions on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Schreibrechte für:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Installed plugin from %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin aus %1 installiert → %2</translation>
     </message>
 </context>
 <context>
@@ -11409,194 +11419,195 @@ Weißer Unterdruckbereich</translation>
         <location filename="../designer/frontends/PrinterCalibrationDialog.cpp" line="+46"/>
         <location line="+303"/>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerkalibrierung</translation>
     </message>
     <message>
         <location line="-296"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckermodell:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calibration target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriertafel:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Media profile id:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienprofil-ID:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Measured values</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Offset X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz X:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Offset Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz Y:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung X:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung Y:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White spread/choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß-Überfüllung/-Unterfüllung:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calibration result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierergebnis</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Target PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafel-PDF exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil importieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load Local Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Profil laden...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Local Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Profil speichern</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kalibrier-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Could not write the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kalibrierprofil konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not read the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kalibrierprofil konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unsupported calibration profile format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstütztes Format des Kalibrierprofils.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The calibration profile printer model is not supported by the current plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Druckermodell des Kalibrierprofils wird vom aktuellen Plugin nicht unterstützt.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The calibration profile target is not supported by the selected printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tafel des Kalibrierprofils wird vom ausgewählten Druckermodell nicht unterstützt.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Import Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierprofil importieren</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierprofil exportieren</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierprofil speichern</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+17"/>
         <source>Could not locate the application data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datenverzeichnis der Anwendung wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Could not create the calibration profile directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verzeichnis für Kalibrierprofile konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saved calibration profile:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierprofil gespeichert:
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Load Local Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Kalibrierprofil laden</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No local calibration profile has been saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde noch kein lokales Kalibrierprofil gespeichert.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierprofil:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export Calibration Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriertafel exportieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No calibration target is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Kalibriertafel ausgewählt.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Could not write the calibration target PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF der Kalibriertafel konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The printer calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Druckerkalibrierung ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The printer calibration plugin does not expose any supported printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plugin für die Druckerkalibrierung bietet kein unterstütztes Druckermodell an.</translation>
     </message>
 </context>
 <context>
@@ -11608,39 +11619,39 @@ Weißer Unterdruckbereich</translation>
         <location line="+47"/>
         <location line="+3"/>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Freigabe</translation>
     </message>
     <message>
         <location line="-220"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browse...</source>
-        <translation type="unfinished">Durchsuchen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich vorbereiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Proof Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Ordner öffnen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+96"/>
         <location line="+6"/>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof erstellen</translation>
     </message>
     <message>
         <location line="-101"/>
@@ -11648,27 +11659,27 @@ Weißer Unterdruckbereich</translation>
         <location line="+12"/>
         <location line="+4"/>
         <source>Import Proof JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-JSON importieren</translation>
     </message>
     <message>
         <location line="-121"/>
         <source>Mark Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Als gesendet markieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufen lassen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11676,84 +11687,84 @@ Weißer Unterdruckbereich</translation>
         <location line="+5"/>
         <location line="+4"/>
         <source>Generate Secure Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicheren Link erzeugen</translation>
     </message>
     <message>
         <location line="-172"/>
         <source>Open Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource öffnen</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-ID</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">Datei</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof details</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Details</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Proof Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Arbeitsbereich auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof-Arbeitsbereich ist bereit.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not prepare proof workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof-Arbeitsbereich konnte nicht vorbereitet werden.</translation>
     </message>
     <message numerus="yes">
         <location line="+76"/>
         <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Proof-Datei. Wählen Sie einen Proof aus, um ihn zu prüfen, zu senden, freizugeben oder abzulehnen.</numerusform>
+            <numerusform>%n Proof-Dateien. Wählen Sie einen Proof aus, um ihn zu prüfen, zu senden, freizugeben oder abzulehnen.</numerusform>
         </translation>
     </message>
     <message>
@@ -11762,75 +11773,76 @@ Weißer Unterdruckbereich</translation>
         <location line="+53"/>
         <source>Proof has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof enthält Prüffehler:
+%1</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Could not write proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>JSON files (*.json *.proof.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json *.proof.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+4"/>
         <source>Could not import proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof konnte nicht importiert werden.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Another proof already uses the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderer Proof verwendet bereits die Datei %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+21"/>
         <location line="+31"/>
         <source>Select a proof first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Proof aus.</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zieldatei existiert bereits.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not update proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Could not write the proof portal page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite des Proof-Portals konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not update proof with approval link metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proof konnte nicht mit den Metadaten des Freigabelinks aktualisiert werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Proof approval link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link zur Proof-Freigabe kopiert.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Proof asset was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Proof-Ressource wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Only PDF, PNG and JPEG assets inside the workspace can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur PDF-, PNG- und JPEG-Ressourcen innerhalb des Arbeitsbereichs können geöffnet werden.</translation>
     </message>
     <message>
         <location line="-210"/>
         <source>Proof diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proof-Diagnose kopiert.</translation>
     </message>
 </context>
 <context>
@@ -11886,60 +11898,60 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-149"/>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbauszugsvorschau</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Generated white ink mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugte Weißtintenmaske</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfarbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1% tint</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % Tonwert</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No label document is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Etikettendokument geöffnet.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Dokument wird derzeit weder Weißtinte noch ein Sonder-/Pantone-Farbauszug verwendet.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n separation(s), preview rasterized at %1 dpi.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Farbauszug, Vorschau gerastert mit %1 dpi.</numerusform>
+            <numerusform>%n Farbauszüge, Vorschau gerastert mit %1 dpi.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No separation selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Farbauszug ausgewählt</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 - %2 - %3 x %4 px at %5 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 x %4 px bei %5 dpi</translation>
     </message>
 </context>
 <context>
@@ -11955,27 +11967,27 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+26"/>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU-Zuordnung hinzufügen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen-ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default route</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardweg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Variablen-JSON</translation>
     </message>
 </context>
 <context>

@@ -8876,42 +8876,42 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="-25"/>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo:</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>The production queue audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de auditoría de la cola de producción no está disponible.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
         <source>Print-spool payload is outside the workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido de la cola de impresión está fuera del espacio de trabajo.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Could not read print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo adjunto de la cola de impresión.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not move print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover el contenido de la cola de impresión a %1.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Could not write print-spool sidecar to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo adjunto de la cola de impresión en %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not remove original print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar el archivo adjunto original de la cola de impresión.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not prioritize selected job.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dar prioridad al trabajo seleccionado.</translation>
     </message>
     <message>
         <location line="-196"/>
@@ -8919,45 +8919,45 @@ Zona de impresión de fondo blanca</translation>
         <location line="+56"/>
         <location line="+30"/>
         <source>Selected job file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del trabajo seleccionado no existe.</translation>
     </message>
     <message>
         <location line="-83"/>
         <location line="+109"/>
         <source>Could not read selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo del trabajo seleccionado.</translation>
     </message>
     <message>
         <location line="-106"/>
         <location line="+109"/>
         <source>Selected job is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo seleccionado no es un objeto JSON válido.</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+6"/>
         <source>Could not copy print-spool payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el contenido de la cola de impresión.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not create duplicate job.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el trabajo duplicado.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Could not copy job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el trabajo a %1.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Could not move job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover el trabajo a %1.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Could not update selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar el archivo del trabajo seleccionado.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8977,405 +8977,405 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+17"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimprimir</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Pause Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar trabajo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar trabajo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar trabajo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Priority can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prioridad solo se puede aplicar a trabajos entrantes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden pausar trabajos entrantes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause is not available for legacy hot-folder jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pausa no está disponible para los trabajos antiguos de carpeta vigilada.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resume can only be applied to held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden reanudar trabajos retenidos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete can only be applied to incoming or held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden eliminar trabajos entrantes o retenidos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reprint is not available for print-spool jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reimpresión no está disponible para trabajos de la cola de impresión.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionReadiness.cpp" line="-5"/>
         <source>Save the label document before queueing a render job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde el documento de etiqueta antes de poner en cola un trabajo de renderizado.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The selected data file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de datos seleccionado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected data file has no detected data records.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectaron registros de datos en el archivo de datos seleccionado.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Label width %1 mm exceeds selected printer maximum width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de etiqueta de %1 mm supera el ancho máximo de la impresora seleccionada (%2 mm).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Label width %1 mm exceeds selected media width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de etiqueta de %1 mm supera el ancho del soporte seleccionado (%2 mm).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The document uses white ink objects but the selected printer profile has no white channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento usa objetos con tinta blanca, pero el perfil de impresora seleccionado no tiene canal de blanco.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The estimated run is above the 5000-label short-run target.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tirada estimada supera el objetivo de tirada corta de 5000 etiquetas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media/profile is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha indicado el soporte/perfil.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OKI CMYK sheet printer is using a generic media preset; use an external OKI media JSON profile for production calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora de hojas OKI CMYK usa un ajuste predefinido de soporte genérico; use un perfil de soporte OKI externo en JSON para la calibración de producción.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>External OKI media profile has no destination ICC path; color output will rely on the driver/default profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de soporte OKI externo no tiene ruta ICC de destino; la salida de color dependerá del perfil del controlador/predeterminado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>External OKI media ICC profile was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el perfil ICC del perfil de soporte OKI externo: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operator/workstation is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha indicado el operador/puesto de trabajo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Quillmark production readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación para producción de Quillmark</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Untitled</source>
-        <translation type="unfinished">Sin título</translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora de destino: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Media: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin indicar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OKI sheet media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de soporte de hojas OKI: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>external JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON externo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>generic preset</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuste predefinido genérico</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>sin configurar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>missing file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el archivo: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OKI sheet ICC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC de hojas OKI: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Label width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de etiqueta: %1 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BAT approval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobación BAT: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>unknown</source>
-        <translation type="unfinished">desconocido</translation>
+        <translation>desconocida</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>BAT file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo BAT: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected records: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros seleccionados: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated labels: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas estimadas: %1 / 5000</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queueable</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede poner en cola</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Blocking issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas bloqueantes:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencias:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Needs attention before Queue Render Job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere atención antes de «Encolar trabajo de renderizado»: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Queueable with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede poner en cola con advertencia: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+93"/>
         <source>Ready for production queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para la cola de producción.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar una orden de producción portátil para tiradas cortas personalizadas en color de menos de 5000 etiquetas.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Other</source>
-        <translation type="unfinished">Otros</translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora de destino</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ORVO RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta vigilada ORVO RIP / NanoPi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Official printer driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlador oficial de la impresora</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF/TIFF handoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrega PDF/TIFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo poner en cola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production route</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de producción</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Custom media/profile, e.g. gloss PP 76x51, die-cut roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte/perfil personalizado, p. ej. PP brillo 76x51, rollo troquelado</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ejemplo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OKI media profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de soporte OKI</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paper source for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del papel para impresoras de hojas como OKI C651/C844.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sheet format for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hoja para impresoras de hojas como OKI C651/C844.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Source</source>
-        <translation type="unfinished">Origen</translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sheet feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación de hojas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No printer profile loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil de impresora cargado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de impresora</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Operator or workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador o puesto de trabajo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Require approved BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigir BAT aprobado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved proof JSON from Tools &gt; Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de prueba aprobada de Herramientas &gt; Aprobación de pruebas</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Proof approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobación de pruebas</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>CSV / Excel / JSON data file used for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos CSV / Excel / JSON usado en esta tirada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9383,525 +9383,535 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Data status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de los datos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>CSV header and first record preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del encabezado CSV y del primer registro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra de datos</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Último</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Records</source>
-        <translation type="unfinished">Registros</translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Estimated labels: 500 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas estimadas: 500 / 5000. Objetivo de tirada corta cumplido.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Run estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimación de la tirada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Operator notes: proof required, substrate batch, calibration, delivery, reprint reason...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas del operador: prueba necesaria, lote de sustrato, calibración, entrega, motivo de reimpresión...</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Ticket preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la orden</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-15"/>
         <source>%n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n etiqueta</numerusform>
+            <numerusform>%n etiquetas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+173"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar JSON</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Data Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar muestra de datos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar preparación</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save Readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar preparación...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar verificación previa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Preflight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar verificación previa...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar instantánea de versión</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save Version Snapshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar instantánea de versión...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar JSON...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar paquete...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Queue Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Encolar orden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Queue Render Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Encolar trabajo de renderizado</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+42"/>
         <source>Separations Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de separaciones...</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+2"/>
         <source>Hotfolder Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de carpetas vigiladas...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Data sample copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra de datos copiada</translation>
     </message>
     <message>
         <location line="+210"/>
         <source>Production readiness copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación para producción copiada</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Production preflight copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificación previa de producción copiada</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Select Approved BAT Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar prueba BAT aprobada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof approval JSON (*.proof.json *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de aprobación de pruebas (*.proof.json *.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select Production Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar datos de producción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de datos (*.csv *.xlsx *.json);;Archivos CSV (*.csv);;Archivos Excel (*.xlsx);;Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+9"/>
         <source>OKI Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de soporte OKI</translation>
     </message>
     <message>
         <location line="-8"/>
         <location line="+11"/>
         <source>Could not prepare OKI media profiles folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar la carpeta de perfiles de soporte OKI.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The bundled OKI media profile example was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el ejemplo de perfil de soporte OKI incluido.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The example already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejemplo ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not copy the OKI media profile example.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el ejemplo de perfil de soporte OKI.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Example copied to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo copiado en:
+%1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Could not prepare automation incoming folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar la carpeta de entrada de la automatización:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not queue file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo poner en cola el archivo:
+%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The label must be saved before queuing a render job. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta debe guardarse antes de poner en cola un trabajo de renderizado. ¿Desea guardarla ahora?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Render job was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo de renderizado no se puso en cola porque la etiqueta sigue sin guardar o modificada.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Render job was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo de renderizado no se puso en cola:
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este trabajo se estima en %1 etiquetas, por encima del objetivo de tirada corta de 5000 etiquetas. ¿Desea ponerlo en cola de todos modos?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Render job queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo de renderizado en cola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Render job queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo de renderizado puesto en cola en:
+%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Production ticket queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de producción en cola</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production ticket queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de producción puesta en cola en:
+%1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Create or open a label before preparing a production ticket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree o abra una etiqueta antes de preparar una orden de producción.</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionTicketExports.cpp" line="+114"/>
         <source>Version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de versión copiada</translation>
     </message>
     <message>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-124"/>
         <source>Short Run Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de tirada corta</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Short run checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de comprobación de tirada corta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Quantity: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>- Cantidad: %1 / 5000</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Current label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Etiqueta actual: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>abierta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>falta: créela desde la biblioteca de plantillas y recursos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Archivo de datos: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>sin seleccionar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- White mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Modo de blanco: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Destino: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recommended flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo recomendado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Create or open a short-run color template.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Cree o abra una plantilla en color para tirada corta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Prepare CSV/Excel data and verify record preview in Merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Prepare los datos CSV/Excel y compruebe la vista previa de registros en Combinar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Preview white/spot separations before RIP export.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Previsualice las separaciones de blanco/tintas planas antes de la exportación RIP.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Confirm hotfolder paths and send a small proof job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Confirme las rutas de las carpetas vigiladas y envíe primero un pequeño trabajo de prueba.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5. Run the batch and keep the job in history for reprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Ejecute el lote y conserve el trabajo en el historial para reimpresiones.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare una tirada corta personalizada en color de menos de 5000 etiquetas: elija una plantilla, adjunte los datos, compruebe la tinta blanca y la preparación del RIP y envíela a producción.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Run quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de la tirada</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>CSV or Excel file for personalized data</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV o Excel con datos personalizados</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tinta blanca</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>White under all artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco bajo todo el arte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White by object settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco según los ajustes de objeto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot white / Pantone-style mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco como tinta plana / máscara de estilo Pantone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de blanco</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>External RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta vigilada de RIP externo / NanoPi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>macOS/CUPS printer backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend de impresora macOS/CUPS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Production queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo cola de producción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Destination</source>
-        <translation type="unfinished">Destino</translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de comprobación</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Template Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de plantillas...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Merge Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir vista previa de combinación</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Copy Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar lista de comprobación</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select Short Run Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar datos de tirada corta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de datos (*.csv *.xlsx);;Archivos CSV (*.csv);;Archivos Excel (*.xlsx);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Create or open a label before opening Merge preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree o abra una etiqueta antes de abrir la vista previa de combinación.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Create or open a label before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree o abra una etiqueta antes de previsualizar las separaciones.</translation>
     </message>
     <message>
         <location filename="../designer/production/TicketExports.cpp" line="-35"/>
         <source>Save Production Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar preparación para producción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished">Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production readiness saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación para producción guardada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production readiness:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la preparación para producción:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Production Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar verificación previa de producción</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production preflight saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificación previa de producción guardada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la verificación previa de producción:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar instantánea de versión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea de versión guardada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write version snapshot:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la instantánea de versión:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Production Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar orden de producción</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production ticket saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de producción guardada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production ticket:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la orden de producción:
+%1</translation>
     </message>
 </context>
 <context>
@@ -9922,47 +9932,47 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear pedido manual de comercio electrónico</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Proof required before production</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba necesaria antes de la producción</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Source</source>
-        <translation type="unfinished">Origen</translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de pedido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de plantilla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de variables</translation>
     </message>
 </context>
 <context>
@@ -11052,277 +11062,277 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/frontends/PluginManagerDialog.cpp" line="+98"/>
         <location line="+410"/>
         <source>Plugin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de complementos</translation>
     </message>
     <message>
         <location line="-406"/>
         <source>Install Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar complemento…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install a plugin from a local directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar un complemento desde un directorio local</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Plugins Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de complementos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the user plugins directory in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el directorio de complementos del usuario en el Finder</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Version</source>
-        <translation type="unfinished">Versión</translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidades</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Dependencias</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incompatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompatible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing dependency</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta una dependencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el binario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de carga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Required by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Requerido por: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Only user-installed plugins can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden eliminar los complementos instalados por el usuario</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The selected directory overlaps the user plugins folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>El directorio seleccionado se solapa con la carpeta de complementos del usuario.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Scanning %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinando %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No plugins found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron complementos en %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Actions ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones ▾</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones para %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el Finder</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit manifest (plugin.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar manifiesto del complemento (plugin.json)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar complemento…</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Cannot disable &apos;%1&apos;: required by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede desactivar «%1»: lo requiere %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Disabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento de %1 desactivado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento de %1 activado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not disable plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo desactivar el complemento de %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Could not enable plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo activar el complemento de %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar complemento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to permanently delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar «%1» de forma permanente?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to delete plugin directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el directorio del complemento: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Deleted plugin &apos;%1&apos; from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento «%1» eliminado de %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Install Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar complemento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Plugin Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar directorio del complemento</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The selected directory does not contain a plugin.json manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>El directorio seleccionado no contiene ningún manifiesto de complemento plugin.json.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>A plugin named &quot;%1&quot; already exists in the user plugins folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un complemento llamado «%1» en la carpeta de complementos del usuario.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Failed to copy plugin from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el complemento de %1 a %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not copy the plugin directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el directorio del complemento.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check write permissions on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los permisos de escritura en:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Installed plugin from %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento instalado desde %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -11409,194 +11419,195 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/frontends/PrinterCalibrationDialog.cpp" line="+46"/>
         <location line="+303"/>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de la impresora</translation>
     </message>
     <message>
         <location line="-296"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de impresora:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calibration target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta de calibración:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Media profile id:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del perfil de soporte:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Measured values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores medidos</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Offset X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento X:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Offset Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento Y:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale X:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala X:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala Y:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White spread/choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansión/contracción del blanco:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calibration result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la calibración</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Target PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF de la carta...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar perfil...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load Local Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar perfil local...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar perfil...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Local Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar perfil local</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de calibración no está disponible.</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Could not write the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el perfil de calibración.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not read the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el perfil de calibración.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unsupported calibration profile format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de perfil de calibración no admitido.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The calibration profile printer model is not supported by the current plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento actual no admite el modelo de impresora del perfil de calibración.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The calibration profile target is not supported by the selected printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo de impresora seleccionado no admite la carta del perfil de calibración.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Import Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar perfil de calibración</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar perfil de calibración</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar perfil de calibración</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+17"/>
         <source>Could not locate the application data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el directorio de datos de la aplicación.</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Could not create the calibration profile directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el directorio de perfiles de calibración.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saved calibration profile:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de calibración guardado:
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Load Local Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar perfil de calibración local</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No local calibration profile has been saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha guardado ningún perfil de calibración local.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de calibración:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export Calibration Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar carta de calibración</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No calibration target is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carta de calibración seleccionada.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Could not write the calibration target PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el PDF de la carta de calibración.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The printer calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de calibración de la impresora no está disponible.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The printer calibration plugin does not expose any supported printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>El complemento de calibración de la impresora no ofrece ningún modelo de impresora compatible.</translation>
     </message>
 </context>
 <context>
@@ -11608,39 +11619,39 @@ Zona de impresión de fondo blanca</translation>
         <location line="+47"/>
         <location line="+3"/>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobación de pruebas</translation>
     </message>
     <message>
         <location line="-220"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de trabajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browse...</source>
-        <translation type="unfinished">Examinar...</translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar espacio de trabajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Proof Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de pruebas</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+96"/>
         <location line="+6"/>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear prueba</translation>
     </message>
     <message>
         <location line="-101"/>
@@ -11648,27 +11659,27 @@ Zona de impresión de fondo blanca</translation>
         <location line="+12"/>
         <location line="+4"/>
         <source>Import Proof JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar prueba JSON</translation>
     </message>
     <message>
         <location line="-121"/>
         <source>Mark Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como enviada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11676,84 +11687,84 @@ Zona de impresión de fondo blanca</translation>
         <location line="+5"/>
         <location line="+4"/>
         <source>Generate Secure Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar enlace seguro</translation>
     </message>
     <message>
         <location line="-172"/>
         <source>Open Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir recurso</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar diagnóstico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de prueba</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">Archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la prueba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Proof Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar espacio de trabajo de pruebas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de trabajo de pruebas está listo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not prepare proof workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar el espacio de trabajo de pruebas.</translation>
     </message>
     <message numerus="yes">
         <location line="+76"/>
         <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo de prueba. Seleccione una prueba para inspeccionarla, enviarla, aprobarla o rechazarla.</numerusform>
+            <numerusform>%n archivos de prueba. Seleccione una prueba para inspeccionarla, enviarla, aprobarla o rechazarla.</numerusform>
         </translation>
     </message>
     <message>
@@ -11762,75 +11773,76 @@ Zona de impresión de fondo blanca</translation>
         <location line="+53"/>
         <source>Proof has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba tiene errores de validación:
+%1</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Could not write proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la prueba.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>JSON files (*.json *.proof.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JSON (*.json *.proof.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+4"/>
         <source>Could not import proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar la prueba.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Another proof already uses the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra prueba ya usa el archivo %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+21"/>
         <location line="+31"/>
         <source>Select a proof first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero una prueba.</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de destino ya existe.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not update proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar la prueba.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Could not write the proof portal page.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la página del portal de pruebas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not update proof with approval link metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar la prueba con los metadatos del enlace de aprobación.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Proof approval link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de aprobación de pruebas copiado.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Proof asset was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el recurso de la prueba.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Only PDF, PNG and JPEG assets inside the workspace can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden abrir recursos PDF, PNG y JPEG dentro del espacio de trabajo.</translation>
     </message>
     <message>
         <location line="-210"/>
         <source>Proof diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico de la prueba copiado.</translation>
     </message>
 </context>
 <context>
@@ -11886,60 +11898,60 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-149"/>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de separaciones</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Generated white ink mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de tinta blanca generada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta plana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1% tint</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% de tinte</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No label document is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún documento de etiqueta abierto.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento no usa actualmente tinta blanca ni separaciones de tinta plana/Pantone.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n separation(s), preview rasterized at %1 dpi.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n separación, vista previa rasterizada a %1 ppp.</numerusform>
+            <numerusform>%n separaciones, vista previa rasterizada a %1 ppp.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No separation selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna separación seleccionada</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 - %2 - %3 x %4 px at %5 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 x %4 px a %5 ppp</translation>
     </message>
 </context>
 <context>
@@ -11955,27 +11967,27 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+26"/>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir asignación de SKU</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de plantilla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default route</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta predeterminada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de variables predeterminado</translation>
     </message>
 </context>
 <context>
