@@ -273,7 +273,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Comma Separated Values (CSV), keys on line 1</source>
-        <translation>Text: Kommagetrennte Werte (CSV), Schlüssel in Zeile 1</translation>
+        <translation>Text: Kommagetrennte Werte (CSV), mit Kopfzeile</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -283,7 +283,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Tab Separated Values (TSV), keys on line 1</source>
-        <translation>Text: Tabulatorgetrennte Werte (TSV), Schlüssel in Zeile 1</translation>
+        <translation>Text: Tabulatorgetrennte Werte (TSV), mit Kopfzeile</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -293,7 +293,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Colon Separated Values, keys on line 1</source>
-        <translation>Text: Durch Doppelpunkt getrennte Werte, Schlüssel in Zeile 1</translation>
+        <translation>Text: Durch Doppelpunkt getrennte Werte, mit Kopfzeile</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -303,7 +303,7 @@
     <message>
         <location line="+3"/>
         <source>Text: Semicolon Separated Values, keys on line 1</source>
-        <translation>Text: Durch Semikolon getrennte Werte, Schlüssel in Zeile 1</translation>
+        <translation>Text: Durch Semikolon getrennte Werte, mit Kopfzeile</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@
     <message>
         <location/>
         <source>Checksum</source>
-        <translation>Prüfsumme</translation>
+        <translation>Prüfziffer</translation>
     </message>
     <message>
         <location/>

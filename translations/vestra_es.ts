@@ -273,7 +273,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Comma Separated Values (CSV), keys on line 1</source>
-        <translation>Texto: valores separados por comas (CSV), claves en la línea 1</translation>
+        <translation>Texto: valores separados por comas (CSV), con fila de encabezado</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -283,7 +283,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Tab Separated Values (TSV), keys on line 1</source>
-        <translation>Texto: valores separados por tabulaciones (TSV), claves en la línea 1</translation>
+        <translation>Texto: valores separados por tabulaciones (TSV), con fila de encabezado</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -293,7 +293,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Colon Separated Values, keys on line 1</source>
-        <translation>Texto: valores separados por dos puntos, claves en la línea 1</translation>
+        <translation>Texto: valores separados por dos puntos, con fila de encabezado</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -303,7 +303,7 @@
     <message>
         <location line="+3"/>
         <source>Text: Semicolon Separated Values, keys on line 1</source>
-        <translation>Texto: valores separados por punto y coma, claves en la línea 1</translation>
+        <translation>Texto: valores separados por punto y coma, con fila de encabezado</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@
     <message>
         <location/>
         <source>Checksum</source>
-        <translation>Suma de comprobación</translation>
+        <translation>Dígito de control</translation>
     </message>
     <message>
         <location/>
@@ -5673,7 +5673,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Check barcode data, GS1 AIs and check digits</source>
-        <translation>Comprobar los datos de códigos de barras, los IA de GS1 y los dígitos de control</translation>
+        <translation>Comprobar los datos de códigos de barras, los IA de GS1 y el dígito de control</translation>
     </message>
     <message>
         <location line="+1"/>
