@@ -4628,7 +4628,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
-        <translation>Proofmasken der Sonder-/Pantone-Farbauszüge für die RIP-Vorprüfung exportieren</translation>
+        <translation>Proofmasken der Sonder-/Pantone-Farbauszüge für den RIP-Preflight exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4638,7 +4638,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation>Erzeugte Weiß- und Unterdruckplatte für die RIP-Vorprüfung exportieren</translation>
+        <translation>Erzeugte Weißtinten- und Unterdruckplatte für den RIP-Preflight exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4703,7 +4703,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Export &amp;Cut Contour...</source>
-        <translation>Schneide&amp;kontur exportieren...</translation>
+        <translation>Schneid&amp;kontur exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5768,7 +5768,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Project &amp;Version Snapshot...</source>
-        <translation>Projekt&amp;version sichern...</translation>
+        <translation>Projekt&amp;versions-Snapshot...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7565,7 +7565,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+5"/>
         <source>Use Workspace Defaults</source>
-        <translation>Standardwerte des Arbeitsbereichs</translation>
+        <translation>Standardwerte des Arbeitsbereichs verwenden</translation>
     </message>
     <message>
         <location line="+3"/>

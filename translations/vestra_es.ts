@@ -4628,7 +4628,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
-        <translation>Exportar máscaras de prueba de separaciones de tinta plana/Pantone para la verificación RIP</translation>
+        <translation>Exportar máscaras de prueba de separaciones de tinta plana/Pantone para la verificación previa del RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4638,7 +4638,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation>Exportar la plancha de blanco y de impresión de fondo generada para la verificación RIP</translation>
+        <translation>Exportar la plancha de tinta blanca y de impresión de fondo generada para la verificación previa del RIP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7565,7 +7565,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+5"/>
         <source>Use Workspace Defaults</source>
-        <translation>Valores predeterminados del espacio</translation>
+        <translation>Usar valores del espacio de trabajo</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10615,7 +10615,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+2"/>
         <source>spot white</source>
-        <translation>blanco directo</translation>
+        <translation>blanco como tinta plana</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10806,7 +10806,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+2"/>
         <source>spot white</source>
-        <translation>blanco directo</translation>
+        <translation>blanco como tinta plana</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11375,7 +11375,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="-62"/>
         <source>Production route: official printer driver. Use ORVO RIP export for controlled CMYK+W, spot white, underprint, spread/choke, and per-object white density.</source>
-        <translation>Ruta de producción: controlador de impresora oficial. Use la exportación ORVO RIP para controlar CMYK+W, blanco directo, impresión de fondo, expansión/contracción y densidad de blanco por objeto.</translation>
+        <translation>Ruta de producción: controlador de impresora oficial. Use la exportación ORVO RIP para controlar CMYK+W, blanco como tinta plana, impresión de fondo, expansión/contracción y densidad de blanco por objeto.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -11390,7 +11390,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by ORVO RIP in this mode.</source>
-        <translation>Esta ruta de impresión directa usa el controlador oficial de OKI. En este modo, ORVO RIP no controla los ajustes de blanco por objeto, como el blanco directo, la impresión de fondo generada, la expansión/contracción y la densidad de blanco por objeto.</translation>
+        <translation>Esta ruta de impresión directa usa el controlador oficial de OKI. En este modo, ORVO RIP no controla los ajustes de blanco por objeto, como el blanco como tinta plana, la impresión de fondo generada, la expansión/contracción y la densidad de blanco por objeto.</translation>
     </message>
     <message>
         <location line="+18"/>
