@@ -3837,7 +3837,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Order ID</source>
-        <translation>Auftrags-ID</translation>
+        <translation>Bestell-ID</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3908,12 +3908,12 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Create Manual Order</source>
-        <translation>Manuellen Auftrag erstellen</translation>
+        <translation>Manuelle Bestellung erstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Order JSON</source>
-        <translation>Auftrags-JSON importieren</translation>
+        <translation>Bestell-JSON importieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3953,7 +3953,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+0"/>
         <source>Order ID</source>
-        <translation>Auftrags-ID</translation>
+        <translation>Bestell-ID</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3988,7 +3988,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Order details</source>
-        <translation>Auftragsdetails</translation>
+        <translation>Bestelldetails</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -4019,15 +4019,15 @@ Weißer Unterdruckbereich</translation>
         <location line="+70"/>
         <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
         <translation>
-            <numerusform>%n E-Commerce-Auftragsdatei. Wählen Sie einen Auftrag aus, um ihn zu prüfen oder weiterzuleiten.</numerusform>
-            <numerusform>%n E-Commerce-Auftragsdateien. Wählen Sie einen Auftrag aus, um ihn zu prüfen oder weiterzuleiten.</numerusform>
+            <numerusform>%n E-Commerce-Bestelldatei. Wählen Sie eine Bestellung aus, um sie zu prüfen oder weiterzuleiten.</numerusform>
+            <numerusform>%n E-Commerce-Bestelldateien. Wählen Sie eine Bestellung aus, um sie zu prüfen oder weiterzuleiten.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+9"/>
         <source>Create Manual E-commerce Order</source>
-        <translation>Manuellen E-Commerce-Auftrag erstellen</translation>
+        <translation>Manuelle E-Commerce-Bestellung erstellen</translation>
     </message>
     <message>
         <location line="-8"/>
@@ -4036,20 +4036,20 @@ Weißer Unterdruckbereich</translation>
         <location line="+28"/>
         <source>Order has validation errors:
 %1</source>
-        <translation>Der Auftrag enthält Prüffehler:
+        <translation>Die Bestellung enthält Prüffehler:
 %1</translation>
     </message>
     <message>
         <location line="-95"/>
         <source>Could not write order.</source>
-        <translation>Auftrag konnte nicht geschrieben werden.</translation>
+        <translation>Bestellung konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+12"/>
         <location line="+7"/>
         <source>Import E-commerce Order JSON</source>
-        <translation>E-Commerce-Auftrags-JSON importieren</translation>
+        <translation>E-Commerce-Bestell-JSON importieren</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -4060,12 +4060,12 @@ Weißer Unterdruckbereich</translation>
         <location line="+12"/>
         <location line="+6"/>
         <source>Could not import order.</source>
-        <translation>Auftrag konnte nicht importiert werden.</translation>
+        <translation>Bestellung konnte nicht importiert werden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Another order already uses the file %1.</source>
-        <translation>Ein anderer Auftrag verwendet bereits die Datei %1.</translation>
+        <translation>Eine andere Bestellung verwendet bereits die Datei %1.</translation>
     </message>
     <message>
         <location line="-128"/>
@@ -4086,7 +4086,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+6"/>
         <location line="+26"/>
         <source>Select an order first.</source>
-        <translation>Wählen Sie zuerst einen Auftrag aus.</translation>
+        <translation>Wählen Sie zuerst eine Bestellung aus.</translation>
     </message>
     <message>
         <location line="-14"/>
@@ -4096,7 +4096,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+3"/>
         <source>Could not write mapped order.</source>
-        <translation>Zugeordneter Auftrag konnte nicht geschrieben werden.</translation>
+        <translation>Zugeordnete Bestellung konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4111,7 +4111,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+3"/>
         <source>Could not route selected order.</source>
-        <translation>Der ausgewählte Auftrag konnte nicht weitergeleitet werden.</translation>
+        <translation>Die ausgewählte Bestellung konnte nicht weitergeleitet werden.</translation>
     </message>
 </context>
 <context>
@@ -5723,7 +5723,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Manage e-commerce order queues, SKU routing and proof/production handoff</source>
-        <translation>E-Commerce-Auftragswarteschlangen, SKU-Zuordnung und Übergabe an Proof/Produktion verwalten</translation>
+        <translation>E-Commerce-Bestellwarteschlangen, SKU-Zuordnung und Übergabe an Proof/Produktion verwalten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9177,7 +9177,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Route: %1</source>
-        <translation>Weg: %1</translation>
+        <translation>Produktionsweg: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9932,7 +9932,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
         <source>Create Manual E-commerce Order</source>
-        <translation>Manuellen E-Commerce-Auftrag erstellen</translation>
+        <translation>Manuelle E-Commerce-Bestellung erstellen</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -9947,7 +9947,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Order ID</source>
-        <translation>Auftrags-ID</translation>
+        <translation>Bestell-ID</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11727,7 +11727,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+0"/>
         <source>Order</source>
-        <translation>Auftrag</translation>
+        <translation>Bestellung</translation>
     </message>
     <message>
         <location line="+0"/>
