@@ -9718,27 +9718,27 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>1. Create or open a short-run color template.</source>
-        <translation>1. Eine Farbvorlage für Kleinauflagen erstellen oder öffnen.</translation>
+        <translation>1. Erstellen oder öffnen Sie eine Farbvorlage für Kleinauflagen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Prepare CSV/Excel data and verify record preview in Merge.</source>
-        <translation>2. CSV-/Excel-Daten vorbereiten und die Datensatzvorschau im Seriendruck prüfen.</translation>
+        <translation>2. Bereiten Sie die CSV-/Excel-Daten vor und prüfen Sie die Datensatzvorschau im Seriendruck.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Preview white/spot separations before RIP export.</source>
-        <translation>3. Weiß-/Sonderfarbauszüge vor dem RIP-Export in der Vorschau prüfen.</translation>
+        <translation>3. Prüfen Sie vor dem RIP-Export die Weiß-/Sonderfarbauszüge in der Vorschau.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Confirm hotfolder paths and send a small proof job first.</source>
-        <translation>4. Hotfolder-Pfade bestätigen und zuerst einen kleinen Proof-Auftrag senden.</translation>
+        <translation>4. Bestätigen Sie die Hotfolder-Pfade und senden Sie zuerst einen kleinen Proof-Auftrag.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5. Run the batch and keep the job in history for reprint.</source>
-        <translation>5. Den Stapel ausführen und den Auftrag für Nachdrucke im Verlauf behalten.</translation>
+        <translation>5. Führen Sie den Stapel aus und behalten Sie den Auftrag für Nachdrucke im Verlauf.</translation>
     </message>
     <message>
         <location line="+45"/>

@@ -3389,7 +3389,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+4"/>
         <source>Select a workspace folder…</source>
-        <translation>Seleccione una carpeta de espacio de trabajo…</translation>
+        <translation>Seleccionar una carpeta de espacio de trabajo…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9743,7 +9743,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+45"/>
         <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
-        <translation>Prepare una tirada corta personalizada en color de menos de 5000 etiquetas: elija una plantilla, adjunte los datos, compruebe la tinta blanca y la preparación del RIP y envíela a producción.</translation>
+        <translation>Preparar una tirada corta personalizada en color de menos de 5000 etiquetas: elegir una plantilla, adjuntar los datos, comprobar la tinta blanca y la preparación del RIP y enviarla a producción.</translation>
     </message>
     <message>
         <location line="+13"/>
