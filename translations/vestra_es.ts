@@ -8891,7 +8891,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+49"/>
         <source>Could not read print-spool sidecar.</source>
-        <translation>No se pudo leer el archivo adjunto de la cola de impresión.</translation>
+        <translation>No se pudo leer el archivo auxiliar de la cola de impresión.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8901,12 +8901,12 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+35"/>
         <source>Could not write print-spool sidecar to %1.</source>
-        <translation>No se pudo escribir el archivo adjunto de la cola de impresión en %1.</translation>
+        <translation>No se pudo escribir el archivo auxiliar de la cola de impresión en %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not remove original print-spool sidecar.</source>
-        <translation>No se pudo quitar el archivo adjunto original de la cola de impresión.</translation>
+        <translation>No se pudo quitar el archivo auxiliar original de la cola de impresión.</translation>
     </message>
     <message>
         <location line="+20"/>
