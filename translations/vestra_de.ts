@@ -79,7 +79,7 @@
     <message>
         <location line="+1"/>
         <source>Food batch/expiry - GS1-128</source>
-        <translation>Lebensmittel Charge/MHD - GS1-128</translation>
+        <translation>Lebensmittel: Charge/MHD - GS1-128</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -570,7 +570,7 @@
     <message>
         <location/>
         <source>Format digits:</source>
-        <translation>Formatstellen:</translation>
+        <translation>Stellenzahl:</translation>
     </message>
     <message>
         <location/>
@@ -710,7 +710,7 @@
     <message>
         <location line="+5"/>
         <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
-        <translation>Dekodiert bräuchten sie mehr als die %1 MB Speicher, die ein Projekt für seine Bilder verwenden darf.</translation>
+        <translation>Decodiert bräuchten sie mehr als die %1 MB Speicher, die ein Projekt für seine Bilder verwenden darf.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,7 @@
     <message>
         <location line="+1"/>
         <source>Template part</source>
-        <translation>Vorlagenteil</translation>
+        <translation>Artikelnummer der Vorlage</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1294,7 +1294,7 @@
     <message>
         <location line="+0"/>
         <source>Archive</source>
-        <translation>Archiv</translation>
+        <translation>Archivkopie</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5793,7 +5793,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Prepare a short color label run with data, white ink and RIP destination</source>
-        <translation>Kurze Farbetikettenauflage mit Daten, Weißtinte und RIP-Ziel vorbereiten</translation>
+        <translation>Farbetiketten in Kleinauflage mit Daten, Weißtinte und RIP-Ziel vorbereiten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7543,7 +7543,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+10"/>
         <source>Create Selected</source>
-        <translation>Auswahl erstellen</translation>
+        <translation>Ausgewählten Ordner erstellen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7565,7 +7565,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+5"/>
         <source>Use Workspace Defaults</source>
-        <translation>Standardwerte des Arbeitsbereichs verwenden</translation>
+        <translation>Standardpfade verwenden</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8587,7 +8587,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+5"/>
         <source>Feed: %1</source>
-        <translation>Zuführung: %1</translation>
+        <translation>Zufuhr: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8854,7 +8854,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+8"/>
         <source>Printer Spooler Status</source>
-        <translation>Druckerspooler-Status</translation>
+        <translation>Druckspooler-Status</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8942,7 +8942,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+8"/>
         <source>Could not create duplicate job.</source>
-        <translation>Der doppelte Auftrag konnte nicht erstellt werden.</translation>
+        <translation>Das Duplikat des Auftrags konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -9253,7 +9253,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
-        <translation>Ein übertragbares Produktions-Jobticket für kurze personalisierte Farbauflagen unter 5000 Etiketten vorbereiten.</translation>
+        <translation>Ein übertragbares Produktions-Jobticket für personalisierte Farb-Kleinauflagen unter 5000 Etiketten vorbereiten.</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -9743,7 +9743,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+45"/>
         <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
-        <translation>Eine kurze personalisierte Farbauflage unter 5000 Etiketten vorbereiten: Vorlage wählen, Daten anhängen, Weißtinte/RIP-Bereitschaft prüfen und dann an die Produktion senden.</translation>
+        <translation>Eine personalisierte Farb-Kleinauflage unter 5000 Etiketten vorbereiten: Vorlage wählen, Daten anhängen, Weißtinte/RIP-Bereitschaft prüfen und dann an die Produktion senden.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -10967,8 +10967,8 @@ Weißer Unterdruckbereich</translation>
         <location line="+8"/>
         <source> / %n selected hidden</source>
         <translation>
-            <numerusform> / %n ausgewählt ausgeblendet</numerusform>
-            <numerusform> / %n ausgewählt ausgeblendet</numerusform>
+            <numerusform> / %n ausgewählt und ausgeblendet</numerusform>
+            <numerusform> / %n ausgewählt und ausgeblendet</numerusform>
         </translation>
     </message>
     <message>

@@ -79,7 +79,7 @@
     <message>
         <location line="+1"/>
         <source>Food batch/expiry - GS1-128</source>
-        <translation>Alimentación lote/caducidad - GS1-128</translation>
+        <translation>Alimentación: lote/caducidad - GS1-128</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -570,7 +570,7 @@
     <message>
         <location/>
         <source>Format digits:</source>
-        <translation>Dígitos de formato:</translation>
+        <translation>Número de dígitos:</translation>
     </message>
     <message>
         <location/>
@@ -1043,7 +1043,7 @@
     <message>
         <location line="+1"/>
         <source>Template part</source>
-        <translation>Parte de la plantilla</translation>
+        <translation>Referencia de la plantilla</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1294,7 +1294,7 @@
     <message>
         <location line="+0"/>
         <source>Archive</source>
-        <translation>Archivado</translation>
+        <translation>Copia archivada</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4633,7 +4633,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Export &amp;White Plate Proof...</source>
-        <translation>Exportar prueba de plancha &amp;blanca...</translation>
+        <translation>Exportar prueba de plancha de &amp;blanco...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6087,7 +6087,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+14"/>
         <source>Active operator: %1 | Enabled users: %2 | Local store: %3</source>
-        <translation>Operador activo: %1 | Usuarios habilitados: %2 | Almacén local: %3</translation>
+        <translation>Operador activo: %1 | Usuarios habilitados: %2 | Almacenamiento local: %3</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6619,7 +6619,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Blade/kerf compensation:</source>
-        <translation>Compensación de cuchilla/sangría de corte:</translation>
+        <translation>Compensación de cuchilla/ancho de corte:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6689,7 +6689,7 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
         <location line="+23"/>
         <source>Exported %1</source>
-        <translation>Exportado %1</translation>
+        <translation>%1 exportado</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7012,17 +7012,17 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+0"/>
         <source>Export White Plate Proof</source>
-        <translation>Exportar prueba de plancha blanca</translation>
+        <translation>Exportar prueba de plancha de blanco</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The white plate proof export plugin is not available.</source>
-        <translation>El complemento de exportación de la prueba de plancha blanca no está disponible.</translation>
+        <translation>El complemento de exportación de la prueba de plancha de blanco no está disponible.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported white plate proof %1</source>
-        <translation>Prueba de plancha blanca %1 exportada</translation>
+        <translation>Prueba de plancha de blanco %1 exportada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7543,7 +7543,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+10"/>
         <source>Create Selected</source>
-        <translation>Crear selección</translation>
+        <translation>Crear carpeta seleccionada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7565,7 +7565,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+5"/>
         <source>Use Workspace Defaults</source>
-        <translation>Usar valores del espacio de trabajo</translation>
+        <translation>Usar rutas predeterminadas</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -11923,7 +11923,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>%1% tint</source>
-        <translation>%1% de tinte</translation>
+        <translation>%1 % de tinte</translation>
     </message>
     <message>
         <location line="+13"/>
