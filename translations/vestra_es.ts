@@ -2733,7 +2733,7 @@ ${POSTAL_CODE} ${CITY}</translation>
         <location line="+7"/>
         <source>CMYK artwork
 White underprint area</source>
-        <translation>Arte CMYK
+        <translation>Diseño CMYK
 Zona de impresión de fondo blanca</translation>
     </message>
     <message>
@@ -5294,7 +5294,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+20"/>
         <source>Rename Group</source>
-        <translation>Renombrar grupo</translation>
+        <translation>Cambiar nombre del grupo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9763,7 +9763,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+0"/>
         <source>White under all artwork</source>
-        <translation>Blanco bajo todo el arte</translation>
+        <translation>Blanco bajo todo el diseño</translation>
     </message>
     <message>
         <location line="+1"/>
