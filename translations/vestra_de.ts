@@ -3920,7 +3920,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+128"/>
         <location line="+7"/>
         <source>Add SKU Mapping</source>
-        <translation>SKU-Zuordnung hinzufügen</translation>
+        <translation>SKU zuordnen</translation>
     </message>
     <message>
         <location line="-134"/>

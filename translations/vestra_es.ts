@@ -3920,7 +3920,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+128"/>
         <location line="+7"/>
         <source>Add SKU Mapping</source>
-        <translation>Añadir asignación de SKU</translation>
+        <translation>Asignar SKU</translation>
     </message>
     <message>
         <location line="-134"/>
