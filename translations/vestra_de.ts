@@ -1242,7 +1242,7 @@
     <message>
         <location line="+8"/>
         <source>The document is still modified. History entry was not created.</source>
-        <translation>Das Dokument ist noch geändert. Es wurde kein Verlaufseintrag erstellt.</translation>
+        <translation>Das Dokument hat weiterhin ungespeicherte Änderungen. Es wurde kein Verlaufseintrag erstellt.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -8737,7 +8737,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
-        <translation>Eingereiht: %1 | Geplant wartend: %2 | In Bearbeitung: %3 | Fehler: %4 | Hängend in Bearbeitung: %5</translation>
+        <translation>Eingereiht: %1 | Wartend (geplant): %2 | In Bearbeitung: %3 | Fehler: %4 | Hängend in Bearbeitung: %5</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9612,7 +9612,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+7"/>
         <source>Render job was not queued because the label is still unsaved or modified.</source>
-        <translation>Der Renderauftrag wurde nicht eingereiht, weil das Etikett noch ungespeichert oder geändert ist.</translation>
+        <translation>Der Renderauftrag wurde nicht eingereiht, weil das Etikett noch nicht gespeichert ist oder ungespeicherte Änderungen hat.</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -1242,7 +1242,7 @@
     <message>
         <location line="+8"/>
         <source>The document is still modified. History entry was not created.</source>
-        <translation>El documento sigue modificado. No se ha creado la entrada de historial.</translation>
+        <translation>El documento sigue teniendo cambios sin guardar. No se ha creado la entrada de historial.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -9612,7 +9612,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+7"/>
         <source>Render job was not queued because the label is still unsaved or modified.</source>
-        <translation>El trabajo de renderizado no se puso en cola porque la etiqueta sigue sin guardar o modificada.</translation>
+        <translation>El trabajo de renderizado no se puso en cola porque la etiqueta aún no se ha guardado o tiene cambios sin guardar.</translation>
     </message>
     <message>
         <location line="+9"/>
