@@ -7609,9 +7609,9 @@ Weißer Unterdruckbereich</translation>
         <source>%n folder(s) created. Could not create:
 %1</source>
         <translation>
-            <numerusform>%n Ordner erstellt. Nicht erstellt werden konnte:
+            <numerusform>%n Ordner erstellt. Nicht erstellt:
 %1</numerusform>
-            <numerusform>%n Ordner erstellt. Nicht erstellt werden konnten:
+            <numerusform>%n Ordner erstellt. Nicht erstellt:
 %1</numerusform>
         </translation>
     </message>

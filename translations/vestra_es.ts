@@ -7619,8 +7619,8 @@ Zona de impresión de fondo blanca</translation>
         <location line="+4"/>
         <source>%n missing folder(s) created.</source>
         <translation>
-            <numerusform>%n carpeta que faltaba creada.</numerusform>
-            <numerusform>%n carpetas que faltaban creadas.</numerusform>
+            <numerusform>Se ha creado %n carpeta que faltaba.</numerusform>
+            <numerusform>Se han creado %n carpetas que faltaban.</numerusform>
         </translation>
     </message>
     <message>
