@@ -273,7 +273,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Comma Separated Values (CSV), keys on line 1</source>
-        <translation>テキスト: カンマ区切り値 (CSV)、1 行目がキー</translation>
+        <translation>テキスト: カンマ区切り値 (CSV)、1 行目がヘッダー行</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -283,7 +283,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Tab Separated Values (TSV), keys on line 1</source>
-        <translation>テキスト: タブ区切り値 (TSV)、1 行目がキー</translation>
+        <translation>テキスト: タブ区切り値 (TSV)、1 行目がヘッダー行</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -293,7 +293,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Colon Separated Values, keys on line 1</source>
-        <translation>テキスト: コロン区切り値、1 行目がキー</translation>
+        <translation>テキスト: コロン区切り値、1 行目がヘッダー行</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -303,7 +303,7 @@
     <message>
         <location line="+3"/>
         <source>Text: Semicolon Separated Values, keys on line 1</source>
-        <translation>テキスト: セミコロン区切り値、1 行目がキー</translation>
+        <translation>テキスト: セミコロン区切り値、1 行目がヘッダー行</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@
     <message>
         <location/>
         <source>Checksum</source>
-        <translation>チェックサム</translation>
+        <translation>チェックデジット</translation>
     </message>
     <message>
         <location/>
@@ -4693,12 +4693,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;Cut Contour...</source>
-        <translation>カット輪郭をエクスポート(&amp;O)...</translation>
+        <translation>カットラインをエクスポート(&amp;O)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices</source>
-        <translation>仕上げ機用にラベルのカット輪郭を HPGL、G-code、SVG カットライン、JSON でエクスポート</translation>
+        <translation>仕上げ機用にラベルのカットラインを HPGL、G-code、SVG カットライン、JSON でエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5663,7 +5663,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Check barcode data, GS1 AIs and check digits</source>
-        <translation>バーコードデータ、GS1 AI、チェックディジットを確認</translation>
+        <translation>バーコードデータ、GS1 AI、チェックデジットを確認</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6643,7 +6643,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Registration mark margin:</source>
-        <translation>レジスターマークの余白:</translation>
+        <translation>レジスターマークのマージン:</translation>
     </message>
     <message>
         <location line="+96"/>
@@ -11189,7 +11189,7 @@ White underprint area</source>
     <message>
         <location line="+3"/>
         <source>Edit manifest (plugin.json)</source>
-        <translation>マニフェストを編集 (plugin.json)</translation>
+        <translation>プラグインのマニフェストを編集 (plugin.json)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11259,7 +11259,7 @@ White underprint area</source>
     <message>
         <location line="+4"/>
         <source>The selected directory does not contain a plugin.json manifest.</source>
-        <translation>選択したディレクトリには plugin.json マニフェストがありません。</translation>
+        <translation>選択したディレクトリにはプラグインのマニフェスト plugin.json がありません。</translation>
     </message>
     <message>
         <location line="+13"/>

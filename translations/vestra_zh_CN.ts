@@ -273,7 +273,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Comma Separated Values (CSV), keys on line 1</source>
-        <translation>文本：逗号分隔值 (CSV)，第 1 行为键</translation>
+        <translation>文本：逗号分隔值 (CSV)，第 1 行为标题行</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -283,7 +283,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Tab Separated Values (TSV), keys on line 1</source>
-        <translation>文本：制表符分隔值 (TSV)，第 1 行为键</translation>
+        <translation>文本：制表符分隔值 (TSV)，第 1 行为标题行</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -293,7 +293,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Colon Separated Values, keys on line 1</source>
-        <translation>文本：冒号分隔值，第 1 行为键</translation>
+        <translation>文本：冒号分隔值，第 1 行为标题行</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -303,7 +303,7 @@
     <message>
         <location line="+3"/>
         <source>Text: Semicolon Separated Values, keys on line 1</source>
-        <translation>文本：分号分隔值，第 1 行为键</translation>
+        <translation>文本：分号分隔值，第 1 行为标题行</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@
     <message>
         <location/>
         <source>Checksum</source>
-        <translation>校验和</translation>
+        <translation>校验位</translation>
     </message>
     <message>
         <location/>
@@ -2563,7 +2563,7 @@ Required permission: %3</source>
     <message>
         <location line="+11"/>
         <source>The reusable object library could not be checked.</source>
-        <translation>无法检查可重用对象库。</translation>
+        <translation>无法检查可复用对象库。</translation>
     </message>
     <message>
         <location line="-17"/>
@@ -2852,7 +2852,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation>卷材宽度：</translation>
+        <translation>卷筒宽度：</translation>
     </message>
     <message>
         <location/>
@@ -3055,7 +3055,7 @@ White underprint area</source>
     <message>
         <location line="+5"/>
         <source>Roll</source>
-        <translation>卷材</translation>
+        <translation>卷筒</translation>
     </message>
     <message>
         <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
@@ -3075,7 +3075,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation>卷材宽度：</translation>
+        <translation>卷筒宽度：</translation>
     </message>
 </context>
 <context>
@@ -4618,7 +4618,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
-        <translation>导出专色/Pantone 分色校样蒙版以供 RIP 预检</translation>
+        <translation>导出专色/Pantone 分色校样蒙版以供 RIP 印前检查</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4628,7 +4628,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation>导出生成的白墨和底印印版以供 RIP 预检</translation>
+        <translation>导出生成的白墨和底印印版以供 RIP 印前检查</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4698,7 +4698,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices</source>
-        <translation>将标签裁切轮廓导出为 HPGL、G-code、SVG 裁切线或 JSON，供后道设备使用</translation>
+        <translation>将标签切割轮廓导出为 HPGL、G-code、SVG 切割线或 JSON，供后道设备使用</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5703,7 +5703,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Manage media, rolls, stock movements and reorder alerts</source>
-        <translation>管理介质、卷材、库存变动和补货提醒</translation>
+        <translation>管理介质、卷筒、库存变动和补货提醒</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5733,7 +5733,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Manage local production operators, roles, permissions and audit identity</source>
-        <translation>管理本地生产操作员、角色、权限和审计身份</translation>
+        <translation>管理本地生产操作员、角色、权限和审核身份</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11189,7 +11189,7 @@ White underprint area</source>
     <message>
         <location line="+3"/>
         <source>Edit manifest (plugin.json)</source>
-        <translation>编辑清单 (plugin.json)</translation>
+        <translation>编辑插件清单 (plugin.json)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11259,7 +11259,7 @@ White underprint area</source>
     <message>
         <location line="+4"/>
         <source>The selected directory does not contain a plugin.json manifest.</source>
-        <translation>所选目录不包含 plugin.json 清单。</translation>
+        <translation>所选目录不包含插件清单 plugin.json。</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -12153,12 +12153,12 @@ White underprint area</source>
     <message>
         <location line="+49"/>
         <source>Audit log %1 is not a regular file; the record was not written.</source>
-        <translation>审计日志 %1 不是普通文件；记录未写入。</translation>
+        <translation>审核日志 %1 不是普通文件；记录未写入。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Audit log %1 could not be written; the record was not written.</source>
-        <translation>无法写入审计日志 %1；记录未写入。</translation>
+        <translation>无法写入审核日志 %1；记录未写入。</translation>
     </message>
 </context>
 <context>
