@@ -2544,7 +2544,7 @@ Required permission: %3</source>
         <location line="+10"/>
         <source>%1 checked, %2 valid, %3.</source>
         <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
-        <translation>%1 件をチェック、%2 件が有効、%3。</translation>
+        <translation>%1 をチェック、有効 %2 件、%3。</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -7726,7 +7726,7 @@ White underprint area</source>
         <location line="+2"/>
         <source>Hotfolder configuration needs attention: %1, %2, %3 not writable.</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;2 empty paths&quot; and &quot;3 missing folders&quot;.</extracomment>
-        <translation>ホットフォルダーの設定に確認が必要です: %1、%2、書き込み不可 %3。</translation>
+        <translation>ホットフォルダーの設定に確認が必要です: %1、%2、書き込み不可 %3 件。</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -8717,7 +8717,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Not open / done</source>
-        <translation>未処理ではない / 完了</translation>
+        <translation>未処理なし / 完了</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -11289,7 +11289,7 @@ White underprint area</source>
     <message>
         <location line="+3"/>
         <source>Installed plugin from %1 → %2</source>
-        <translation>%1 → %2 にプラグインをインストールしました</translation>
+        <translation>プラグインをインストールしました: %1 → %2</translation>
     </message>
 </context>
 <context>

@@ -191,7 +191,7 @@
     <message>
         <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+56"/>
         <source>Incoming</source>
-        <translation>待处理</translation>
+        <translation>传入</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2544,7 +2544,7 @@ Required permission: %3</source>
         <location line="+10"/>
         <source>%1 checked, %2 valid, %3.</source>
         <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
-        <translation>已检查 %1，有效 %2，%3。</translation>
+        <translation>已检查 %1，有效 %2 个，%3。</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -8672,7 +8672,7 @@ White underprint area</source>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-11"/>
         <location line="+1"/>
         <source>Not before</source>
-        <translation>不早于</translation>
+        <translation>最早开始时间</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8717,7 +8717,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Not open / done</source>
-        <translation>未在处理 / 已完成</translation>
+        <translation>无未完成 / 已完成</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9373,12 +9373,12 @@ White underprint area</source>
     <message>
         <location line="+8"/>
         <source>First</source>
-        <translation>第一条</translation>
+        <translation>起始</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last</source>
-        <translation>最后一条</translation>
+        <translation>结束</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11289,7 +11289,7 @@ White underprint area</source>
     <message>
         <location line="+3"/>
         <source>Installed plugin from %1 → %2</source>
-        <translation>已从 %1 → %2 安装插件</translation>
+        <translation>已安装插件：%1 → %2</translation>
     </message>
 </context>
 <context>
