@@ -168,7 +168,7 @@
     <message>
         <location line="+20"/>
         <source>A product template named &quot;%1&quot; already exists.</source>
-        <translation>「%1」という名前の製品テンプレートは既に存在します。</translation>
+        <translation>「%1」という名前の製品テンプレートはすでに存在します。</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -178,7 +178,7 @@
     <message>
         <location line="+10"/>
         <source>A product template named &quot;%1&quot; is already read from &quot;%2&quot;.</source>
-        <translation>「%1」という名前の製品テンプレートは既に「%2」から読み込まれています。</translation>
+        <translation>「%1」という名前の製品テンプレートはすでに「%2」から読み込まれています。</translation>
     </message>
 </context>
 <context>
@@ -1368,7 +1368,7 @@
         <location line="+6"/>
         <source>Replace the existing file?
 %1</source>
-        <translation>既存のファイルを置き換えますか?
+        <translation>既存のファイルを置き換えますか？
 %1</translation>
     </message>
     <message>
@@ -1620,7 +1620,7 @@ Required permission: %3</source>
     <message>
         <location line="+5"/>
         <source>Before submitting a report, look through the existing issues for similar or related bugs.  If the issue has already been reported, please consider contributing to its report instead.  Otherwise, create a new issue report. Please paste the following information into the issue description.</source>
-        <translation>レポートを送信する前に、類似または関連するバグが既存の課題にないか確認してください。  既に報告されている場合は、その報告への協力をご検討ください。  そうでない場合は、新しい課題を作成し、以下の情報を課題の説明に貼り付けてください。</translation>
+        <translation>レポートを送信する前に、類似または関連するバグが既存の課題にないか確認してください。  すでに報告されている場合は、その報告への協力をご検討ください。  そうでない場合は、新しい課題を作成し、以下の情報を課題の説明に貼り付けてください。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2271,7 +2271,7 @@ Required permission: %3</source>
         <location line="-17"/>
         <source>Replace the existing file?
 %1</source>
-        <translation>既存のファイルを置き換えますか?
+        <translation>既存のファイルを置き換えますか？
 %1</translation>
     </message>
     <message>
@@ -2324,7 +2324,7 @@ Required permission: %3</source>
         <location line="+4"/>
         <source>Replace the reusable object&apos;s stored content with the current document selection?
 %1</source>
-        <translation>再利用オブジェクトに保存されている内容を現在の文書の選択内容で置き換えますか?
+        <translation>再利用オブジェクトに保存されている内容を現在の文書の選択内容で置き換えますか？
 %1</translation>
     </message>
     <message>
@@ -2370,7 +2370,7 @@ Required permission: %3</source>
         <location line="+1"/>
         <source>Delete this reusable object?
 %1</source>
-        <translation>この再利用オブジェクトを削除しますか?
+        <translation>この再利用オブジェクトを削除しますか？
 %1</translation>
     </message>
     <message>
@@ -2974,7 +2974,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/views/TemplateDesignerLogic.cpp" line="+330"/>
         <source>Brand and part number match an existing built-in product template!</source>
-        <translation>ブランドと品番が既存の組み込み製品テンプレートと一致しています!</translation>
+        <translation>ブランドと品番が既存の組み込み製品テンプレートと一致しています！</translation>
     </message>
     <message>
         <location filename="../designer/views/TemplateDesignerNamePage.ui"/>
@@ -3423,7 +3423,7 @@ White underprint area</source>
     <message>
         <location line="+5"/>
         <source>Pending jobs</source>
-        <translation>保留中のジョブ</translation>
+        <translation>待機中のジョブ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3485,7 +3485,7 @@ White underprint area</source>
     <message>
         <location line="+21"/>
         <source>No pending jobs found.</source>
-        <translation>保留中のジョブは見つかりませんでした。</translation>
+        <translation>待機中のジョブは見つかりませんでした。</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -4207,12 +4207,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>%1 already exists.</source>
-        <translation>%1 は既に存在します。</translation>
+        <translation>%1 はすでに存在します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to replace it?</source>
-        <translation>置き換えますか?</translation>
+        <translation>置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -5708,12 +5708,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;E-commerce Connectors...</source>
-        <translation>E コマースコネクター(&amp;E)...</translation>
+        <translation>EC コネクター(&amp;E)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage e-commerce order queues, SKU routing and proof/production handoff</source>
-        <translation>E コマースの注文キュー、SKU ルーティング、校正/生産への引き渡しを管理</translation>
+        <translation>EC の注文キュー、SKU ルーティング、校正/生産への引き渡しを管理</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5823,12 +5823,12 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/MainWindowFile.cpp" line="+76"/>
         <source>Save changes to project &quot;%1&quot; before closing?</source>
-        <translation>閉じる前にプロジェクト「%1」の変更を保存しますか?</translation>
+        <translation>閉じる前にプロジェクト「%1」の変更を保存しますか？</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save project?</source>
-        <translation>プロジェクトを保存しますか?</translation>
+        <translation>プロジェクトを保存しますか？</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -6279,7 +6279,7 @@ White underprint area</source>
     <message>
         <location line="+17"/>
         <source>Delete user &apos;%1&apos;?</source>
-        <translation>ユーザー「%1」を削除しますか?</translation>
+        <translation>ユーザー「%1」を削除しますか？</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -6598,7 +6598,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Cut source:</source>
-        <translation>カットの元:</translation>
+        <translation>カット対象:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7098,7 +7098,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/frontends/PrinterMediaIcc.cpp" line="+76"/>
         <source>Use an ICC profile from a printer media profile?</source>
-        <translation>プリンターのメディアプロファイルの ICC プロファイルを使用しますか?</translation>
+        <translation>プリンターのメディアプロファイルの ICC プロファイルを使用しますか？</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -7255,7 +7255,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Add a spot or Pantone-named color definition to this RIP package?</source>
-        <translation>この RIP パッケージに特色または Pantone 名の色の定義を追加しますか?</translation>
+        <translation>この RIP パッケージに特色または Pantone 名の色の定義を追加しますか？</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -8137,7 +8137,7 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <source>A media profile with this ID already exists. Replace it?</source>
-        <translation>この ID のメディアプロファイルはすでに存在します。置き換えますか?</translation>
+        <translation>この ID のメディアプロファイルはすでに存在します。置き換えますか？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8152,7 +8152,7 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <source>A roll with this ID already exists. Replace it?</source>
-        <translation>この ID のロールはすでに存在します。置き換えますか?</translation>
+        <translation>この ID のロールはすでに存在します。置き換えますか？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9192,7 +9192,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Blocked</source>
-        <translation>ブロック</translation>
+        <translation>ブロック中</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9334,7 +9334,7 @@ White underprint area</source>
     <message>
         <location line="+3"/>
         <source>Approved proof JSON from Tools &gt; Proof Approval</source>
-        <translation>ツール &gt; 校正承認 の承認済み校正 JSON</translation>
+        <translation>「ツール &gt; 校正承認」で承認された校正 JSON</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9545,7 +9545,7 @@ White underprint area</source>
     <message>
         <location line="+5"/>
         <source>The example already exists. Replace it?</source>
-        <translation>例はすでに存在します。置き換えますか?</translation>
+        <translation>例はすでに存在します。置き換えますか？</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -9576,7 +9576,7 @@ White underprint area</source>
     <message>
         <location line="+18"/>
         <source>The label must be saved before queuing a render job. Save it now?</source>
-        <translation>レンダリングジョブを登録する前にラベルを保存する必要があります。今すぐ保存しますか?</translation>
+        <translation>レンダリングジョブを登録する前にラベルを保存する必要があります。今すぐ保存しますか？</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9593,7 +9593,7 @@ White underprint area</source>
     <message>
         <location line="+7"/>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation>このジョブの推定枚数は %1 枚で、小ロットの目標 5000 枚を超えています。それでも登録しますか?</translation>
+        <translation>このジョブの推定枚数は %1 枚で、小ロットの目標 5000 枚を超えています。それでも登録しますか？</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -10003,7 +10003,7 @@ White underprint area</source>
         <source>%1 of %n field(s) shown for %2.</source>
         <extracomment>%1 is the number of fields shown, %2 the counted records, e.g. &quot;12 records&quot;.</extracomment>
         <translation>
-            <numerusform>%2に対して %n フィールド中 %1 フィールドを表示中。</numerusform>
+            <numerusform>%n フィールド中 %1 フィールドを表示中 (%2)。</numerusform>
         </translation>
     </message>
     <message>
@@ -11229,7 +11229,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to permanently delete &quot;%1&quot;?</source>
-        <translation>「%1」を完全に削除してもよろしいですか?</translation>
+        <translation>「%1」を完全に削除してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11269,7 +11269,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Overwrite it?</source>
-        <translation>上書きしますか?</translation>
+        <translation>上書きしますか？</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -11299,7 +11299,7 @@ White underprint area</source>
         <source>(Will print a total of %n item(s) on %1.)</source>
         <extracomment>%1 is the counted pages, e.g. &quot;2 pages&quot;.</extracomment>
         <translation>
-            <numerusform>(合計 %n 個を %1に印刷します。)</numerusform>
+            <numerusform>(合計 %n 個を %1 に印刷します。)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -11360,12 +11360,12 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <source>%1 already exists.</source>
-        <translation>%1 は既に存在します。</translation>
+        <translation>%1 はすでに存在します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to overwrite it?</source>
-        <translation>上書きしますか?</translation>
+        <translation>上書きしますか？</translation>
     </message>
 </context>
 <context>
@@ -11976,17 +11976,17 @@ White underprint area</source>
     <message>
         <location line="-34"/>
         <source>Click &quot;Save&quot; to save your custom product template!</source>
-        <translation>「保存」をクリックしてカスタム製品テンプレートを保存してください!</translation>
+        <translation>「保存」をクリックしてカスタム製品テンプレートを保存してください！</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>User product template (%1 %2) already exists.</source>
-        <translation>ユーザー製品テンプレート (%1 %2) は既に存在します。</translation>
+        <translation>ユーザー製品テンプレート (%1 %2) はすでに存在します。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Do you want to replace it?</source>
-        <translation>置き換えますか?</translation>
+        <translation>置き換えますか？</translation>
     </message>
     <message>
         <location line="+14"/>

@@ -4553,7 +4553,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Import &amp;SVG...</source>
-        <translation>导入 &amp;SVG...</translation>
+        <translation>导入 SVG(&amp;S)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4563,7 +4563,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Import &amp;PDF...</source>
-        <translation>导入 &amp;PDF...</translation>
+        <translation>导入 PDF(&amp;P)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4573,7 +4573,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;PDF...</source>
-        <translation>导出 &amp;PDF...</translation>
+        <translation>导出 PDF(&amp;P)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4583,7 +4583,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SVG...</source>
-        <translation>导出 &amp;SVG...</translation>
+        <translation>导出 SVG(&amp;S)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4603,7 +4603,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>导出 T&amp;IFF/PNG...</translation>
+        <translation>导出 TIFF/PNG(&amp;I)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4633,7 +4633,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>导出 C&amp;MYK 版校样...</translation>
+        <translation>导出 CMYK 版校样(&amp;M)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4643,7 +4643,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;EPL...</source>
-        <translation>导出 &amp;EPL...</translation>
+        <translation>导出 EPL(&amp;E)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4653,7 +4653,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;ZPL...</source>
-        <translation>导出 &amp;ZPL...</translation>
+        <translation>导出 ZPL(&amp;Z)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4663,7 +4663,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TSPL...</source>
-        <translation>导出 &amp;TSPL...</translation>
+        <translation>导出 TSPL(&amp;T)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4673,7 +4673,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CPCL...</source>
-        <translation>导出 &amp;CPCL...</translation>
+        <translation>导出 CPCL(&amp;C)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4683,7 +4683,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>导出 SBP&amp;L...</translation>
+        <translation>导出 SBPL(&amp;L)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5708,12 +5708,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>&amp;E-commerce Connectors...</source>
-        <translation>电商连接器(&amp;E)...</translation>
+        <translation>电子商务连接器(&amp;E)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage e-commerce order queues, SKU routing and proof/production handoff</source>
-        <translation>管理电商订单队列、SKU 路由以及校样/生产交接</translation>
+        <translation>管理电子商务订单队列、SKU 路由以及校样/生产交接</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7995,7 +7995,7 @@ White underprint area</source>
     <message>
         <location line="-24"/>
         <source>Incoming</source>
-        <translation>待处理</translation>
+        <translation>传入</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8707,7 +8707,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
-        <translation>已排队：%1 | 等待计划：%2 | 处理中：%3 | 错误：%4 | 停滞处理：%5</translation>
+        <translation>已排队：%1 | 等待预定时间：%2 | 处理中：%3 | 错误：%4 | 停滞处理：%5</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9197,7 +9197,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Blocking issues:</source>
-        <translation>阻止问题：</translation>
+        <translation>阻塞性问题：</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11299,7 +11299,7 @@ White underprint area</source>
         <source>(Will print a total of %n item(s) on %1.)</source>
         <extracomment>%1 is the counted pages, e.g. &quot;2 pages&quot;.</extracomment>
         <translation>
-            <numerusform>（将在 %1上共打印 %n 项。）</numerusform>
+            <numerusform>（将在 %1 上共打印 %n 项。）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -11862,7 +11862,7 @@ White underprint area</source>
     <message>
         <location line="+17"/>
         <source>White</source>
-        <translation>白色</translation>
+        <translation>白墨</translation>
     </message>
     <message>
         <location line="+0"/>
