@@ -3949,7 +3949,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Source</source>
-        <translation>ソース</translation>
+        <translation>注文元</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8489,7 +8489,7 @@ White underprint area</source>
     <message>
         <location line="+3"/>
         <source>Source: %1</source>
-        <translation>ソース: %1</translation>
+        <translation>元ファイル: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9299,7 +9299,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Source</source>
-        <translation>ソース</translation>
+        <translation>給紙元</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9911,7 +9911,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <source>Source</source>
-        <translation>ソース</translation>
+        <translation>注文元</translation>
     </message>
     <message>
         <location line="+1"/>

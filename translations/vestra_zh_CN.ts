@@ -3949,7 +3949,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Source</source>
-        <translation>数据源</translation>
+        <translation>订单来源</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8489,7 +8489,7 @@ White underprint area</source>
     <message>
         <location line="+3"/>
         <source>Source: %1</source>
-        <translation>来源：%1</translation>
+        <translation>源文件：%1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9299,7 +9299,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Source</source>
-        <translation>数据源</translation>
+        <translation>纸张来源</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9911,7 +9911,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <source>Source</source>
-        <translation>数据源</translation>
+        <translation>订单来源</translation>
     </message>
     <message>
         <location line="+1"/>
