@@ -8613,7 +8613,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Open jobs</source>
-        <translation>未処理のジョブ</translation>
+        <translation>未完了のジョブ</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -8712,12 +8712,12 @@ White underprint area</source>
     <message>
         <location line="+12"/>
         <source>Open in spooler</source>
-        <translation>スプーラーで未処理</translation>
+        <translation>スプーラーで未完了</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not open / done</source>
-        <translation>未処理なし / 完了</translation>
+        <translation>スプーラーになし / 完了</translation>
     </message>
     <message>
         <location line="+12"/>

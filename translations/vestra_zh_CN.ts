@@ -8712,12 +8712,12 @@ White underprint area</source>
     <message>
         <location line="+12"/>
         <source>Open in spooler</source>
-        <translation>在假脱机程序中未完成</translation>
+        <translation>假脱机中未完成</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not open / done</source>
-        <translation>无未完成 / 已完成</translation>
+        <translation>不在假脱机中 / 已完成</translation>
     </message>
     <message>
         <location line="+12"/>
