@@ -49,113 +49,113 @@
     <message>
         <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="+59"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual barcode setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>手动设置条码。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medical UDI - GS1 DataMatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>医疗 UDI - GS1 DataMatrix</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>UDI sample with GTIN, expiry date, lot and serial. Data is GS1-validated before insertion.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含 GTIN、有效期、批号和序列号的 UDI 示例。数据在插入前经过 GS1 校验。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logistics SSCC - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>物流 SSCC - GS1-128</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logistics pallet/carton SSCC sample for warehouse and shipping labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于仓储和发货标签的物流托盘/纸箱 SSCC 示例。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Food batch/expiry - GS1-128</source>
-        <translation type="unfinished"></translation>
+        <translation>食品批次/有效期 - GS1-128</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Food traceability sample with GTIN, best-before date and batch number.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含 GTIN、最佳食用日期和批号的食品追溯示例。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Product traceability QR</source>
-        <translation type="unfinished"></translation>
+        <translation>产品追溯 QR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Generic QR code for product traceability or customer-facing links.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于产品追溯或面向客户链接的通用 QR 码。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Enter barcode data.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入条码数据。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This barcode style is not available in the local renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地渲染器不支持此条码样式。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Invalid data for this barcode type.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据对此条码类型无效。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>This symbology encodes the data as plain text, not as a GS1 symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>此码制将数据编码为纯文本，而不是 GS1 符号。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无效：%1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Valid with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有效（有警告）：%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Valid - HRI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有效 - HRI：%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Machine-readable value: %1</source>
-        <translation type="unfinished">机读值：%1</translation>
+        <translation>机读值：%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>有效。</translation>
     </message>
     <message>
         <location line="+210"/>
         <location line="+11"/>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>条码助手</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open or create a label document before inserting a barcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>插入条码前，请打开或创建标签文档。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Barcode inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>已插入条码</translation>
     </message>
 </context>
 <context>
@@ -186,37 +186,37 @@
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+47"/>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>电子商务连接器</translation>
     </message>
     <message>
         <location filename="../designer/proofs-orders/EcommerceOrders.cpp" line="+56"/>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>传入</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>已映射</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要校样</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production ready</source>
-        <translation type="unfinished"></translation>
+        <translation>可投产</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished">错误</translation>
+        <translation>错误</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>归档</translation>
     </message>
 </context>
 <context>
@@ -273,7 +273,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Comma Separated Values (CSV), keys on line 1</source>
-        <translation>文本：逗号分隔值 (CSV)，第 1 行为键</translation>
+        <translation>文本：逗号分隔值 (CSV)，第 1 行为标题行</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -283,7 +283,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Tab Separated Values (TSV), keys on line 1</source>
-        <translation>文本：制表符分隔值 (TSV)，第 1 行为键</translation>
+        <translation>文本：制表符分隔值 (TSV)，第 1 行为标题行</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -293,7 +293,7 @@
     <message>
         <location line="+2"/>
         <source>Text: Colon Separated Values, keys on line 1</source>
-        <translation>文本：冒号分隔值，第 1 行为键</translation>
+        <translation>文本：冒号分隔值，第 1 行为标题行</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -303,7 +303,7 @@
     <message>
         <location line="+3"/>
         <source>Text: Semicolon Separated Values, keys on line 1</source>
-        <translation>文本：分号分隔值，第 1 行为键</translation>
+        <translation>文本：分号分隔值，第 1 行为标题行</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@
     <message>
         <location/>
         <source>Checksum</source>
-        <translation>校验和</translation>
+        <translation>校验位</translation>
     </message>
     <message>
         <location/>
@@ -965,447 +965,453 @@
         <location filename="../designer/library/ProjectSnapshot.cpp" line="+211"/>
         <source>Project snapshot: %1, %2, modified: %3</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;12 objects&quot; and &quot;2 spot colors&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>项目快照：%1，%2，已修改：%3</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n object(s)</source>
-        <translation type="unfinished">
-            <numerusform>共 %n 个对象</numerusform>
+        <translation>
+            <numerusform>%n 个对象</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n spot color(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个专色</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+0"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Could not copy the current document file into history.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将当前文档文件复制到历史记录中。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save the label document before creating a restorable history entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建可恢复的历史记录条目前，请先保存标签文档。</translation>
     </message>
     <message>
         <location line="+177"/>
         <source>Project Version Snapshot comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>项目版本快照比较</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>参考：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current snapshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>当前快照：%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Document path</source>
-        <translation type="unfinished"></translation>
+        <translation>文档路径</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document modified</source>
-        <translation type="unfinished"></translation>
+        <translation>文档修改时间</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>文档 SHA-256</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>模板</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template part</source>
-        <translation type="unfinished"></translation>
+        <translation>模板型号</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>标签宽度 (mm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Label height mm</source>
-        <translation type="unfinished"></translation>
+        <translation>标签高度 (mm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Labels per page</source>
-        <translation type="unfinished"></translation>
+        <translation>每页标签数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total objects</source>
-        <translation type="unfinished"></translation>
+        <translation>对象总数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>可见对象</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏对象</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Locked objects</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定对象</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White objects</source>
-        <translation type="unfinished"></translation>
+        <translation>白墨对象</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>组</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot colors</source>
-        <translation type="unfinished"></translation>
+        <translation>专色</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>- Added objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 添加的对象：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>- Removed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 删除的对象：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>- Changed objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 更改的对象：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No tracked differences detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到跟踪的差异。</translation>
     </message>
     <message>
         <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-275"/>
         <source>Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>项目版本快照</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Project Snapshot History</source>
-        <translation type="unfinished"></translation>
+        <translation>项目快照历史记录</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Project Snapshot Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复项目快照副本</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Project version snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>项目版本快照</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+194"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <location line="-192"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 JSON</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 JSON...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save to History</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到历史记录</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Compare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>比较...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>History Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录浏览器...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open History Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开历史记录文件夹</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+190"/>
         <location line="+131"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="-299"/>
         <source>Project version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制项目版本快照</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+74"/>
         <source>Could not write snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入快照文件：
+%1</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Save Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>保存项目版本快照</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+77"/>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 文件 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="-72"/>
         <source>Project version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存项目版本快照</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not resolve the project version history folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确定项目版本历史记录文件夹。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not create the project version history folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建项目版本历史记录文件夹：
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The current label has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前标签有未保存的更改。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save before adding this project to history so the archived document copy contains the latest edits.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在将此项目添加到历史记录前保存，以便归档的文档副本包含最新的编辑。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即保存</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Archive Saved File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅归档已保存的文件</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The document is still modified. History entry was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>文档仍有修改。未创建历史记录条目。</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Project version snapshot saved to history</source>
-        <translation type="unfinished"></translation>
+        <translation>已将项目版本快照保存到历史记录</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Compare Project Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>比较项目版本快照</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read snapshot file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取快照文件：
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The selected file is not an ORVO project version snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不是 ORVO 项目版本快照。</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>创建时间</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>文档</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Objects</source>
-        <translation type="unfinished">对象</translation>
+        <translation>对象</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>专色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>修改时间</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>归档</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">文件</translation>
+        <translation>文件</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Compare Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>比较所选项</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restore Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复副本...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>复制路径</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>restorable</source>
-        <translation type="unfinished"></translation>
+        <translation>可恢复</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>metadata only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅元数据</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>History folder: %1
 %n snapshot(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>历史记录文件夹：%1
+%n 个快照</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+17"/>
         <source>Select a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择一个快照。</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Could not read the selected snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取所选快照。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>This snapshot has no restorable document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>此快照没有可恢复的文档副本。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Label documents (*.orvo *.vestra *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>标签文档 (*.orvo *.vestra *.xml);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Choose a target other than the archived copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择归档副本以外的目标。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要替换现有文件吗？
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法替换现有文件：
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not restore the archived document copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法恢复归档的文档副本。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Project snapshot document copy restored</source>
-        <translation type="unfinished"></translation>
+        <translation>已恢复项目快照的文档副本</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Project snapshot path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制项目快照路径</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Project Snapshot Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>项目快照比较</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Comparison report</source>
-        <translation type="unfinished"></translation>
+        <translation>比较报告</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copy Report</source>
-        <translation type="unfinished">复制报告</translation>
+        <translation>复制报告</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Project snapshot comparison copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制项目快照比较</translation>
     </message>
 </context>
 <context>
@@ -1413,32 +1419,32 @@
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+50"/>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>校样审批</translation>
     </message>
     <message>
         <location filename="../designer/proofs-orders/ProofWorkspace.cpp" line="+88"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已发送</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>已批准</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期</translation>
     </message>
 </context>
 <context>
@@ -1634,7 +1640,7 @@ Required permission: %3</source>
     <message>
         <location/>
         <source>pp1</source>
-        <translation type="unfinished"></translation>
+        <translation>pp1</translation>
     </message>
     <message>
         <location/>
@@ -1644,7 +1650,7 @@ Required permission: %3</source>
     <message>
         <location/>
         <source>pp2</source>
-        <translation type="unfinished"></translation>
+        <translation>pp2</translation>
     </message>
     <message>
         <location/>
@@ -1654,12 +1660,12 @@ Required permission: %3</source>
     <message>
         <location/>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <location/>
         <source>pp3</source>
-        <translation type="unfinished"></translation>
+        <translation>pp3</translation>
     </message>
     <message>
         <location/>
@@ -1828,217 +1834,217 @@ Required permission: %3</source>
     <message>
         <location filename="../designer/library/LibraryDialog.cpp" line="+54"/>
         <source>Create Label</source>
-        <translation type="unfinished"></translation>
+        <translation>创建标签</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a template entry with a valid page size.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择具有有效页面尺寸的模板条目。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>插入素材</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select an asset entry from an asset pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>请从素材包中选择一个素材条目。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>保存所选内容</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the currently selected document objects as a local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>将文档中当前所选对象保存为本地可复用对象。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>复制详细信息</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the visible library details.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制可见的库详细信息。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy CSV Header</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 CSV 标题</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selected template variable names as a CSV header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选模板的变量名复制为 CSV 标题行。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 CSV 示例</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选模板的两行 CSV 示例。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Sample CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 CSV 示例...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save a two-line CSV sample for the selected template.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存所选模板的两行 CSV 示例。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 JSON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy a structured ORVO library selection package.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制结构化的 ORVO 库选择包。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Asset Path</source>
-        <translation type="unfinished"></translation>
+        <translation>复制素材路径</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the selected local reusable object file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选本地可复用对象的文件路径。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>显示素材</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reveal the selected local reusable object file in the system file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>在系统文件管理器中显示所选本地可复用对象文件。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入素材...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import a reusable object .labelasset file into the local library.</source>
-        <translation type="unfinished"></translation>
+        <translation>将可复用对象 .labelasset 文件导入本地库。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export Asset...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出素材...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export the selected local reusable object to a shareable .labelasset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选本地可复用对象导出为可共享的 .labelasset 文件。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>再制素材</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duplicate the selected local reusable object as a new variant.</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选本地可复用对象再制为新变体。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>更新素材</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace the selected local reusable object with the current document selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>用当前文档中的所选内容替换所选本地可复用对象。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rename Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名本地素材</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename the selected local reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名所选本地可复用对象。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Local Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>删除本地素材</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected local reusable object from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>从磁盘中删除所选本地可复用对象。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Refresh Library</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新库</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload local reusable objects from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>从磁盘重新加载本地可复用对象。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Validate Library</source>
-        <translation type="unfinished"></translation>
+        <translation>校验库</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Validate local reusable object files before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>在用于生产之前校验本地可复用对象文件。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Validation Report</source>
-        <translation type="unfinished"></translation>
+        <translation>复制校验报告</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy the local reusable object validation report to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>将本地可复用对象校验报告复制到剪贴板。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Validation Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存校验报告...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the local reusable object validation report as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>将本地可复用对象校验报告保存为文本文件。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开本地文件夹</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the local reusable object folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开本地可复用对象文件夹。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Plugin Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开插件文件夹</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2047,714 +2053,734 @@ Required permission: %3</source>
         <location line="+11"/>
         <location line="+32"/>
         <source>Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>模板和素材库</translation>
     </message>
     <message>
         <location line="-722"/>
         <source>Search templates, assets, industries, features...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索模板、素材、行业、功能...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search library</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索库</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>目录</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished">类型</translation>
+        <translation>类型</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>行业</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>详细信息</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Template packs</source>
-        <translation type="unfinished"></translation>
+        <translation>模板包</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+18"/>
         <location line="+19"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>组</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Template pack</source>
-        <translation type="unfinished"></translation>
+        <translation>模板包</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>模板</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Asset packs</source>
-        <translation type="unfinished"></translation>
+        <translation>素材包</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Asset pack</source>
-        <translation type="unfinished"></translation>
+        <translation>素材包</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>素材</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Local reusable objects</source>
-        <translation type="unfinished"></translation>
+        <translation>本地可复用对象</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+91"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>本地</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Reusable object</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取可复用对象：
+%1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Select a template entry with a page size first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择具有页面尺寸的模板条目。</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Open or create a label document before inserting an asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>插入素材前，请打开或创建标签文档。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select an asset entry first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择一个素材条目。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The selected reusable object asset is empty or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选可复用对象素材为空或无效。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Select one or more objects in the document before saving a reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存可复用对象前，请在文档中选择一个或多个对象。</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+59"/>
         <source>Could not resolve the reusable object library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确定可复用对象库文件夹。</translation>
     </message>
     <message>
         <location line="-53"/>
         <location line="+59"/>
         <source>Could not create the reusable object library folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建可复用对象库文件夹：
+%1</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Save Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>保存可复用对象</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reusable object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象 %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Could not write reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入可复用对象素材：
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object saved</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存可复用对象</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>导入可复用对象</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object assets (*.labelasset);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象素材 (*.labelasset);;JSON 文件 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not read reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取可复用对象素材：
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+86"/>
         <source>The selected file is not a valid reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不是有效的可复用对象素材。</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Could not import reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入可复用对象素材：
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object imported</source>
-        <translation type="unfinished"></translation>
+        <translation>已导入可复用对象</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Export Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>导出可复用对象</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reusable object assets (*.labelasset);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象素材 (*.labelasset);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+22"/>
         <source>Reusable object exported</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出可复用对象</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Replace the existing file?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要替换现有文件吗？
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not replace the existing file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法替换现有文件：
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not export reusable object asset:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导出可复用对象素材：
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Duplicate Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>再制可复用对象</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 副本</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Could not create reusable object duplicate:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建可复用对象的再制副本：
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>已再制可复用对象</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>更新可复用对象</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select one or more document objects before updating the reusable object.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新可复用对象前，请选择一个或多个文档对象。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Replace the reusable object&apos;s stored content with the current document selection?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要用当前文档中的所选内容替换可复用对象中存储的内容吗？
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+32"/>
         <source>The selected file is not a reusable object asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不是可复用对象素材。</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+32"/>
         <source>Could not update reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更新可复用对象：
+%1</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>Reusable object updated</source>
-        <translation type="unfinished"></translation>
+        <translation>已更新可复用对象</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rename Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名本地可复用对象</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Reusable object metadata was updated, but the file could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象的元数据已更新，但无法重命名文件。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>已重命名可复用对象</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Delete Local Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>删除本地可复用对象</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete this reusable object?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除此可复用对象吗？
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not delete reusable object:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除可复用对象：
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reusable object deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除可复用对象</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object library refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>已刷新可复用对象库</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object path copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制可复用对象路径</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reusable object revealed</source>
-        <translation type="unfinished"></translation>
+        <translation>已显示可复用对象</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Select a template or asset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择模板或素材。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Select a template with variables first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择带变量的模板。</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+32"/>
         <source>Select a template with sample data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择带示例数据的模板。</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+10"/>
         <source>Save Sample CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 CSV 示例</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unable to write the selected CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入所选 CSV 文件。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Validate Reusable Object Library</source>
-        <translation type="unfinished"></translation>
+        <translation>校验可复用对象库</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reusable object library validated</source>
-        <translation type="unfinished"></translation>
+        <translation>已校验可复用对象库</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reusable object validation report copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制可复用对象校验报告</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+6"/>
         <source>Save Validation Report</source>
-        <translation type="unfinished">保存校验报告</translation>
+        <translation>保存校验报告</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished">文本文件 (*.txt);;所有文件 (*)</translation>
+        <translation>文本文件 (*.txt);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not write validation report:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入校验报告：
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reusable object validation report saved</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存可复用对象校验报告</translation>
     </message>
     <message>
         <location filename="../designer/library/LibraryExports.cpp" line="+97"/>
         <source>Report format: ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</source>
-        <translation type="unfinished"></translation>
+        <translation>报告格式：ORVO_REUSABLE_OBJECT_LIBRARY_VALIDATION</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Report schema: 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>报告架构：1.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generated at: %1 UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>生成时间：%1 UTC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序版本：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Catalog path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目录路径：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reusable object library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>可复用对象库：%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>cannot read file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式无效</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>invalid payload MIME type</source>
-        <translation type="unfinished"></translation>
+        <translation>负载 MIME 类型无效</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>empty object payload</source>
-        <translation type="unfinished"></translation>
+        <translation>对象负载为空</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK %1 - %2, %3</source>
         <extracomment>%2 and %3 are the counted texts, e.g. &quot;3 objects&quot; and &quot;1200 bytes&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK %1 - %2，%3</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n object(s)</source>
-        <translation type="unfinished">
-            <numerusform>共 %n 个对象</numerusform>
+        <translation>
+            <numerusform>%n 个对象</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 字节</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 checked, %2 valid, %3.</source>
         <extracomment>%1 and %3 are the counted texts, e.g. &quot;6 files&quot; and &quot;4 issues&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已检查 %1，有效 %2 个，%3。</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个文件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n issue(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个问题</numerusform>
         </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The reusable object library could not be checked.</source>
-        <translation>无法检查可重用对象库。</translation>
+        <translation>无法检查可复用对象库。</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>ERROR %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>错误 %1 - %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>在插件文件夹中未找到模板和素材库目录。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not open catalog:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开目录：
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Catalog is not valid JSON:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目录不是有效的 JSON：
+%1</translation>
     </message>
     <message>
         <location line="+273"/>
         <source>%1 x %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>short-run</source>
-        <translation type="unfinished"></translation>
+        <translation>短版</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>max %n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最多 %n 张标签</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>printers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机：%1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> | %1</source>
-        <translation type="unfinished"></translation>
+        <translation> | %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 | %2 | Create label: %3 | Insert asset: %4%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | %2 | 创建标签：%3 | 插入素材：%4%5</translation>
     </message>
     <message>
         <location line="+191"/>
         <source>ORVO Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVO 库</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+14"/>
         <location line="+35"/>
         <source>${PRODUCT_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${PRODUCT_NAME}</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Ingredients: ${INGREDIENTS}</source>
-        <translation type="unfinished"></translation>
+        <translation>配料：${INGREDIENTS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Allergens: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>过敏原：${ALLERGENS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lot ${LOT}  Exp ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>批号 ${LOT}  有效期 ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>${BRAND}</source>
-        <translation type="unfinished"></translation>
+        <translation>${BRAND}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>${NET_WEIGHT}</source>
-        <translation type="unfinished"></translation>
+        <translation>${NET_WEIGHT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SHIP TO: ${RECIPIENT}</source>
-        <translation type="unfinished"></translation>
+        <translation>收货人：${RECIPIENT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>${ADDRESS_LINE_1}
 ${ADDRESS_LINE_2}
 ${POSTAL_CODE} ${CITY}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ADDRESS_LINE_1}
+${ADDRESS_LINE_2}
+${POSTAL_CODE} ${CITY}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Route: ${ROUTE}</source>
-        <translation type="unfinished"></translation>
+        <translation>路线：${ROUTE}</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+151"/>
         <source>(00) ${SSCC}</source>
-        <translation type="unfinished"></translation>
+        <translation>(00) ${SSCC}</translation>
     </message>
     <message>
         <location line="-148"/>
         <source>ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation>区域</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>${ZONE}</source>
-        <translation type="unfinished"></translation>
+        <translation>${ZONE}</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>${DEVICE_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>${DEVICE_NAME}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(01) ${GTIN}
 (10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}
+(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CMYK artwork
 White underprint area</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK 图稿
+白墨底印区域</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>DM</source>
-        <translation type="unfinished"></translation>
+        <translation>DM</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>UDI DEVICE IDENTIFIER</source>
-        <translation type="unfinished"></translation>
+        <translation>UDI 器械标识</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(01) ${GTIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>(01) ${GTIN}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(10) ${LOT}  (17) ${EXPIRY}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}  (17) ${EXPIRY}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ALLERGENS</source>
-        <translation type="unfinished"></translation>
+        <translation>过敏原</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Contains: ${ALLERGENS}</source>
-        <translation type="unfinished"></translation>
+        <translation>含有：${ALLERGENS}</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>May contain traces of: ${MAY_CONTAIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>可能含有微量：${MAY_CONTAIN}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>GS1 HUMAN READABLE INTERPRETATION</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1 人眼可读字符 (HRI)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>(10) ${LOT}</source>
-        <translation type="unfinished"></translation>
+        <translation>(10) ${LOT}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(37) ${COUNT}  (15) ${BEST_BEFORE}</source>
-        <translation type="unfinished"></translation>
+        <translation>(37) ${COUNT}  (15) ${BEST_BEFORE}</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Insert Reusable Object</source>
-        <translation type="unfinished"></translation>
+        <translation>插入可复用对象</translation>
     </message>
 </context>
 <context>
@@ -2826,7 +2852,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation>卷材宽度：</translation>
+        <translation>卷筒宽度：</translation>
     </message>
     <message>
         <location/>
@@ -3029,7 +3055,7 @@ White underprint area</source>
     <message>
         <location line="+5"/>
         <source>Roll</source>
-        <translation>卷材</translation>
+        <translation>卷筒</translation>
     </message>
     <message>
         <location filename="../designer/views/TemplateDesignerPageSizePage.ui"/>
@@ -3049,7 +3075,7 @@ White underprint area</source>
     <message>
         <location/>
         <source>Roll width:</source>
-        <translation>卷材宽度：</translation>
+        <translation>卷筒宽度：</translation>
     </message>
 </context>
 <context>
@@ -3324,152 +3350,152 @@ White underprint area</source>
         <location line="+21"/>
         <location line="+59"/>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化</translation>
     </message>
     <message>
         <location line="-323"/>
         <source>Automation plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化插件</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Plugin:</source>
-        <translation type="unfinished"></translation>
+        <translation>插件：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type:</source>
-        <translation type="unfinished">类型：</translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description:</source>
-        <translation type="unfinished">说明：</translation>
+        <translation>说明：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select a workspace folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择工作区文件夹…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>准备工作区</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+251"/>
         <location line="+6"/>
         <source>Label Server</source>
-        <translation type="unfinished"></translation>
+        <translation>标签服务器</translation>
     </message>
     <message>
         <location line="-255"/>
         <location line="+111"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Start Server</source>
-        <translation type="unfinished"></translation>
+        <translation>启动服务器</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop Server</source>
-        <translation type="unfinished"></translation>
+        <translation>停止服务器</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pending jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>待处理作业</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan for Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描作业</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Run Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>运行所选</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Run All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部运行</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>(no automation plugins loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>（未加载自动化插件）</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Select Workspace Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择工作区文件夹</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+22"/>
         <location line="+66"/>
         <source>Please select a workspace folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择工作区文件夹。</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Select one or more jobs to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个或多个要运行的作业。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No pending jobs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到待处理作业。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>orvo-label-server was not found next to this application or in the build folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此应用程序旁边或构建文件夹中均未找到 orvo-label-server。</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>No automation plugins are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的自动化插件。</translation>
     </message>
 </context>
 <context>
@@ -3477,62 +3503,62 @@ White underprint area</source>
     <message>
         <location filename="../designer/proofs-orders/BarcodeAssistant.cpp" line="-216"/>
         <source>Barcode Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>条码助手</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show human readable text</source>
-        <translation type="unfinished"></translation>
+        <translation>显示人眼可读字符</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enable check digit when supported</source>
-        <translation type="unfinished"></translation>
+        <translation>支持时启用校验位</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reserve quiet zone</source>
-        <translation type="unfinished">保留静区</translation>
+        <translation>保留静区</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Business preset</source>
-        <translation type="unfinished"></translation>
+        <translation>业务预设</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Symbology</source>
-        <translation type="unfinished"></translation>
+        <translation>码制</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>数据</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options</source>
-        <translation type="unfinished">选项</translation>
+        <translation>选项</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>插入</translation>
     </message>
 </context>
 <context>
@@ -3548,238 +3574,238 @@ White underprint area</source>
     <message>
         <location filename="../designer/canvas/ColorPaletteDialog.cpp" line="+100"/>
         <source>Light Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>浅猩红</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>浅橙色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>浅奶油黄</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>浅变色龙绿</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>浅天蓝</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>浅梅紫</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>浅巧克力色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>浅铝灰 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>浅铝灰 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>猩红</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>奶油黄</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>变色龙绿</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>天蓝</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>梅紫</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>巧克力色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>铝灰 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>铝灰 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Scarlet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>深猩红</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>深橙色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Butter</source>
-        <translation type="unfinished"></translation>
+        <translation>深奶油黄</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Chameleon</source>
-        <translation type="unfinished"></translation>
+        <translation>深变色龙绿</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>深天蓝</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>深梅紫</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>深巧克力色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Aluminum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>深铝灰 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Aluminum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>深铝灰 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>极深灰色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Darker Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>较深灰色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>深灰色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>中灰色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>浅灰色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lighter Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>较浅灰色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>极浅灰色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Standard Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>标准颜色</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Recent Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用的颜色</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Custom color...</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义颜色...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spot / Pantone...</source>
-        <translation type="unfinished"></translation>
+        <translation>专色 / Pantone...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use substitution field</source>
-        <translation type="unfinished">使用替换字段</translation>
+        <translation>使用替换字段</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义颜色</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Custom Color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义颜色 %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+12"/>
         <source>Spot / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>专色 / Pantone</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>专色名称：</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>专色替代颜色</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>色调百分比：</translation>
     </message>
 </context>
 <context>
@@ -3787,52 +3813,52 @@ White underprint area</source>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+11"/>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>创建校样</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Browse...</source>
-        <translation type="unfinished">浏览...</translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>校样 ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>订单 ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer name</source>
-        <translation type="unfinished"></translation>
+        <translation>客户名称</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer email</source>
-        <translation type="unfinished"></translation>
+        <translation>客户电子邮件</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asset PDF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>素材 PDF/PNG</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operator comment</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员备注</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Select Proof Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>选择校样素材</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof assets (*.pdf *.png *.jpg *.jpeg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>校样素材 (*.pdf *.png *.jpg *.jpeg);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
@@ -3843,49 +3869,49 @@ White underprint area</source>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>电子商务连接器</translation>
     </message>
     <message>
         <location line="-205"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browse...</source>
-        <translation type="unfinished">浏览...</translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>准备工作区</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open E-commerce Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开电子商务文件夹</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create Manual Order</source>
-        <translation type="unfinished"></translation>
+        <translation>创建手动订单</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>导入订单 JSON</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+128"/>
         <location line="+7"/>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 SKU 映射</translation>
     </message>
     <message>
         <location line="-134"/>
@@ -3893,105 +3919,105 @@ White underprint area</source>
         <location line="+5"/>
         <location line="+4"/>
         <source>Apply SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>应用 SKU 映射</translation>
     </message>
     <message>
         <location line="-154"/>
         <source>Route to Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>转至校样</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Route to Production</source>
-        <translation type="unfinished"></translation>
+        <translation>转至生产</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>复制诊断信息</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>订单 ID</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Source</source>
-        <translation type="unfinished">数据源</translation>
+        <translation>订单来源</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>数量</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>校样</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>客户</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">文件</translation>
+        <translation>文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order details</source>
-        <translation type="unfinished"></translation>
+        <translation>订单详细信息</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Select E-commerce Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>选择电子商务工作区</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-commerce workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>电子商务工作区已就绪。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not prepare e-commerce workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备电子商务工作区。</translation>
     </message>
     <message numerus="yes">
         <location line="+70"/>
         <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>共 %n 个电子商务订单文件。请选择要查看或分派的订单。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+9"/>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>创建手动电子商务订单</translation>
     </message>
     <message>
         <location line="-8"/>
@@ -4000,81 +4026,82 @@ White underprint area</source>
         <location line="+28"/>
         <source>Order has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>订单存在校验错误：
+%1</translation>
     </message>
     <message>
         <location line="-95"/>
         <source>Could not write order.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入订单。</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+12"/>
         <location line="+7"/>
         <source>Import E-commerce Order JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>导入电子商务订单 JSON</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>JSON files (*.json *.order.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 文件 (*.json *.order.json);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+6"/>
         <source>Could not import order.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入订单。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Another order already uses the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个订单已在使用文件 %1。</translation>
     </message>
     <message>
         <location line="-128"/>
         <source>E-commerce diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制电子商务诊断信息。</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>SKU and template ID are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU 和模板 ID 为必填项。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write SKU mapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 SKU 映射。</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+26"/>
         <source>Select an order first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择订单。</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>No SKU mapping was found for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 %1 的 SKU 映射。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not write mapped order.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入已映射的订单。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SKU mapping applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>已应用 SKU 映射。</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件已存在。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not route selected order.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法分派所选订单。</translation>
     </message>
 </context>
 <context>
@@ -4526,7 +4553,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Import &amp;SVG...</source>
-        <translation>导入 &amp;SVG...</translation>
+        <translation>导入 SVG(&amp;S)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4536,7 +4563,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Import &amp;PDF...</source>
-        <translation>导入 &amp;PDF...</translation>
+        <translation>导入 PDF(&amp;P)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4546,7 +4573,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;PDF...</source>
-        <translation>导出 &amp;PDF...</translation>
+        <translation>导出 PDF(&amp;P)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4556,7 +4583,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SVG...</source>
-        <translation>导出 &amp;SVG...</translation>
+        <translation>导出 SVG(&amp;S)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4576,7 +4603,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TIFF/PNG...</source>
-        <translation>导出 T&amp;IFF/PNG...</translation>
+        <translation>导出 TIFF/PNG(&amp;I)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4591,7 +4618,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export spot/Pantone separation proof masks for RIP preflight</source>
-        <translation>导出专色/Pantone 分色校样蒙版以供 RIP 预检</translation>
+        <translation>导出专色/Pantone 分色校样蒙版以供 RIP 印前检查</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4601,12 +4628,12 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export the generated white ink and underprint plate for RIP preflight</source>
-        <translation>导出生成的白墨和底印印版以供 RIP 预检</translation>
+        <translation>导出生成的白墨和底印印版以供 RIP 印前检查</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export &amp;CMYK Plate Proofs...</source>
-        <translation>导出 C&amp;MYK 版校样...</translation>
+        <translation>导出 CMYK 版校样(&amp;M)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4616,7 +4643,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;EPL...</source>
-        <translation>导出 &amp;EPL...</translation>
+        <translation>导出 EPL(&amp;E)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4626,7 +4653,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;ZPL...</source>
-        <translation>导出 &amp;ZPL...</translation>
+        <translation>导出 ZPL(&amp;Z)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4636,7 +4663,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;TSPL...</source>
-        <translation>导出 &amp;TSPL...</translation>
+        <translation>导出 TSPL(&amp;T)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4646,7 +4673,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;CPCL...</source>
-        <translation>导出 &amp;CPCL...</translation>
+        <translation>导出 CPCL(&amp;C)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4656,7 +4683,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export &amp;SBPL...</source>
-        <translation>导出 SBP&amp;L...</translation>
+        <translation>导出 SBPL(&amp;L)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4671,7 +4698,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Export label cut contours as HPGL, G-code, SVG cutline or JSON for finishing devices</source>
-        <translation>将标签裁切轮廓导出为 HPGL、G-code、SVG 裁切线或 JSON，供后道设备使用</translation>
+        <translation>将标签切割轮廓导出为 HPGL、G-code、SVG 切割线或 JSON，供后道设备使用</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5676,17 +5703,17 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Manage media, rolls, stock movements and reorder alerts</source>
-        <translation>管理介质、卷材、库存变动和补货提醒</translation>
+        <translation>管理介质、卷筒、库存变动和补货提醒</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;E-commerce Connectors...</source>
-        <translation>电商连接器(&amp;E)...</translation>
+        <translation>电子商务连接器(&amp;E)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage e-commerce order queues, SKU routing and proof/production handoff</source>
-        <translation>管理电商订单队列、SKU 路由以及校样/生产交接</translation>
+        <translation>管理电子商务订单队列、SKU 路由以及校样/生产交接</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5706,7 +5733,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Manage local production operators, roles, permissions and audit identity</source>
-        <translation>管理本地生产操作员、角色、权限和审计身份</translation>
+        <translation>管理本地生产操作员、角色、权限和审核身份</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5971,22 +5998,22 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/RecoveryCopiesDialog.cpp" line="+21"/>
         <source>Recovery Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复副本</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>修改时间</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished">大小</translation>
+        <translation>大小</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5995,23 +6022,23 @@ White underprint area</source>
         <location line="+14"/>
         <location line="+6"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+15"/>
         <source>Open Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>打开所选</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6019,17 +6046,17 @@ White underprint area</source>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Select a recovery copy to open it as a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要作为项目打开的恢复副本。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No autosaved recovery copies were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到自动保存的恢复副本。</translation>
     </message>
     <message>
         <location filename="../designer/shell/UsersRolesDialog.cpp" line="-412"/>
@@ -6037,49 +6064,49 @@ White underprint area</source>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-1"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Active operator: %1 | Enabled users: %2 | Local store: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>当前操作员：%1 | 已启用用户：%2 | 本地存储：%3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>none</source>
-        <translation type="unfinished">无</translation>
+        <translation>无</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>The selected file is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不是有效的 JSON 对象。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The selected file does not contain any users.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不包含任何用户。</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The selected file does not contain any valid user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不包含任何有效的用户配置文件。</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>添加用户</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit User</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑用户</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6087,44 +6114,44 @@ White underprint area</source>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+94"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>角色</translation>
     </message>
     <message>
         <location line="-92"/>
         <location line="+92"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <location line="-89"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-13"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+76"/>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>权限</translation>
     </message>
     <message>
         <location line="-71"/>
         <location line="+71"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-53"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Reset permissions from role</source>
-        <translation type="unfinished"></translation>
+        <translation>按角色重置权限</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -6137,159 +6164,159 @@ White underprint area</source>
         <location line="+20"/>
         <location line="+113"/>
         <source>Users &amp; Roles</source>
-        <translation type="unfinished"></translation>
+        <translation>用户和角色</translation>
     </message>
     <message>
         <location line="-353"/>
         <source>User name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名为必填项。</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set Active Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>设为当前操作员</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入配置文件...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Profiles...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出配置文件...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-85"/>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>复制审核记录</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>审核记录</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Filter audit by operator, action or details</source>
-        <translation type="unfinished"></translation>
+        <translation>按操作员、操作或详细信息筛选审核记录</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filter audit</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选审核记录</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refresh Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新审核记录</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Filtered Audit...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存筛选后的审核记录...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>时间戳</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+29"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+19"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="+27"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>详细信息</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Select a user first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择用户。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not save local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存本地用户配置文件。</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+21"/>
         <source>A user with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在同名用户。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除用户“%1”吗？</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Disabled users cannot become the active operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>已禁用的用户不能成为当前操作员。</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Filtered Users &amp; Roles audit copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制筛选后的用户和角色审核记录。</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+5"/>
         <source>Save Filtered Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>保存筛选后的审核记录</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>JSON Lines (*.jsonl);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Lines (*.jsonl);;文本文件 (*.txt);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not write audit file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入审核文件。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Filtered Users &amp; Roles audit saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存筛选后的用户和角色审核记录。</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+5"/>
         <source>Export User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>导出用户配置文件</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -6298,108 +6325,109 @@ White underprint area</source>
         <location line="+4"/>
         <location line="+4"/>
         <source>JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 文件 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Could not write selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入所选配置文件。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Users &amp; Roles profiles exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出用户和角色配置文件。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import User Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>导入用户配置文件</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not read selected profiles file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取所选配置文件。</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not back up local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份本地用户配置文件。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not replace local user profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法替换本地用户配置文件。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>User profiles imported. A local backup was created before replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>已导入用户配置文件。替换前已创建本地备份。</translation>
     </message>
     <message>
         <location filename="../designer/frontends/BackendPrint.cpp" line="+57"/>
         <source>macOS/CUPS Print Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS/CUPS 打印后端</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No label document is available to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可打印的标签文档。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 导出插件或 CUPS 打印后端插件不可用。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No printer is available through CUPS lp/lpstat.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 CUPS lp/lpstat 没有可用的打印机。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机：</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not create a temporary print workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建临时打印工作区。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not render the temporary PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法渲染临时 PDF。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The CUPS print command failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>CUPS 打印命令失败。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Submitted print job to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已将打印作业提交到 %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Submitted print job %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已将打印作业 %1 提交到 %2</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+30"/>
         <source>ICC Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC 色彩管理</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 profile is not valid:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 配置文件无效：
+%2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use ICC color management for this output</source>
-        <translation type="unfinished"></translation>
+        <translation>对此输出使用 ICC 色彩管理</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6412,13 +6440,13 @@ White underprint area</source>
         <location line="+11"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
         <source>Browse...</source>
-        <translation type="unfinished">浏览...</translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+9"/>
         <source>Black point compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>黑场补偿</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6427,7 +6455,7 @@ White underprint area</source>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-11"/>
         <location line="+45"/>
         <source>Source ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>源 ICC</translation>
     </message>
     <message>
         <location line="-83"/>
@@ -6436,98 +6464,98 @@ White underprint area</source>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-42"/>
         <location line="+44"/>
         <source>Destination ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>目标 ICC</translation>
     </message>
     <message>
         <location line="-70"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染意图</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas soft-proof and bitmap printer-language exports when a destination ICC profile is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择目标 ICC 配置文件后，这些设置将用于 PDF OutputIntent、TIFF/PNG 导出、画布软打样和位图打印机语言导出。</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Select source ICC profile (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>选择源 ICC 配置文件（可选）</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select destination CMYK ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>选择目标 CMYK ICC 配置文件</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC 配置文件 (*.icc *.icm);;所有文件 (*)</translation>
     </message>
     <message>
         <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
         <source>Cut Contour Export Options</source>
-        <translation type="unfinished"></translation>
+        <translation>切割轮廓导出选项</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Auto from file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>根据文件扩展名自动判断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HPGL / PLT plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>HPGL / PLT 绘图仪</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code CNC / laser</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code CNC / 激光</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG cutline</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 切割线</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>切割 JSON</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Generic HPGL plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>通用 HPGL 绘图仪</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graphtec / Silhouette HPGL</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphtec / Silhouette HPGL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Summa HPGL-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa HPGL 兼容</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brother ScanNCut SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Brother ScanNCut SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generic CNC / laser G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>通用 CNC / 激光 G-code</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Label frame / sheet layout</source>
-        <translation type="unfinished"></translation>
+        <translation>标签边框 / 单张布局</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visible object bounding boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>可见对象的边界框</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6535,97 +6563,97 @@ White underprint area</source>
         <location line="+21"/>
         <location line="+22"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> mm/min</source>
-        <translation type="unfinished"></translation>
+        <translation> mm/min</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Include registration marks</source>
-        <translation type="unfinished"></translation>
+        <translation>包含套准标记</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Optimize cut order</source>
-        <translation type="unfinished"></translation>
+        <translation>优化切割顺序</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Format:</source>
-        <translation type="unfinished">格式：</translation>
+        <translation>格式：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>机器预设：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut source:</source>
-        <translation type="unfinished"></translation>
+        <translation>切割来源：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>切割偏移：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blade/kerf compensation:</source>
-        <translation type="unfinished"></translation>
+        <translation>刀片/切缝补偿：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simplification:</source>
-        <translation type="unfinished"></translation>
+        <translation>简化：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HPGL units per mm:</source>
-        <translation type="unfinished"></translation>
+        <translation>每毫米 HPGL 单位：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code feed rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code 进给速度：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code safe Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code 安全 Z：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>G-code cut Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code 切割 Z：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Registration mark size:</source>
-        <translation type="unfinished"></translation>
+        <translation>套准标记大小：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Registration mark margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>套准标记边距：</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Export Cut Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>导出切割轮廓</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cut contour export</source>
-        <translation type="unfinished"></translation>
+        <translation>切割轮廓导出</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6633,24 +6661,24 @@ White underprint area</source>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可导出的标签文档。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>HPGL 绘图仪 (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG 切割线 (*.svg);;切割 JSON (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The cut contour export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>切割轮廓导出插件不可用。</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
         <location line="+23"/>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出 %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6658,368 +6686,368 @@ White underprint area</source>
         <location line="+23"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败。</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-24"/>
         <source>Printer resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机分辨率 (DPI)：</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>PDF export</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 导出</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/ImportCommands.cpp" line="+35"/>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished">PDF 文件 (*.pdf);;所有文件 (*)</translation>
+        <translation>PDF 文件 (*.pdf);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
         <source>The PDF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 导出插件不可用。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出 PDF %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not export the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导出 PDF 文件。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG export</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 导出</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG files (*.svg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 文件 (*.svg);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SVG export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 导出插件不可用。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出 SVG %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not export the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导出 SVG 文件。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TIFF/PNG export</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF/PNG 导出</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export TIFF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 TIFF/PNG</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TIFF images (*.tiff *.tif);;PNG images (*.png);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 图像 (*.tiff *.tif);;PNG 图像 (*.png);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The TIFF export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 导出插件不可用。</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="-29"/>
         <source>Resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率 (DPI)：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>EPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>EPL 导出</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export EPL</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 EPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>EPL files (*.epl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>EPL 文件 (*.epl);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The EPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPL 导出插件不可用。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ZPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPL 导出</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export ZPL</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 ZPL</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ZPL files (*.zpl);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPL 文件 (*.zpl);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The ZPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPL 导出插件不可用。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TSPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>TSPL 导出</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export TSPL</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 TSPL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TSPL files (*.tspl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>TSPL 文件 (*.tspl *.prn);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The TSPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>TSPL 导出插件不可用。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度：</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <location line="+7"/>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Gap (mm):</source>
-        <translation type="unfinished"></translation>
+        <translation>间隙 (mm)：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CPCL export</source>
-        <translation type="unfinished"></translation>
+        <translation>CPCL 导出</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export CPCL</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 CPCL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPCL files (*.cpcl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CPCL 文件 (*.cpcl *.prn);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The CPCL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPCL 导出插件不可用。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tone:</source>
-        <translation type="unfinished"></translation>
+        <translation>色调：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>SATO SBPL export</source>
-        <translation type="unfinished"></translation>
+        <translation>SATO SBPL 导出</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export SBPL</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 SBPL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SBPL files (*.sbpl *.prn);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SBPL 文件 (*.sbpl *.prn);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SBPL export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>SBPL 导出插件不可用。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Darkness:</source>
-        <translation type="unfinished"></translation>
+        <translation>打印浓度：</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Exported %1 files, the first %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出 %1 个文件，第一个为 %2</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
         <source>Import PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 SVG</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No label document is available for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用于导入的标签文档。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SVG files (*.svg *.svgz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 文件 (*.svg *.svgz);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Page number:</source>
-        <translation type="unfinished"></translation>
+        <translation>页码：</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Raster resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>栅格分辨率 (DPI)：</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The PDF import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 导入插件不可用。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The SVG import plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 导入插件不可用。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not import the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入 PDF 文件。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Could not import the SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入 SVG 文件。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Imported PDF page %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已从 %2 导入 PDF 第 %1 页</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported SVG %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已导入 SVG %1</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
         <source>separation export</source>
-        <translation type="unfinished"></translation>
+        <translation>分色导出</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export Separation Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>导出分色校样</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The separation proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>分色校样导出插件不可用。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported separation proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已将分色校样导出到 %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>white plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>白版导出</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export White Plate Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>导出白版校样</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The white plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>白版校样导出插件不可用。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported white plate proof %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出白版校样 %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CMYK plate export</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK 版导出</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+101"/>
         <source>Export CMYK Plate Proofs</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 CMYK 版校样</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>The CMYK plate proof export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>CMYK 版校样导出插件不可用。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exported CMYK plate proofs to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 CMYK 版校样导出到 %1</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图像 (*.png);;TIFF 图像 (*.tiff *.tif);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Proof image format:</source>
-        <translation type="unfinished"></translation>
+        <translation>校样图像格式：</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-30"/>
         <source>Soft Proof ICC</source>
-        <translation type="unfinished"></translation>
+        <translation>软打样 ICC</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7027,463 +7055,468 @@ White underprint area</source>
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 配置文件无效：
+%2
+
+%3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Configure Soft Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>配置软打样</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enable soft proof preview</source>
-        <translation type="unfinished"></translation>
+        <translation>启用软打样预览</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Select Source ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>选择源 ICC 配置文件</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select Destination ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>选择目标 ICC 配置文件</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>出血</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>边距</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Safety zone</source>
-        <translation type="unfinished"></translation>
+        <translation>安全区域</translation>
     </message>
     <message>
         <location filename="../designer/frontends/PrinterMediaIcc.cpp" line="+76"/>
         <source>Use an ICC profile from a printer media profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用打印机介质配置文件中的 ICC 配置文件吗？</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No printer media profile plugin is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的打印机介质配置文件插件。</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机型号：</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No media profile with an ICC path is available for this printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>此打印机没有带 ICC 路径的介质配置文件。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Media ICC profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>介质 ICC 配置文件：</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The source ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到源 ICC 配置文件：
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The source ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>源 ICC 配置文件无效：%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The destination ICC profile was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到目标 ICC 配置文件：
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The destination ICC profile is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目标 ICC 配置文件无效：%1</translation>
     </message>
     <message>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+67"/>
         <source>Export RIP Package</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 RIP 包</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-74"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+16"/>
         <source>RIP package export</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP 包导出</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP 作业文件 (*.job.json);;JSON 文件 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not create a temporary export directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建临时导出目录。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The RIP package export plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP 包导出插件不可用。</translation>
     </message>
     <message>
         <location line="-92"/>
         <source>ORVO RIP Engine (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVO RIP 引擎（推荐）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Official OKI driver fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI 官方驱动备用方案</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production route:</source>
-        <translation type="unfinished"></translation>
+        <translation>生产路线：</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Media profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>介质配置文件：</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Applied ICC profile from selected media</source>
-        <translation type="unfinished"></translation>
+        <translation>已应用所选介质的 ICC 配置文件</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>White mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>白墨模式：</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Official OKI Driver Fallback</source>
-        <translation type="unfinished">OKI 官方驱动备用方案</translation>
+        <translation>OKI 官方驱动备用方案</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This route uses the official OKI driver. Advanced white handling such as spot white, generated underprint masks, spread/choke, per-object white density, screening, and CMYK+W output ordering remains controlled by the driver and may not match the ORVO RIP workflow.</source>
-        <translation type="unfinished"></translation>
+        <translation>此路线使用 OKI 官方驱动。专色白、生成的底印蒙版、扩展/收缩、对象级白墨密度、加网以及 CMYK+W 输出顺序等高级白墨处理仍由驱动控制，可能与 ORVO RIP 工作流程不一致。</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>None</source>
-        <translation type="unfinished">无</translation>
+        <translation>无</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>校准配置文件：</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Could not render the PDF payload for the RIP package.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为 RIP 包渲染 PDF 负载。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exported RIP package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出 RIP 包 %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not export the RIP package.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导出 RIP 包。</translation>
     </message>
     <message>
         <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+189"/>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>分色预览</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open or create a label document before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>预览分色前，请打开或创建标签文档。</translation>
     </message>
     <message>
         <location filename="../designer/frontends/SpotColorOptions.cpp" line="+25"/>
         <source>Spot Colors / Pantone</source>
-        <translation type="unfinished"></translation>
+        <translation>专色 / Pantone</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add a spot or Pantone-named color definition to this RIP package?</source>
-        <translation type="unfinished"></translation>
+        <translation>要向此 RIP 包添加专色或 Pantone 命名颜色的定义吗？</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Spot color name:</source>
-        <translation type="unfinished"></translation>
+        <translation>专色名称：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Spot alternate color</source>
-        <translation type="unfinished"></translation>
+        <translation>专色替代颜色</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tint percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>色调百分比：</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationCommands.cpp" line="+15"/>
         <source>Prepress Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>印前校验</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running prepress validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行印前校验前，请打开或创建标签文档。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The prepress validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>印前校验插件不可用。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No prepress issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未发现印前问题。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepress validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存印前校验报告。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Prepress validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制印前校验报告。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color/RIP Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色/RIP 审核</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running the Color/RIP audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行颜色/RIP 审核前，请打开或创建标签文档。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Color/RIP audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色/RIP 审核插件不可用。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Color/RIP issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未发现颜色/RIP 问题。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color/RIP audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存颜色/RIP 审核报告。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Color/RIP audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制颜色/RIP 审核报告。</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+40"/>
         <source>Ink Coverage Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>墨量覆盖审核</translation>
     </message>
     <message>
         <location line="-40"/>
         <source>Open or create a label document before running the ink coverage audit.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行墨量覆盖审核前，请打开或创建标签文档。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The ink coverage audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>墨量覆盖审核插件不可用。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No ink coverage issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未发现墨量覆盖问题。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ink coverage audit report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存墨量覆盖审核报告。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ink coverage audit report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制墨量覆盖审核报告。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barcode Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>条码校验</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open or create a label document before running barcode validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行条码校验前，请打开或创建标签文档。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The barcode validation plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>条码校验插件不可用。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No barcode issue found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未发现条码问题。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Barcode validation report saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存条码校验报告。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Barcode validation report copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制条码校验报告。</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Audit resolution (DPI):</source>
-        <translation type="unfinished"></translation>
+        <translation>审核分辨率 (DPI)：</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>TAC warning threshold (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>总墨量警告阈值 (%)：</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ValidationReportDialog.cpp" line="-97"/>
         <source>%1, %2, %3.</source>
         <extracomment>%1, %2 and %3 are the counted texts, e.g. &quot;2 errors&quot;, &quot;1 warning&quot; and &quot;0 info items&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2，%3。</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个错误</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个警告</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n info item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 条信息</numerusform>
         </translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>严重性</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Object</source>
-        <translation type="unfinished">对象</translation>
+        <translation>对象</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>代码</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Title</source>
-        <translation type="unfinished">标题</translation>
+        <translation>标题</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+61"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-83"/>
         <source>Hotfolder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹管理器</translation>
     </message>
     <message>
         <location line="+23"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+48"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+6"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化传入</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation retry</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化重试</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+1"/>
         <source>Automation reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化重印</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+6"/>
         <source>Print-spool incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机传入</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderStatus.cpp" line="+6"/>
         <source>RIP hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP 热文件夹</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Folder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹状态</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>存在</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Writable</source>
-        <translation type="unfinished"></translation>
+        <translation>可写</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7491,172 +7524,173 @@ White underprint area</source>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+1"/>
         <location line="+6"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>创建所选</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Create Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>创建缺失项</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>复制路径</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+159"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>复制诊断信息</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use Workspace Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>使用工作区默认值</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prepare Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>准备文件夹</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新状态</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Select Hotfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择热文件夹</translation>
     </message>
     <message>
         <location line="+84"/>
         <location line="+27"/>
         <source>Select a folder row first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择文件夹行。</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+77"/>
         <source>Could not create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹：%1</translation>
     </message>
     <message numerus="yes">
         <location line="-66"/>
         <source>%n folder(s) created. Could not create:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已创建 %n 个文件夹。无法创建：
+%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n missing folder(s) created.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已创建 %n 个缺失的文件夹。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Folders prepared and configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已准备文件夹并保存配置。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Configuration saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存配置。</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+17"/>
         <source>Workspace path is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区路径为必填项。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not write configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入配置：%1</translation>
     </message>
     <message>
         <location filename="../designer/production/HotfolderStatus.cpp" line="-11"/>
         <source>Automation processing</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化处理中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation done</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化已完成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation error</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化错误</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation hold</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化暂停</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automation deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化已删除</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print-spool processing</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机处理中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool done</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机已完成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool error</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机错误</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool hold</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机暂停</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print-spool deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机已删除</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Missing path</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少路径</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7666,63 +7700,63 @@ White underprint area</source>
     <message>
         <location line="+7"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>不可写</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Needs create</source>
-        <translation type="unfinished"></translation>
+        <translation>需要创建</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Parent not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>父文件夹不可写</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hotfolder configuration ready: all folders exist and are writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹配置已就绪：所有文件夹均存在且可写。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hotfolder configuration needs attention: %1, %2, %3 not writable.</source>
         <extracomment>%1 and %2 are the counted texts, e.g. &quot;2 empty paths&quot; and &quot;3 missing folders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹配置需要注意：%1，%2，%3 个不可写。</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n empty path(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个空路径</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n missing folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个缺失的文件夹</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite 同步前无法准备库存文件夹。</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Could not open inventory SQLite database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开库存 SQLite 数据库：%1</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="-45"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-8"/>
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>添加介质</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7730,36 +7764,36 @@ White underprint area</source>
         <location filename="../designer/production/InventoryTables.cpp" line="-15"/>
         <location line="+15"/>
         <source>Media ID</source>
-        <translation type="unfinished"></translation>
+        <translation>介质 ID</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/InventoryTables.cpp" line="-15"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材料</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+0"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>供应商</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+0"/>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>单价</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+1"/>
         <source>Add Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>添加卷筒</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7768,117 +7802,117 @@ White underprint area</source>
         <location line="+21"/>
         <location line="+25"/>
         <source>Roll ID</source>
-        <translation type="unfinished"></translation>
+        <translation>卷筒 ID</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Initial length</source>
-        <translation type="unfinished"></translation>
+        <translation>初始长度</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+30"/>
         <source>Reorder threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>补货阈值</translation>
     </message>
     <message>
         <location line="-18"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+1"/>
         <source>Create Consumption Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>创建消耗变动</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../designer/production/InventoryTables.cpp" line="-25"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-12"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>数量</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Label length</source>
-        <translation type="unfinished"></translation>
+        <translation>标签长度</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>间隙</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup waste</source>
-        <translation type="unfinished"></translation>
+        <translation>调机损耗</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calibration waste</source>
-        <translation type="unfinished"></translation>
+        <translation>校准损耗</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remaining before</source>
-        <translation type="unfinished"></translation>
+        <translation>变动前剩余</translation>
     </message>
     <message>
         <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
         <source>The selected movement file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到所选变动文件。</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+19"/>
         <source>Only movements from the Incoming queue can be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能应用传入队列中的变动。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The selected movement does not contain a roll ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选变动不包含卷筒 ID。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The movement has an invalid quantity or length.</source>
-        <translation type="unfinished"></translation>
+        <translation>变动的数量或长度无效。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The roll stock file of this movement cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取此变动的卷筒库存文件。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The roll stock file was not found for this movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到此变动的卷筒库存文件。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>This movement has already been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>此变动已应用。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not update the roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更新卷筒库存文件。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The stock was updated, but the movement could not be archived cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>库存已更新，但无法正常归档该变动。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Inventory movement applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>已应用库存变动。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Roll stock is below reorder threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>卷筒库存低于补货阈值。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7888,44 +7922,44 @@ White underprint area</source>
     <message>
         <location filename="../designer/production/InventoryTables.cpp" line="-36"/>
         <source>Width mm</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度 (mm)</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+62"/>
         <source>Unreadable file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取的文件</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>Remaining mm</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余 (mm)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Initial mm</source>
-        <translation type="unfinished"></translation>
+        <translation>初始 (mm)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Threshold mm</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值 (mm)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>补货</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-76"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7933,22 +7967,22 @@ White underprint area</source>
         <location line="+7"/>
         <location line="+12"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>变动</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Label mm</source>
-        <translation type="unfinished"></translation>
+        <translation>标签 (mm)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Consumed mm</source>
-        <translation type="unfinished"></translation>
+        <translation>消耗 (mm)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7956,73 +7990,73 @@ White underprint area</source>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-11"/>
         <location line="+11"/>
         <source>File</source>
-        <translation type="unfinished">文件</translation>
+        <translation>文件</translation>
     </message>
     <message>
         <location line="-24"/>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>传入</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished">错误</translation>
+        <translation>错误</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>警报</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1 / %2 / %3 / %4 / %5.</source>
         <extracomment>Each of %1 to %5 is a counted text, e.g. &quot;3 media&quot;, &quot;12 rolls&quot;, &quot;4 stock movement files&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 / %3 / %4 / %5。</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n media</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 种介质</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n roll(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个卷筒</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n stock movement file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个库存变动文件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n alert(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个警报</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n low-stock roll(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个低库存卷筒</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unreadable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取：%1。</translation>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
@@ -8030,133 +8064,135 @@ White underprint area</source>
         <location line="+12"/>
         <location line="+149"/>
         <source>Media Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>介质库存</translation>
     </message>
     <message>
         <location line="-283"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>准备工作区</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Inventory Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开库存文件夹</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+1"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Apply Selected Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>应用所选变动</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+232"/>
         <source>Sync SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>同步 SQLite</translation>
     </message>
     <message>
         <location line="-217"/>
         <source>Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>介质配置文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>卷筒库存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stock Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>库存变动</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>警报</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Select Inventory Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>选择库存工作区</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Inventory workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>库存工作区已就绪。</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+8"/>
         <source>Could not prepare inventory workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备库存工作区。</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Media ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>介质 ID 只能包含字母、数字、“.”、“_”和“-”。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A media profile with this ID already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在此 ID 的介质配置文件。要替换吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write media profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入介质配置文件。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Roll ID may contain only letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>卷筒 ID 只能包含字母、数字、“.”、“_”和“-”。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A roll with this ID already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在此 ID 的卷筒。要替换吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write roll stock file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入卷筒库存文件。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Could not write inventory movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入库存变动。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Apply Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>应用变动</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select an incoming stock movement first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择一个传入的库存变动。</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Inventory database sync failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>库存数据库同步失败：
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>Inventory SQLite database synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>已同步库存 SQLite 数据库。</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Inventory database synchronized:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已同步库存数据库：
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8164,98 +8200,101 @@ White underprint area</source>
 %1
 %2 synced, %3 skipped:
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>已同步库存数据库：
+%1
+已同步 %2，已跳过 %3：
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Inventory diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制库存诊断信息。</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionData.cpp" line="+88"/>
         <source>Unable to read JSON data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 JSON 数据文件。</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+17"/>
         <source>JSON data must be an object, an array, or an object with a records array.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 数据必须是对象、数组，或带 records 数组的对象。</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>JSON parse error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 解析错误：%1</translation>
     </message>
     <message>
         <location line="+174"/>
         <location line="+113"/>
         <source>Data file is larger than 256 MB and was not inspected.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据文件大于 256 MB，未检查。</translation>
     </message>
     <message>
         <location line="-90"/>
         <source>Excel Data Source plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 数据源插件不可用。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Unable to read Excel data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 Excel 数据文件。</translation>
     </message>
     <message>
         <location line="+63"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+89"/>
         <source>No variable data file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择可变数据文件。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Data file not found. The path will still be stored in the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到数据文件。路径仍会保存在作业中。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Data file &apos;%1&apos; is not a regular file and was not inspected.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据文件“%1”不是普通文件，未检查。</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>CSV found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>找到 CSV，但在标题行之后未检测到数据记录。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>JSON found, but no object records were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>找到 JSON，但未检测到对象记录。</translation>
     </message>
     <message numerus="yes">
         <location line="-19"/>
         <source>%n CSV record(s) detected. %1, %2 separated. Queue Render Job will only include the selected range.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>检测到 %n 条 CSV 记录。%1，以 %2 分隔。“提交渲染作业”仅包含所选范围。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <location line="+26"/>
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 列</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="-17"/>
         <source>%n JSON record(s) detected. %1. Queue Render Job will only include the selected range.</source>
         <extracomment>%1 is the counted fields, e.g. &quot;4 fields&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>检测到 %n 条 JSON 记录。%1。“提交渲染作业”仅包含所选范围。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n field(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n 个字段</numerusform>
         </translation>
     </message>
@@ -8263,59 +8302,59 @@ White underprint area</source>
         <location line="+11"/>
         <source>%n Excel record(s) detected. %1. Queue Render Job will only include the selected range.</source>
         <extracomment>%1 is the counted columns, e.g. &quot;4 columns&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>检测到 %n 条 Excel 记录。%1。“提交渲染作业”仅包含所选范围。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Excel found, but no data records were detected after the header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>找到 Excel，但在标题行之后未检测到数据记录。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Non-CSV/JSON/Excel data file selected. It will be passed by path for the automation pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选数据文件不是 CSV/JSON/Excel。它将以路径形式传递给自动化流程。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>File path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径：%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Header: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>标题：%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>字段：%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>列：%1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>所选记录 %1：%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Last selected record %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>最后所选记录 %1：%2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Estimated labels: %1 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>预计标签数：%1 / 5000。符合短版目标。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
-        <translation type="unfinished"></translation>
+        <translation>预计标签数：%1 / 5000。超出短版目标；加入队列前需要确认。</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
@@ -8326,510 +8365,523 @@ White underprint area</source>
         <location line="+17"/>
         <location filename="../designer/production/TicketExports.cpp" line="+22"/>
         <source>Production Job Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>生产工单</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Could not create production package folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建生产包文件夹：
+%1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not write production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入生产包：
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not write package preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入包的印前检查：
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not write data sample in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在生产包中写入数据示例：
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not copy data source into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将数据源复制到生产包：
+%1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not copy label document into production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将标签文档复制到生产包：
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not write version snapshot in production package:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在生产包中写入版本快照：
+%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Could not write package README:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入包的 README：
+%1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Could not verify package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法校验包文件：
+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not hash package file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法计算包文件的哈希值：
+%1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Could not write package manifest:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入包清单：
+%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Select Production Package Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择生产包文件夹</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Production package saved</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存生产包</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production package saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>生产包已保存到：
+%1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPreflight.cpp" line="+38"/>
         <source>OKI sheet media profile loaded from external JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从外部 JSON 加载 OKI 单张介质配置文件。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generic OKI sheet media preset. For production, import the official OKI media definitions or a calibrated shop profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>通用 OKI 单张介质预设。用于生产时，请导入 OKI 官方介质定义或经过校准的本厂配置文件。</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionPrinterMedia.cpp" line="+77"/>
         <source>%1 (external)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（外部）</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Material: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>材料：%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件：%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
         <source>Custom media</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义介质</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No external OKI media profile loaded. Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未加载外部 OKI 介质配置文件。文件夹：%1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n external profile(s) loaded from %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已从 %1 加载 %n 个外部配置文件</numerusform>
         </translation>
     </message>
     <message>
         <location line="+122"/>
         <source>Custom printer. No structured printer profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义打印机。未加载结构化打印机配置文件。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>白墨：%1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printer width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机宽度：%1 mm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media: %1, %2 mm, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>介质：%1，%2 mm，%3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Feed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>进纸：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>格式：%1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionProof.cpp" line="+57"/>
         <location filename="../designer/production/ProductionReadiness.cpp" line="+104"/>
         <source>Approved BAT proof is required before queueing production.</source>
-        <translation type="unfinished"></translation>
+        <translation>加入生产队列前需要已批准的 BAT 校样。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved BAT proof file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开已批准的 BAT 校样文件。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>BAT proof file format is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>BAT 校样文件格式无效。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BAT proof exists but is not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>BAT 校样存在，但尚未批准。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved BAT proof must be selected from the proofs/approved folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须从 proofs/approved 文件夹中选择已批准的 BAT 校样。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Approved BAT proof token is expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>已批准的 BAT 校样令牌已过期。</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-90"/>
         <source>Default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>默认打印机</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>未完成作业</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>(no output)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无输出）</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>超时</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>错误 %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>数量</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Newest file</source>
-        <translation type="unfinished"></translation>
+        <translation>最新文件</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+18"/>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>作业</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Backend job</source>
-        <translation type="unfinished"></translation>
+        <translation>后端作业</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>假脱机程序</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>Age (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>时长 (秒)</translation>
     </message>
     <message>
         <location line="-7"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-11"/>
         <location line="+1"/>
         <source>Not before</source>
-        <translation type="unfinished"></translation>
+        <translation>最早开始时间</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>事件</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Path / Target</source>
-        <translation type="unfinished"></translation>
+        <translation>路径 / 目标</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>已排队：%1 | 等待预定时间：%2 | 处理中：%3 | 错误：%4 | 停滞处理：%5</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Open in spooler</source>
-        <translation type="unfinished"></translation>
+        <translation>假脱机中未完成</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not open / done</source>
-        <translation type="unfinished"></translation>
+        <translation>不在假脱机中 / 已完成</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Could not read selected job:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取所选作业：
+%1</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-122"/>
         <source>Production queue audit failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>生产队列审核失败。</translation>
     </message>
     <message>
         <location line="+64"/>
         <location line="+206"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>生产队列审核</translation>
     </message>
     <message>
         <location line="-319"/>
         <source>Queues</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Operator Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员作业</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search jobs, files, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索作业、文件、路径...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索作业</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+112"/>
         <source>All queues</source>
-        <translation type="unfinished"></translation>
+        <translation>所有队列</translation>
     </message>
     <message>
         <location line="-111"/>
         <source>Queue filter</source>
-        <translation type="unfinished"></translation>
+        <translation>队列筛选</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Selected Job Details</source>
-        <translation type="unfinished"></translation>
+        <translation>所选作业详细信息</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select a job to inspect its JSON payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择作业以查看其 JSON 负载。</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+257"/>
         <source>Copy Job Path</source>
-        <translation type="unfinished"></translation>
+        <translation>复制作业路径</translation>
     </message>
     <message>
         <location line="-256"/>
         <location line="+266"/>
         <source>Open Job Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开作业文件夹</translation>
     </message>
     <message>
         <location line="-258"/>
         <source>Stale Processing Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>停滞的处理中作业</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Recent Production Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的生产日志</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Search logs, jobs, paths...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索日志、作业、路径...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search logs</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索日志</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected job only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅所选作业</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printer Spooler Status</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机假脱机程序状态</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Refresh Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新打印机状态</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Printer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>复制打印机状态</translation>
     </message>
     <message>
         <location line="+198"/>
         <location line="+29"/>
         <location line="+10"/>
         <source>Select a job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择作业。</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>原因：</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>The production queue audit plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>生产队列审核插件不可用。</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
         <source>Print-spool payload is outside the workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机负载位于工作区之外。</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Could not read print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取打印假脱机附属文件。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not move print-spool payload to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将打印假脱机负载移动到 %1。</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Could not write print-spool sidecar to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将打印假脱机附属文件写入 %1。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not remove original print-spool sidecar.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除原始打印假脱机附属文件。</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Could not prioritize selected job.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法优先处理所选作业。</translation>
     </message>
     <message>
         <location line="-196"/>
@@ -8837,45 +8889,45 @@ White underprint area</source>
         <location line="+56"/>
         <location line="+30"/>
         <source>Selected job file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选作业文件不存在。</translation>
     </message>
     <message>
         <location line="-83"/>
         <location line="+109"/>
         <source>Could not read selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取所选作业文件。</translation>
     </message>
     <message>
         <location line="-106"/>
         <location line="+109"/>
         <source>Selected job is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选作业不是有效的 JSON 对象。</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+6"/>
         <source>Could not copy print-spool payload.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制打印假脱机负载。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not create duplicate job.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建再制作业。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Could not copy job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将作业复制到 %1。</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Could not move job to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将作业移动到 %1。</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Could not update selected job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更新所选作业文件。</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8895,405 +8947,405 @@ White underprint area</source>
     <message>
         <location line="+17"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>优先</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reprint</source>
-        <translation type="unfinished"></translation>
+        <translation>重印</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Pause Job</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停作业</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel Job</source>
-        <translation type="unfinished"></translation>
+        <translation>取消作业</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete Job</source>
-        <translation type="unfinished"></translation>
+        <translation>删除作业</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Priority can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>优先只能应用于传入的作业。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause can only be applied to incoming jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停只能应用于传入的作业。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause is not available for legacy hot-folder jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>旧版热文件夹作业无法暂停。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resume can only be applied to held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复只能应用于暂停的作业。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete can only be applied to incoming or held jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除只能应用于传入或暂停的作业。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reprint is not available for print-spool jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印假脱机作业无法重印。</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionReadiness.cpp" line="-5"/>
         <source>Save the label document before queueing a render job.</source>
-        <translation type="unfinished"></translation>
+        <translation>提交渲染作业前，请先保存标签文档。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The selected data file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到所选数据文件。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected data file has no detected data records.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选数据文件中未检测到数据记录。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Label width %1 mm exceeds selected printer maximum width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签宽度 %1 mm 超过所选打印机的最大宽度 %2 mm。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Label width %1 mm exceeds selected media width %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签宽度 %1 mm 超过所选介质宽度 %2 mm。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The document uses white ink objects but the selected printer profile has no white channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>文档使用了白墨对象，但所选打印机配置文件没有白墨通道。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The estimated run is above the 5000-label short-run target.</source>
-        <translation type="unfinished"></translation>
+        <translation>预计印量超过 5000 张标签的短版目标。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media/profile is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定介质/配置文件。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OKI CMYK sheet printer is using a generic media preset; use an external OKI media JSON profile for production calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI CMYK 单张打印机正在使用通用介质预设；生产校准请使用外部 OKI 介质 JSON 配置文件。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>External OKI media profile has no destination ICC path; color output will rely on the driver/default profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 OKI 介质配置文件没有目标 ICC 路径；颜色输出将依赖驱动/默认配置文件。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>External OKI media ICC profile was not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到外部 OKI 介质 ICC 配置文件：%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operator/workstation is not specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定操作员/工作站。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Quillmark production readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark 生产就绪情况</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文档：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Untitled</source>
-        <translation type="unfinished">未命名</translation>
+        <translation>未命名</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target printer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目标打印机：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Media: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>介质：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OKI sheet media profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI 单张介质配置文件：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>external JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 JSON</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>generic preset</source>
-        <translation type="unfinished"></translation>
+        <translation>通用预设</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>missing file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少文件：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OKI sheet ICC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI 单张 ICC：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Label width: %1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>标签宽度：%1 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>路线：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BAT approval: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>BAT 审批：%1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>unknown</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>BAT file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>BAT 文件：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>数量：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected records: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>所选记录：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated labels: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>预计标签数：%1 / 5000</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queueable</source>
-        <translation type="unfinished"></translation>
+        <translation>可排队</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>已阻止</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Blocking issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>阻塞性问题：</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Needs attention before Queue Render Job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>“提交渲染作业”前需要注意：%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Queueable with warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>可排队（有警告）：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+93"/>
         <source>Ready for production queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以加入生产队列。</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>为 5000 张以下的个性化彩色短版印刷准备可移植的生产工单。</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Other</source>
-        <translation type="unfinished">其他</translation>
+        <translation>其他</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target printer</source>
-        <translation type="unfinished"></translation>
+        <translation>目标打印机</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ORVO RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVO RIP 热文件夹 / NanoPi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Official printer driver</source>
-        <translation type="unfinished"></translation>
+        <translation>官方打印机驱动</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF/TIFF handoff</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF/TIFF 交付</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅加入队列</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production route</source>
-        <translation type="unfinished"></translation>
+        <translation>生产路线</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>计划</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Custom media/profile, e.g. gloss PP 76x51, die-cut roll</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义介质/配置文件，例如光面 PP 76x51、模切卷筒</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>介质</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy Example</source>
-        <translation type="unfinished"></translation>
+        <translation>复制示例</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OKI media profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI 介质配置文件</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paper source for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI C651/C844 等单张进纸打印机的纸张来源。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sheet format for sheet-fed printers such as OKI C651/C844.</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI C651/C844 等单张进纸打印机的单张格式。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Source</source>
-        <translation type="unfinished">数据源</translation>
+        <translation>纸张来源</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sheet feed</source>
-        <translation type="unfinished"></translation>
+        <translation>单张进纸</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No printer profile loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>未加载打印机配置文件。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机配置文件</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Operator or workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员或工作站</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Require approved BAT</source>
-        <translation type="unfinished"></translation>
+        <translation>要求已批准的 BAT</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Approved proof JSON from Tools &gt; Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>来自“工具 &gt; 校样审批”的已批准校样 JSON</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Proof approval</source>
-        <translation type="unfinished"></translation>
+        <translation>校样审批</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>CSV / Excel / JSON data file used for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>本次印刷使用的 CSV / Excel / JSON 数据文件</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9301,524 +9353,534 @@ White underprint area</source>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
-        <translation type="unfinished"></translation>
+        <translation>数据文件</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Data status</source>
-        <translation type="unfinished"></translation>
+        <translation>数据状态</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>CSV header and first record preview</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 标题和第一条记录预览</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data sample</source>
-        <translation type="unfinished"></translation>
+        <translation>数据示例</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>起始</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Records</source>
-        <translation type="unfinished">记录</translation>
+        <translation>记录</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Estimated labels: 500 / 5000. Short-run target OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>预计标签数：500 / 5000。符合短版目标。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Run estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>印量估算</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪情况</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Operator notes: proof required, substrate batch, calibration, delivery, reprint reason...</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员备注：需要校样、基材批次、校准、交付、重印原因...</translation>
     </message>
     <message>
         <location line="-137"/>
         <source>Ticket preview</source>
-        <translation type="unfinished"></translation>
+        <translation>工单预览</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-15"/>
         <source>%n label(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 张标签</numerusform>
         </translation>
     </message>
     <message>
         <location line="+173"/>
         <source>Copy JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 JSON</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Data Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>复制数据示例</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>复制就绪情况</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save Readiness...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存就绪情况...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>复制印前检查</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Preflight...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存印前检查...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>复制版本快照</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save Version Snapshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存版本快照...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 JSON...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Package...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存包...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Queue Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>提交工单</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Queue Render Job</source>
-        <translation type="unfinished"></translation>
+        <translation>提交渲染作业</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+42"/>
         <source>Separations Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>分色预览...</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+2"/>
         <source>Hotfolder Manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹管理器...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Data sample copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制数据示例</translation>
     </message>
     <message>
         <location line="+210"/>
         <source>Production readiness copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制生产就绪情况</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Production preflight copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制生产印前检查</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Select Approved BAT Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>选择已批准的 BAT 校样</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof approval JSON (*.proof.json *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>校样审批 JSON (*.proof.json *.json);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select Production Data</source>
-        <translation type="unfinished"></translation>
+        <translation>选择生产数据</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data files (*.csv *.xlsx *.json);;CSV files (*.csv);;Excel files (*.xlsx);;JSON files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>数据文件 (*.csv *.xlsx *.json);;CSV 文件 (*.csv);;Excel 文件 (*.xlsx);;JSON 文件 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+9"/>
         <source>OKI Media Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>OKI 介质配置文件</translation>
     </message>
     <message>
         <location line="-8"/>
         <location line="+11"/>
         <source>Could not prepare OKI media profiles folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备 OKI 介质配置文件文件夹。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The bundled OKI media profile example was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到附带的 OKI 介质配置文件示例。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The example already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>示例已存在。要替换吗？</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not copy the OKI media profile example.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制 OKI 介质配置文件示例。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Example copied to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>示例已复制到：
+%1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Could not prepare automation incoming folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备自动化传入文件夹：
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not queue file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件加入队列：
+%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The label must be saved before queuing a render job. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>提交渲染作业前必须保存标签。要立即保存吗？</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Render job was not queued because the label is still unsaved or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>标签仍未保存或已修改，未提交渲染作业。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Render job was not queued:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未提交渲染作业：
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>此作业预计 %1 张标签，超过 5000 张的短版目标。仍要加入队列吗？</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Render job queued</source>
-        <translation type="unfinished"></translation>
+        <translation>已提交渲染作业</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Render job queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染作业已提交到：
+%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Production ticket queued</source>
-        <translation type="unfinished"></translation>
+        <translation>已提交生产工单</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production ticket queued in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>生产工单已提交到：
+%1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Create or open a label before preparing a production ticket.</source>
-        <translation type="unfinished"></translation>
+        <translation>准备生产工单前，请创建或打开标签。</translation>
     </message>
     <message>
         <location filename="../designer/production/ProductionTicketExports.cpp" line="+114"/>
         <source>Version snapshot copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制版本快照</translation>
     </message>
     <message>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-124"/>
         <source>Short Run Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>短版助手</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Short run checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>短版检查清单</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Quantity: %1 / 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>- 数量：%1 / 5000</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Current label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 当前标签：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>已打开</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation type="unfinished"></translation>
+        <translation>缺失 - 请从模板和素材库创建</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 数据文件：%1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- White mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 白墨模式：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- 目标：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recommended flow</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐流程</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Create or open a short-run color template.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 创建或打开短版彩色模板。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Prepare CSV/Excel data and verify record preview in Merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 准备 CSV/Excel 数据，并在数据合并中核对记录预览。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Preview white/spot separations before RIP export.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 在 RIP 导出前预览白墨/专色分色。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4. Confirm hotfolder paths and send a small proof job first.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. 确认热文件夹路径，并先发送一个小型校样作业。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5. Run the batch and keep the job in history for reprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. 运行批处理，并将作业保留在历史记录中以便重印。</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Prepare a short personalized color run under 5000 labels: choose a template, attach data, check white ink/RIP readiness, then send to production.</source>
-        <translation type="unfinished"></translation>
+        <translation>准备 5000 张以下的个性化彩色短版印刷：选择模板、附加数据、检查白墨/RIP 就绪情况，然后发送到生产。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Run quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷数量</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>CSV or Excel file for personalized data</source>
-        <translation type="unfinished"></translation>
+        <translation>用于个性化数据的 CSV 或 Excel 文件</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No white ink</source>
-        <translation type="unfinished"></translation>
+        <translation>无白墨</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>White under all artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>所有图稿下方铺白墨</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White by object settings</source>
-        <translation type="unfinished"></translation>
+        <translation>按对象设置铺白墨</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot white / Pantone-style mask</source>
-        <translation type="unfinished"></translation>
+        <translation>专色白 / Pantone 式蒙版</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White mode</source>
-        <translation type="unfinished"></translation>
+        <translation>白墨模式</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>External RIP hotfolder / NanoPi</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 RIP 热文件夹 / NanoPi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>macOS/CUPS printer backend</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS/CUPS 打印机后端</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Production queue only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅生产队列</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Destination</source>
-        <translation type="unfinished">目标</translation>
+        <translation>目标</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>检查清单</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Template Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>模板库...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Merge Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>打开数据合并预览</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Copy Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>复制检查清单</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select Short Run Data</source>
-        <translation type="unfinished"></translation>
+        <translation>选择短版数据</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data files (*.csv *.xlsx);;CSV files (*.csv);;Excel files (*.xlsx);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>数据文件 (*.csv *.xlsx);;CSV 文件 (*.csv);;Excel 文件 (*.xlsx);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Create or open a label before opening Merge preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开数据合并预览前，请创建或打开标签。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Create or open a label before previewing separations.</source>
-        <translation type="unfinished"></translation>
+        <translation>预览分色前，请创建或打开标签。</translation>
     </message>
     <message>
         <location filename="../designer/production/TicketExports.cpp" line="-35"/>
         <source>Save Production Readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>保存生产就绪情况</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished">文本文件 (*.txt);;所有文件 (*)</translation>
+        <translation>文本文件 (*.txt);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Production readiness saved</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存生产就绪情况</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production readiness:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入生产就绪情况：
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Production Preflight</source>
-        <translation type="unfinished"></translation>
+        <translation>保存生产印前检查</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production preflight saved</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存生产印前检查</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production preflight:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入生产印前检查：
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Version Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>保存版本快照</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version snapshot saved</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存版本快照</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write version snapshot:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入版本快照：
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Production Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>保存生产工单</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Production ticket saved</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存生产工单</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not write production ticket:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入生产工单：
+%1</translation>
     </message>
 </context>
 <context>
@@ -9839,47 +9901,47 @@ White underprint area</source>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
         <source>Create Manual E-commerce Order</source>
-        <translation type="unfinished"></translation>
+        <translation>创建手动电子商务订单</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Proof required before production</source>
-        <translation type="unfinished"></translation>
+        <translation>生产前需要校样</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Source</source>
-        <translation type="unfinished">数据源</translation>
+        <translation>订单来源</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>订单 ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>模板 ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>数量</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>客户</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>变量 JSON</translation>
     </message>
 </context>
 <context>
@@ -10957,277 +11019,277 @@ White underprint area</source>
         <location filename="../designer/frontends/PluginManagerDialog.cpp" line="+98"/>
         <location line="+410"/>
         <source>Plugin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>插件管理器</translation>
     </message>
     <message>
         <location line="-406"/>
         <source>Install Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>安装插件…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install a plugin from a local directory</source>
-        <translation type="unfinished"></translation>
+        <translation>从本地目录安装插件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Plugins Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开插件文件夹</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the user plugins directory in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Finder 中打开用户插件目录</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>插件</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished">类型</translation>
+        <translation>类型</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Version</source>
-        <translation type="unfinished">版本</translation>
+        <translation>版本</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>供应商</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>功能</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>依赖项</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>已发现</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incompatible</source>
-        <translation type="unfinished"></translation>
+        <translation>不兼容</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已禁用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing dependency</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少依赖项</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing binary</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少二进制文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>加载失败</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>已加载</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Required by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>被以下插件依赖：%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Only user-installed plugins can be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>只能删除用户安装的插件</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The selected directory overlaps the user plugins folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选目录与用户插件文件夹重叠。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Scanning %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描 %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No plugins found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中未找到插件</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Actions ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>操作 ▾</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Actions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的操作</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Finder 中显示</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit manifest (plugin.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑插件清单 (plugin.json)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete Plugin…</source>
-        <translation type="unfinished"></translation>
+        <translation>删除插件…</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Cannot disable &apos;%1&apos;: required by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法禁用“%1”：%2 依赖它</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Disabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已禁用位于 %1 的插件</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enabled plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用位于 %1 的插件</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not disable plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法禁用位于 %1 的插件</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Could not enable plugin at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启用位于 %1 的插件</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>删除插件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to permanently delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要永久删除“%1”吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目录：%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to delete plugin directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除插件目录：%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Deleted plugin &apos;%1&apos; from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已从 %2 删除插件“%1”</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Install Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>安装插件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Plugin Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>选择插件目录</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The selected directory does not contain a plugin.json manifest.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选目录不包含插件清单 plugin.json。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>A plugin named &quot;%1&quot; already exists in the user plugins folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户插件文件夹中已存在名为“%1”的插件。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>要覆盖吗？</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Failed to copy plugin from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将插件从 %1 复制到 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not copy the plugin directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制插件目录。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check write permissions on:</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查以下位置的写入权限：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Installed plugin from %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装插件：%1 → %2</translation>
     </message>
 </context>
 <context>
@@ -11237,7 +11299,7 @@ White underprint area</source>
         <source>(Will print a total of %n item(s) on %1.)</source>
         <extracomment>%1 is the counted pages, e.g. &quot;2 pages&quot;.</extracomment>
         <translation>
-            <numerusform>（将在 %1上共打印 %n 项。）</numerusform>
+            <numerusform>（将在 %1 上共打印 %n 项。）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -11312,194 +11374,195 @@ White underprint area</source>
         <location filename="../designer/frontends/PrinterCalibrationDialog.cpp" line="+46"/>
         <location line="+303"/>
         <source>Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机校准</translation>
     </message>
     <message>
         <location line="-296"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Printer model:</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机型号：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calibration target:</source>
-        <translation type="unfinished"></translation>
+        <translation>校准图：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Media profile id:</source>
-        <translation type="unfinished"></translation>
+        <translation>介质配置文件 ID：</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Measured values</source>
-        <translation type="unfinished"></translation>
+        <translation>测量值</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Offset X:</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移 X：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Offset Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移 Y：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale X:</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放 X：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放 Y：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White spread/choke:</source>
-        <translation type="unfinished"></translation>
+        <translation>白墨扩展/收缩：</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calibration result</source>
-        <translation type="unfinished"></translation>
+        <translation>校准结果</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Target PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出校准图 PDF...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入配置文件...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load Local Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>加载本地配置文件...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出配置文件...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Local Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>保存本地配置文件</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准插件不可用。</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Could not write the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入校准配置文件。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not read the calibration profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取校准配置文件。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unsupported calibration profile format.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的校准配置文件格式。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The calibration profile printer model is not supported by the current plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前插件不支持该校准配置文件的打印机型号。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The calibration profile target is not supported by the selected printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选打印机型号不支持该校准配置文件的校准图。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Import Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>导入校准配置文件</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>导出校准配置文件</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>保存校准配置文件</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+17"/>
         <source>Could not locate the application data directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到应用程序数据目录。</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Could not create the calibration profile directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建校准配置文件目录。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saved calibration profile:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存校准配置文件：
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Load Local Calibration Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>加载本地校准配置文件</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No local calibration profile has been saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未保存本地校准配置文件。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calibration profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>校准配置文件：</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export Calibration Target</source>
-        <translation type="unfinished"></translation>
+        <translation>导出校准图</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No calibration target is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择校准图。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Could not write the calibration target PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入校准图 PDF。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The printer calibration plugin is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机校准插件不可用。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The printer calibration plugin does not expose any supported printer model.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机校准插件未提供任何受支持的打印机型号。</translation>
     </message>
 </context>
 <context>
@@ -11511,39 +11574,39 @@ White underprint area</source>
         <location line="+47"/>
         <location line="+3"/>
         <source>Proof Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>校样审批</translation>
     </message>
     <message>
         <location line="-220"/>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browse...</source>
-        <translation type="unfinished">浏览...</translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prepare Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>准备工作区</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Proof Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开校样文件夹</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+96"/>
         <location line="+6"/>
         <source>Create Proof</source>
-        <translation type="unfinished"></translation>
+        <translation>创建校样</translation>
     </message>
     <message>
         <location line="-101"/>
@@ -11551,27 +11614,27 @@ White underprint area</source>
         <location line="+12"/>
         <location line="+4"/>
         <source>Import Proof JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>导入校样 JSON</translation>
     </message>
     <message>
         <location line="-121"/>
         <source>Mark Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>标记为已发送</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>批准</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expire</source>
-        <translation type="unfinished"></translation>
+        <translation>设为过期</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11579,83 +11642,83 @@ White underprint area</source>
         <location line="+5"/>
         <location line="+4"/>
         <source>Generate Secure Link</source>
-        <translation type="unfinished"></translation>
+        <translation>生成安全链接</translation>
     </message>
     <message>
         <location line="-172"/>
         <source>Open Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>打开素材</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Copy Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>复制诊断信息</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Proof ID</source>
-        <translation type="unfinished"></translation>
+        <translation>校样 ID</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>客户</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>订单</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>素材</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished">文件</translation>
+        <translation>文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof details</source>
-        <translation type="unfinished"></translation>
+        <translation>校样详细信息</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Proof Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>选择校样工作区</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proof workspace is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>校样工作区已就绪。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not prepare proof workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备校样工作区。</translation>
     </message>
     <message numerus="yes">
         <location line="+76"/>
         <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>共 %n 个校样文件。请选择要查看、发送、批准或拒绝的校样。</numerusform>
         </translation>
     </message>
     <message>
@@ -11664,75 +11727,76 @@ White underprint area</source>
         <location line="+53"/>
         <source>Proof has validation errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>校样存在校验错误：
+%1</translation>
     </message>
     <message>
         <location line="-69"/>
         <source>Could not write proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入校样。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>JSON files (*.json *.proof.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 文件 (*.json *.proof.json);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+4"/>
         <source>Could not import proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入校样。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Another proof already uses the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个校样已在使用文件 %1。</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+21"/>
         <location line="+31"/>
         <source>Select a proof first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择校样。</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Target file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件已存在。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not update proof.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更新校样。</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Could not write the proof portal page.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入校样门户页面。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not update proof with approval link metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法用审批链接元数据更新校样。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Proof approval link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制校样审批链接。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Proof asset was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到校样素材。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Only PDF, PNG and JPEG assets inside the workspace can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能打开工作区内的 PDF、PNG 和 JPEG 素材。</translation>
     </message>
     <message>
         <location line="-210"/>
         <source>Proof diagnostic copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制校样诊断信息。</translation>
     </message>
 </context>
 <context>
@@ -11788,59 +11852,59 @@ White underprint area</source>
     <message>
         <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-149"/>
         <source>Separations Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>分色预览</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白墨</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Generated white ink mask</source>
-        <translation type="unfinished"></translation>
+        <translation>生成的白墨蒙版</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>专色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1% tint</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% 色调</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No label document is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有打开的标签文档。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>No white ink or spot/Pantone separation is currently used in this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文档当前未使用白墨或专色/Pantone 分色。</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n separation(s), preview rasterized at %1 dpi.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个分色，预览以 %1 dpi 栅格化。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No separation selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择分色</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 - %2 - %3 x %4 px at %5 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3 x %4 px，%5 dpi</translation>
     </message>
 </context>
 <context>
@@ -11856,27 +11920,27 @@ White underprint area</source>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+26"/>
         <source>Add SKU Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 SKU 映射</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>SKU</source>
-        <translation type="unfinished"></translation>
+        <translation>SKU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Template ID</source>
-        <translation type="unfinished"></translation>
+        <translation>模板 ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default route</source>
-        <translation type="unfinished"></translation>
+        <translation>默认路线</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default variables JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>默认变量 JSON</translation>
     </message>
 </context>
 <context>
@@ -12089,12 +12153,12 @@ White underprint area</source>
     <message>
         <location line="+49"/>
         <source>Audit log %1 is not a regular file; the record was not written.</source>
-        <translation>审计日志 %1 不是普通文件；记录未写入。</translation>
+        <translation>审核日志 %1 不是普通文件；记录未写入。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Audit log %1 could not be written; the record was not written.</source>
-        <translation>无法写入审计日志 %1；记录未写入。</translation>
+        <translation>无法写入审核日志 %1；记录未写入。</translation>
     </message>
 </context>
 <context>
