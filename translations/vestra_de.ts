@@ -1550,9 +1550,37 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+19"/>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shortcut</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="+236"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="+238"/>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
@@ -2052,7 +2080,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+677"/>
+        <location line="+673"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2060,7 +2088,7 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Vorlagen- und Ressourcenbibliothek</translation>
     </message>
     <message>
-        <location line="-722"/>
+        <location line="-718"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>Vorlagen, Ressourcen, Branchen, Funktionen suchen...</translation>
     </message>
@@ -2180,26 +2208,24 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Die ausgewählte Ressource (wiederverwendbares Objekt) ist leer oder ungültig.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+35"/>
         <source>Select one or more objects in the document before saving a reusable object.</source>
         <translation>Wählen Sie ein oder mehrere Objekte im Dokument aus, bevor Sie ein wiederverwendbares Objekt speichern.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+59"/>
+        <location line="-17"/>
         <source>Could not resolve the reusable object library folder.</source>
         <translation>Der Bibliotheksordner für wiederverwendbare Objekte konnte nicht ermittelt werden.</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+59"/>
+        <location line="+6"/>
         <source>Could not create the reusable object library folder:
 %1</source>
         <translation>Der Bibliotheksordner für wiederverwendbare Objekte konnte nicht erstellt werden:
 %1</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="+17"/>
         <source>Save Reusable Object</source>
         <translation>Wiederverwendbares Objekt speichern</translation>
     </message>
@@ -2239,7 +2265,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+86"/>
+        <location line="+75"/>
         <source>The selected file is not a valid reusable object asset.</source>
         <translation>Die ausgewählte Datei ist keine gültige Ressource mit einem wiederverwendbaren Objekt.</translation>
     </message>
@@ -3324,7 +3350,7 @@ Weißer Unterdruckbereich</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+30"/>
+        <location filename="../designer/shell/Startup.cpp" line="+34"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4450,12 +4476,11 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="-271"/>
-        <location line="+273"/>
         <source>Guides</source>
         <translation>Hilfslinien</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="+79"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>Auswahl auf alle Objekte derselben Gruppe erweitern</translation>
     </message>
@@ -4791,7 +4816,7 @@ Weißer Unterdruckbereich</translation>
         <translation>B&amp;eenden</translation>
     </message>
     <message>
-        <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
+        <location filename="../designer/shell/ActionEnabling.cpp" line="+214"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
@@ -5388,7 +5413,13 @@ Weißer Unterdruckbereich</translation>
         <translation>Über Quillmark</translation>
     </message>
     <message>
-        <location line="+459"/>
+        <location line="+109"/>
+        <source>Guides</source>
+        <comment>submenu of the View menu</comment>
+        <translation>Hilfslinien</translation>
+    </message>
+    <message>
+        <location line="+350"/>
         <source>Objects</source>
         <translation>Objekte</translation>
     </message>
@@ -8235,7 +8266,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Bestandsdiagnose kopiert.</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionData.cpp" line="+88"/>
+        <location filename="../designer/production/ProductionData.cpp" line="+98"/>
         <source>Unable to read JSON data file.</source>
         <translation>Die JSON-Datendatei kann nicht gelesen werden.</translation>
     </message>
@@ -8300,8 +8331,26 @@ Weißer Unterdruckbereich</translation>
             <numerusform>%n CSV-Datensätze erkannt. %1, Trennzeichen %2. „Renderauftrag einreihen“ übernimmt nur den ausgewählten Bereich.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="-321"/>
+        <source>semicolon</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tab</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>comma</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>Komma</translation>
+    </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+321"/>
         <location line="+26"/>
         <source>%n column(s)</source>
         <translation>
@@ -12193,7 +12242,7 @@ Weißer Unterdruckbereich</translation>
 <context>
     <name>vestra::UsersRoles</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="-172"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="-173"/>
         <source>Operators store %1 was not read (%2); every command that needs a permission is refused.</source>
         <translation>Das Bedienerregister %1 wurde nicht gelesen (%2); jeder Befehl, der eine Berechtigung erfordert, wird abgelehnt.</translation>
     </message>
@@ -12367,7 +12416,7 @@ Weißer Unterdruckbereich</translation>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+322"/>
+        <location filename="../model/ModelImageObject.cpp" line="+321"/>
         <source>No image</source>
         <translation>Kein Bild</translation>
     </message>

@@ -195,7 +195,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../designer/production/ProductionData.cpp" line="+398"/>
+        <location filename="../designer/production/ProductionData.cpp" line="+408"/>
         <source>%n CSV record(s) detected. %1, %2 separated. Queue Render Job will only include the selected range.</source>
         <translation>
             <numerusform>%n CSV record detected. %1, %2 separated. Queue Render Job will only include the selected range.</numerusform>

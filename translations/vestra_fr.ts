@@ -1550,9 +1550,37 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+19"/>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="+236"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="+238"/>
         <source>unknown</source>
         <translation>inconnu</translation>
     </message>
@@ -2052,7 +2080,7 @@ Droit requis : %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+677"/>
+        <location line="+673"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2060,7 +2088,7 @@ Droit requis : %3</translation>
         <translation>Bibliothèque de modèles et de ressources</translation>
     </message>
     <message>
-        <location line="-722"/>
+        <location line="-718"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>Rechercher modèles, ressources, secteurs, fonctions...</translation>
     </message>
@@ -2180,26 +2208,24 @@ Droit requis : %3</translation>
         <translation>La ressource d&apos;objet réutilisable sélectionnée est vide ou non valide.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+35"/>
         <source>Select one or more objects in the document before saving a reusable object.</source>
         <translation>Sélectionnez un ou plusieurs objets dans le document avant d&apos;enregistrer un objet réutilisable.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+59"/>
+        <location line="-17"/>
         <source>Could not resolve the reusable object library folder.</source>
         <translation>Impossible de déterminer le dossier de la bibliothèque d&apos;objets réutilisables.</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+59"/>
+        <location line="+6"/>
         <source>Could not create the reusable object library folder:
 %1</source>
         <translation>Impossible de créer le dossier de la bibliothèque d&apos;objets réutilisables :
 %1</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="+17"/>
         <source>Save Reusable Object</source>
         <translation>Enregistrer l&apos;objet réutilisable</translation>
     </message>
@@ -2239,7 +2265,7 @@ Droit requis : %3</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+86"/>
+        <location line="+75"/>
         <source>The selected file is not a valid reusable object asset.</source>
         <translation>Le fichier sélectionné n&apos;est pas une ressource d&apos;objet réutilisable valide.</translation>
     </message>
@@ -3324,7 +3350,7 @@ Zone de sous-impression blanche</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+30"/>
+        <location filename="../designer/shell/Startup.cpp" line="+34"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4450,12 +4476,11 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="-271"/>
-        <location line="+273"/>
         <source>Guides</source>
         <translation>Repères</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="+79"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>Étendre la sélection à tous les objets du même groupe</translation>
     </message>
@@ -4791,7 +4816,7 @@ Zone de sous-impression blanche</translation>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
+        <location filename="../designer/shell/ActionEnabling.cpp" line="+214"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
@@ -5388,7 +5413,13 @@ Zone de sous-impression blanche</translation>
         <translation>À propos de Quillmark</translation>
     </message>
     <message>
-        <location line="+459"/>
+        <location line="+109"/>
+        <source>Guides</source>
+        <comment>submenu of the View menu</comment>
+        <translation>Repères</translation>
+    </message>
+    <message>
+        <location line="+350"/>
         <source>Objects</source>
         <translation>Objets</translation>
     </message>
@@ -8235,7 +8266,7 @@ Zone de sous-impression blanche</translation>
         <translation>Diagnostic du stock copié.</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionData.cpp" line="+88"/>
+        <location filename="../designer/production/ProductionData.cpp" line="+98"/>
         <source>Unable to read JSON data file.</source>
         <translation>Impossible de lire le fichier de données JSON.</translation>
     </message>
@@ -8300,8 +8331,26 @@ Zone de sous-impression blanche</translation>
             <numerusform>%n enregistrements CSV détectés. %1, séparateur : %2. « Ajouter à la file de rendu » n&apos;inclura que la plage sélectionnée.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="-321"/>
+        <source>semicolon</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>point-virgule</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tab</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>comma</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>virgule</translation>
+    </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+321"/>
         <location line="+26"/>
         <source>%n column(s)</source>
         <translation>
@@ -12193,7 +12242,7 @@ Zone de sous-impression blanche</translation>
 <context>
     <name>vestra::UsersRoles</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="-172"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="-173"/>
         <source>Operators store %1 was not read (%2); every command that needs a permission is refused.</source>
         <translation>Le registre des opérateurs %1 n&apos;a pas été lu (%2) ; toute commande qui exige un droit est refusée.</translation>
     </message>
@@ -12367,7 +12416,7 @@ Zone de sous-impression blanche</translation>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+322"/>
+        <location filename="../model/ModelImageObject.cpp" line="+321"/>
         <source>No image</source>
         <translation>Aucune image</translation>
     </message>

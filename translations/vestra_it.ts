@@ -1550,9 +1550,37 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+19"/>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shortcut</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="+236"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="+238"/>
         <source>unknown</source>
         <translation>sconosciuto</translation>
     </message>
@@ -2052,7 +2080,7 @@ Autorizzazione richiesta: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+677"/>
+        <location line="+673"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2060,7 +2088,7 @@ Autorizzazione richiesta: %3</translation>
         <translation>Libreria modelli e risorse</translation>
     </message>
     <message>
-        <location line="-722"/>
+        <location line="-718"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>Cerca modelli, risorse, settori, funzionalità...</translation>
     </message>
@@ -2180,26 +2208,24 @@ Autorizzazione richiesta: %3</translation>
         <translation>La risorsa di oggetto riutilizzabile selezionata è vuota o non valida.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+35"/>
         <source>Select one or more objects in the document before saving a reusable object.</source>
         <translation>Selezionare uno o più oggetti nel documento prima di salvare un oggetto riutilizzabile.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+59"/>
+        <location line="-17"/>
         <source>Could not resolve the reusable object library folder.</source>
         <translation>Impossibile determinare la cartella della libreria di oggetti riutilizzabili.</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+59"/>
+        <location line="+6"/>
         <source>Could not create the reusable object library folder:
 %1</source>
         <translation>Impossibile creare la cartella della libreria di oggetti riutilizzabili:
 %1</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="+17"/>
         <source>Save Reusable Object</source>
         <translation>Salva oggetto riutilizzabile</translation>
     </message>
@@ -2239,7 +2265,7 @@ Autorizzazione richiesta: %3</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+86"/>
+        <location line="+75"/>
         <source>The selected file is not a valid reusable object asset.</source>
         <translation>Il file selezionato non è una risorsa di oggetto riutilizzabile valida.</translation>
     </message>
@@ -3324,7 +3350,7 @@ Area di sottostampa bianca</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+30"/>
+        <location filename="../designer/shell/Startup.cpp" line="+34"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4450,12 +4476,11 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="-271"/>
-        <location line="+273"/>
         <source>Guides</source>
         <translation>Guide</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="+79"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>Estendi la selezione a tutti gli oggetti dello stesso gruppo</translation>
     </message>
@@ -4791,7 +4816,7 @@ Area di sottostampa bianca</translation>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
+        <location filename="../designer/shell/ActionEnabling.cpp" line="+214"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
@@ -5388,7 +5413,13 @@ Area di sottostampa bianca</translation>
         <translation>Informazioni su Quillmark</translation>
     </message>
     <message>
-        <location line="+459"/>
+        <location line="+109"/>
+        <source>Guides</source>
+        <comment>submenu of the View menu</comment>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <location line="+350"/>
         <source>Objects</source>
         <translation>Oggetti</translation>
     </message>
@@ -8235,7 +8266,7 @@ Area di sottostampa bianca</translation>
         <translation>Diagnostica del magazzino copiata.</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionData.cpp" line="+88"/>
+        <location filename="../designer/production/ProductionData.cpp" line="+98"/>
         <source>Unable to read JSON data file.</source>
         <translation>Impossibile leggere il file di dati JSON.</translation>
     </message>
@@ -8300,8 +8331,26 @@ Area di sottostampa bianca</translation>
             <numerusform>%n record CSV rilevati. %1, separatore: %2. «Accoda lavoro di rendering» includerà solo l&apos;intervallo selezionato.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="-321"/>
+        <source>semicolon</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>punto e virgola</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tab</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>tabulazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>comma</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>virgola</translation>
+    </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+321"/>
         <location line="+26"/>
         <source>%n column(s)</source>
         <translation>
@@ -12193,7 +12242,7 @@ Area di sottostampa bianca</translation>
 <context>
     <name>vestra::UsersRoles</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="-172"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="-173"/>
         <source>Operators store %1 was not read (%2); every command that needs a permission is refused.</source>
         <translation>L&apos;archivio degli operatori %1 non è stato letto (%2); ogni comando che richiede un&apos;autorizzazione viene rifiutato.</translation>
     </message>
@@ -12367,7 +12416,7 @@ Area di sottostampa bianca</translation>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+322"/>
+        <location filename="../model/ModelImageObject.cpp" line="+321"/>
         <source>No image</source>
         <translation>Nessuna immagine</translation>
     </message>

@@ -1546,9 +1546,37 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+19"/>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="+236"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="+238"/>
         <source>unknown</source>
         <translation>不明</translation>
     </message>
@@ -2048,7 +2076,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+677"/>
+        <location line="+673"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2056,7 +2084,7 @@ Required permission: %3</source>
         <translation>テンプレートとアセットのライブラリ</translation>
     </message>
     <message>
-        <location line="-722"/>
+        <location line="-718"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>テンプレート、アセット、業種、機能を検索...</translation>
     </message>
@@ -2176,26 +2204,24 @@ Required permission: %3</source>
         <translation>選択した再利用オブジェクトのアセットは空か無効です。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+35"/>
         <source>Select one or more objects in the document before saving a reusable object.</source>
         <translation>再利用オブジェクトを保存する前に、文書で 1 つ以上のオブジェクトを選択してください。</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+59"/>
+        <location line="-17"/>
         <source>Could not resolve the reusable object library folder.</source>
         <translation>再利用オブジェクトのライブラリフォルダーを特定できませんでした。</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+59"/>
+        <location line="+6"/>
         <source>Could not create the reusable object library folder:
 %1</source>
         <translation>再利用オブジェクトのライブラリフォルダーを作成できませんでした:
 %1</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="+17"/>
         <source>Save Reusable Object</source>
         <translation>再利用オブジェクトを保存</translation>
     </message>
@@ -2235,7 +2261,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+86"/>
+        <location line="+75"/>
         <source>The selected file is not a valid reusable object asset.</source>
         <translation>選択したファイルは有効な再利用オブジェクトのアセットではありません。</translation>
     </message>
@@ -3315,7 +3341,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+30"/>
+        <location filename="../designer/shell/Startup.cpp" line="+34"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4440,12 +4466,11 @@ White underprint area</source>
     </message>
     <message>
         <location line="-271"/>
-        <location line="+273"/>
         <source>Guides</source>
         <translation>ガイド</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="+79"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>選択を同じグループのすべてのオブジェクトに広げる</translation>
     </message>
@@ -4781,7 +4806,7 @@ White underprint area</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
+        <location filename="../designer/shell/ActionEnabling.cpp" line="+214"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
@@ -5378,7 +5403,13 @@ White underprint area</source>
         <translation>Quillmark について</translation>
     </message>
     <message>
-        <location line="+459"/>
+        <location line="+109"/>
+        <source>Guides</source>
+        <comment>submenu of the View menu</comment>
+        <translation>ガイド</translation>
+    </message>
+    <message>
+        <location line="+350"/>
         <source>Objects</source>
         <translation>オブジェクト</translation>
     </message>
@@ -8211,7 +8242,7 @@ White underprint area</source>
         <translation>在庫の診断情報をコピーしました。</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionData.cpp" line="+88"/>
+        <location filename="../designer/production/ProductionData.cpp" line="+98"/>
         <source>Unable to read JSON data file.</source>
         <translation>JSON データファイルを読み込めません。</translation>
     </message>
@@ -8275,8 +8306,26 @@ White underprint area</source>
             <numerusform>CSV レコードを %n 件検出しました。%1、%2 区切り。「レンダリングジョブを登録」では選択した範囲のみが対象になります。</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="-321"/>
+        <source>semicolon</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>セミコロン</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tab</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>タブ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>comma</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>カンマ</translation>
+    </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+321"/>
         <location line="+26"/>
         <source>%n column(s)</source>
         <translation>
@@ -12146,7 +12195,7 @@ White underprint area</source>
 <context>
     <name>vestra::UsersRoles</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="-172"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="-173"/>
         <source>Operators store %1 was not read (%2); every command that needs a permission is refused.</source>
         <translation>オペレーター記録 %1 は読み込まれませんでした (%2)。権限が必要なコマンドはすべて拒否されます。</translation>
     </message>
@@ -12320,7 +12369,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+322"/>
+        <location filename="../model/ModelImageObject.cpp" line="+321"/>
         <source>No image</source>
         <translation>画像なし</translation>
     </message>

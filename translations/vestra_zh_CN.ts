@@ -1546,9 +1546,37 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+19"/>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drive</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shortcut</source>
+        <translation>快捷方式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="+236"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="+238"/>
         <source>unknown</source>
         <translation>未知</translation>
     </message>
@@ -2048,7 +2076,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+677"/>
+        <location line="+673"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2056,7 +2084,7 @@ Required permission: %3</source>
         <translation>模板和素材库</translation>
     </message>
     <message>
-        <location line="-722"/>
+        <location line="-718"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>搜索模板、素材、行业、功能...</translation>
     </message>
@@ -2176,26 +2204,24 @@ Required permission: %3</source>
         <translation>所选可复用对象素材为空或无效。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+35"/>
         <source>Select one or more objects in the document before saving a reusable object.</source>
         <translation>保存可复用对象前，请在文档中选择一个或多个对象。</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+59"/>
+        <location line="-17"/>
         <source>Could not resolve the reusable object library folder.</source>
         <translation>无法确定可复用对象库文件夹。</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+59"/>
+        <location line="+6"/>
         <source>Could not create the reusable object library folder:
 %1</source>
         <translation>无法创建可复用对象库文件夹：
 %1</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="+17"/>
         <source>Save Reusable Object</source>
         <translation>保存可复用对象</translation>
     </message>
@@ -2235,7 +2261,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+86"/>
+        <location line="+75"/>
         <source>The selected file is not a valid reusable object asset.</source>
         <translation>所选文件不是有效的可复用对象素材。</translation>
     </message>
@@ -3315,7 +3341,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+30"/>
+        <location filename="../designer/shell/Startup.cpp" line="+34"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4440,12 +4466,11 @@ White underprint area</source>
     </message>
     <message>
         <location line="-271"/>
-        <location line="+273"/>
         <source>Guides</source>
         <translation>参考线</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="+79"/>
         <source>Expand the current selection to every object in the same group</source>
         <translation>将选择扩展到同组的所有对象</translation>
     </message>
@@ -4781,7 +4806,7 @@ White underprint area</source>
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/ActionEnabling.cpp" line="+213"/>
+        <location filename="../designer/shell/ActionEnabling.cpp" line="+214"/>
         <location line="+4"/>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
@@ -5378,7 +5403,13 @@ White underprint area</source>
         <translation>关于 Quillmark</translation>
     </message>
     <message>
-        <location line="+459"/>
+        <location line="+109"/>
+        <source>Guides</source>
+        <comment>submenu of the View menu</comment>
+        <translation>参考线</translation>
+    </message>
+    <message>
+        <location line="+350"/>
         <source>Objects</source>
         <translation>对象</translation>
     </message>
@@ -8211,7 +8242,7 @@ White underprint area</source>
         <translation>已复制库存诊断信息。</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionData.cpp" line="+88"/>
+        <location filename="../designer/production/ProductionData.cpp" line="+98"/>
         <source>Unable to read JSON data file.</source>
         <translation>无法读取 JSON 数据文件。</translation>
     </message>
@@ -8275,8 +8306,26 @@ White underprint area</source>
             <numerusform>检测到 %n 条 CSV 记录。%1，以 %2 分隔。“提交渲染作业”仅包含所选范围。</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="-321"/>
+        <source>semicolon</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>分号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tab</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>制表符</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>comma</source>
+        <comment>CSV separator: &quot;%2 separated&quot;</comment>
+        <translation>逗号</translation>
+    </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+321"/>
         <location line="+26"/>
         <source>%n column(s)</source>
         <translation>
@@ -12146,7 +12195,7 @@ White underprint area</source>
 <context>
     <name>vestra::UsersRoles</name>
     <message>
-        <location filename="../designer/services/UsersRoles.cpp" line="-172"/>
+        <location filename="../designer/services/UsersRoles.cpp" line="-173"/>
         <source>Operators store %1 was not read (%2); every command that needs a permission is refused.</source>
         <translation>未读取操作员存储 %1（%2）；所有需要权限的命令都将被拒绝。</translation>
     </message>
@@ -12320,7 +12369,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+322"/>
+        <location filename="../model/ModelImageObject.cpp" line="+321"/>
         <source>No image</source>
         <translation>无图像</translation>
     </message>
