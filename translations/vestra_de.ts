@@ -4457,7 +4457,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="-88"/>
         <source>Open Recent</source>
-        <translation>Zuletzt geöffnet</translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4472,12 +4472,12 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+6"/>
         <source>Toolbars</source>
-        <translation>Werkzeugleisten</translation>
+        <translation>&amp;Werkzeugleisten</translation>
     </message>
     <message>
         <location line="-271"/>
         <source>Guides</source>
-        <translation>Hilfslinien</translation>
+        <translation>H&amp;ilfslinien</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -4523,7 +4523,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+75"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
         <source>Center</source>
-        <translation>Zentrieren</translation>
+        <translation>&amp;Zentrieren</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4821,12 +4821,12 @@ Weißer Unterdruckbereich</translation>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
         <source>Undo</source>
-        <translation>Rückgängig</translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Undo %1</source>
-        <translation>%1 rückgängig machen</translation>
+        <translation>%1 &amp;rückgängig machen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4834,19 +4834,19 @@ Weißer Unterdruckbereich</translation>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
         <source>Redo</source>
-        <translation>Wiederholen</translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Redo %1</source>
-        <translation>%1 wiederholen</translation>
+        <translation>%1 &amp;wiederholen</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
-        <translation>Auswahl entsperren</translation>
+        <translation>A&amp;uswahl entsperren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4864,7 +4864,7 @@ Weißer Unterdruckbereich</translation>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
         <location line="+2"/>
         <source>Cut</source>
-        <translation>Ausschneiden</translation>
+        <translation>Auss&amp;chneiden</translation>
     </message>
     <message>
         <location line="-192"/>
@@ -4933,7 +4933,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Un-select All</source>
-        <translation>Auswahl aufheben</translation>
+        <translation>Au&amp;swahl aufheben</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4943,7 +4943,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <translation>E&amp;instellungen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4953,7 +4953,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+2"/>
         <source>Quick Access</source>
-        <translation>Schnellzugriff</translation>
+        <translation>&amp;Schnellzugriff</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4963,7 +4963,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Editor</source>
-        <translation>Editor</translation>
+        <translation>&amp;Editor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4973,7 +4973,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Grid</source>
-        <translation>Raster</translation>
+        <translation>&amp;Raster</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4983,7 +4983,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Markup</source>
-        <translation>Markierungen</translation>
+        <translation>&amp;Markierungen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4998,7 +4998,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Prepress Zones</source>
-        <translation>Druckvorstufen-Zonen</translation>
+        <translation>&amp;Druckvorstufen-Zonen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5008,7 +5008,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Configure Prepress Zones...</source>
-        <translation>Druckvorstufen-Zonen einrichten...</translation>
+        <translation>&amp;Druckvorstufen-Zonen einrichten...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5018,7 +5018,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Soft Proof Preview</source>
-        <translation>Softproof-Vorschau</translation>
+        <translation>Softproof-&amp;Vorschau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5028,7 +5028,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Configure Soft Proof...</source>
-        <translation>Softproof einrichten...</translation>
+        <translation>&amp;Softproof einrichten...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5038,7 +5038,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Snap to Grid</source>
-        <translation>Am Raster ausrichten</translation>
+        <translation>Am &amp;Raster ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5048,7 +5048,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Snap to Guides</source>
-        <translation>An Hilfslinien ausrichten</translation>
+        <translation>&amp;An Hilfslinien ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5058,7 +5058,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Snap to Objects</source>
-        <translation>An Objekten ausrichten</translation>
+        <translation>An &amp;Objekten ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5068,7 +5068,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Object Tools Panel</source>
-        <translation>Objektwerkzeug-Bereich</translation>
+        <translation>&amp;Objektwerkzeug-Bereich</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5078,7 +5078,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Canvas Focus Mode</source>
-        <translation>Fokusmodus für die Arbeitsfläche</translation>
+        <translation>&amp;Fokusmodus für die Arbeitsfläche</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5128,7 +5128,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Add Vertical Guide</source>
-        <translation>Senkrechte Hilfslinie hinzufügen</translation>
+        <translation>&amp;Senkrechte Hilfslinie hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5138,7 +5138,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Add Horizontal Guide</source>
-        <translation>Waagerechte Hilfslinie hinzufügen</translation>
+        <translation>&amp;Waagerechte Hilfslinie hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5148,7 +5148,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Clear Guides</source>
-        <translation>Hilfslinien entfernen</translation>
+        <translation>&amp;Hilfslinien entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5158,7 +5158,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+2"/>
         <source>Select Mode</source>
-        <translation>Auswahlmodus</translation>
+        <translation>Auswah&amp;lmodus</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5168,7 +5168,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation>Text</translation>
+        <translation>&amp;Text</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5178,7 +5178,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Box</source>
-        <translation>Rechteck</translation>
+        <translation>&amp;Rechteck</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5188,7 +5188,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Line</source>
-        <translation>Linie</translation>
+        <translation>&amp;Linie</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5198,7 +5198,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Ellipse</source>
-        <translation>Ellipse</translation>
+        <translation>&amp;Ellipse</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5208,7 +5208,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Image</source>
-        <translation>Bild</translation>
+        <translation>B&amp;ild</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5218,7 +5218,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Barcode</source>
-        <translation>Barcode</translation>
+        <translation>&amp;Barcode</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5229,7 +5229,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
         <source>Move Forward</source>
-        <translation>Eine Ebene nach vorn</translation>
+        <translation>Eine Ebene &amp;nach vorn</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5240,7 +5240,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Move Backward</source>
-        <translation>Eine Ebene nach hinten</translation>
+        <translation>&amp;Eine Ebene nach hinten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5251,7 +5251,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Bring To Front</source>
-        <translation>In den Vordergrund</translation>
+        <translation>In &amp;den Vordergrund</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5262,7 +5262,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Send To Back</source>
-        <translation>In den Hintergrund</translation>
+        <translation>&amp;In den Hintergrund</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5274,7 +5274,7 @@ Weißer Unterdruckbereich</translation>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-36"/>
         <source>Hide Selection</source>
-        <translation>Auswahl ausblenden</translation>
+        <translation>A&amp;uswahl ausblenden</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5286,7 +5286,7 @@ Weißer Unterdruckbereich</translation>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+0"/>
         <source>Show Selection</source>
-        <translation>Auswahl einblenden</translation>
+        <translation>Aus&amp;wahl einblenden</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5340,7 +5340,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Hide Unselected</source>
-        <translation>Nicht ausgewählte ausblenden</translation>
+        <translation>&amp;Nicht ausgewählte ausblenden</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5351,7 +5351,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Show All Objects</source>
-        <translation>Alle Objekte einblenden</translation>
+        <translation>Alle &amp;Objekte einblenden</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5362,7 +5362,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Lock Unselected</source>
-        <translation>Nicht ausgewählte sperren</translation>
+        <translation>N&amp;icht ausgewählte sperren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5373,7 +5373,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Unlock All Objects</source>
-        <translation>Alle Objekte entsperren</translation>
+        <translation>Alle O&amp;bjekte entsperren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5384,7 +5384,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Group Selection</source>
-        <translation>Auswahl gruppieren</translation>
+        <translation>Auswahl &amp;gruppieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5395,7 +5395,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
         <source>Ungroup Selection</source>
-        <translation>Gruppierung aufheben</translation>
+        <translation>Gru&amp;ppierung aufheben</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5405,7 +5405,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Select Group</source>
-        <translation>Gruppe auswählen</translation>
+        <translation>Gruppe auswä&amp;hlen</translation>
     </message>
     <message>
         <location line="+86"/>
@@ -5416,7 +5416,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+109"/>
         <source>Guides</source>
         <comment>submenu of the View menu</comment>
-        <translation>Hilfslinien</translation>
+        <translation>&amp;Hilfslinien</translation>
     </message>
     <message>
         <location line="+350"/>
@@ -5435,7 +5435,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
         <source>Lock Selection</source>
-        <translation>Auswahl sperren</translation>
+        <translation>Auswahl &amp;sperren</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
@@ -5463,7 +5463,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Rotate Left</source>
-        <translation>Nach links drehen</translation>
+        <translation>Nach &amp;links drehen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5474,7 +5474,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Rotate Right</source>
-        <translation>Nach rechts drehen</translation>
+        <translation>&amp;Nach rechts drehen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5485,7 +5485,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Flip Horizontally</source>
-        <translation>Horizontal spiegeln</translation>
+        <translation>&amp;Horizontal spiegeln</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5496,7 +5496,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Flip Vertically</source>
-        <translation>Vertikal spiegeln</translation>
+        <translation>&amp;Vertikal spiegeln</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5507,7 +5507,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Left</source>
-        <translation>Links ausrichten</translation>
+        <translation>&amp;Links ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5518,7 +5518,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Center</source>
-        <translation>Horizontal zentrieren</translation>
+        <translation>&amp;Horizontal zentrieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5529,7 +5529,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Right</source>
-        <translation>Rechts ausrichten</translation>
+        <translation>&amp;Rechts ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5540,7 +5540,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Top</source>
-        <translation>Oben ausrichten</translation>
+        <translation>&amp;Oben ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5551,7 +5551,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Middle</source>
-        <translation>Vertikal zentrieren</translation>
+        <translation>&amp;Vertikal zentrieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5562,7 +5562,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Bottom</source>
-        <translation>Unten ausrichten</translation>
+        <translation>&amp;Unten ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5573,7 +5573,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Distribute Horizontally</source>
-        <translation>Horizontal verteilen</translation>
+        <translation>Horizontal &amp;verteilen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5584,7 +5584,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Distribute Vertically</source>
-        <translation>Vertikal verteilen</translation>
+        <translation>V&amp;ertikal verteilen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5595,7 +5595,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Equal Horizontal Gaps</source>
-        <translation>Gleiche horizontale Abstände</translation>
+        <translation>Gleiche &amp;horizontale Abstände</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5606,7 +5606,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Equal Vertical Gaps</source>
-        <translation>Gleiche vertikale Abstände</translation>
+        <translation>&amp;Gleiche vertikale Abstände</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5617,7 +5617,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Horizontally</source>
-        <translation>Horizontal im Etikett zentrieren</translation>
+        <translation>&amp;Horizontal im Etikett zentrieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5628,7 +5628,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Vertically</source>
-        <translation>Vertikal im Etikett zentrieren</translation>
+        <translation>&amp;Vertikal im Etikett zentrieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5639,7 +5639,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Both</source>
-        <translation>Im Etikett zentrieren</translation>
+        <translation>&amp;Im Etikett zentrieren</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -4457,7 +4457,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="-88"/>
         <source>Open Recent</source>
-        <translation>Abrir reciente</translation>
+        <translation>Abrir recien&amp;te</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4472,12 +4472,12 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+6"/>
         <source>Toolbars</source>
-        <translation>Barras de herramientas</translation>
+        <translation>&amp;Barras de herramientas</translation>
     </message>
     <message>
         <location line="-271"/>
         <source>Guides</source>
-        <translation>Guías</translation>
+        <translation>&amp;Guías</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -4523,7 +4523,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+75"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
         <source>Center</source>
-        <translation>Centrar</translation>
+        <translation>C&amp;entrar</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4821,12 +4821,12 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
         <source>Undo</source>
-        <translation>Deshacer</translation>
+        <translation>De&amp;shacer</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Undo %1</source>
-        <translation>Deshacer %1</translation>
+        <translation>De&amp;shacer %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4834,19 +4834,19 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
         <source>Redo</source>
-        <translation>Rehacer</translation>
+        <translation>Re&amp;hacer</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Redo %1</source>
-        <translation>Rehacer %1</translation>
+        <translation>Re&amp;hacer %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
-        <translation>Desbloquear selección</translation>
+        <translation>Desbloquear &amp;selección</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4864,7 +4864,7 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
         <location line="+2"/>
         <source>Cut</source>
-        <translation>Cortar</translation>
+        <translation>C&amp;ortar</translation>
     </message>
     <message>
         <location line="-192"/>
@@ -4933,7 +4933,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Un-select All</source>
-        <translation>Deseleccionar todo</translation>
+        <translation>&amp;Deseleccionar todo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4943,7 +4943,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Preferences</source>
-        <translation>Preferencias</translation>
+        <translation>P&amp;referencias</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4953,7 +4953,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+2"/>
         <source>Quick Access</source>
-        <translation>Acceso rápido</translation>
+        <translation>&amp;Acceso rápido</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4963,7 +4963,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Editor</source>
-        <translation>Editor</translation>
+        <translation>&amp;Editor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4973,7 +4973,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Grid</source>
-        <translation>Cuadrícula</translation>
+        <translation>C&amp;uadrícula</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4983,7 +4983,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Markup</source>
-        <translation>Marcas</translation>
+        <translation>Ma&amp;rcas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4998,7 +4998,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Prepress Zones</source>
-        <translation>Zonas de preimpresión</translation>
+        <translation>&amp;Zonas de preimpresión</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5008,7 +5008,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Configure Prepress Zones...</source>
-        <translation>Configurar zonas de preimpresión...</translation>
+        <translation>&amp;Configurar zonas de preimpresión...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5018,7 +5018,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Soft Proof Preview</source>
-        <translation>Vista previa de prueba en pantalla</translation>
+        <translation>&amp;Vista previa de prueba en pantalla</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5028,7 +5028,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Configure Soft Proof...</source>
-        <translation>Configurar prueba en pantalla...</translation>
+        <translation>&amp;Configurar prueba en pantalla...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5038,7 +5038,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Snap to Grid</source>
-        <translation>Ajustar a la cuadrícula</translation>
+        <translation>&amp;Ajustar a la cuadrícula</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5048,7 +5048,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Snap to Guides</source>
-        <translation>Ajustar a las guías</translation>
+        <translation>Ajustar a &amp;las guías</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5058,7 +5058,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Snap to Objects</source>
-        <translation>Ajustar a los objetos</translation>
+        <translation>Ajustar a los &amp;objetos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5068,7 +5068,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Object Tools Panel</source>
-        <translation>Panel de herramientas de objetos</translation>
+        <translation>&amp;Panel de herramientas de objetos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5078,7 +5078,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Canvas Focus Mode</source>
-        <translation>Modo de enfoque en el lienzo</translation>
+        <translation>&amp;Modo de enfoque en el lienzo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5128,7 +5128,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Add Vertical Guide</source>
-        <translation>Añadir guía vertical</translation>
+        <translation>Añadir guía &amp;vertical</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5138,7 +5138,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Add Horizontal Guide</source>
-        <translation>Añadir guía horizontal</translation>
+        <translation>Añadir &amp;guía horizontal</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5148,7 +5148,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Clear Guides</source>
-        <translation>Borrar guías</translation>
+        <translation>&amp;Borrar guías</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5158,7 +5158,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+2"/>
         <source>Select Mode</source>
-        <translation>Modo de selección</translation>
+        <translation>Modo de selecc&amp;ión</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5168,7 +5168,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation>Texto</translation>
+        <translation>&amp;Texto</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5178,7 +5178,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Box</source>
-        <translation>Rectángulo</translation>
+        <translation>&amp;Rectángulo</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5188,7 +5188,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Line</source>
-        <translation>Línea</translation>
+        <translation>&amp;Línea</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5198,7 +5198,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Ellipse</source>
-        <translation>Elipse</translation>
+        <translation>&amp;Elipse</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5208,7 +5208,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Image</source>
-        <translation>Imagen</translation>
+        <translation>&amp;Imagen</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5218,7 +5218,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Barcode</source>
-        <translation>Código de barras</translation>
+        <translation>&amp;Código de barras</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5229,7 +5229,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
         <source>Move Forward</source>
-        <translation>Traer adelante</translation>
+        <translation>&amp;Traer adelante</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5240,7 +5240,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Move Backward</source>
-        <translation>Enviar atrás</translation>
+        <translation>Enviar &amp;atrás</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5251,7 +5251,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Bring To Front</source>
-        <translation>Traer al frente</translation>
+        <translation>Traer al &amp;frente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5262,7 +5262,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Send To Back</source>
-        <translation>Enviar al fondo</translation>
+        <translation>&amp;Enviar al fondo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5274,7 +5274,7 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-36"/>
         <source>Hide Selection</source>
-        <translation>Ocultar selección</translation>
+        <translation>Oculta&amp;r selección</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5286,7 +5286,7 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+0"/>
         <source>Show Selection</source>
-        <translation>Mostrar selección</translation>
+        <translation>Mos&amp;trar selección</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5340,7 +5340,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Hide Unselected</source>
-        <translation>Ocultar no seleccionados</translation>
+        <translation>Oc&amp;ultar no seleccionados</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5351,7 +5351,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Show All Objects</source>
-        <translation>Mostrar todos los objetos</translation>
+        <translation>&amp;Mostrar todos los objetos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5362,7 +5362,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Lock Unselected</source>
-        <translation>Bloquear no seleccionados</translation>
+        <translation>&amp;Bloquear no seleccionados</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5373,7 +5373,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Unlock All Objects</source>
-        <translation>Desbloquear todos los objetos</translation>
+        <translation>Desblo&amp;quear todos los objetos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5384,7 +5384,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Group Selection</source>
-        <translation>Agrupar selección</translation>
+        <translation>Agru&amp;par selección</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5395,7 +5395,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
         <source>Ungroup Selection</source>
-        <translation>Desagrupar selección</translation>
+        <translation>Desagrupar selecció&amp;n</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5405,7 +5405,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <source>Select Group</source>
-        <translation>Seleccionar grupo</translation>
+        <translation>&amp;Seleccionar grupo</translation>
     </message>
     <message>
         <location line="+86"/>
@@ -5416,7 +5416,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+109"/>
         <source>Guides</source>
         <comment>submenu of the View menu</comment>
-        <translation>Guías</translation>
+        <translation>Guía&amp;s</translation>
     </message>
     <message>
         <location line="+350"/>
@@ -5435,7 +5435,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
         <source>Lock Selection</source>
-        <translation>Bloquear selección</translation>
+        <translation>B&amp;loquear selección</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
@@ -5463,7 +5463,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Rotate Left</source>
-        <translation>Girar a la izquierda</translation>
+        <translation>Girar &amp;a la izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5474,7 +5474,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Rotate Right</source>
-        <translation>Girar a la derecha</translation>
+        <translation>&amp;Girar a la derecha</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5485,7 +5485,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Flip Horizontally</source>
-        <translation>Voltear horizontalmente</translation>
+        <translation>Voltear &amp;horizontalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5496,7 +5496,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Flip Vertically</source>
-        <translation>Voltear verticalmente</translation>
+        <translation>&amp;Voltear verticalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5507,7 +5507,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Left</source>
-        <translation>Alinear a la izquierda</translation>
+        <translation>Alinear a la &amp;izquierda</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5518,7 +5518,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Center</source>
-        <translation>Alinear al centro</translation>
+        <translation>Alinear al &amp;centro</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5529,7 +5529,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Right</source>
-        <translation>Alinear a la derecha</translation>
+        <translation>Alinear a la &amp;derecha</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5540,7 +5540,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Top</source>
-        <translation>Alinear arriba</translation>
+        <translation>A&amp;linear arriba</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5551,7 +5551,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Middle</source>
-        <translation>Alinear al medio</translation>
+        <translation>Alinear al &amp;medio</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5562,7 +5562,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Bottom</source>
-        <translation>Alinear abajo</translation>
+        <translation>&amp;Alinear abajo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5573,7 +5573,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Distribute Horizontally</source>
-        <translation>Distribuir horizontalmente</translation>
+        <translation>&amp;Distribuir horizontalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5584,7 +5584,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Distribute Vertically</source>
-        <translation>Distribuir verticalmente</translation>
+        <translation>Distribuir &amp;verticalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5595,7 +5595,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Equal Horizontal Gaps</source>
-        <translation>Espacios horizontales iguales</translation>
+        <translation>Espacios &amp;horizontales iguales</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5606,7 +5606,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Equal Vertical Gaps</source>
-        <translation>Espacios verticales iguales</translation>
+        <translation>&amp;Espacios verticales iguales</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5617,7 +5617,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Horizontally</source>
-        <translation>Centrar horizontalmente</translation>
+        <translation>Centrar &amp;horizontalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5628,7 +5628,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Vertically</source>
-        <translation>Centrar verticalmente</translation>
+        <translation>Centrar &amp;verticalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5639,7 +5639,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Both</source>
-        <translation>Centrar en ambos ejes</translation>
+        <translation>&amp;Centrar en ambos ejes</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -4457,7 +4457,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="-88"/>
         <source>Open Recent</source>
-        <translation>Ouvrir un fichier récent</translation>
+        <translation>Ouvrir un fic&amp;hier récent</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4472,12 +4472,12 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+6"/>
         <source>Toolbars</source>
-        <translation>Barres d&apos;outils</translation>
+        <translation>&amp;Barres d&apos;outils</translation>
     </message>
     <message>
         <location line="-271"/>
         <source>Guides</source>
-        <translation>Repères</translation>
+        <translation>R&amp;epères</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -4523,7 +4523,7 @@ Zone de sous-impression blanche</translation>
         <location line="+75"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
         <source>Center</source>
-        <translation>Centrer</translation>
+        <translation>C&amp;entrer</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4821,12 +4821,12 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
         <source>Undo</source>
-        <translation>Annuler</translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Undo %1</source>
-        <translation>Annuler %1</translation>
+        <translation>&amp;Annuler %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4834,19 +4834,19 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
         <source>Redo</source>
-        <translation>Rétablir</translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Redo %1</source>
-        <translation>Rétablir %1</translation>
+        <translation>&amp;Rétablir %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
-        <translation>Déverrouiller la sélection</translation>
+        <translation>&amp;Déverrouiller la sélection</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4864,7 +4864,7 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
         <location line="+2"/>
         <source>Cut</source>
-        <translation>Couper</translation>
+        <translation>Coup&amp;er</translation>
     </message>
     <message>
         <location line="-192"/>
@@ -4933,7 +4933,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Un-select All</source>
-        <translation>Tout désélectionner</translation>
+        <translation>Tout &amp;désélectionner</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4943,7 +4943,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Preferences</source>
-        <translation>Préférences</translation>
+        <translation>&amp;Préférences</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4953,7 +4953,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+2"/>
         <source>Quick Access</source>
-        <translation>Accès rapide</translation>
+        <translation>&amp;Accès rapide</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4963,7 +4963,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Editor</source>
-        <translation>Éditeur</translation>
+        <translation>É&amp;diteur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4973,7 +4973,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Grid</source>
-        <translation>Grille</translation>
+        <translation>&amp;Grille</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4983,7 +4983,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Markup</source>
-        <translation>Marquages</translation>
+        <translation>Mar&amp;quages</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4998,7 +4998,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Prepress Zones</source>
-        <translation>Zones de prépresse</translation>
+        <translation>&amp;Zones de prépresse</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5008,7 +5008,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Configure Prepress Zones...</source>
-        <translation>Configurer les zones de prépresse...</translation>
+        <translation>&amp;Configurer les zones de prépresse...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5018,7 +5018,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Soft Proof Preview</source>
-        <translation>Épreuvage écran</translation>
+        <translation>É&amp;preuvage écran</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5028,7 +5028,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Configure Soft Proof...</source>
-        <translation>Configurer l&apos;épreuvage écran...</translation>
+        <translation>&amp;Configurer l&apos;épreuvage écran...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5038,7 +5038,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Snap to Grid</source>
-        <translation>Aimanter à la grille</translation>
+        <translation>Aimanter à &amp;la grille</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5048,7 +5048,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Snap to Guides</source>
-        <translation>Aimanter aux repères</translation>
+        <translation>Aimanter aux &amp;repères</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5058,7 +5058,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Snap to Objects</source>
-        <translation>Aimanter aux objets</translation>
+        <translation>Aimanter aux &amp;objets</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5068,7 +5068,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Object Tools Panel</source>
-        <translation>Panneau des outils d&apos;objets</translation>
+        <translation>Panneau &amp;des outils d&apos;objets</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5078,7 +5078,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Canvas Focus Mode</source>
-        <translation>Mode focalisé sur le canevas</translation>
+        <translation>&amp;Mode focalisé sur le canevas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5128,7 +5128,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Add Vertical Guide</source>
-        <translation>Ajouter un repère vertical</translation>
+        <translation>Ajouter &amp;un repère vertical</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5138,7 +5138,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Add Horizontal Guide</source>
-        <translation>Ajouter un repère horizontal</translation>
+        <translation>&amp;Ajouter un repère horizontal</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5148,7 +5148,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Clear Guides</source>
-        <translation>Effacer les repères</translation>
+        <translation>&amp;Effacer les repères</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5158,7 +5158,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+2"/>
         <source>Select Mode</source>
-        <translation>Mode sélection</translation>
+        <translation>Mode &amp;sélection</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5168,7 +5168,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation>Texte</translation>
+        <translation>&amp;Texte</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5178,7 +5178,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Box</source>
-        <translation>Rectangle</translation>
+        <translation>&amp;Rectangle</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5188,7 +5188,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Line</source>
-        <translation>Ligne</translation>
+        <translation>&amp;Ligne</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5198,7 +5198,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Ellipse</source>
-        <translation>Ellipse</translation>
+        <translation>&amp;Ellipse</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5208,7 +5208,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Image</source>
-        <translation>Image</translation>
+        <translation>&amp;Image</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5218,7 +5218,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Barcode</source>
-        <translation>Code-barres</translation>
+        <translation>&amp;Code-barres</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5229,7 +5229,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
         <source>Move Forward</source>
-        <translation>Avancer</translation>
+        <translation>A&amp;vancer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5240,7 +5240,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Move Backward</source>
-        <translation>Reculer</translation>
+        <translation>&amp;Reculer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5251,7 +5251,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Bring To Front</source>
-        <translation>Mettre au premier plan</translation>
+        <translation>Mettre &amp;au premier plan</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5262,7 +5262,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Send To Back</source>
-        <translation>Mettre à l&apos;arrière-plan</translation>
+        <translation>&amp;Mettre à l&apos;arrière-plan</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5274,7 +5274,7 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-36"/>
         <source>Hide Selection</source>
-        <translation>Masquer la sélection</translation>
+        <translation>Mas&amp;quer la sélection</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5286,7 +5286,7 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+0"/>
         <source>Show Selection</source>
-        <translation>Afficher la sélection</translation>
+        <translation>Aff&amp;icher la sélection</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5340,7 +5340,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Hide Unselected</source>
-        <translation>Masquer les non sélectionnés</translation>
+        <translation>&amp;Masquer les non sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5351,7 +5351,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Show All Objects</source>
-        <translation>Afficher tous les objets</translation>
+        <translation>A&amp;fficher tous les objets</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5362,7 +5362,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Lock Unselected</source>
-        <translation>Verrouiller les non sélectionnés</translation>
+        <translation>Verrouiller &amp;les non sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5373,7 +5373,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Unlock All Objects</source>
-        <translation>Déverrouiller tous les objets</translation>
+        <translation>Déverrouiller &amp;tous les objets</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5384,7 +5384,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Group Selection</source>
-        <translation>Grouper la sélection</translation>
+        <translation>Gro&amp;uper la sélection</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5395,7 +5395,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
         <source>Ungroup Selection</source>
-        <translation>Dégrouper la sélection</translation>
+        <translation>&amp;Dégrouper la sélection</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5405,7 +5405,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <source>Select Group</source>
-        <translation>Sélectionner le groupe</translation>
+        <translation>Sélectionner le &amp;groupe</translation>
     </message>
     <message>
         <location line="+86"/>
@@ -5416,7 +5416,7 @@ Zone de sous-impression blanche</translation>
         <location line="+109"/>
         <source>Guides</source>
         <comment>submenu of the View menu</comment>
-        <translation>Repères</translation>
+        <translation>Repère&amp;s</translation>
     </message>
     <message>
         <location line="+350"/>
@@ -5435,7 +5435,7 @@ Zone de sous-impression blanche</translation>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
         <source>Lock Selection</source>
-        <translation>Verrouiller la sélection</translation>
+        <translation>&amp;Verrouiller la sélection</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
@@ -5463,7 +5463,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Rotate Left</source>
-        <translation>Pivoter à gauche</translation>
+        <translation>Pivoter à &amp;gauche</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5474,7 +5474,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Rotate Right</source>
-        <translation>Pivoter à droite</translation>
+        <translation>&amp;Pivoter à droite</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5485,7 +5485,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Flip Horizontally</source>
-        <translation>Retourner horizontalement</translation>
+        <translation>Retourner &amp;horizontalement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5496,7 +5496,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Flip Vertically</source>
-        <translation>Retourner verticalement</translation>
+        <translation>&amp;Retourner verticalement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5507,7 +5507,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Left</source>
-        <translation>Aligner à gauche</translation>
+        <translation>Aligner à &amp;gauche</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5518,7 +5518,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Center</source>
-        <translation>Centrer horizontalement</translation>
+        <translation>Centrer &amp;horizontalement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5529,7 +5529,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Right</source>
-        <translation>Aligner à droite</translation>
+        <translation>Aligner à &amp;droite</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5540,7 +5540,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Top</source>
-        <translation>Aligner en haut</translation>
+        <translation>Aligner &amp;en haut</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5551,7 +5551,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Middle</source>
-        <translation>Centrer verticalement</translation>
+        <translation>&amp;Centrer verticalement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5562,7 +5562,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Bottom</source>
-        <translation>Aligner en bas</translation>
+        <translation>&amp;Aligner en bas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5573,7 +5573,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Distribute Horizontally</source>
-        <translation>Répartir horizontalement</translation>
+        <translation>Ré&amp;partir horizontalement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5584,7 +5584,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Distribute Vertically</source>
-        <translation>Répartir verticalement</translation>
+        <translation>&amp;Répartir verticalement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5595,7 +5595,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Equal Horizontal Gaps</source>
-        <translation>Espacements horizontaux égaux</translation>
+        <translation>Espacements &amp;horizontaux égaux</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5606,7 +5606,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Equal Vertical Gaps</source>
-        <translation>Espacements verticaux égaux</translation>
+        <translation>&amp;Espacements verticaux égaux</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5617,7 +5617,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Horizontally</source>
-        <translation>Centrer horizontalement dans l&apos;étiquette</translation>
+        <translation>Centrer &amp;horizontalement dans l&apos;étiquette</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5628,7 +5628,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Vertically</source>
-        <translation>Centrer verticalement dans l&apos;étiquette</translation>
+        <translation>Centrer &amp;verticalement dans l&apos;étiquette</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5639,7 +5639,7 @@ Zone de sous-impression blanche</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Both</source>
-        <translation>Centrer dans l&apos;étiquette</translation>
+        <translation>&amp;Centrer dans l&apos;étiquette</translation>
     </message>
     <message>
         <location line="+1"/>

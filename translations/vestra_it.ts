@@ -4457,7 +4457,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="-88"/>
         <source>Open Recent</source>
-        <translation>Apri recenti</translation>
+        <translation>&amp;File recenti</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4472,12 +4472,12 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+6"/>
         <source>Toolbars</source>
-        <translation>Barre degli strumenti</translation>
+        <translation>&amp;Barre degli strumenti</translation>
     </message>
     <message>
         <location line="-271"/>
         <source>Guides</source>
-        <translation>Guide</translation>
+        <translation>G&amp;uide</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -4523,7 +4523,7 @@ Area di sottostampa bianca</translation>
         <location line="+75"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
         <source>Center</source>
-        <translation>Centra</translation>
+        <translation>C&amp;entra</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4821,12 +4821,12 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
         <source>Undo</source>
-        <translation>Annulla</translation>
+        <translation>A&amp;nnulla</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Undo %1</source>
-        <translation>Annulla %1</translation>
+        <translation>A&amp;nnulla %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4834,19 +4834,19 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
         <source>Redo</source>
-        <translation>Ripeti</translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Redo %1</source>
-        <translation>Ripeti %1</translation>
+        <translation>&amp;Ripeti %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
-        <translation>Sblocca selezione</translation>
+        <translation>&amp;Sblocca selezione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4864,7 +4864,7 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
         <location line="+2"/>
         <source>Cut</source>
-        <translation>Taglia</translation>
+        <translation>T&amp;aglia</translation>
     </message>
     <message>
         <location line="-192"/>
@@ -4933,7 +4933,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Un-select All</source>
-        <translation>Deseleziona tutto</translation>
+        <translation>&amp;Deseleziona tutto</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4943,7 +4943,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Preferences</source>
-        <translation>Preferenze</translation>
+        <translation>&amp;Preferenze</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4953,7 +4953,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+2"/>
         <source>Quick Access</source>
-        <translation>Accesso rapido</translation>
+        <translation>&amp;Accesso rapido</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4963,7 +4963,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Editor</source>
-        <translation>Editor</translation>
+        <translation>&amp;Editor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4973,7 +4973,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Grid</source>
-        <translation>Griglia</translation>
+        <translation>Grig&amp;lia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4983,7 +4983,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Markup</source>
-        <translation>Marcature</translation>
+        <translation>&amp;Marcature</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4998,7 +4998,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Prepress Zones</source>
-        <translation>Zone di prestampa</translation>
+        <translation>&amp;Zone di prestampa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5008,7 +5008,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Configure Prepress Zones...</source>
-        <translation>Configura zone di prestampa...</translation>
+        <translation>&amp;Configura zone di prestampa...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5018,7 +5018,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Soft Proof Preview</source>
-        <translation>Anteprima prova a video</translation>
+        <translation>Anteprima prova a &amp;video</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5028,7 +5028,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Configure Soft Proof...</source>
-        <translation>Configura prova a video...</translation>
+        <translation>&amp;Configura prova a video...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5038,7 +5038,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Snap to Grid</source>
-        <translation>Aggancia alla griglia</translation>
+        <translation>Agga&amp;ncia alla griglia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5048,7 +5048,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Snap to Guides</source>
-        <translation>Aggancia alle guide</translation>
+        <translation>Agganc&amp;ia alle guide</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5058,7 +5058,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Snap to Objects</source>
-        <translation>Aggancia agli oggetti</translation>
+        <translation>Aggancia agli &amp;oggetti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5068,7 +5068,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Object Tools Panel</source>
-        <translation>Pannello strumenti oggetti</translation>
+        <translation>&amp;Pannello strumenti oggetti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5078,7 +5078,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Canvas Focus Mode</source>
-        <translation>Modalità concentrazione area di lavoro</translation>
+        <translation>Modalità concentrazione area &amp;di lavoro</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5128,7 +5128,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Add Vertical Guide</source>
-        <translation>Aggiungi guida verticale</translation>
+        <translation>Aggiungi guida &amp;verticale</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5138,7 +5138,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Add Horizontal Guide</source>
-        <translation>Aggiungi guida orizzontale</translation>
+        <translation>&amp;Aggiungi guida orizzontale</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5148,7 +5148,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Clear Guides</source>
-        <translation>Cancella guide</translation>
+        <translation>Cancella &amp;guide</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5158,7 +5158,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+2"/>
         <source>Select Mode</source>
-        <translation>Modalità selezione</translation>
+        <translation>Modal&amp;ità selezione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5168,7 +5168,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation>Testo</translation>
+        <translation>&amp;Testo</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5178,7 +5178,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Box</source>
-        <translation>Rettangolo</translation>
+        <translation>&amp;Rettangolo</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5188,7 +5188,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Line</source>
-        <translation>Linea</translation>
+        <translation>&amp;Linea</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5198,7 +5198,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Ellipse</source>
-        <translation>Ellisse</translation>
+        <translation>&amp;Ellisse</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5208,7 +5208,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Image</source>
-        <translation>Immagine</translation>
+        <translation>&amp;Immagine</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5218,7 +5218,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Barcode</source>
-        <translation>Codice a barre</translation>
+        <translation>&amp;Codice a barre</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5229,7 +5229,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
         <source>Move Forward</source>
-        <translation>Porta avanti</translation>
+        <translation>Porta &amp;avanti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5240,7 +5240,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Move Backward</source>
-        <translation>Porta indietro</translation>
+        <translation>P&amp;orta indietro</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5251,7 +5251,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Bring To Front</source>
-        <translation>Porta in primo piano</translation>
+        <translation>Porta &amp;in primo piano</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5262,7 +5262,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Send To Back</source>
-        <translation>Porta in fondo</translation>
+        <translation>&amp;Porta in fondo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5274,7 +5274,7 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-36"/>
         <source>Hide Selection</source>
-        <translation>Nascondi selezione</translation>
+        <translation>&amp;Nascondi selezione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5286,7 +5286,7 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+0"/>
         <source>Show Selection</source>
-        <translation>Mostra selezione</translation>
+        <translation>&amp;Mostra selezione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5340,7 +5340,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Hide Unselected</source>
-        <translation>Nascondi non selezionati</translation>
+        <translation>Nascondi non sele&amp;zionati</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5351,7 +5351,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Show All Objects</source>
-        <translation>Mostra tutti gli oggetti</translation>
+        <translation>Mostra &amp;tutti gli oggetti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5362,7 +5362,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Lock Unselected</source>
-        <translation>Blocca non selezionati</translation>
+        <translation>&amp;Blocca non selezionati</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5373,7 +5373,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Unlock All Objects</source>
-        <translation>Sblocca tutti gli oggetti</translation>
+        <translation>&amp;Sblocca tutti gli oggetti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5384,7 +5384,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Group Selection</source>
-        <translation>Raggruppa selezione</translation>
+        <translation>Raggr&amp;uppa selezione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5395,7 +5395,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
         <source>Ungroup Selection</source>
-        <translation>Separa selezione</translation>
+        <translation>Se&amp;para selezione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5405,7 +5405,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <source>Select Group</source>
-        <translation>Seleziona gruppo</translation>
+        <translation>Seleziona &amp;gruppo</translation>
     </message>
     <message>
         <location line="+86"/>
@@ -5416,7 +5416,7 @@ Area di sottostampa bianca</translation>
         <location line="+109"/>
         <source>Guides</source>
         <comment>submenu of the View menu</comment>
-        <translation>Guide</translation>
+        <translation>&amp;Guide</translation>
     </message>
     <message>
         <location line="+350"/>
@@ -5435,7 +5435,7 @@ Area di sottostampa bianca</translation>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
         <source>Lock Selection</source>
-        <translation>Blocca selezione</translation>
+        <translation>B&amp;locca selezione</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
@@ -5463,7 +5463,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Rotate Left</source>
-        <translation>Ruota a sinistra</translation>
+        <translation>Ruota a &amp;sinistra</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5474,7 +5474,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Rotate Right</source>
-        <translation>Ruota a destra</translation>
+        <translation>Ruota &amp;a destra</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5485,7 +5485,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Flip Horizontally</source>
-        <translation>Rifletti orizzontalmente</translation>
+        <translation>Rifletti &amp;orizzontalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5496,7 +5496,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Flip Vertically</source>
-        <translation>Rifletti verticalmente</translation>
+        <translation>&amp;Rifletti verticalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5507,7 +5507,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Left</source>
-        <translation>Allinea a sinistra</translation>
+        <translation>Allinea a &amp;sinistra</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5518,7 +5518,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Center</source>
-        <translation>Allinea al centro</translation>
+        <translation>A&amp;llinea al centro</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5529,7 +5529,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Right</source>
-        <translation>Allinea a destra</translation>
+        <translation>Allinea a &amp;destra</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5540,7 +5540,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Top</source>
-        <translation>Allinea in alto</translation>
+        <translation>Allinea &amp;in alto</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5551,7 +5551,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Middle</source>
-        <translation>Allinea al centro verticale</translation>
+        <translation>Allinea al &amp;centro verticale</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5562,7 +5562,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Bottom</source>
-        <translation>Allinea in basso</translation>
+        <translation>&amp;Allinea in basso</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5573,7 +5573,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Distribute Horizontally</source>
-        <translation>Distribuisci orizzontalmente</translation>
+        <translation>&amp;Distribuisci orizzontalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5584,7 +5584,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Distribute Vertically</source>
-        <translation>Distribuisci verticalmente</translation>
+        <translation>Distribuisci &amp;verticalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5595,7 +5595,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Equal Horizontal Gaps</source>
-        <translation>Spazi orizzontali uguali</translation>
+        <translation>Spazi &amp;orizzontali uguali</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5606,7 +5606,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Equal Vertical Gaps</source>
-        <translation>Spazi verticali uguali</translation>
+        <translation>&amp;Spazi verticali uguali</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5617,7 +5617,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Horizontally</source>
-        <translation>Centra orizzontalmente</translation>
+        <translation>Centra &amp;orizzontalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5628,7 +5628,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Vertically</source>
-        <translation>Centra verticalmente</translation>
+        <translation>Centra &amp;verticalmente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5639,7 +5639,7 @@ Area di sottostampa bianca</translation>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Both</source>
-        <translation>Centra in entrambe le direzioni</translation>
+        <translation>&amp;Centra in entrambe le direzioni</translation>
     </message>
     <message>
         <location line="+1"/>

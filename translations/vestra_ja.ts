@@ -4447,7 +4447,7 @@ White underprint area</source>
     <message>
         <location line="-88"/>
         <source>Open Recent</source>
-        <translation>最近使ったファイル</translation>
+        <translation>最近使ったファイル(&amp;F)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4462,12 +4462,12 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <source>Toolbars</source>
-        <translation>ツールバー</translation>
+        <translation>ツールバー(&amp;L)</translation>
     </message>
     <message>
         <location line="-271"/>
         <source>Guides</source>
-        <translation>ガイド</translation>
+        <translation>ガイド(&amp;U)</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -4513,7 +4513,7 @@ White underprint area</source>
         <location line="+75"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
         <source>Center</source>
-        <translation>中央揃え</translation>
+        <translation>中央揃え(&amp;E)</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4811,12 +4811,12 @@ White underprint area</source>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
         <source>Undo</source>
-        <translation>元に戻す</translation>
+        <translation>元に戻す(&amp;N)</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Undo %1</source>
-        <translation>%1 を元に戻す</translation>
+        <translation>%1 を元に戻す(&amp;N)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4824,19 +4824,19 @@ White underprint area</source>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
         <source>Redo</source>
-        <translation>やり直し</translation>
+        <translation>やり直し(&amp;E)</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Redo %1</source>
-        <translation>%1 をやり直す</translation>
+        <translation>%1 をやり直す(&amp;E)</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
-        <translation>選択のロックを解除</translation>
+        <translation>選択のロックを解除(&amp;U)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4854,7 +4854,7 @@ White underprint area</source>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
         <location line="+2"/>
         <source>Cut</source>
-        <translation>切り取り</translation>
+        <translation>切り取り(&amp;T)</translation>
     </message>
     <message>
         <location line="-192"/>
@@ -4923,7 +4923,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Un-select All</source>
-        <translation>すべて選択解除</translation>
+        <translation>すべて選択解除(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4933,7 +4933,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Preferences</source>
-        <translation>環境設定</translation>
+        <translation>環境設定(&amp;R)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4943,7 +4943,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Quick Access</source>
-        <translation>クイックアクセス</translation>
+        <translation>クイックアクセス(&amp;Q)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4953,7 +4953,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Editor</source>
-        <translation>エディター</translation>
+        <translation>エディター(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4963,7 +4963,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Grid</source>
-        <translation>グリッド</translation>
+        <translation>グリッド(&amp;R)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4973,7 +4973,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Markup</source>
-        <translation>マークアップ</translation>
+        <translation>マークアップ(&amp;A)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4988,7 +4988,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepress Zones</source>
-        <translation>プリプレスゾーン</translation>
+        <translation>プリプレスゾーン(&amp;P)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4998,7 +4998,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Configure Prepress Zones...</source>
-        <translation>プリプレスゾーンの設定...</translation>
+        <translation>プリプレスゾーンの設定(&amp;C)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5008,7 +5008,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Soft Proof Preview</source>
-        <translation>ソフトプルーフプレビュー</translation>
+        <translation>ソフトプルーフプレビュー(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5018,7 +5018,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Configure Soft Proof...</source>
-        <translation>ソフトプルーフの設定...</translation>
+        <translation>ソフトプルーフの設定(&amp;C)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5028,7 +5028,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap to Grid</source>
-        <translation>グリッドにスナップ</translation>
+        <translation>グリッドにスナップ(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5038,7 +5038,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap to Guides</source>
-        <translation>ガイドにスナップ</translation>
+        <translation>ガイドにスナップ(&amp;N)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5048,7 +5048,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap to Objects</source>
-        <translation>オブジェクトにスナップ</translation>
+        <translation>オブジェクトにスナップ(&amp;T)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5058,7 +5058,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Object Tools Panel</source>
-        <translation>オブジェクトツールパネル</translation>
+        <translation>オブジェクトツールパネル(&amp;T)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5068,7 +5068,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Canvas Focus Mode</source>
-        <translation>キャンバス集中モード</translation>
+        <translation>キャンバス集中モード(&amp;M)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5118,7 +5118,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Add Vertical Guide</source>
-        <translation>垂直ガイドを追加</translation>
+        <translation>垂直ガイドを追加(&amp;V)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5128,7 +5128,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Add Horizontal Guide</source>
-        <translation>水平ガイドを追加</translation>
+        <translation>水平ガイドを追加(&amp;A)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5138,7 +5138,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Clear Guides</source>
-        <translation>ガイドを消去</translation>
+        <translation>ガイドを消去(&amp;G)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5148,7 +5148,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Select Mode</source>
-        <translation>選択モード</translation>
+        <translation>選択モード(&amp;M)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5158,7 +5158,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation>テキスト</translation>
+        <translation>テキスト(&amp;T)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5168,7 +5168,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Box</source>
-        <translation>矩形</translation>
+        <translation>矩形(&amp;O)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5178,7 +5178,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Line</source>
-        <translation>線</translation>
+        <translation>線(&amp;L)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5188,7 +5188,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Ellipse</source>
-        <translation>楕円</translation>
+        <translation>楕円(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5198,7 +5198,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Image</source>
-        <translation>画像</translation>
+        <translation>画像(&amp;I)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5208,7 +5208,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Barcode</source>
-        <translation>バーコード</translation>
+        <translation>バーコード(&amp;B)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5219,7 +5219,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
         <source>Move Forward</source>
-        <translation>前面へ移動</translation>
+        <translation>前面へ移動(&amp;F)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5230,7 +5230,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Move Backward</source>
-        <translation>背面へ移動</translation>
+        <translation>背面へ移動(&amp;M)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5241,7 +5241,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Bring To Front</source>
-        <translation>最前面へ移動</translation>
+        <translation>最前面へ移動(&amp;B)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5252,7 +5252,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Send To Back</source>
-        <translation>最背面へ移動</translation>
+        <translation>最背面へ移動(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5264,7 +5264,7 @@ White underprint area</source>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-36"/>
         <source>Hide Selection</source>
-        <translation>選択を非表示</translation>
+        <translation>選択を非表示(&amp;H)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5276,7 +5276,7 @@ White underprint area</source>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+0"/>
         <source>Show Selection</source>
-        <translation>選択を表示</translation>
+        <translation>選択を表示(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5330,7 +5330,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Hide Unselected</source>
-        <translation>選択外を非表示</translation>
+        <translation>選択外を非表示(&amp;U)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5341,7 +5341,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Show All Objects</source>
-        <translation>すべてのオブジェクトを表示</translation>
+        <translation>すべてのオブジェクトを表示(&amp;W)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5352,7 +5352,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Lock Unselected</source>
-        <translation>選択外をロック</translation>
+        <translation>選択外をロック(&amp;T)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5363,7 +5363,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Unlock All Objects</source>
-        <translation>すべてのオブジェクトのロックを解除</translation>
+        <translation>すべてのオブジェクトのロックを解除(&amp;N)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5374,7 +5374,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Group Selection</source>
-        <translation>選択をグループ化</translation>
+        <translation>選択をグループ化(&amp;P)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5385,7 +5385,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
         <source>Ungroup Selection</source>
-        <translation>選択のグループ解除</translation>
+        <translation>選択のグループ解除(&amp;G)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5395,7 +5395,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Select Group</source>
-        <translation>グループを選択</translation>
+        <translation>グループを選択(&amp;L)</translation>
     </message>
     <message>
         <location line="+86"/>
@@ -5406,7 +5406,7 @@ White underprint area</source>
         <location line="+109"/>
         <source>Guides</source>
         <comment>submenu of the View menu</comment>
-        <translation>ガイド</translation>
+        <translation>ガイド(&amp;G)</translation>
     </message>
     <message>
         <location line="+350"/>
@@ -5425,7 +5425,7 @@ White underprint area</source>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
         <source>Lock Selection</source>
-        <translation>選択をロック</translation>
+        <translation>選択をロック(&amp;K)</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
@@ -5453,7 +5453,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Rotate Left</source>
-        <translation>左に回転</translation>
+        <translation>左に回転(&amp;L)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5464,7 +5464,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Rotate Right</source>
-        <translation>右に回転</translation>
+        <translation>右に回転(&amp;R)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5475,7 +5475,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Flip Horizontally</source>
-        <translation>左右反転</translation>
+        <translation>左右反転(&amp;H)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5486,7 +5486,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Flip Vertically</source>
-        <translation>上下反転</translation>
+        <translation>上下反転(&amp;F)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5497,7 +5497,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Left</source>
-        <translation>左揃え</translation>
+        <translation>左揃え(&amp;L)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5508,7 +5508,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Center</source>
-        <translation>左右中央揃え</translation>
+        <translation>左右中央揃え(&amp;C)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5519,7 +5519,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Right</source>
-        <translation>右揃え</translation>
+        <translation>右揃え(&amp;R)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5530,7 +5530,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Top</source>
-        <translation>上揃え</translation>
+        <translation>上揃え(&amp;T)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5541,7 +5541,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Middle</source>
-        <translation>上下中央揃え</translation>
+        <translation>上下中央揃え(&amp;M)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5552,7 +5552,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Bottom</source>
-        <translation>下揃え</translation>
+        <translation>下揃え(&amp;A)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5563,7 +5563,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Distribute Horizontally</source>
-        <translation>左右に均等配置</translation>
+        <translation>左右に均等配置(&amp;D)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5574,7 +5574,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Distribute Vertically</source>
-        <translation>上下に均等配置</translation>
+        <translation>上下に均等配置(&amp;V)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5585,7 +5585,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Equal Horizontal Gaps</source>
-        <translation>左右の間隔を均等にする</translation>
+        <translation>左右の間隔を均等にする(&amp;H)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5596,7 +5596,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Equal Vertical Gaps</source>
-        <translation>上下の間隔を均等にする</translation>
+        <translation>上下の間隔を均等にする(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5607,7 +5607,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Horizontally</source>
-        <translation>ラベルの左右中央に配置</translation>
+        <translation>ラベルの左右中央に配置(&amp;H)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5618,7 +5618,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Vertically</source>
-        <translation>ラベルの上下中央に配置</translation>
+        <translation>ラベルの上下中央に配置(&amp;V)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5629,7 +5629,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Both</source>
-        <translation>ラベルの中央に配置</translation>
+        <translation>ラベルの中央に配置(&amp;C)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11348,7 +11348,7 @@ White underprint area</source>
         <source>(Will print a total of %n item(s) on %1.)</source>
         <extracomment>%1 is the counted pages, e.g. &quot;2 pages&quot;.</extracomment>
         <translation>
-            <numerusform>(合計 %n 個を %1 に印刷します。)</numerusform>
+            <numerusform>(合計 %n 個を %1に印刷します。)</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -4447,7 +4447,7 @@ White underprint area</source>
     <message>
         <location line="-88"/>
         <source>Open Recent</source>
-        <translation>最近打开</translation>
+        <translation>最近打开(&amp;F)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4462,12 +4462,12 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <source>Toolbars</source>
-        <translation>工具栏</translation>
+        <translation>工具栏(&amp;L)</translation>
     </message>
     <message>
         <location line="-271"/>
         <source>Guides</source>
-        <translation>参考线</translation>
+        <translation>参考线(&amp;U)</translation>
     </message>
     <message>
         <location line="+79"/>
@@ -4513,7 +4513,7 @@ White underprint area</source>
         <location line="+75"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+514"/>
         <source>Center</source>
-        <translation>居中</translation>
+        <translation>居中(&amp;E)</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4811,12 +4811,12 @@ White underprint area</source>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-393"/>
         <source>Undo</source>
-        <translation>撤销</translation>
+        <translation>撤销(&amp;N)</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Undo %1</source>
-        <translation>撤销 %1</translation>
+        <translation>撤销 %1(&amp;N)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4824,19 +4824,19 @@ White underprint area</source>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
         <source>Redo</source>
-        <translation>重做</translation>
+        <translation>重做(&amp;E)</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Redo %1</source>
-        <translation>重做 %1</translation>
+        <translation>重做 %1(&amp;E)</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
         <source>Unlock Selection</source>
-        <translation>解锁所选对象</translation>
+        <translation>解锁所选对象(&amp;U)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4854,7 +4854,7 @@ White underprint area</source>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="-273"/>
         <location line="+2"/>
         <source>Cut</source>
-        <translation>剪切</translation>
+        <translation>剪切(&amp;T)</translation>
     </message>
     <message>
         <location line="-192"/>
@@ -4923,7 +4923,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Un-select All</source>
-        <translation>取消全选</translation>
+        <translation>取消全选(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4933,7 +4933,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Preferences</source>
-        <translation>首选项</translation>
+        <translation>首选项(&amp;R)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4943,7 +4943,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Quick Access</source>
-        <translation>快速访问</translation>
+        <translation>快速访问(&amp;Q)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4953,7 +4953,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Editor</source>
-        <translation>编辑器</translation>
+        <translation>编辑器(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4963,7 +4963,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Grid</source>
-        <translation>网格</translation>
+        <translation>网格(&amp;R)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4973,7 +4973,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Markup</source>
-        <translation>标记</translation>
+        <translation>标记(&amp;A)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4988,7 +4988,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Prepress Zones</source>
-        <translation>印前区域</translation>
+        <translation>印前区域(&amp;P)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4998,7 +4998,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Configure Prepress Zones...</source>
-        <translation>配置印前区域...</translation>
+        <translation>配置印前区域(&amp;C)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5008,7 +5008,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Soft Proof Preview</source>
-        <translation>软打样预览</translation>
+        <translation>软打样预览(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5018,7 +5018,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Configure Soft Proof...</source>
-        <translation>配置软打样...</translation>
+        <translation>配置软打样(&amp;C)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5028,7 +5028,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap to Grid</source>
-        <translation>吸附到网格</translation>
+        <translation>吸附到网格(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5038,7 +5038,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap to Guides</source>
-        <translation>吸附到参考线</translation>
+        <translation>吸附到参考线(&amp;N)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5048,7 +5048,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Snap to Objects</source>
-        <translation>吸附到对象</translation>
+        <translation>吸附到对象(&amp;T)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5058,7 +5058,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Object Tools Panel</source>
-        <translation>对象工具面板</translation>
+        <translation>对象工具面板(&amp;T)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5068,7 +5068,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Canvas Focus Mode</source>
-        <translation>画布专注模式</translation>
+        <translation>画布专注模式(&amp;M)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5118,7 +5118,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Add Vertical Guide</source>
-        <translation>添加垂直参考线</translation>
+        <translation>添加垂直参考线(&amp;V)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5128,7 +5128,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Add Horizontal Guide</source>
-        <translation>添加水平参考线</translation>
+        <translation>添加水平参考线(&amp;A)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5138,7 +5138,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Clear Guides</source>
-        <translation>清除参考线</translation>
+        <translation>清除参考线(&amp;G)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5148,7 +5148,7 @@ White underprint area</source>
     <message>
         <location line="+2"/>
         <source>Select Mode</source>
-        <translation>选择模式</translation>
+        <translation>选择模式(&amp;M)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5158,7 +5158,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation>文本</translation>
+        <translation>文本(&amp;T)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5168,7 +5168,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Box</source>
-        <translation>矩形</translation>
+        <translation>矩形(&amp;O)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5178,7 +5178,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Line</source>
-        <translation>线条</translation>
+        <translation>线条(&amp;L)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5188,7 +5188,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Ellipse</source>
-        <translation>椭圆</translation>
+        <translation>椭圆(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5198,7 +5198,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Image</source>
-        <translation>图像</translation>
+        <translation>图像(&amp;I)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5208,7 +5208,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Barcode</source>
-        <translation>条码</translation>
+        <translation>条码(&amp;B)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5219,7 +5219,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+149"/>
         <source>Move Forward</source>
-        <translation>上移一层</translation>
+        <translation>上移一层(&amp;F)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5230,7 +5230,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Move Backward</source>
-        <translation>下移一层</translation>
+        <translation>下移一层(&amp;M)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5241,7 +5241,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Bring To Front</source>
-        <translation>置于顶层</translation>
+        <translation>置于顶层(&amp;B)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5252,7 +5252,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Send To Back</source>
-        <translation>置于底层</translation>
+        <translation>置于底层(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5264,7 +5264,7 @@ White underprint area</source>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-36"/>
         <source>Hide Selection</source>
-        <translation>隐藏所选</translation>
+        <translation>隐藏所选(&amp;H)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5276,7 +5276,7 @@ White underprint area</source>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+0"/>
         <source>Show Selection</source>
-        <translation>显示所选</translation>
+        <translation>显示所选(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5330,7 +5330,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Hide Unselected</source>
-        <translation>隐藏未选对象</translation>
+        <translation>隐藏未选对象(&amp;U)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5341,7 +5341,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Show All Objects</source>
-        <translation>显示所有对象</translation>
+        <translation>显示所有对象(&amp;W)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5352,7 +5352,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Lock Unselected</source>
-        <translation>锁定未选对象</translation>
+        <translation>锁定未选对象(&amp;T)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5363,7 +5363,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Unlock All Objects</source>
-        <translation>解锁所有对象</translation>
+        <translation>解锁所有对象(&amp;N)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5374,7 +5374,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+14"/>
         <source>Group Selection</source>
-        <translation>编组所选</translation>
+        <translation>编组所选(&amp;P)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5385,7 +5385,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+8"/>
         <source>Ungroup Selection</source>
-        <translation>取消编组</translation>
+        <translation>取消编组(&amp;G)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5395,7 +5395,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <source>Select Group</source>
-        <translation>选择组</translation>
+        <translation>选择组(&amp;L)</translation>
     </message>
     <message>
         <location line="+86"/>
@@ -5406,7 +5406,7 @@ White underprint area</source>
         <location line="+109"/>
         <source>Guides</source>
         <comment>submenu of the View menu</comment>
-        <translation>参考线</translation>
+        <translation>参考线(&amp;G)</translation>
     </message>
     <message>
         <location line="+350"/>
@@ -5425,7 +5425,7 @@ White underprint area</source>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
         <source>Lock Selection</source>
-        <translation>锁定所选</translation>
+        <translation>锁定所选(&amp;K)</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowActions.cpp" line="+2"/>
@@ -5453,7 +5453,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Rotate Left</source>
-        <translation>向左旋转</translation>
+        <translation>向左旋转(&amp;L)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5464,7 +5464,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Rotate Right</source>
-        <translation>向右旋转</translation>
+        <translation>向右旋转(&amp;R)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5475,7 +5475,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Flip Horizontally</source>
-        <translation>水平翻转</translation>
+        <translation>水平翻转(&amp;H)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5486,7 +5486,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Flip Vertically</source>
-        <translation>垂直翻转</translation>
+        <translation>垂直翻转(&amp;F)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5497,7 +5497,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Left</source>
-        <translation>左对齐</translation>
+        <translation>左对齐(&amp;L)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5508,7 +5508,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Center</source>
-        <translation>水平居中对齐</translation>
+        <translation>水平居中对齐(&amp;C)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5519,7 +5519,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Right</source>
-        <translation>右对齐</translation>
+        <translation>右对齐(&amp;R)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5530,7 +5530,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Top</source>
-        <translation>顶端对齐</translation>
+        <translation>顶端对齐(&amp;T)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5541,7 +5541,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Middle</source>
-        <translation>垂直居中对齐</translation>
+        <translation>垂直居中对齐(&amp;M)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5552,7 +5552,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Align Bottom</source>
-        <translation>底端对齐</translation>
+        <translation>底端对齐(&amp;A)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5563,7 +5563,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Distribute Horizontally</source>
-        <translation>水平分布</translation>
+        <translation>水平分布(&amp;D)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5574,7 +5574,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Distribute Vertically</source>
-        <translation>垂直分布</translation>
+        <translation>垂直分布(&amp;V)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5585,7 +5585,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Equal Horizontal Gaps</source>
-        <translation>水平间距相等</translation>
+        <translation>水平间距相等(&amp;H)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5596,7 +5596,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Equal Vertical Gaps</source>
-        <translation>垂直间距相等</translation>
+        <translation>垂直间距相等(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5607,7 +5607,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Horizontally</source>
-        <translation>在标签中水平居中</translation>
+        <translation>在标签中水平居中(&amp;H)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5618,7 +5618,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Vertically</source>
-        <translation>在标签中垂直居中</translation>
+        <translation>在标签中垂直居中(&amp;V)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5629,7 +5629,7 @@ White underprint area</source>
         <location line="+1"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+6"/>
         <source>Center Both</source>
-        <translation>在标签中居中</translation>
+        <translation>在标签中居中(&amp;C)</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -146,6 +146,18 @@ void collectSharedAccessLetters(const QList<QAction *> &actions, const QString &
 // The menu bar's titles and the entries of each menu (submenus among them)
 // that have no access letter; entries the user's data names (recent files)
 // are left out.
+// The text of every menu title and entry by its place ("bar/2/9/1").
+void collectMenuTexts(const QList<QAction *> &actions, const QString &path, QMap<QString, QString> &out)
+{
+    int i = 0;
+    for (QAction *action : actions) {
+        const QString at = path + QLatin1Char('/') + QString::number(i++);
+        out.insert(at, action->text());
+        if (action->menu())
+            collectMenuTexts(action->menu()->actions(), at, out);
+    }
+}
+
 void collectEntriesWithoutLetter(const QList<QAction *> &actions, const QString &path, QStringList &out)
 {
     QStringList used;
@@ -339,13 +351,26 @@ private slots:
     void translatedMenuEntriesHaveAccessLettersOfTheirOwn()
     {
         QFETCH(QString, code);
+        QMap<QString, QString> english;
+        {
+            MainWindow window;
+            window.setModel(shelltest::modifiedDocument());
+            collectMenuTexts(window.menuBar()->actions(), QStringLiteral("bar"), english);
+        }
         Installed catalogue(code);
         QVERIFY(catalogue.vestraLoaded);
         MainWindow window;
         window.setModel(shelltest::modifiedDocument());
         QStringList missing;
         collectEntriesWithoutLetter(window.menuBar()->actions(), QStringLiteral("bar"), missing);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+        for (QString &entry : missing)
+            entry += QStringLiteral("\t[English: ") + english.value(entry.section(QLatin1Char(':'), 0, 0))
+                     + QLatin1Char(']');
+        if (!missing.isEmpty()) {
+            for (const QString &entry : std::as_const(missing))
+                qInfo().noquote() << "no access letter:" << entry;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QString::number(missing.size()) + QStringLiteral(" entries without an access letter")));
     }
 
     // Counted texts take the plural form of their count: the English forms

@@ -17,6 +17,8 @@
 #include <QTreeView>
 #include <QtTest/QtTest>
 
+#include <cstdio>
+
 using namespace vestra;
 
 class TestToolkitLanguage : public QObject
@@ -53,10 +55,14 @@ private slots:
     // toolkit formats in French, the environment is the process's own again.
     void toolkitFormatsInTheInterfaceLanguage()
     {
-        QCOMPARE(QLocale::system().name(), QStringLiteral("fr_FR"));
-        QVERIFY(!qEnvironmentVariableIsSet("LC_TIME") || qgetenv("LC_TIME") == qgetenv("ORVO_TEST_SAVED_LC_TIME"));
-        QCOMPARE(QString::number(1.5), QStringLiteral("1.5"));
-        QCOMPARE(QByteArray::number(1.5), QByteArray("1.5"));
+        const QLocale french(QStringLiteral("fr_FR"));
+        QCOMPARE(QLocale::system().dateTimeFormat(QLocale::ShortFormat), french.dateTimeFormat(QLocale::ShortFormat));
+        QCOMPARE(QLocale::system().decimalPoint(), french.decimalPoint());
+        QCOMPARE(qgetenv("LC_TIME"), qgetenv("ORVO_TEST_SAVED_LC_TIME"));
+        // The C library's numbers are the process's own, not the interface's.
+        char number[16];
+        std::snprintf(number, sizeof number, "%.1f", 1.5);
+        QCOMPARE(QByteArray(number), QByteArray("1.5"));
 
         // English and "system" leave the environment alone.
         for (const char *code : {"en", "system"}) {
