@@ -292,6 +292,19 @@ WriteResult writeFileAt(const WorkspaceFolder &folder, const QString &name, cons
 #endif
 }
 
+WriteResult writeNewFileAt(const WorkspaceFolder &folder, const std::function<QString()> &nameIn,
+                           const QByteArray &bytes, QString &chosenName)
+{
+    WriteResult result = WriteResult::FinalizeFailed;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        chosenName = nameIn();
+        result = writeFileAt(folder, chosenName, bytes, false);
+        if (result != WriteResult::FinalizeFailed || !folder.contains(chosenName))
+            return result;
+    }
+    return result;
+}
+
 bool readJobFileAt(const WorkspaceFolder &folder, const QString &name, QByteArray &bytes, QString &error)
 {
     const QString path = folder.filePath(name);

@@ -68,6 +68,12 @@ bool removeAt(const WorkspaceFolder &folder, const QString &name);
 orvo::files::WriteResult writeFileAt(const WorkspaceFolder &folder, const QString &name, const QByteArray &bytes,
                                      bool replaceExisting);
 
+// Writes a new file into the open folder under the free name that `nameIn`
+// gives (asked again when another process takes that name first), never
+// over an existing file; `chosenName` is the name used.
+orvo::files::WriteResult writeNewFileAt(const WorkspaceFolder &folder, const std::function<QString()> &nameIn,
+                                        const QByteArray &bytes, QString &chosenName);
+
 // Reads the queue file `name` of the open folder within the bounds of the
 // job file reader (readJobFileBytes); messages name the file by its path.
 bool readJobFileAt(const WorkspaceFolder &folder, const QString &name, QByteArray &bytes, QString &error);

@@ -292,15 +292,23 @@ QJsonArray duplicateJobs(const QString &workspace, const QString &jobId, const Q
         summary.insert(QStringLiteral("jobId"), newId);
 
         QString folderProblem;
-        if (folderLeadsOutside(workspace, QStringLiteral("automation/incoming"), &folderProblem)) {
+        WorkspaceFolder incoming;
+        if (!incoming.open(workspace, QStringLiteral("automation/incoming"), &folderProblem)) {
             error = QStringLiteral("could not create duplicate job in '%1'. %2")
                         .arg(stateFolderForJob(root, summary, QStringLiteral("incoming")), folderProblem);
             return {};
         }
-        QString target;
-        const WriteResult result = writeNewFile(
-            [&] { return destinationPathForJob(root, summary, QStringLiteral("incoming")); },
-            indentedJson(copy), target);
+        QString name;
+        const WriteResult result = writeNewFileAt(incoming, [&] {
+            return destinationNameForJob(summary, [&](const QString &entry) { return incoming.contains(entry); });
+        }, indentedJson(copy), name);
+        const QString target = incoming.filePath(name);
+        if (result == WriteResult::Ok && !incoming.stillAtPath(&folderProblem)) {
+            removeAt(incoming, name);
+            error = QStringLiteral("could not create duplicate job in '%1'. %2")
+                        .arg(stateFolderForJob(root, summary, QStringLiteral("incoming")), folderProblem);
+            return {};
+        }
         if (result == WriteResult::WriteFailed) {
             error = QStringLiteral("could not write duplicate job '%1'.").arg(target);
             return {};

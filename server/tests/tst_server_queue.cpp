@@ -2,6 +2,7 @@
 #include "server/Listings.h"
 #include "server/QueueOperations.h"
 #include "server/ServerCommon.h"
+#include "server/Submission.h"
 #include "server/Workspace.h"
 #include "server/tests/ServerTestUtil.h"
 #include "tests/support/TestMain.h"
@@ -398,6 +399,62 @@ private slots:
         QCOMPARE(files, spool ? 2 * jobs : jobs);
         QCOMPARE(namesIn(ws + QLatin1Char('/') + queue + QStringLiteral("/processing")).size(),
                  spool ? 2 * int(claimed.size()) : int(claimed.size()));
+    }
+
+    // The same swap while new files are written into the folder: a
+    // submitted job or a reprint copy lands in the workspace or not at all.
+    void folderSwappedDuringWrites_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("submission") << QStringLiteral("automation/incoming");
+        QTest::newRow("reprint") << QStringLiteral("automation/reprint");
+    }
+
+    void folderSwappedDuringWrites()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        const QString outside = root.filePath(QStringLiteral("outside"));
+        QString error;
+        QVERIFY(ensureWorkspace(ws, error));
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(writeFile(ws + QStringLiteral("/automation/done/R.json"), json("{'jobId':'R'}")));
+        const QByteArray swapped = QFile::encodeName(ws + QLatin1Char('/') + folder);
+        const QByteArray swap = QFile::encodeName(ws + QStringLiteral("/automation/.swap"));
+        QVERIFY(QFile::link(outside, QString::fromUtf8(swap)));
+        std::atomic<bool> stop{false};
+        std::thread swapper([&] {
+            while (!stop.load())
+                ::renameat2(AT_FDCWD, swapped.constData(), AT_FDCWD, swap.constData(), RENAME_EXCHANGE);
+        });
+        QStringList written;
+        int refused = 0;
+        for (int i = 0; i < 200; ++i) {
+            error.clear();
+            if (folder.endsWith(QLatin1String("incoming"))) {
+                const QJsonObject record = writeAutomationJob(
+                    ws, "{\"template\":\"/t.orvo\",\"printer\":\"P\",\"jobId\":\"S" + QByteArray::number(i) + "\"}", error);
+                if (!record.isEmpty())
+                    written.append(record.value(QLatin1String("path")).toString());
+            } else {
+                for (const QJsonValue &copy : reprintDoneJobs(ws, error, QStringLiteral("R")))
+                    written.append(copy.toObject().value(QLatin1String("path")).toString());
+            }
+            refused += error.isEmpty() ? 0 : 1;
+        }
+        stop = true;
+        swapper.join();
+        if (QFileInfo(QString::fromUtf8(swapped)).isSymLink())
+            QCOMPARE(::renameat2(AT_FDCWD, swapped.constData(), AT_FDCWD, swap.constData(), RENAME_EXCHANGE), 0);
+        qInfo() << written.size() << "written," << refused << "refused";
+        QVERIFY(!written.isEmpty());
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+        for (const QString &path : written)
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        const QStringList names = QDir(ws + QLatin1Char('/') + folder).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(names.size(), written.size());
     }
 };
 
