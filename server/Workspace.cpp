@@ -91,10 +91,6 @@ bool folderLeadsOutside(const QString &workspace, const QString &folder, QString
     return workspaceFolderPath(workspace, folder, problem, why).isEmpty() && leadsOutside(why);
 }
 
-namespace {
-
-} // namespace
-
 QString jobFileProblemText(JobFileProblem problem, const QString &path)
 {
     switch (problem) {
