@@ -425,12 +425,17 @@ private slots:
         QVERIFY(QFile::link(outside, QString::fromUtf8(swap)));
         std::atomic<bool> stop{false};
         std::thread swapper([&] {
-            while (!stop.load())
+            while (!stop.load()) {
                 ::renameat2(AT_FDCWD, swapped.constData(), AT_FDCWD, swap.constData(), RENAME_EXCHANGE);
+                std::this_thread::yield();
+            }
         });
         QStringList written;
         int refused = 0;
-        for (int i = 0; i < 200; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        // 200 attempts, and more until one got through (a busy machine).
+        for (int i = 0; i < 200 || (written.isEmpty() && clock.elapsed() < 5000); ++i) {
             error.clear();
             if (folder.endsWith(QLatin1String("incoming"))) {
                 const QJsonObject record = writeAutomationJob(
