@@ -191,8 +191,10 @@ AppendResult appendToFile(const QString &path, const QByteArray &bytes)
                           O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == ELOOP || errno == ENXIO ? AppendResult::NotRegular : AppendResult::OpenFailed;
+    // A second name of the file (a hard link) would let the append reach a
+    // file elsewhere, as a symbolic link would.
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
         ::close(fd);
         return AppendResult::NotRegular;
     }
@@ -248,7 +250,7 @@ bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes, ReadErro
         ::close(fd);
         return fail(ReadError::Unreadable);
     }
-    if (!S_ISREG(st.st_mode)) {
+    if (!S_ISREG(st.st_mode) || (noFollow && st.st_nlink > 1)) {
         ::close(fd);
         return fail(ReadError::NotRegular);
     }

@@ -53,8 +53,9 @@ bool replaceFile(const QString &from, const QString &to);
 enum class AppendResult { Ok, NotRegular, OpenFailed, WriteFailed };
 
 // Appends `bytes` in one write to the regular file at `path`, creating it when
-// missing. A symbolic link, FIFO or device at the name is refused with
-// NotRegular and left as it is; the call never blocks.
+// missing. A symbolic link, a file with more than one link (a hard link), a
+// FIFO or a device at the name is refused with NotRegular and left as it is;
+// the call never blocks.
 AppendResult appendToFile(const QString &path, const QByteArray &bytes);
 
 // Why a data file could not be opened by openRegularFile or readRegularFile.
@@ -64,7 +65,8 @@ enum class ReadError { None, Missing, NotRegular, TooLarge, Unreadable };
 enum class Links { Follow, Refuse };
 
 // Opens the file for reading when it is a regular file (after following links,
-// unless `links` refuses them: a link then counts as NotRegular) of at most
+// unless `links` refuses them: a link, or a file with more than one link,
+// then counts as NotRegular) of at most
 // maxBytes bytes. A FIFO or device is never opened in a way that blocks. On
 // failure the file stays closed and `error` tells why.
 bool openRegularFile(QFile &file, const QString &path, qint64 maxBytes, ReadError *error = nullptr,

@@ -35,6 +35,51 @@ QByteArray headerLineValue(const QByteArray &request, const QByteArray &lowerNam
     return {};
 }
 
+// The values of every header line named `lowerName`, trimmed, with the
+// fields of a comma-separated value apart.
+QList<QByteArray> headerFieldValues(const QByteArray &request, const QByteArray &lowerName)
+{
+    const QByteArray prefix = lowerName + ':';
+    QList<QByteArray> values;
+    const QList<QByteArray> lines = headerBlock(request).split('\n');
+    for (const QByteArray &rawLine : lines) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.size() < prefix.size() || line.left(prefix.size()).toLower() != prefix)
+            continue;
+        for (const QByteArray &field : line.mid(prefix.size()).split(','))
+            values.append(field.trimmed());
+    }
+    return values;
+}
+
+// Whether every Content-Length value given names the same length.
+bool contentLengthsAgree(const QByteArray &header)
+{
+    const QList<QByteArray> values = headerFieldValues(header, QByteArrayLiteral("content-length"));
+    if (values.isEmpty())
+        return true;
+    bool firstOk = false;
+    const qlonglong first = values.first().toLongLong(&firstOk);
+    for (const QByteArray &value : values) {
+        bool ok = false;
+        const qlonglong number = value.toLongLong(&ok);
+        if (ok != firstOk || (ok ? number != first : value != values.first()))
+            return false;
+    }
+    return true;
+}
+
+// Whether the body comes in a transfer coding other than none at all.
+bool codedBody(const QByteArray &header)
+{
+    const QList<QByteArray> codings = headerFieldValues(header, QByteArrayLiteral("transfer-encoding"));
+    for (const QByteArray &coding : codings) {
+        if (coding.toLower() != "identity")
+            return true;
+    }
+    return false;
+}
+
 // The value of the first query field named `name`; `present` is false when
 // no field has that name or the field has no "=".
 QByteArray queryField(const QByteArray &query, const QByteArray &name, bool &present)
@@ -139,6 +184,15 @@ void HttpRequestReader::headerComplete()
 {
     const QByteArray header = m_buffer.left(m_bodyStart);
     const qint64 declared = declaredContentLength(header);
+    // The length of the body must be known from the header block alone.
+    if (codedBody(header)) {
+        refuse(411, QStringLiteral("chunked request bodies are not accepted; send the body with a Content-Length header."));
+        return;
+    }
+    if (!contentLengthsAgree(header)) {
+        refuse(400, QStringLiteral("conflicting Content-Length headers."));
+        return;
+    }
     bool expects = false;
     const QByteArray expectation = httpHeaderValue(header, "expect", &expects).toLower();
     if (declared > m_maxBodyBytes) {
@@ -253,6 +307,8 @@ QByteArray httpReasonPhrase(int statusCode)
         return QByteArrayLiteral("Not Found");
     case 408:
         return QByteArrayLiteral("Request Timeout");
+    case 411:
+        return QByteArrayLiteral("Length Required");
     case 413:
         return QByteArrayLiteral("Payload Too Large");
     case 417:

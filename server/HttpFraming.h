@@ -39,6 +39,8 @@ QByteArray httpHeaderValue(const QByteArray &request, const QByteArray &name, bo
 // a bound, then the body the header declares within a bound. The request is
 // complete once the header block and its declared body are here; bytes after
 // that are not kept (all of them are the body when the length is negative).
+// A body in a transfer coding (chunked) is refused with 411, Content-Length
+// values that differ with 400.
 class HttpRequestReader
 {
 public:

@@ -15,6 +15,10 @@
 #include <map>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace orvo::server {
 
 namespace {
@@ -39,8 +43,8 @@ int clampedCount(qint64 count)
 
 QString logNotRegularText(const QString &path)
 {
-    return QStringLiteral("could not write job log: '%1' is not a regular file; "
-                          "a link, FIFO or device there is never written to.")
+    return QStringLiteral("could not write job log: '%1' is not a regular file with a single link; "
+                          "a link, hard link, FIFO or device there is never written to.")
         .arg(QDir::toNativeSeparators(path));
 }
 
@@ -139,11 +143,20 @@ bool appendJobLog(const QString &workspace, const QJsonObject &record, const QSt
 bool jobLogWritable(const QString &workspace, QString &error)
 {
     const QString path = logPath(workspace);
+#ifdef Q_OS_UNIX
+    struct stat entry;
+    if (::lstat(QFile::encodeName(path).constData(), &entry) == 0
+        && (!S_ISREG(entry.st_mode) || entry.st_nlink > 1)) {
+        error = logNotRegularText(path);
+        return false;
+    }
+#else
     const QFileInfo entry(path);
     if (entry.isSymLink() || (entry.exists() && !entry.isFile())) {
         error = logNotRegularText(path);
         return false;
     }
+#endif
     return true;
 }
 

@@ -1,21 +1,18 @@
 #include "server/JobStore.h"
 
+#include "server/FolderHandles.h"
 #include "server/ServerCommon.h"
 #include "server/Workspace.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 
 namespace orvo::server {
 
 namespace {
 
-bool sameFolder(const QString &a, const QString &b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    const QString cb = QFileInfo(b).canonicalFilePath();
-    return !ca.isEmpty() && ca == cb;
-}
+using orvo::files::FolderError;
 
 // True when the file at `path` is no longer there (a dangling link still is).
 bool vanished(const QString &path)
@@ -29,48 +26,70 @@ bool insideFolder(const QString &canonicalFile, const QString &canonicalFolder)
     return !canonicalFolder.isEmpty() && canonicalFile.startsWith(canonicalFolder + QLatin1Char('/'));
 }
 
-// The payload's place in `folder` and the sidecar name that goes with it: the
+// The payload's name in `folder` and the sidecar name that goes with it: the
 // payload's own name or "%1-%2%3" with the first counter that leaves both the
-// payload and "<payload>.job.json" free. A payload that already lies in the
-// folder may keep its place.
-QString payloadCandidate(const QString &folder, const QFileInfo &payload, bool pairedSidecar)
+// payload and "<payload>.job.json" free. `ownName` is the payload's name when
+// it already lies in the folder: it may keep its place.
+QString payloadCandidate(const WorkspaceFolder &folder, const QFileInfo &payload, const QString &ownName,
+                         bool pairedSidecar)
 {
-    const QString own = payload.absoluteFilePath();
     auto usable = [&](const QString &candidate) {
-        const bool payloadFree = !QFileInfo::exists(candidate) || candidate == own;
-        const bool sidecarFree = !pairedSidecar || !QFileInfo::exists(candidate + kSidecarSuffix);
+        const bool payloadFree = candidate == ownName || !folder.contains(candidate);
+        const bool sidecarFree = !pairedSidecar || !folder.contains(candidate + kSidecarSuffix);
         return payloadFree && sidecarFree;
     };
-    const QString first = folder + QLatin1Char('/') + payload.fileName();
+    const QString first = payload.fileName();
     if (usable(first))
         return first;
     const QString base = payload.completeBaseName().isEmpty() ? payload.fileName() : payload.completeBaseName();
     const QString suffix = payload.suffix().isEmpty() ? QString() : QLatin1Char('.') + payload.suffix();
     for (qint64 counter = 1;; ++counter) {
-        const QString candidate = folder + QLatin1Char('/')
-            + QStringLiteral("%1-%2%3").arg(base, QString::number(counter), suffix);
+        const QString candidate = QStringLiteral("%1-%2%3").arg(base, QString::number(counter), suffix);
         if (usable(candidate))
             return candidate;
     }
+}
+
+QString jsonWriteError(WriteResult result, const QString &path)
+{
+    switch (result) {
+    case WriteResult::Ok:
+        return {};
+    case WriteResult::OpenFailed:
+        return QStringLiteral("could not write JSON file '%1'.").arg(path);
+    case WriteResult::WriteFailed:
+        return QStringLiteral("could not write JSON data '%1'.").arg(path);
+    case WriteResult::FinalizeFailed:
+        break;
+    }
+    return QStringLiteral("could not finalize JSON file '%1'.").arg(path);
+}
+
+// The folder that holds the payload, opened below the workspace, which the
+// payload's path may name by its link or by its real path.
+bool openPayloadFolder(const QString &workspace, const QFileInfo &payload, WorkspaceFolder &folder)
+{
+    FolderError why = FolderError::None;
+    if (folder.open(workspace, payload.absolutePath(), nullptr, &why))
+        return true;
+    const QString canonical = QFileInfo(workspace).canonicalFilePath();
+    return why == FolderError::Outside && !canonical.isEmpty() && folder.open(canonical, payload.absolutePath());
+}
+
+// A free name for the job in the open target folder.
+QString destinationNameIn(const WorkspaceFolder &folder, const QJsonObject &job)
+{
+    return destinationNameForJob(job, [&folder](const QString &name) { return folder.contains(name); });
 }
 
 } // namespace
 
 bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString &error)
 {
-    switch (writeFileThroughTemporary(path, indentedJson(object), true)) {
-    case WriteResult::Ok:
+    const WriteResult result = writeFileThroughTemporary(path, indentedJson(object), true);
+    if (result == WriteResult::Ok)
         return true;
-    case WriteResult::OpenFailed:
-        error = QStringLiteral("could not write JSON file '%1'.").arg(path);
-        return false;
-    case WriteResult::WriteFailed:
-        error = QStringLiteral("could not write JSON data '%1'.").arg(path);
-        return false;
-    case WriteResult::FinalizeFailed:
-        break;
-    }
-    error = QStringLiteral("could not finalize JSON file '%1'.").arg(path);
+    error = jsonWriteError(result, path);
     return false;
 }
 
@@ -87,33 +106,61 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &
         *failure = MoveFailure::None;
 
     const QString source = jsonText(job.value(QLatin1String("path")));
-    const QString targetFolder = stateFolderForJob(workspace, job, state);
-    // Files move only between real folders of the workspace: never out of it
-    // through a folder that links elsewhere, never in from outside.
+    const QFileInfo sourceInfo(source);
+    const QString sourceName = sourceInfo.fileName();
+    const bool printSpool = job.value(QLatin1String("queue")).toString() == QLatin1String("printSpool");
+    const QString moveText = QStringLiteral("could not move job '%1' to %2.").arg(source, state);
+    // Files move only between real folders of the workspace, each opened once
+    // and used through its descriptor: never out of the workspace through a
+    // folder that links elsewhere, never in from outside, also when a folder
+    // is swapped for a link meanwhile.
+    WorkspaceFolder from;
+    WorkspaceFolder to;
     QString folderProblem;
-    if (folderLeadsOutside(workspace.absolutePath(), QFileInfo(source).absolutePath(), &folderProblem)
-        || folderLeadsOutside(workspace.absolutePath(), relativeStateFolder(job, state), &folderProblem))
-        return fail(MoveFailure::Folder, folderProblem);
+    FolderError why = FolderError::None;
+    if (!from.open(workspace.absolutePath(), sourceInfo.absolutePath(), &folderProblem, &why)) {
+        if (leadsOutside(why))
+            return fail(MoveFailure::Folder, folderProblem);
+        return fail(vanished(source) ? MoveFailure::Gone : MoveFailure::Other,
+                    printSpool ? jobFileProblemText(JobFileProblem::Missing, source) : moveText);
+    }
+    if (!to.open(workspace.absolutePath(), relativeStateFolder(job, state), &folderProblem, &why)) {
+        if (leadsOutside(why))
+            return fail(MoveFailure::Folder, folderProblem);
+        return fail(MoveFailure::Other, printSpool ? jsonWriteError(WriteResult::OpenFailed, stateFolderForJob(workspace, job, state) + QLatin1Char('/') + sourceName)
+                                                   : moveText);
+    }
     // A job that already lies in the target folder stays where and as it is.
-    if (sameFolder(QFileInfo(source).absolutePath(), targetFolder))
+    if (from.sameAs(to))
         return true;
 
-    const bool printSpool = job.value(QLatin1String("queue")).toString() == QLatin1String("printSpool");
     if (!printSpool) {
-        const QString destination = destinationPathForJob(workspace, job, state);
-        if (!QFile::rename(source, destination)) {
-            return fail(vanished(source) ? MoveFailure::Gone : MoveFailure::Other,
-                        QStringLiteral("could not move job '%1' to %2.").arg(source, state));
+        QString movedName;
+        switch (moveBetweenFolders(from, sourceName, to, [&] { return destinationNameIn(to, job); }, movedName,
+                                   folderProblem)) {
+        case FolderMove::Moved:
+            break;
+        case FolderMove::Swapped:
+            return fail(MoveFailure::Folder, folderProblem);
+        case FolderMove::Gone:
+            return fail(MoveFailure::Gone, moveText);
+        case FolderMove::Failed:
+            return fail(vanished(source) ? MoveFailure::Gone : MoveFailure::Other, moveText);
         }
-        job.insert(QStringLiteral("path"), destination);
-        job.insert(QStringLiteral("fileName"), QFileInfo(destination).fileName());
+        job.insert(QStringLiteral("path"), to.filePath(movedName));
+        job.insert(QStringLiteral("fileName"), movedName);
         return true;
     }
 
-    QJsonObject sidecar;
+    QByteArray bytes;
     QString readError;
-    if (!readJsonObjectFile(source, sidecar, readError))
+    if (!readJobFileAt(from, sourceName, bytes, readError))
         return fail(vanished(source) ? MoveFailure::Gone : MoveFailure::Other, readError);
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return fail(MoveFailure::Other, QStringLiteral("file '%1' must be a JSON object.").arg(source));
+    QJsonObject sidecar = document.object();
 
     const QString payloadPath = jsonText(sidecar.value(QLatin1String("payloadPath")));
     if (payloadPath.isEmpty())
@@ -126,59 +173,85 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &
     // The payload must be a regular file of this workspace (any of its queue
     // folders will do); a sidecar cannot make the server move other files.
     const QString canonicalPayload = payload.canonicalFilePath();
+    WorkspaceFolder payloadFolder;
     if (!QFileInfo(canonicalPayload).isFile()
-        || !insideFolder(canonicalPayload, QFileInfo(workspace.absolutePath()).canonicalFilePath())) {
+        || !insideFolder(canonicalPayload, QFileInfo(workspace.absolutePath()).canonicalFilePath())
+        || !openPayloadFolder(workspace.absolutePath(), payload, payloadFolder)) {
         return fail(MoveFailure::PayloadProblem,
                     QStringLiteral("file print job payload is outside the workspace: %1.").arg(payloadPath));
     }
 
-    const QString folder = QFileInfo(targetFolder).absoluteFilePath();
-    const QString sourceName = QFileInfo(source).fileName();
-    const bool paired = sourceName == payload.fileName() + kSidecarSuffix;
-    const QString payloadTarget = payloadCandidate(folder, payload, paired);
-    const QString destination = paired ? payloadTarget + kSidecarSuffix
-                                       : destinationPathForJob(workspace, job, state);
-
-    const QString payloadSource = payload.absoluteFilePath();
-    const bool payloadMoves = payloadTarget != payloadSource;
-    if (payloadMoves && !QFile::rename(payloadSource, payloadTarget)) {
+    const QString payloadName = payload.fileName();
+    const bool paired = sourceName == payloadName + kSidecarSuffix;
+    const QString ownName = payloadFolder.sameAs(to) ? payloadName : QString();
+    QString candidate;
+    MoveAtResult payloadMove = MoveAtResult::Moved;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        candidate = payloadCandidate(to, payload, ownName, paired);
+        if (candidate == ownName)
+            break;
+        payloadMove = moveAt(payloadFolder, payloadName, to, candidate);
+        if (payloadMove != MoveAtResult::Taken)
+            break;
+    }
+    const bool payloadMoves = candidate != ownName;
+    if (payloadMoves && payloadMove != MoveAtResult::Moved) {
         // Whoever took the payload first is moving the job.
-        return fail(vanished(payloadSource) || vanished(source) ? MoveFailure::Gone : MoveFailure::Other,
+        const QString payloadSource = payload.absoluteFilePath();
+        return fail(payloadMove == MoveAtResult::Gone || vanished(payloadSource) || vanished(source)
+                        ? MoveFailure::Gone
+                        : MoveFailure::Other,
                     QStringLiteral("could not move file print payload '%1'.").arg(payloadSource));
     }
-
-    sidecar.insert(QStringLiteral("payloadPath"), payloadTarget);
-    sidecar.insert(QStringLiteral("payloadFileName"), QFileInfo(payloadTarget).fileName());
-    sidecar.insert(QStringLiteral("payloadSizeBytes"), QFileInfo(payloadTarget).size());
-    sidecar.insert(QStringLiteral("outputPath"), payloadTarget);
-    QString writeError;
-    if (!writeJsonObjectFile(destination, sidecar, writeError)) {
-        // Keep the pair together: the payload goes back beside its sidecar.
+    // Keeps the pair together: the payload goes back beside its sidecar.
+    auto payloadBack = [&] {
         if (payloadMoves)
-            QFile::rename(payloadTarget, payloadSource);
-        return fail(MoveFailure::Other, writeError);
+            moveAt(to, candidate, payloadFolder, payloadName);
+    };
+
+    const QString payloadTarget = to.filePath(candidate);
+    sidecar.insert(QStringLiteral("payloadPath"), payloadTarget);
+    sidecar.insert(QStringLiteral("payloadFileName"), candidate);
+    sidecar.insert(QStringLiteral("payloadSizeBytes"), to.fileSize(candidate));
+    sidecar.insert(QStringLiteral("outputPath"), payloadTarget);
+    const QString destinationName = paired ? candidate + kSidecarSuffix : destinationNameIn(to, job);
+    const QString destination = to.filePath(destinationName);
+    const WriteResult written = writeFileAt(to, destinationName, indentedJson(sidecar), false);
+    if (written != WriteResult::Ok) {
+        payloadBack();
+        return fail(MoveFailure::Other, jsonWriteError(written, destination));
     }
-    QFile::remove(source);
+    if (!to.stillAtPath(&folderProblem)) {
+        removeAt(to, destinationName);
+        payloadBack();
+        return fail(MoveFailure::Folder, folderProblem);
+    }
+    removeAt(from, sourceName);
     job.insert(QStringLiteral("path"), destination);
-    job.insert(QStringLiteral("fileName"), QFileInfo(destination).fileName());
+    job.insert(QStringLiteral("fileName"), destinationName);
     return true;
 }
 
 bool moveFileAloneToError(const QDir &workspace, QJsonObject &job, const QString &message)
 {
-    const QString source = jsonText(job.value(QLatin1String("path")));
-    const QString folder = stateFolderForJob(workspace, job, QStringLiteral("error"));
-    if (folderLeadsOutside(workspace.absolutePath(), QFileInfo(source).absolutePath())
-        || folderLeadsOutside(workspace.absolutePath(), relativeStateFolder(job, QStringLiteral("error"))))
+    const QString error = QStringLiteral("error");
+    const QFileInfo source(jsonText(job.value(QLatin1String("path"))));
+    WorkspaceFolder from;
+    WorkspaceFolder to;
+    if (!from.open(workspace.absolutePath(), source.absolutePath())
+        || !to.open(workspace.absolutePath(), relativeStateFolder(job, error)))
         return false;
-    if (!sameFolder(QFileInfo(source).absolutePath(), folder)) {
-        const QString destination = destinationPathForJob(workspace, job, QStringLiteral("error"));
-        if (!QFile::rename(source, destination))
+    if (!from.sameAs(to)) {
+        QString movedName;
+        QString problem;
+        if (moveBetweenFolders(from, source.fileName(), to, [&] { return destinationNameIn(to, job); }, movedName,
+                               problem)
+            != FolderMove::Moved)
             return false;
-        job.insert(QStringLiteral("path"), destination);
-        job.insert(QStringLiteral("fileName"), QFileInfo(destination).fileName());
+        job.insert(QStringLiteral("path"), to.filePath(movedName));
+        job.insert(QStringLiteral("fileName"), movedName);
     }
-    job.insert(QStringLiteral("state"), QStringLiteral("error"));
+    job.insert(QStringLiteral("state"), error);
     job.insert(QStringLiteral("error"), message);
     return true;
 }

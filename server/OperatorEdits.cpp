@@ -1,5 +1,6 @@
 #include "server/OperatorEdits.h"
 
+#include "server/FolderHandles.h"
 #include "server/Listings.h"
 #include "server/ServerCommon.h"
 #include "server/Workspace.h"
@@ -30,18 +31,23 @@ struct EditMessages
 enum class ReadResult { Ok, Unreadable, NotObject };
 
 // A job file as an object; an empty object counts as no job.
-ReadResult readJobObject(const QString &path, QJsonObject &object)
+ReadResult parseJobObject(const QByteArray &bytes, QJsonObject &object)
 {
-    QByteArray bytes;
-    QString ignored;
-    if (!readJobFileBytes(path, bytes, ignored))
-        return ReadResult::Unreadable;
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject() || document.object().isEmpty())
         return ReadResult::NotObject;
     object = document.object();
     return ReadResult::Ok;
+}
+
+ReadResult readJobObject(const QString &path, QJsonObject &object)
+{
+    QByteArray bytes;
+    QString ignored;
+    if (!readJobFileBytes(path, bytes, ignored))
+        return ReadResult::Unreadable;
+    return parseJobObject(bytes, object);
 }
 
 QString message(const char *text, const QString &path)
@@ -86,8 +92,20 @@ QJsonArray runEdit(const QString &workspace, const QString &jobId, const Edit &e
             error = message(edit.messages.rename, path) + QLatin1Char(' ') + folderProblem;
             return {};
         }
+        // Read, rewritten and moved through the folders opened once, so that
+        // a folder swapped meanwhile cannot take the file out of the workspace.
+        const QString name = QFileInfo(path).fileName();
+        WorkspaceFolder from;
+        WorkspaceFolder to;
+        if (!from.open(root.absolutePath(), QFileInfo(path).absolutePath(), &folderProblem)
+            || !to.open(root.absolutePath(), QFileInfo(edit.target(root, summary)).absolutePath(), &folderProblem)) {
+            error = message(edit.messages.rename, path) + QLatin1Char(' ') + folderProblem;
+            return {};
+        }
         QJsonObject job;
-        switch (readJobObject(path, job)) {
+        QByteArray bytes;
+        QString ignored;
+        switch (readJobFileAt(from, name, bytes, ignored) ? parseJobObject(bytes, job) : ReadResult::Unreadable) {
         case ReadResult::Ok:
             break;
         case ReadResult::Unreadable:
@@ -100,7 +118,7 @@ QJsonArray runEdit(const QString &workspace, const QString &jobId, const Edit &e
         edit.stamp(job, summary);
         // Rewritten through a hidden temporary file: the old content stays
         // whole until the new one is complete.
-        switch (writeFileThroughTemporary(path, indentedJson(job), true)) {
+        switch (writeFileAt(from, name, indentedJson(job), true)) {
         case WriteResult::Ok:
             break;
         case WriteResult::WriteFailed:
@@ -110,11 +128,19 @@ QJsonArray runEdit(const QString &workspace, const QString &jobId, const Edit &e
             error = message(edit.messages.update, path);
             return {};
         }
-        const QString target = edit.target(root, summary);
-        if (!QFile::rename(path, target)) {
+        QString movedName;
+        switch (moveBetweenFolders(from, name, to, [&] { return QFileInfo(edit.target(root, summary)).fileName(); },
+                                   movedName, folderProblem)) {
+        case FolderMove::Moved:
+            break;
+        case FolderMove::Swapped:
+            error = message(edit.messages.rename, path) + QLatin1Char(' ') + folderProblem;
+            return {};
+        default:
             error = message(edit.messages.rename, path);
             return {};
         }
+        const QString target = to.filePath(movedName);
         summary.insert(QStringLiteral("state"), edit.targetState);
         summary.insert(QStringLiteral("path"), target);
         summary.insert(QStringLiteral("fileName"), QFileInfo(target).fileName());
@@ -266,15 +292,23 @@ QJsonArray duplicateJobs(const QString &workspace, const QString &jobId, const Q
         summary.insert(QStringLiteral("jobId"), newId);
 
         QString folderProblem;
-        if (folderLeadsOutside(workspace, QStringLiteral("automation/incoming"), &folderProblem)) {
+        WorkspaceFolder incoming;
+        if (!incoming.open(workspace, QStringLiteral("automation/incoming"), &folderProblem)) {
             error = QStringLiteral("could not create duplicate job in '%1'. %2")
                         .arg(stateFolderForJob(root, summary, QStringLiteral("incoming")), folderProblem);
             return {};
         }
-        QString target;
-        const WriteResult result = writeNewFile(
-            [&] { return destinationPathForJob(root, summary, QStringLiteral("incoming")); },
-            indentedJson(copy), target);
+        QString name;
+        const WriteResult result = writeNewFileAt(incoming, [&] {
+            return destinationNameForJob(summary, [&](const QString &entry) { return incoming.contains(entry); });
+        }, indentedJson(copy), name);
+        const QString target = incoming.filePath(name);
+        if (result == WriteResult::Ok && !incoming.stillAtPath(&folderProblem)) {
+            removeAt(incoming, name);
+            error = QStringLiteral("could not create duplicate job in '%1'. %2")
+                        .arg(stateFolderForJob(root, summary, QStringLiteral("incoming")), folderProblem);
+            return {};
+        }
         if (result == WriteResult::WriteFailed) {
             error = QStringLiteral("could not write duplicate job '%1'.").arg(target);
             return {};

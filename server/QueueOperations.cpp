@@ -1,5 +1,6 @@
 #include "server/QueueOperations.h"
 
+#include "server/FolderHandles.h"
 #include "server/JobStore.h"
 #include "server/Listings.h"
 #include "server/ServerCommon.h"
@@ -179,21 +180,30 @@ QJsonArray reprintDoneJobs(const QString &workspace, QString &error, const QStri
             continue;
         const QString source = jsonText(job.value(QLatin1String("path")));
         QString folderProblem;
-        if (folderLeadsOutside(workspace, QStringLiteral("automation/reprint"), &folderProblem)) {
+        WorkspaceFolder folder;
+        if (!folder.open(workspace, QStringLiteral("automation/reprint"), &folderProblem)) {
             error = QStringLiteral("could not reprint done job '%1'. %2").arg(source, folderProblem);
             return {};
         }
         // The copy appears whole under its name: the reprint folder is polled.
+        // It is written through the folder opened once.
         QByteArray bytes;
         QString readError;
-        QString target;
+        QString name;
         const bool copied = readJobFileBytes(source, bytes, readError)
-            && writeNewFile([&] { return destinationPathForJob(root, job, QStringLiteral("reprint")); }, bytes,
-                            target) == WriteResult::Ok;
+            && writeNewFileAt(folder, [&] {
+                   return destinationNameForJob(job, [&](const QString &entry) { return folder.contains(entry); });
+               }, bytes, name) == WriteResult::Ok;
         if (!copied) {
             error = QStringLiteral("could not reprint done job '%1'.").arg(source);
             return {};
         }
+        if (!folder.stillAtPath(&folderProblem)) {
+            removeAt(folder, name);
+            error = QStringLiteral("could not reprint done job '%1'. %2").arg(source, folderProblem);
+            return {};
+        }
+        const QString target = folder.filePath(name);
         job.insert(QStringLiteral("state"), QStringLiteral("reprint"));
         job.insert(QStringLiteral("reprintedAt"), utcNowText());
         job.insert(QStringLiteral("originalPath"), source);

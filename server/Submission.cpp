@@ -1,5 +1,6 @@
 #include "server/Submission.h"
 
+#include "server/FolderHandles.h"
 #include "server/ServerCommon.h"
 #include "server/Validation.h"
 #include "server/Workspace.h"
@@ -78,7 +79,6 @@ QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body,
             fileName = uuid + QStringLiteral(".json");
     }
 
-    const QDir root(workspace);
     QString folderProblem;
     if (folderLeadsOutside(workspace, QStringLiteral("automation/incoming"), &folderProblem)) {
         error = QStringLiteral("could not create automation job. ") + folderProblem;
@@ -94,8 +94,28 @@ QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body,
                     .arg(kMaxJobFileBytes);
         return {};
     }
-    QString path;
-    switch (writeNewFile([&] { return uniqueIncomingJobPath(root, fileName); }, bytes, path)) {
+    // Written through the folder opened once: a folder swapped for a link
+    // meanwhile never receives the job.
+    WorkspaceFolder incoming;
+    if (!incoming.open(workspace, QStringLiteral("automation/incoming"), &folderProblem)) {
+        error = QStringLiteral("could not create automation job. ") + folderProblem;
+        return {};
+    }
+    QString wanted = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    if (wanted.trimmed().isEmpty())
+        wanted = QStringLiteral("job.json");
+    QString name;
+    const WriteResult result = writeNewFileAt(
+        incoming,
+        [&] { return freeFileName(wanted, [&](const QString &entry) { return incoming.contains(entry); }); },
+        bytes, name);
+    if (result == WriteResult::Ok && !incoming.stillAtPath(&folderProblem)) {
+        removeAt(incoming, name);
+        error = QStringLiteral("could not create automation job. ") + folderProblem;
+        return {};
+    }
+    const QString path = incoming.filePath(name);
+    switch (result) {
     case WriteResult::Ok:
         break;
     case WriteResult::WriteFailed:

@@ -91,9 +91,7 @@ bool folderLeadsOutside(const QString &workspace, const QString &folder, QString
     return workspaceFolderPath(workspace, folder, problem, why).isEmpty() && leadsOutside(why);
 }
 
-namespace {
-
-QString problemText(JobFileProblem problem, const QString &path)
+QString jobFileProblemText(JobFileProblem problem, const QString &path)
 {
     switch (problem) {
     case JobFileProblem::None:
@@ -110,6 +108,8 @@ QString problemText(JobFileProblem problem, const QString &path)
     return {};
 }
 
+namespace {
+
 // A link in a queue folder must name a file of the same workspace. The
 // workspace is found from where the link lies, not from where it points.
 bool linkStaysInWorkspace(const QFileInfo &info)
@@ -119,6 +119,10 @@ bool linkStaysInWorkspace(const QFileInfo &info)
     return !workspace.isEmpty() && !target.isEmpty() && target.startsWith(workspace + QLatin1Char('/'));
 }
 
+} // namespace
+
+namespace {
+bool readAllBounded(QFile &file, const QString &path, QByteArray &bytes, QString &error);
 } // namespace
 
 JobFileProblem jobFileProblem(const QString &path, QString *message)
@@ -134,7 +138,7 @@ JobFileProblem jobFileProblem(const QString &path, QString *message)
     else if (info.size() > kMaxJobFileBytes)
         problem = JobFileProblem::TooLarge;
     if (message)
-        *message = problemText(problem, path);
+        *message = jobFileProblemText(problem, path);
     return problem;
 }
 
@@ -145,15 +149,30 @@ bool readJobFileBytes(const QString &path, QByteArray &bytes, QString &error)
         error = message;
         return false;
     }
-    QFile file;
 #ifdef Q_OS_UNIX
     // The checks above are repeated on the open file, which may have been
     // swapped meanwhile; a FIFO must not block the open.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = problemText(JobFileProblem::Missing, path);
+        error = jobFileProblemText(JobFileProblem::Missing, path);
         return false;
     }
+    return readOpenedJobFile(fd, path, bytes, error);
+#else
+    QFile file;
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = jobFileProblemText(JobFileProblem::Missing, path);
+        return false;
+    }
+    return readAllBounded(file, path, bytes, error);
+#endif
+}
+
+#ifdef Q_OS_UNIX
+bool readOpenedJobFile(int fd, const QString &path, QByteArray &bytes, QString &error)
+{
+    QFile file;
     struct stat status;
     JobFileProblem problem = JobFileProblem::None;
     if (::fstat(fd, &status) != 0)
@@ -164,44 +183,45 @@ bool readJobFileBytes(const QString &path, QByteArray &bytes, QString &error)
         problem = JobFileProblem::TooLarge;
     if (problem != JobFileProblem::None) {
         ::close(fd);
-        error = problemText(problem, path);
+        error = jobFileProblemText(problem, path);
         return false;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        error = problemText(JobFileProblem::Missing, path);
+        error = jobFileProblemText(JobFileProblem::Missing, path);
         return false;
     }
-#else
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = problemText(JobFileProblem::Missing, path);
-        return false;
-    }
-#endif
-    // In steps, so that nothing is allocated ahead of what the file holds.
-    bytes.clear();
-#ifdef Q_OS_UNIX
     bytes.reserve(qsizetype(status.st_size));
+    return readAllBounded(file, path, bytes, error);
+}
 #endif
+
+namespace {
+
+bool readAllBounded(QFile &file, const QString &path, QByteArray &bytes, QString &error)
+{
+    // In steps, so that nothing is allocated ahead of what the file holds.
+    bytes.resize(0);
     char chunk[64 * 1024];
     for (;;) {
         const qint64 count = file.read(chunk, qint64(sizeof chunk));
         if (count < 0) {
             bytes.clear();
-            error = problemText(JobFileProblem::Missing, path);
+            error = jobFileProblemText(JobFileProblem::Missing, path);
             return false;
         }
         if (count == 0)
             return true;
         if (bytes.size() + count > kMaxJobFileBytes) {
             bytes.clear();
-            error = problemText(JobFileProblem::TooLarge, path);
+            error = jobFileProblemText(JobFileProblem::TooLarge, path);
             return false;
         }
         bytes.append(chunk, qsizetype(count));
     }
 }
+
+} // namespace
 
 bool readJsonObjectFile(const QString &path, QJsonObject &object, QString &error)
 {
@@ -220,18 +240,23 @@ bool readJsonObjectFile(const QString &path, QJsonObject &object, QString &error
 
 QString freeFilePath(const QString &folder, const QString &fileName)
 {
-    const QString first = folder + QLatin1Char('/') + fileName;
-    if (!QFileInfo::exists(first))
-        return first;
+    return folder + QLatin1Char('/') + freeFileName(fileName, [&folder](const QString &name) {
+        return QFileInfo::exists(folder + QLatin1Char('/') + name);
+    });
+}
+
+QString freeFileName(const QString &fileName, const NameTaken &taken)
+{
+    if (!taken(fileName))
+        return fileName;
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString before = dot < 0 ? fileName : fileName.left(dot);
     const QString after = dot < 0 ? QString() : fileName.mid(dot + 1);
     const QString base = before.isEmpty() ? fileName : before;
     const QString suffix = after.isEmpty() ? QString() : QLatin1Char('.') + after;
     for (qint64 counter = 1;; ++counter) {
-        const QString candidate = folder + QLatin1Char('/')
-            + QStringLiteral("%1-%2%3").arg(base, QString::number(counter), suffix);
-        if (!QFileInfo::exists(candidate))
+        const QString candidate = QStringLiteral("%1-%2%3").arg(base, QString::number(counter), suffix);
+        if (!taken(candidate))
             return candidate;
     }
 }
@@ -258,24 +283,29 @@ QString stateFolderForJob(const QDir &workspace, const QJsonObject &job, const Q
 QString destinationPathForJob(const QDir &workspace, const QJsonObject &job, const QString &state)
 {
     const QString folder = stateFolderForJob(workspace, job, state);
+    return folder + QLatin1Char('/') + destinationNameForJob(job, [&folder](const QString &name) {
+        return QFileInfo::exists(folder + QLatin1Char('/') + name);
+    });
+}
+
+QString destinationNameForJob(const QJsonObject &job, const NameTaken &taken)
+{
     const QString fileName = jsonText(job.value(QLatin1String("fileName")));
     const QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
     // A print-spool sidecar keeps its ".job.json" ending: the counter goes
     // before it, or the listings would never see the job again.
     const bool printSpool = job.value(QLatin1String("queue")).toString() == QLatin1String("printSpool");
     if (printSpool && name.endsWith(kSidecarSuffix) && name.size() > kSidecarSuffix.size()) {
-        const QString first = folder + QLatin1Char('/') + name;
-        if (!QFileInfo::exists(first))
-            return first;
+        if (!taken(name))
+            return name;
         const QString base = name.left(name.size() - kSidecarSuffix.size());
         for (qint64 counter = 1;; ++counter) {
-            const QString candidate = folder + QLatin1Char('/')
-                + QStringLiteral("%1-%2%3").arg(base, QString::number(counter), kSidecarSuffix);
-            if (!QFileInfo::exists(candidate))
+            const QString candidate = QStringLiteral("%1-%2%3").arg(base, QString::number(counter), kSidecarSuffix);
+            if (!taken(candidate))
                 return candidate;
         }
     }
-    return freeFilePath(folder, name);
+    return freeFileName(name, taken);
 }
 
 QString safeJobToken(const QString &text, const QString &fallback)
@@ -386,6 +416,12 @@ std::unique_ptr<WorkspaceLock> lockWorkspace(const QString &workspacePath, QStri
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
             error = lockUnusableText(workspace, path, QStringLiteral("is not a regular file"));
+            return nullptr;
+        }
+        // A hard link to a file elsewhere: that file would be truncated.
+        if (opened.st_nlink > 1) {
+            ::close(fd);
+            error = lockUnusableText(workspace, path, QStringLiteral("has more than one link"));
             return nullptr;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -50,15 +51,30 @@ enum class JobFileProblem { None, Missing, NotRegular, TooLarge, OutsideWorkspac
 // `message` receives the text that reports it.
 JobFileProblem jobFileProblem(const QString &path, QString *message = nullptr);
 
+QString jobFileProblemText(JobFileProblem problem, const QString &path);
+
 // Reads a queue file within the bounds above; on failure the error text is
 // "could not read JSON file '%1'." or the text of the problem.
 bool readJobFileBytes(const QString &path, QByteArray &bytes, QString &error);
+
+#ifdef Q_OS_UNIX
+// The same for a file opened already (read only, without blocking); the
+// descriptor is closed in every case. `path` names the file in messages.
+bool readOpenedJobFile(int fd, const QString &path, QByteArray &bytes, QString &error);
+#endif
 
 bool readJsonObjectFile(const QString &path, QJsonObject &object, QString &error);
 
 // The first free path for `fileName` in `folder`: the name itself, then
 // "%1-%2%3" (base before the last dot, counter from 1, the last suffix).
 QString freeFilePath(const QString &folder, const QString &fileName);
+
+// The same rules with the folder's entries asked through `taken`.
+using NameTaken = std::function<bool(const QString &name)>;
+QString freeFileName(const QString &fileName, const NameTaken &taken);
+// The free name for the job's file in a folder of its queue (a sidecar keeps
+// its ".job.json" ending).
+QString destinationNameForJob(const QJsonObject &job, const NameTaken &taken);
 
 QString uniqueIncomingJobPath(const QDir &workspace, const QString &requestedName);
 QString destinationPathForJob(const QDir &workspace, const QJsonObject &job, const QString &state);

@@ -161,8 +161,8 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
 }
 
 // An entry of the workspace replaced by something the server must refuse:
-// `entry` relative to the workspace, `how` "fifo", "garbage" or "link" to
-// `target` in the test's folder beside the workspace.
+// `entry` relative to the workspace, `how` "fifo", "garbage", "link" or
+// "hard link" to `target` in the test's folder beside the workspace.
 struct Planted
 {
     const char *kind;
@@ -178,6 +178,9 @@ const Planted kPlanted[] = {
     {"log linked outside", "logs/jobs.jsonl", "link", "log.jsonl", true, true},
     {"lock fifo", "logs/server.lock", "fifo", "", false, true},
     {"lock linked outside", "logs/server.lock", "link", "lock", false, true},
+    // A second name of a file outside: refused like a link.
+    {"log hard link", "logs/jobs.jsonl", "hard link", "log.jsonl", true, true},
+    {"lock hard link", "logs/server.lock", "hard link", "lock", false, true},
     // Left by a crash or a disk error: taken over like a stale lock.
     {"lock garbage", "logs/server.lock", "garbage", "", false, false},
     // Written by a rename that replaces the link.
@@ -209,6 +212,11 @@ bool plant(const Planted &planted, const QString &ws, const QString &outside)
     const QByteArray how(planted.how);
     if (how == "fifo")
         return replaceWithFifo(entry);
+    if (how == "hard link") {
+        QFile::remove(entry);
+        const QString target = outside + QLatin1Char('/') + QLatin1String(planted.target);
+        return ::link(QFile::encodeName(target).constData(), QFile::encodeName(entry).constData()) == 0;
+    }
     if (how == "garbage")
         return writeFile(entry, QByteArray("\x00\xff garbage\n\n\n", 14));
     return replaceWithLink(entry, outside + QLatin1Char('/') + QLatin1String(planted.target));

@@ -2,12 +2,21 @@
 #include "server/Listings.h"
 #include "server/QueueOperations.h"
 #include "server/ServerCommon.h"
+#include "server/Submission.h"
 #include "server/Workspace.h"
 #include "server/tests/ServerTestUtil.h"
 #include "tests/support/TestMain.h"
 
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+#include <cstdio>
+#include <fcntl.h>
 
 using namespace orvo::server;
 using namespace orvo::server::test;
@@ -300,6 +309,157 @@ private slots:
         QVERIFY(error.isEmpty());
         QVERIFY(reprintDoneJobs(ws.path(), error, QString()).isEmpty());
         QCOMPARE(error, QStringLiteral("reprint requires a jobId."));
+    }
+
+    // Another user of the workspace exchanges the processing folder with a
+    // link to a folder outside, over and over, while jobs are claimed: the
+    // claim refuses the swapped folder, no file ever lands outside, and every
+    // job reported as claimed lies where its summary says.
+    void folderSwappedDuringClaims_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::newRow("automation") << QStringLiteral("automation");
+        QTest::newRow("print spool") << QStringLiteral("print-spool");
+    }
+
+    void folderSwappedDuringClaims()
+    {
+        QFETCH(QString, queue);
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        const QString outside = root.filePath(QStringLiteral("outside"));
+        QString error;
+        QVERIFY(ensureWorkspace(ws, error));
+        QVERIFY(QDir().mkpath(outside));
+        const bool spool = queue == QLatin1String("print-spool");
+        const int jobs = 300;
+        for (int i = 0; i < jobs; ++i) {
+            const QString name = QStringLiteral("J%1").arg(i, 3, 10, QLatin1Char('0'));
+            const QString incoming = ws + QLatin1Char('/') + queue + QStringLiteral("/incoming/");
+            if (spool) {
+                QVERIFY(writeFile(incoming + name + QStringLiteral(".pdf"), "%PDF-1.4"));
+                QVERIFY(writeFile(incoming + name + QStringLiteral(".pdf.job.json"),
+                                  "{\"format\":\"ORVO_FILE_PRINT_JOB\",\"payloadPath\":\"" + (incoming + name).toUtf8()
+                                      + ".pdf\"}"));
+            } else {
+                QVERIFY(writeFile(incoming + name + QStringLiteral(".json"), "{\"jobId\":\"" + name.toUtf8() + "\"}"));
+            }
+        }
+        const QByteArray processing = QFile::encodeName(ws + QLatin1Char('/') + queue + QStringLiteral("/processing"));
+        const QByteArray swap = QFile::encodeName(ws + QLatin1Char('/') + queue + QStringLiteral("/.swap"));
+        QVERIFY(QFile::link(outside, QString::fromUtf8(swap)));
+
+        std::atomic<bool> stop{false};
+        std::atomic<int> exchanges{0};
+        std::thread swapper([&] {
+            while (!stop.load()) {
+                if (::renameat2(AT_FDCWD, processing.constData(), AT_FDCWD, swap.constData(), RENAME_EXCHANGE) == 0)
+                    ++exchanges;
+            }
+        });
+        QJsonArray claimed;
+        int refusals = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 4000 && !queueJobs(QDir(ws), QStringLiteral("incoming")).isEmpty()) {
+            QJsonArray before;
+            error.clear();
+            QJsonArray now = claimIncomingJobs(ws, error, 0, nullptr, nullptr, &before);
+            if (!error.isEmpty()) {
+                now = before;
+                ++refusals;
+            }
+            for (const QJsonValue &job : now)
+                claimed.append(job);
+        }
+        stop = true;
+        swapper.join();
+        // Back the right way round.
+        if (QFileInfo(QString::fromUtf8(processing)).isSymLink())
+            QCOMPARE(::renameat2(AT_FDCWD, processing.constData(), AT_FDCWD, swap.constData(), RENAME_EXCHANGE), 0);
+        qInfo() << exchanges.load() << "exchanges," << claimed.size() << "claimed," << refusals << "passes refused";
+        QVERIFY(exchanges.load() > 100);
+        QVERIFY(!claimed.isEmpty());
+
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+        for (const QJsonValue &job : claimed) {
+            const QString path = job.toObject().value(QLatin1String("path")).toString();
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        }
+        // Every job is still in the workspace, once, and nothing half-done is left.
+        int files = 0;
+        QDirIterator it(ws + QLatin1Char('/') + queue, QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            QVERIFY2(!it.fileName().startsWith(QLatin1Char('.')), qPrintable(it.filePath()));
+            ++files;
+        }
+        QCOMPARE(files, spool ? 2 * jobs : jobs);
+        QCOMPARE(namesIn(ws + QLatin1Char('/') + queue + QStringLiteral("/processing")).size(),
+                 spool ? 2 * int(claimed.size()) : int(claimed.size()));
+    }
+
+    // The same swap while new files are written into the folder: a
+    // submitted job or a reprint copy lands in the workspace or not at all.
+    void folderSwappedDuringWrites_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("submission") << QStringLiteral("automation/incoming");
+        QTest::newRow("reprint") << QStringLiteral("automation/reprint");
+    }
+
+    void folderSwappedDuringWrites()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        const QString outside = root.filePath(QStringLiteral("outside"));
+        QString error;
+        QVERIFY(ensureWorkspace(ws, error));
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(writeFile(ws + QStringLiteral("/automation/done/R.json"), json("{'jobId':'R'}")));
+        const QByteArray swapped = QFile::encodeName(ws + QLatin1Char('/') + folder);
+        const QByteArray swap = QFile::encodeName(ws + QStringLiteral("/automation/.swap"));
+        QVERIFY(QFile::link(outside, QString::fromUtf8(swap)));
+        std::atomic<bool> stop{false};
+        std::thread swapper([&] {
+            while (!stop.load()) {
+                ::renameat2(AT_FDCWD, swapped.constData(), AT_FDCWD, swap.constData(), RENAME_EXCHANGE);
+                std::this_thread::yield();
+            }
+        });
+        QStringList written;
+        int refused = 0;
+        QElapsedTimer clock;
+        clock.start();
+        // 200 attempts, and more until one got through (a busy machine).
+        for (int i = 0; i < 200 || (written.isEmpty() && clock.elapsed() < 5000); ++i) {
+            error.clear();
+            if (folder.endsWith(QLatin1String("incoming"))) {
+                const QJsonObject record = writeAutomationJob(
+                    ws, "{\"template\":\"/t.orvo\",\"printer\":\"P\",\"jobId\":\"S" + QByteArray::number(i) + "\"}", error);
+                if (!record.isEmpty())
+                    written.append(record.value(QLatin1String("path")).toString());
+            } else {
+                for (const QJsonValue &copy : reprintDoneJobs(ws, error, QStringLiteral("R")))
+                    written.append(copy.toObject().value(QLatin1String("path")).toString());
+            }
+            refused += error.isEmpty() ? 0 : 1;
+        }
+        stop = true;
+        swapper.join();
+        if (QFileInfo(QString::fromUtf8(swapped)).isSymLink())
+            QCOMPARE(::renameat2(AT_FDCWD, swapped.constData(), AT_FDCWD, swap.constData(), RENAME_EXCHANGE), 0);
+        qInfo() << written.size() << "written," << refused << "refused";
+        QVERIFY(!written.isEmpty());
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+        for (const QString &path : written)
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        const QStringList names = QDir(ws + QLatin1Char('/') + folder).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(names.size(), written.size());
     }
 };
 

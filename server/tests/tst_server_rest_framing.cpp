@@ -202,6 +202,28 @@ private slots:
                                                             + QByteArray(4096, ' '))
                                               << QByteArray("HTTP/1.1 400 Bad Request")
                                               << "automation job template is required.";
+        // The body's length must follow from the header block alone.
+        const QByteArray job("{\"template\":\"t.qml\",\"printer\":\"P\"}");
+        const QByteArray chunked = "POST /automation/jobs/validate HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+            + QByteArray::number(job.size(), 16) + "\r\n" + job + "\r\n0\r\n\r\n";
+        const QByteArray chunkedText("chunked request bodies are not accepted; send the body with a Content-Length header.");
+        QTest::newRow("chunked body") << chunked << QByteArray("HTTP/1.1 411 Length Required") << QString::fromLatin1(chunkedText);
+        QTest::newRow("chunked with a length")
+            << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: " + QByteArray::number(job.size())
+                          + "\r\ntransfer-encoding: gzip, chunked\r\n\r\n" + job)
+            << QByteArray("HTTP/1.1 411 Length Required") << QString::fromLatin1(chunkedText);
+        QTest::newRow("identity coding") << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nTransfer-Encoding: Identity\r\nContent-Length: "
+                                                       + QByteArray::number(job.size()) + "\r\n\r\n" + job)
+                                         << QByteArray("HTTP/1.1 200 OK") << QString();
+        QTest::newRow("lengths differ") << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: "
+                                                      + QByteArray::number(job.size()) + "\r\n\r\n" + job)
+                                        << QByteArray("HTTP/1.1 400 Bad Request") << "conflicting Content-Length headers.";
+        QTest::newRow("lengths differ in one line")
+            << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: " + QByteArray::number(job.size()) + ", 2\r\n\r\n" + job)
+            << QByteArray("HTTP/1.1 400 Bad Request") << "conflicting Content-Length headers.";
+        QTest::newRow("same length twice") << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: " + QByteArray::number(job.size())
+                                                         + "\r\ncontent-length: " + QByteArray::number(job.size()) + "\r\n\r\n" + job)
+                                           << QByteArray("HTTP/1.1 200 OK") << QString();
     }
 
     void listenerBounds()

@@ -1,0 +1,90 @@
+#pragma once
+
+// Workspace folders held open by descriptor, so that the folder checked is
+// the folder used: files are moved, read and written relative to the open
+// folder, never through its name again, so a folder that someone swaps for a
+// link meanwhile cannot send a file anywhere else.
+
+#include "plugins-api/AtomicFiles.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace orvo::server {
+
+class WorkspaceFolder
+{
+public:
+    WorkspaceFolder() = default;
+    ~WorkspaceFolder();
+    WorkspaceFolder(const WorkspaceFolder &) = delete;
+    WorkspaceFolder &operator=(const WorkspaceFolder &) = delete;
+
+    // Opens `folder` (absolute, or relative to `workspace`) one name at a
+    // time from the workspace root down, never following a link below the
+    // root (the root itself may be one). On failure `problem` names the
+    // entry, and an entry that leads out of the workspace is also reported
+    // once on the error output.
+    bool open(const QString &workspace, const QString &folder, QString *problem = nullptr,
+              orvo::files::FolderError *why = nullptr);
+
+    bool isOpen() const { return m_fd >= 0; }
+    int descriptor() const { return m_fd; }
+    // The folder's clean absolute path, as it was opened.
+    const QString &path() const { return m_path; }
+    QString filePath(const QString &name) const { return m_path + QLatin1Char('/') + name; }
+
+    // Whether both are the same folder.
+    bool sameAs(const WorkspaceFolder &other) const;
+    // Whether anything has the name in the folder (a dangling link too).
+    bool contains(const QString &name) const;
+    // The size of the file of that name (a link followed), -1 when none.
+    qint64 fileSize(const QString &name) const;
+    // Whether the folder's path still leads to this folder; when someone
+    // swapped it, `problem` names the entry.
+    bool stillAtPath(QString *problem) const;
+
+private:
+    QString m_workspace;
+    QString m_path;
+    int m_fd = -1;
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
+};
+
+enum class MoveAtResult { Moved, Taken, Gone, Failed };
+
+// Renames `fromName` in one open folder to `toName` in another, never
+// replacing an entry there (Taken when the name is in use).
+MoveAtResult moveAt(const WorkspaceFolder &from, const QString &fromName, const WorkspaceFolder &to,
+                    const QString &toName);
+
+bool removeAt(const WorkspaceFolder &folder, const QString &name);
+
+// Writes `bytes` as the file `name` of the open folder through a new hidden
+// temporary file beside it; `replaceExisting` as for writeFileThroughTemporary.
+orvo::files::WriteResult writeFileAt(const WorkspaceFolder &folder, const QString &name, const QByteArray &bytes,
+                                     bool replaceExisting);
+
+// Writes a new file into the open folder under the free name that `nameIn`
+// gives (asked again when another process takes that name first), never
+// over an existing file; `chosenName` is the name used.
+orvo::files::WriteResult writeNewFileAt(const WorkspaceFolder &folder, const std::function<QString()> &nameIn,
+                                        const QByteArray &bytes, QString &chosenName);
+
+// Reads the queue file `name` of the open folder within the bounds of the
+// job file reader (readJobFileBytes); messages name the file by its path.
+bool readJobFileAt(const WorkspaceFolder &folder, const QString &name, QByteArray &bytes, QString &error);
+
+enum class FolderMove { Moved, Gone, Failed, Swapped };
+
+// Moves the file `name` of `from` into `to` under the name that `nameIn`
+// gives (asked again when another process takes that name first). When `to`
+// turns out to have been swapped meanwhile, the file goes back and the result
+// is Swapped with `problem` naming the folder. `movedName` is the new name.
+FolderMove moveBetweenFolders(const WorkspaceFolder &from, const QString &name, const WorkspaceFolder &to,
+                              const std::function<QString()> &nameIn, QString &movedName, QString &problem);
+
+} // namespace orvo::server
