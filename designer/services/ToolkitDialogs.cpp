@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
+#include <QSplitter>
+#include <QStyle>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -14,6 +17,8 @@ namespace vestra {
 
 namespace {
 
+constexpr int kWidestContent = 200;
+
 // The toolkit looks these up in its own context.
 const char *const kFileIconProviderTexts[] = {
     QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Folder"),
@@ -22,6 +27,26 @@ const char *const kFileIconProviderTexts[] = {
     QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Shortcut"),
     QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"),
 };
+
+// Widens the places list beside the files ("Computer") to its longest name.
+void fitSidebar(QFileDialog *dialog)
+{
+    auto *sidebar = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+    auto *splitter = sidebar ? qobject_cast<QSplitter *>(sidebar->parentWidget()) : nullptr;
+    if (!splitter || splitter->count() < 2 || !sidebar->model())
+        return;
+    int want = 0;
+    for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+        want = qMax(want, sidebar->sizeHintForIndex(sidebar->model()->index(row, 0)).width());
+    want += sidebar->frameWidth() * 2 + sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    QList<int> sizes = splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (sizes.value(0) >= want || total < want + 240)
+        return;
+    sizes[1] = total - want;
+    sizes[0] = want;
+    splitter->setSizes(sizes);
+}
 
 class HeaderFitter : public QObject
 {
@@ -39,6 +64,7 @@ protected:
                         return;
                     for (QTreeView *view : guard->findChildren<QTreeView *>())
                         fitHeaderSections(view->header());
+                    fitSidebar(guard);
                 };
                 QTimer::singleShot(0, dialog, fit);
                 if (!dialog->property("orvoHeadersFitted").toBool()) {
@@ -80,7 +106,10 @@ void fitHeaderSections(QHeaderView *header, int minimumFirst)
         if (header->isSectionHidden(logical))
             continue;
         const QString text = header->model()->headerData(logical, header->orientation()).toString();
-        const int want = metrics.horizontalAdvance(text) + padding;
+        int want = metrics.horizontalAdvance(text) + padding;
+        // The column's own entries too, within reason ("XML document").
+        if (auto *view = qobject_cast<QAbstractItemView *>(header->parentWidget()))
+            want = qMax(want, qMin(view->sizeHintForColumn(logical), kWidestContent));
         if (header->sectionSize(logical) < want) {
             needed += want - header->sectionSize(logical);
             header->resizeSection(logical, want);
