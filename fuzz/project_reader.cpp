@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         using vestra::model::Template;
         if (model->tmplate().exceededLimit() != Template::Limit::None)
             __builtin_trap();
-        if (model->pictureBudget().held() > vestra::model::PictureBudget::DOCUMENT_BYTES)
+        if (model->pictureBudget().held() > vestra::model::PictureBudget::PROCESS_BYTES)
             __builtin_trap();
         if (const vestra::model::Frame *frame = model->frame(QStringLiteral("0"))) {
             if (frame->getOrigins().size() > Template::MAX_LABELS_PER_SHEET)
