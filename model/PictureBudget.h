@@ -27,7 +27,7 @@ class Model;
 // are decoded once per path, time and size and kept for the following labels
 // while they fit; the least recently used give way first.
 //
-// Documents and their budgets are used on one thread.
+// All documents of a process and their budgets are used on one thread.
 class PictureBudget
 {
 public:
