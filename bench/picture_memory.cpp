@@ -7,10 +7,13 @@
 //   artwork        three embedded 600 dpi A4 artworks (4960 x 7016 pixels)
 //   field bomb     ten labels whose merge field names a 16000 x 16000 file
 //   field artwork  ten labels whose merge field names a 600 dpi A4 file
+//   windows        projects of ten embedded 11000 x 11000 pictures each,
+//                  one and then three of them open in designer windows
 //
 //   bench_picture_memory               make the projects and measure them all
 //   bench_picture_memory --make DIR    only write the projects into DIR
 //   bench_picture_memory --dir DIR     measure the projects already in DIR
+//   bench_picture_memory --windows     only the windows case
 //
 // Reports wall time, peak resident memory (getrusage of the child), the
 // PDF's size and, for the designer, the warnings it showed.
@@ -54,6 +57,9 @@ namespace {
 
 constexpr int kArtWidth = 4960;
 constexpr int kArtHeight = 7016;
+constexpr int kBigSide = 11000;
+constexpr int kBigPictures = 10;
+constexpr int kBigProjects = 3;
 
 long peakKiB(int who)
 {
@@ -179,6 +185,23 @@ bool writeFieldProject(const QString &path, const QString &picture)
     return model::XmlLabelCreator::writeFile(&doc, path);
 }
 
+QString bigProject(const QDir &dir, int i)
+{
+    return dir.filePath(QStringLiteral("ten-big-%1.orvo").arg(i));
+}
+
+// Projects of ten embedded 11000 x 11000 pictures (462 MB decoded each).
+bool makeBigProjects(const QDir &dir)
+{
+    const QByteArray big = orvo::test::blankPng(kBigSide, kBigSide);
+    const QList<QByteArray> pictures(kBigPictures, big);
+    for (int i = 1; i <= kBigProjects; ++i) {
+        if (!writeEmbedded(bigProject(dir, i), pictures))
+            return false;
+    }
+    return true;
+}
+
 bool makeProjects(const QDir &dir)
 {
     std::printf("writing the projects into %s\n", qPrintable(dir.path()));
@@ -197,12 +220,13 @@ bool makeProjects(const QDir &dir)
     return writeEmbedded(dir.filePath(QStringLiteral("bombs.orvo")), {bomb, bomb, bomb})
            && writeEmbedded(dir.filePath(QStringLiteral("artwork.orvo")), art)
            && writeFieldProject(dir.filePath(QStringLiteral("field-bomb.orvo")), bombFile.fileName())
-           && writeFieldProject(dir.filePath(QStringLiteral("field-artwork.orvo")), artFile.fileName());
+           && writeFieldProject(dir.filePath(QStringLiteral("field-artwork.orvo")), artFile.fileName())
+           && makeBigProjects(dir);
 }
 
-// Child: opens the project in a shown main window, paints, and prints
-// "<ms> <peak KiB> <warnings shown>".
-int openInDesigner(const QString &file)
+// Child: opens the projects, each in a shown main window of its own, paints
+// them, and prints "<ms> <peak KiB> <warnings shown>".
+int openInDesigner(const QStringList &files)
 {
     model::Settings::init();
     model::Db::init();
@@ -216,10 +240,17 @@ int openInDesigner(const QString &file)
     settle();
     QElapsedTimer timer;
     timer.start();
-    File::open(file, &window);
-    settle();
-    if (auto *canvas = window.findChild<LabelEditor *>())
-        canvas->repaint();
+    for (const QString &file : files) {
+        File::open(file, &window);
+        settle();
+    }
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *shown = qobject_cast<MainWindow *>(widget)) {
+            shown->resize(1366, 768);
+            if (auto *canvas = shown->findChild<LabelEditor *>())
+                canvas->repaint();
+        }
+    }
     settle();
     const qint64 ms = timer.elapsed();
     QStringList warnings;
@@ -255,6 +286,35 @@ QStringList runChild(const QStringList &arguments)
     return QString::fromLatin1(child.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
 }
 
+// The designer's peak with one and with three picture-heavy projects open,
+// and the batch renderer's with one.
+void measureWindows(const QDir &dir)
+{
+    for (int open : {1, kBigProjects}) {
+        QStringList arguments{QStringLiteral("--designer")};
+        for (int i = 1; i <= open; ++i)
+            arguments << bigProject(dir, i);
+        const QStringList figures = runChild(arguments);
+        std::printf("%-14s %-9s %9.1f %10.0f %9.2f %9s  %d window(s), warnings shown: %s\n", "ten-big",
+                    "designer", QFileInfo(bigProject(dir, 1)).size() / 1048576.0,
+                    figures.value(1).toDouble() / 1024.0, figures.value(0).toDouble() / 1000.0, "-", open,
+                    qPrintable(figures.value(2)));
+        std::fflush(stdout);
+    }
+    const QString pdf = dir.filePath(QStringLiteral("ten-big.pdf"));
+    QFile::remove(pdf);
+    const QStringList figures = runChild({QStringLiteral("--batch"), bigProject(dir, 1), pdf});
+    QFile log(pdf + QStringLiteral(".log"));
+    int named = 0;
+    if (log.open(QIODevice::ReadOnly))
+        named = QString::fromUtf8(log.readAll()).count(QStringLiteral("Warning: picture"));
+    std::printf("%-14s %-9s %9.1f %10.0f %9.2f %9.1f  exit %s, pictures named in the log: %d\n", "ten-big",
+                "batch", QFileInfo(bigProject(dir, 1)).size() / 1048576.0, figures.value(1).toDouble() / 1024.0,
+                figures.value(0).toDouble() / 1000.0, QFileInfo(pdf).size() / 1048576.0,
+                qPrintable(figures.value(2)), named);
+    std::fflush(stdout);
+}
+
 int measure(const QDir &dir)
 {
     std::printf("%-14s %-9s %9s %10s %9s %9s  %s\n", "project", "program", "file MiB", "peak MiB", "wall s",
@@ -284,6 +344,7 @@ int measure(const QDir &dir)
                     qPrintable(figures.value(2)), named);
         std::fflush(stdout);
     }
+    measureWindows(dir);
     return 0;
 }
 
@@ -297,9 +358,9 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("ORVO"));
     QCoreApplication::setApplicationName(QStringLiteral("orvo-quillmark-bench"));
     const QStringList args = app.arguments().mid(1);
-    if (args.size() == 2 && args.at(0) == QLatin1String("--designer")) {
+    if (args.size() >= 2 && args.at(0) == QLatin1String("--designer")) {
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-        return openInDesigner(args.at(1));
+        return openInDesigner(args.mid(1));
     }
     if (args.size() == 3 && args.at(0) == QLatin1String("--batch"))
         return renderWithBatch(args.at(1), args.at(2));
@@ -308,6 +369,9 @@ int main(int argc, char **argv)
         return makeProjects(QDir(args.at(1))) ? 0 : 1;
     if (args.size() == 2 && args.at(0) == QLatin1String("--dir"))
         return measure(QDir(args.at(1)));
+    if (args.size() == 2 && args.at(0) == QLatin1String("--make-windows"))
+        return makeBigProjects(QDir(args.at(1))) ? 0 : 1;
+    const bool windowsOnly = args.size() == 1 && args.at(0) == QLatin1String("--windows");
     // The projects are made by a child of their own: a child started later
     // would inherit this process's peak along with its memory.
     QTemporaryDir dir;
@@ -315,8 +379,15 @@ int main(int argc, char **argv)
         return 1;
     QProcess maker;
     maker.setProcessChannelMode(QProcess::ForwardedChannels);
-    maker.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--make"), dir.path()});
+    maker.start(QCoreApplication::applicationFilePath(),
+                {windowsOnly ? QStringLiteral("--make-windows") : QStringLiteral("--make"), dir.path()});
     if (!maker.waitForFinished(-1) || maker.exitCode() != 0)
         return 1;
+    if (windowsOnly) {
+        std::printf("%-14s %-9s %9s %10s %9s %9s  %s\n", "project", "program", "file MiB", "peak MiB", "wall s",
+                    "pdf MiB", "notes");
+        measureWindows(QDir(dir.path()));
+        return 0;
+    }
     return measure(QDir(dir.path()));
 }

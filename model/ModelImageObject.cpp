@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -244,34 +243,21 @@ QImage ModelImageObject::createShadowImage(const QImage &image, const QColor &co
     return shadow;
 }
 
-void ModelImageObject::drawShadowImage(QPainter *painter, const QRectF &target,
+bool ModelImageObject::drawShadowImage(QPainter *painter, const QRectF &target,
                                        const QImage &image, const QColor &color) const
 {
     if (mShadowImage.isNull() || mShadowKey != image.cacheKey() || mShadowRgba != color.rgba()) {
-        mShadowImage = createShadowImage(image, color)
-                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        mShadowImage = QImage();
+        mShadowKey = 0;
+        if (!PictureBudget::of(parent()).fitsCopy(PictureBudget::decodedBytes(image)))
+            return false;
+        mShadowImage = createShadowImage(image, color);
+        mShadowImage.convertTo(QImage::Format_ARGB32_Premultiplied);
         mShadowKey = image.cacheKey();
         mShadowRgba = color.rgba();
     }
     painter->drawImage(target, mShadowImage);
-}
-
-void ModelImageObject::drawPicture(QPainter *painter, const QRectF &target,
-                                   const QImage &image) const
-{
-    // A raster painter would convert a straight-alpha picture on every call;
-    // other devices (PDF, printers) take it as it is, and a second copy of
-    // the pixels would only cost memory there.
-    const QPaintEngine *engine = painter->paintEngine();
-    if (image.format() != QImage::Format_ARGB32 || !engine || engine->type() != QPaintEngine::Raster) {
-        painter->drawImage(target, image);
-        return;
-    }
-    if (mDrawImage.isNull() || mDrawKey != image.cacheKey()) {
-        mDrawImage = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        mDrawKey = image.cacheKey();
-    }
-    painter->drawImage(target, mDrawImage);
+    return true;
 }
 
 void ModelImageObject::drawShadow(QPainter *painter, const QPointF &at, bool inEditor,
@@ -286,8 +272,10 @@ void ModelImageObject::drawShadow(QPainter *painter, const QPointF &at, bool inE
         painter->drawRect(target);
     };
 
+    // Without room for a copy of the picture, the shadow is its box.
     if (!mImage.isNull() && mImage.hasAlphaChannel() && mImage.depth() == 32) {
-        drawShadowImage(painter, target, mImage, shadowColor);
+        if (!drawShadowImage(painter, target, mImage, shadowColor))
+            drawRect();
     } else if (!mImage.isNull() || !mSvg.isEmpty() || inEditor) {
         drawRect();
     } else {
@@ -295,10 +283,9 @@ void ModelImageObject::drawShadow(QPainter *painter, const QPointF &at, bool inE
         QByteArray svg;
         if (!readImageFile(mFilenameNode.text(record, variables).trimmed(), image, svg))
             return;
-        if (image.isNull() || !image.hasAlphaChannel() || image.depth() != 32)
+        if (image.isNull() || !image.hasAlphaChannel() || image.depth() != 32
+            || !drawShadowImage(painter, target, image, shadowColor))
             drawRect();
-        else
-            drawShadowImage(painter, target, image, shadowColor);
     }
 }
 
@@ -347,7 +334,7 @@ void ModelImageObject::drawObject(QPainter *painter, const QPointF &at, bool inE
     if (inEditor && (mFilenameNode.isField() || (mImage.isNull() && mSvg.isEmpty()))) {
         drawPlaceholder(painter, at);
     } else if (!mImage.isNull()) {
-        drawPicture(painter, target, mImage);
+        painter->drawImage(target, mImage);
     } else if (!mSvg.isEmpty()) {
         QSvgRenderer(mSvg).render(painter, target);
     } else if (mFilenameNode.isField()) {
@@ -356,7 +343,7 @@ void ModelImageObject::drawObject(QPainter *painter, const QPointF &at, bool inE
         if (!readImageFile(mFilenameNode.text(record, variables).trimmed(), image, svg))
             return;
         if (!image.isNull())
-            drawPicture(painter, target, image);
+            painter->drawImage(target, image);
         else
             QSvgRenderer(svg).render(painter, target);
     }

@@ -56,6 +56,9 @@ public:
     // picture budget had left (see PictureBudget).
     bool isPictureTooLarge() const { return mPictureTooLarge; }
     void setPictureTooLarge(bool tooLarge) { mPictureTooLarge = tooLarge; }
+    // The copy of the picture that its shadow is drawn from, while one is
+    // kept; it counts against the picture budget like the picture.
+    const QImage &shadowCopy() const { return mShadowImage; }
 
     void drawShadow(QPainter *painter, const QPointF &at, bool inEditor,
                     const merge::Record &record, const Variables &variables) const override;
@@ -79,9 +82,9 @@ private:
     // The file a name stands for, or an empty text when there is none.
     QString findImageFile(const QString &name) const;
     void drawPlaceholder(QPainter *painter, const QPointF &at) const;
-    void drawShadowImage(QPainter *painter, const QRectF &target, const QImage &image,
+    // False when there is no room for the shadow's copy of the picture.
+    bool drawShadowImage(QPainter *painter, const QRectF &target, const QImage &image,
                          const QColor &color) const;
-    void drawPicture(QPainter *painter, const QRectF &target, const QImage &image) const;
 
     TextNode mFilenameNode;
     QImage mImage;
@@ -89,13 +92,12 @@ private:
     QByteArray mEmbeddedPng;
     bool mPictureTooLarge = false;
 
-    // Last shadow made and last picture drawn, premultiplied for the
-    // painter; reused while the picture (and colour) stay the same.
+    // Last shadow made, premultiplied for the painter; reused while the
+    // picture and colour stay the same. Pictures themselves are drawn as they
+    // are: a painter converts them span by span, never as a whole copy.
     mutable qint64 mShadowKey = 0;
     mutable QRgb mShadowRgba = 0;
     mutable QImage mShadowImage;
-    mutable qint64 mDrawKey = 0;
-    mutable QImage mDrawImage;
 };
 
 } // namespace vestra::model

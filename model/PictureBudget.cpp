@@ -22,6 +22,7 @@ namespace {
 
 thread_local PictureBudget *tReading = nullptr;
 std::atomic<int> gDecodes{0};
+qint64 gLimit = PictureBudget::PROCESS_BYTES;
 
 constexpr qint64 kMegabyte = qint64(1) << 20;
 
@@ -36,7 +37,7 @@ void ensureAllocationLimit()
 {
     static const bool raised = [] {
         const int limit = QImageReader::allocationLimit();
-        const int wanted = int(PictureBudget::DOCUMENT_BYTES / kMegabyte);
+        const int wanted = int(PictureBudget::PROCESS_BYTES / kMegabyte);
         if (limit != 0 && limit < wanted)
             QImageReader::setAllocationLimit(wanted);
         return true;
@@ -59,9 +60,35 @@ QString fileKey(const QString &path, qint64 mtime, qint64 size)
 PictureBudget::PictureBudget(const Model *model) : mModel(model)
 {
     ensureAllocationLimit();
+    all().append(this);
 }
 
-PictureBudget::~PictureBudget() = default;
+PictureBudget::~PictureBudget()
+{
+    all().removeOne(this);
+}
+
+QList<PictureBudget *> &PictureBudget::all()
+{
+    static QList<PictureBudget *> budgets;
+    return budgets;
+}
+
+QList<PictureBudget::FileEntry> &PictureBudget::files()
+{
+    static QList<FileEntry> kept;
+    return kept;
+}
+
+qint64 PictureBudget::processLimit()
+{
+    return gLimit;
+}
+
+void PictureBudget::setProcessLimit(qint64 bytes)
+{
+    gLimit = bytes;
+}
 
 qint64 PictureBudget::decodedBytes(const QSize &size, QImage::Format format)
 {
@@ -78,7 +105,7 @@ qint64 PictureBudget::decodedBytes(const QImage &image)
     return image.isNull() ? 0 : decodedBytes(image.size(), image.format());
 }
 
-qint64 PictureBudget::heldByObjects(QSet<qint64> &seen) const
+qint64 PictureBudget::ownHeldByObjects(QSet<qint64> &seen) const
 {
     qint64 total = 0;
     auto add = [&](const QImage &image) {
@@ -89,8 +116,10 @@ qint64 PictureBudget::heldByObjects(QSet<qint64> &seen) const
     };
     if (mModel) {
         for (const ModelObject *object : mModel->objectList()) {
-            if (const auto *picture = qobject_cast<const ModelImageObject *>(object))
+            if (const auto *picture = qobject_cast<const ModelImageObject *>(object)) {
                 add(picture->image());
+                add(picture->shadowCopy());
+            }
         }
     }
     for (const QImage &image : mPending)
@@ -98,10 +127,18 @@ qint64 PictureBudget::heldByObjects(QSet<qint64> &seen) const
     return total;
 }
 
-qint64 PictureBudget::keptBytes(QSet<qint64> seen) const
+qint64 PictureBudget::heldByObjects(QSet<qint64> &seen)
 {
     qint64 total = 0;
-    for (const FileEntry &entry : mFiles) {
+    for (const PictureBudget *budget : std::as_const(all()))
+        total += budget->ownHeldByObjects(seen);
+    return total;
+}
+
+qint64 PictureBudget::keptBytes(QSet<qint64> seen)
+{
+    qint64 total = 0;
+    for (const FileEntry &entry : std::as_const(files())) {
         total += entry.svg.size();
         if (entry.image.isNull() || seen.contains(entry.image.cacheKey()))
             continue;
@@ -122,11 +159,18 @@ qint64 PictureBudget::makeRoom(qint64 needed)
 {
     QSet<qint64> seen;
     const qint64 fixed = heldByObjects(seen);
-    if (needed <= mLimit - fixed) {
-        while (!mFiles.isEmpty() && fixed + keptBytes(seen) + needed > mLimit)
-            mFiles.removeLast();
+    const qint64 limit = processLimit();
+    if (needed <= limit - fixed) {
+        QList<FileEntry> &kept = files();
+        while (!kept.isEmpty() && fixed + keptBytes(seen) + needed > limit)
+            kept.removeLast();
     }
-    return mLimit - fixed - keptBytes(seen);
+    return limit - fixed - keptBytes(seen);
+}
+
+bool PictureBudget::fitsCopy(qint64 bytes)
+{
+    return bytes <= makeRoom(bytes);
 }
 
 void PictureBudget::refuse(const QString &name, const QSize &size, qint64 needed, qint64 room)
@@ -139,14 +183,14 @@ void PictureBudget::refuse(const QString &name, const QSize &size, qint64 needed
     qWarning().noquote()
         << QLatin1String(orvo::plugins::kPictureLeftOutPrefix)
                + QStringLiteral("\"%1\" (%2 x %3 pixels) is not shown or printed: it needs %4 MB "
-                                "decoded, and %5 MB of the %6 MB a document may use for pictures are "
+                                "decoded, and %5 MB of the %6 MB this program may use for pictures are "
                                 "left.")
                .arg(name)
                .arg(size.width())
                .arg(size.height())
                .arg(megabytes(needed))
                .arg(std::max<qint64>(0, room) / kMegabyte)
-               .arg(mLimit / kMegabyte);
+               .arg(processLimit() / kMegabyte);
 }
 
 PictureBudget::Result PictureBudget::decodeWithin(const QByteArray &bytes,
@@ -235,13 +279,13 @@ PictureBudget::Result PictureBudget::readKept(const QString &path, QImage &image
     const qint64 mtime = info.lastModified().toMSecsSinceEpoch();
     const qint64 size = info.size();
 
-    for (int i = 0; i < mFiles.size(); ++i) {
-        const FileEntry &entry = mFiles.at(i);
+    for (int i = 0; i < files().size(); ++i) {
+        const FileEntry &entry = files().at(i);
         if (entry.path == absolute && entry.mtime == mtime && entry.size == size) {
             image = entry.image;
             svg = entry.svg;
             if (i > 0)
-                mFiles.move(i, 0);
+                files().move(i, 0);
             return image.isNull() && svg.isEmpty() ? Result::NotDecodable : Result::Decoded;
         }
     }
@@ -251,7 +295,7 @@ PictureBudget::Result PictureBudget::readKept(const QString &path, QImage &image
     const auto refused = mRefusedFiles.constFind(key);
     if (refused != mRefusedFiles.constEnd()) {
         QSet<qint64> seen;
-        if (*refused > mLimit - heldByObjects(seen)) {
+        if (*refused > processLimit() - heldByObjects(seen)) {
             if (!mRefusals.contains(absolute))
                 mRefusals.append(absolute);
             return Result::TooLarge;
@@ -284,15 +328,15 @@ PictureBudget::Result PictureBudget::readKept(const QString &path, QImage &image
         }
         mRefusedFiles.remove(key);
     }
-    for (int i = 0; i < mFiles.size(); ++i) {
-        if (mFiles.at(i).path == absolute) {
-            mFiles.removeAt(i);
+    for (int i = 0; i < files().size(); ++i) {
+        if (files().at(i).path == absolute) {
+            files().removeAt(i);
             break;
         }
     }
-    mFiles.prepend(entry);
-    while (mFiles.size() > MAX_KEPT_FILES)
-        mFiles.removeLast();
+    files().prepend(entry);
+    while (files().size() > MAX_KEPT_FILES)
+        files().removeLast();
     image = entry.image;
     svg = entry.svg;
     return image.isNull() && svg.isEmpty() ? Result::NotDecodable : Result::Decoded;
@@ -300,7 +344,7 @@ PictureBudget::Result PictureBudget::readKept(const QString &path, QImage &image
 
 void PictureBudget::releaseKeptFiles()
 {
-    mFiles.clear();
+    files().clear();
 }
 
 QStringList PictureBudget::takeRefusals()

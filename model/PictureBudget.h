@@ -15,22 +15,26 @@ namespace vestra::model {
 
 class Model;
 
-// Bounds the memory that one document's raster pictures take once decoded.
-// Every picture a document shows, embedded or read from a file, is measured
-// by its header before any pixel is decoded; one that does not fit in what
-// is left of the document's budget is not decoded at all. It is logged once
-// by name and listed for the caller to tell the user. Picture files (those
-// named by merge fields above all) are decoded once per path, time and size
-// and kept for the following labels while they fit; the least recently used
-// give way first.
+// Bounds the memory that raster pictures take once decoded. Each document
+// has a budget of its own for what it reads, refuses and keeps, but all the
+// budgets of a process draw from one limit: what every document holds
+// (windows, undo copies, documents being read), counting the pictures of its
+// objects, the copies drawn from them and the picture files kept, each
+// shared pixel buffer once. Every picture is measured by its header before
+// any pixel is decoded; one that does not fit in what is left is not decoded
+// at all. It is logged once per document by name and listed for the caller
+// to tell the user. Picture files (those named by merge fields above all)
+// are decoded once per path, time and size and kept for the following labels
+// while they fit; the least recently used give way first.
 //
-// Documents and their budgets are used on one thread.
+// All documents of a process and their budgets are used on one thread.
 class PictureBudget
 {
 public:
-    // Decoded bytes one document may hold: room for several full-page 600
-    // dpi pictures (an A4 page at 600 dpi is 4960 x 7016 pixels, 139 MB).
-    static constexpr qint64 DOCUMENT_BYTES = qint64(512) << 20;
+    // Decoded bytes all documents of a process may hold together: room for
+    // several full-page 600 dpi pictures (an A4 page at 600 dpi is 4960 x
+    // 7016 pixels, 139 MB).
+    static constexpr qint64 PROCESS_BYTES = qint64(512) << 20;
     // Largest picture file read, in bytes.
     static constexpr qint64 MAX_FILE_SIZE = 64 * 1024 * 1024;
     // Picture files kept at most, whatever their size.
@@ -44,19 +48,24 @@ public:
     PictureBudget(const PictureBudget &) = delete;
     PictureBudget &operator=(const PictureBudget &) = delete;
 
-    // The bytes this document may hold: DOCUMENT_BYTES unless a test sets
-    // less.
-    qint64 limit() const { return mLimit; }
-    void setLimit(qint64 bytes) { mLimit = bytes; }
+    // The bytes all documents may hold together: PROCESS_BYTES unless a test
+    // sets less.
+    qint64 limit() const { return processLimit(); }
+    static qint64 processLimit();
+    static void setProcessLimit(qint64 bytes);
 
     // Bytes a picture of this size holds once decoded and drawn: at least 4
     // per pixel, since drawing turns narrower pixels into 32-bit ones.
     static qint64 decodedBytes(const QSize &size, QImage::Format format);
     static qint64 decodedBytes(const QImage &image);
 
-    // Decoded bytes the document holds now: the distinct pictures of its
-    // image objects, those handed out while reading, and the files kept.
+    // Decoded bytes held now against the limit: the distinct pictures of
+    // every document's image objects and the copies drawn from them, those
+    // handed out while reading, and the files kept.
     qint64 held() const;
+    // Whether a copy of this many bytes made from a picture fits in what is
+    // left (kept files give way when that makes it fit); nothing is logged.
+    bool fitsCopy(qint64 bytes);
 
     // Decodes raster bytes when the picture fits what is left of the budget;
     // `name` is what a refusal is logged and listed under. An empty format
@@ -74,8 +83,8 @@ public:
     Result readFile(const QString &path, QImage &image, QByteArray &svg);
     // The same for a file named by a merge field; true when something was read.
     bool readFieldFile(const QString &path, QImage &image, QByteArray &svg);
-    // Forgets the files kept (at the end of a print run); pictures that
-    // objects hold stay with them.
+    // Forgets the files kept, those every document reads from (at the end of
+    // a print run); pictures that objects hold stay with them.
     void releaseKeptFiles();
 
     // Names refused for their size since the last call, each once, in order.
@@ -124,14 +133,19 @@ private:
     // bytes left then.
     qint64 makeRoom(qint64 needed);
     void refuse(const QString &name, const QSize &size, qint64 needed, qint64 room);
-    qint64 heldByObjects(QSet<qint64> &seen) const;
-    qint64 keptBytes(QSet<qint64> seen) const;
+    // Over every budget of the process: what objects and readings hold, and
+    // what the kept files add to that.
+    static qint64 heldByObjects(QSet<qint64> &seen);
+    static qint64 keptBytes(QSet<qint64> seen);
+    qint64 ownHeldByObjects(QSet<qint64> &seen) const;
+    static QList<PictureBudget *> &all();
+    // Picture files read, one cache for every document, most recently used
+    // first.
+    static QList<FileEntry> &files();
 
     const Model *mModel;
-    qint64 mLimit = DOCUMENT_BYTES;
     int mReadingDepth = 0;
     QList<QImage> mPending;
-    QList<FileEntry> mFiles; // most recently used first
     // Files (path, time and size) too large for the budget, with the bytes
     // they need, so that later labels do not read them again.
     QHash<QString, qint64> mRefusedFiles;

@@ -328,7 +328,7 @@ private slots:
                                              << none;
         // Pictures too large for a document's memory are left out and named once.
         QTest::newRow("picture bombs") << QStringList{"-o", "out.pdf", f + "bombs.orvo"} << false << 0
-                                       << "it needs 977 MB decoded, and 512 MB of the 512 MB a document may use "
+                                       << "it needs 977 MB decoded, and 512 MB of the 512 MB this program may use "
                                           "for pictures are left."
                                        << QStringList{"out.pdf"};
         QTest::newRow("missing stored merge source")

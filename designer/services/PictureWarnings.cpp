@@ -13,8 +13,8 @@ QString PictureWarnings::tooLargeText(const QStringList &names)
 
 QString PictureWarnings::tooLargeReason(const model::Model &document)
 {
-    return tr("Decoded, they would need more than the %1 MB of memory that a project may use for its "
-              "images.")
+    return tr("Decoded, they would need more than is left of the %1 MB of memory that the open "
+              "projects share for their images.")
         .arg(document.pictureBudget().limit() >> 20);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the user is told about pictures that a document leaves out because,
-// decoded, they would need more memory than its picture budget allows.
+// decoded, they would need more memory than is left of the picture budget
+// that all open documents share.
 
 #include <QCoreApplication>
 #include <QString>

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <memory>
+
 using namespace vestra;
 using namespace vestra::model;
 using orvo::test::PngColor;
@@ -68,6 +70,12 @@ private:
     }
 
 private slots:
+    void cleanup()
+    {
+        PictureBudget::setProcessLimit(PictureBudget::PROCESS_BYTES);
+        PictureBudget().releaseKeptFiles();
+    }
+
     // Narrow pixels count as 32-bit ones, since drawing widens them; wider
     // ones count as they are.
     void decodedBytes_data()
@@ -110,7 +118,7 @@ private slots:
         QCOMPARE(catcher.warnings().size(), 1);
         QCOMPARE(catcher.warnings().first(),
                  "Warning: picture \"claims.png\" (16000 x 16000 pixels) is not shown or printed: "
-                 "it needs 977 MB decoded, and 512 MB of the 512 MB a document may use for "
+                 "it needs 977 MB decoded, and 512 MB of the 512 MB this program may use for "
                  "pictures are left.");
 
         QCOMPARE(budget.decode(QByteArray("not a picture"), "PNG", "broken.png", image),
@@ -155,7 +163,7 @@ private slots:
         QFETCH(QList<bool>, shown);
         Model model;
         model.setTmplate(smallTemplate());
-        model.pictureBudget().setLimit(px(100, 100) * 5 / 2);
+        PictureBudget::setProcessLimit(px(100, 100) * 5 / 2);
         QList<ModelImageObject *> objects;
         for (int i = 0; i < sizes.size(); ++i) {
             auto *object = new ModelImageObject();
@@ -196,18 +204,22 @@ private slots:
     // together with those it already holds.
     void readingChargesTheTargetDocument()
     {
-        Model source;
-        source.setTmplate(smallTemplate());
-        QImage art(100, 100, QImage::Format_ARGB32);
-        for (const char *name : {"a.png", "b.png", "c.png"}) {
-            art.fill(QColor(name[0] == 'a' ? Qt::red : name[0] == 'b' ? Qt::green : Qt::blue));
-            source.addObject(new ModelImageObject(pt(0), pt(0), pt(10), pt(10), false, name, art));
+        QByteArray stream;
+        {
+            Model source;
+            source.setTmplate(smallTemplate());
+            QImage art(100, 100, QImage::Format_ARGB32);
+            for (const char *name : {"a.png", "b.png", "c.png"}) {
+                art.fill(QColor(name[0] == 'a' ? Qt::red : name[0] == 'b' ? Qt::green : Qt::blue));
+                source.addObject(new ModelImageObject(pt(0), pt(0), pt(10), pt(10), false, name, art));
+            }
+            stream = XmlLabelCreator::serializeObjects(source.objectList(), &source);
         }
-        const QByteArray stream = XmlLabelCreator::serializeObjects(source.objectList(), &source);
 
         Model target;
         target.setTmplate(smallTemplate());
-        target.pictureBudget().setLimit(px(100, 100) * 5 / 2);
+        PictureBudget::setProcessLimit(px(100, 100) * 5 / 2);
+        QImage art(100, 100, QImage::Format_ARGB32);
         art.fill(Qt::black);
         target.addObject(new ModelImageObject(pt(0), pt(0), pt(10), pt(10), false, "held.png", art));
         const QList<ModelObject *> objects = XmlLabelParser::deserializeObjects(stream, &target);
@@ -223,6 +235,133 @@ private slots:
         qDeleteAll(objects);
     }
 
+    // The documents of a process (one per window) draw from one budget: a
+    // second document gets only what the first leaves, each names what it
+    // refuses, and what the first gives back (its kept files too) is free
+    // for the second again.
+    void documentsShareOneBudget()
+    {
+        PictureBudget::setProcessLimit(px(100, 100) * 3 / 2);
+        Model first;
+        first.setTmplate(smallTemplate());
+        Model second;
+        second.setTmplate(smallTemplate());
+        auto *a = new ModelImageObject();
+        first.addObject(a);
+        a->setFilenameNode(TextNode(false, picture("wa.png", 100, 100)));
+        QVERIFY(!a->image().isNull());
+
+        orvo::test::MessageCatcher catcher;
+        auto *b = new ModelImageObject();
+        second.addObject(b);
+        b->setFilenameNode(TextNode(false, picture("wb.png", 100, 100)));
+        QVERIFY(b->image().isNull());
+        QVERIFY(b->isPictureTooLarge());
+        QCOMPARE(second.pictureBudget().takeRefusals(), QStringList{mDir.filePath("wb.png")});
+        QVERIFY(first.pictureBudget().takeRefusals().isEmpty());
+        QCOMPARE(catcher.warnings().size(), 1);
+        QVERIFY(catcher.warnings().first().contains("\"" + mDir.filePath("wb.png") + "\""));
+        QCOMPARE(first.pictureBudget().held(), px(100, 100));
+        QCOMPARE(second.pictureBudget().held(), px(100, 100));
+
+        // The same file in the second document shares the first's pixels.
+        auto *same = new ModelImageObject();
+        second.addObject(same);
+        same->setFilenameNode(TextNode(false, mDir.filePath("wa.png")));
+        QVERIFY(!same->image().isNull());
+        QCOMPARE(same->image().cacheKey(), a->image().cacheKey());
+        QCOMPARE(second.pictureBudget().held(), px(100, 100));
+
+        first.deleteObject(a);
+        second.deleteObject(same);
+        b->loadImage();
+        QVERIFY(!b->image().isNull());
+        QVERIFY(first.pictureBudget().held() <= first.pictureBudget().limit());
+    }
+
+    // A copy of a document (an undo step) holds its pictures too: pixels it
+    // shares with the document count once, pixels only the copy still holds
+    // count on their own until the copy goes.
+    void documentCopiesCount()
+    {
+        PictureBudget::setProcessLimit(px(100, 100) * 5 / 2);
+        Model doc;
+        doc.setTmplate(smallTemplate());
+        auto *object = new ModelImageObject();
+        doc.addObject(object);
+        object->setFilenameNode(TextNode(false, picture("ua.png", 100, 100)));
+        std::unique_ptr<Model> step(doc.save());
+        QCOMPARE(doc.pictureBudget().held(), px(100, 100));
+
+        object->setFilenameNode(TextNode(false, picture("ub.png", 100, 100)));
+        doc.pictureBudget().releaseKeptFiles();
+        QVERIFY(!object->image().isNull());
+        QCOMPARE(doc.pictureBudget().held(), 2 * px(100, 100));
+
+        auto *third = new ModelImageObject();
+        doc.addObject(third);
+        third->setFilenameNode(TextNode(false, picture("uc.png", 100, 100)));
+        QVERIFY(third->isPictureTooLarge());
+
+        step.reset();
+        QCOMPARE(doc.pictureBudget().held(), px(100, 100));
+        third->loadImage();
+        QVERIFY(!third->image().isNull());
+    }
+
+    // The premultiplied copy a shadow is drawn from counts against the
+    // budget; without room for it the shadow is the object's box. The
+    // picture itself is drawn without a copy.
+    void shadowCopyCounts_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("room for the copy") << px(100, 100) * 5 / 2 << true;
+        QTest::newRow("no room") << px(100, 100) * 3 / 2 << false;
+    }
+
+    void shadowCopyCounts()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(bool, copied);
+        PictureBudget::setProcessLimit(limit);
+        Model model;
+        model.setTmplate(smallTemplate());
+        // A transparent picture: its own shadow is transparent too, the box
+        // is not.
+        auto *object = new ModelImageObject();
+        model.addObject(object);
+        object->setFilenameNode(TextNode(false, picture("clear.png", 100, 100)));
+        object->setPosition(pt(0), pt(0));
+        object->setSize(pt(20), pt(20));
+        object->setShadow(true);
+        object->setShadowX(pt(10));
+        object->setShadowY(pt(10));
+        object->setShadowOpacity(1.0);
+        QVERIFY(!object->image().isNull());
+        QVERIFY(object->image().hasAlphaChannel());
+
+        QImage label(60, 40, QImage::Format_ARGB32_Premultiplied);
+        label.fill(Qt::white);
+        {
+            QPainter painter(&label);
+            model.draw(&painter, false, merge::Record(), *model.constVariables());
+        }
+        QCOMPARE(!object->shadowCopy().isNull(), copied);
+        QCOMPARE(model.pictureBudget().held(), copied ? 2 * px(100, 100) : px(100, 100));
+        QVERIFY(model.pictureBudget().held() <= limit);
+        QCOMPARE(label.pixelColor(25, 25) == QColor(Qt::white), copied);
+        QVERIFY(model.pictureBudget().takeRefusals().isEmpty());
+
+        // The copy leaves room for no other picture.
+        if (copied) {
+            auto *other = new ModelImageObject();
+            model.addObject(other);
+            other->setFilenameNode(TextNode(false, picture("other.png", 100, 100, PngColor::Gray)));
+            QVERIFY(other->isPictureTooLarge());
+        }
+    }
+
     // Field pictures are decoded once per file and kept while they fit, the
     // least recently drawn giving way; one too large for the document is
     // named once and not read again for the following labels.
@@ -230,7 +369,7 @@ private slots:
     {
         Model model;
         model.setTmplate(smallTemplate());
-        model.pictureBudget().setLimit(px(100, 100) * 5 / 2);
+        PictureBudget::setProcessLimit(px(100, 100) * 5 / 2);
         model.addObject(new ModelImageObject(pt(0), pt(0), pt(60), pt(40), false, TextNode(true, "pic")));
         const QString a = picture("fa.png", 100, 100);
         const QString b = picture("fb.png", 100, 100);
@@ -263,7 +402,7 @@ private slots:
     {
         Model model;
         model.setTmplate(smallTemplate());
-        model.pictureBudget().setLimit(px(100, 100) * 5 / 2);
+        PictureBudget::setProcessLimit(px(100, 100) * 5 / 2);
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(picture("da.png", 100, 100)),
                       QUrl::fromLocalFile(picture("dhuge.png", 200, 200)),

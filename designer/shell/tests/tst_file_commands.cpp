@@ -4,6 +4,7 @@
 #include "ShellFileTestUtil.h"
 #include "model/Db.h"
 #include "model/ModelImageObject.h"
+#include "model/PictureBudget.h"
 #include "model/Settings.h"
 #include "model/XmlLabelCreator.h"
 #include "shell/File.h"
@@ -17,6 +18,7 @@
 
 #include <QDomDocument>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace vestra;
@@ -226,6 +228,50 @@ private slots:
         QCOMPARE(prompter.calls.size(), 1);
     }
 
+    // The windows of the designer share one picture budget: a project opened
+    // beside another gets only what the first leaves and names what it
+    // leaves out; once the first window is gone, its pictures are free again.
+    void windowsShareOnePictureBudget()
+    {
+        model::PictureBudget::setProcessLimit(qint64(100) * 100 * 4 * 3 / 2);
+        const auto restore = qScopeGuard([] {
+            model::PictureBudget::setProcessLimit(model::PictureBudget::PROCESS_BYTES);
+        });
+        QStringList files;
+        for (const QString &name : {QStringLiteral("left"), QStringLiteral("right")}) {
+            model::Model doc;
+            doc.setTmplate(labelTemplate(60, 40));
+            QImage art(100, 100, QImage::Format_RGB32);
+            art.fill(name == QLatin1String("left") ? Qt::red : Qt::blue);
+            doc.addObject(new model::ModelImageObject(model::Distance::pt(0), model::Distance::pt(0),
+                                                      model::Distance::pt(40), model::Distance::pt(40), false,
+                                                      name + QStringLiteral(".png"), art));
+            files << path(name + QStringLiteral(".orvo"));
+            doc.setFileName(files.last());
+            QVERIFY(model::XmlLabelCreator::writeFile(&doc, files.last()));
+        }
+
+        RecordingPrompter prompter;
+        QList<Box> boxes;
+        prompter.answerDialog(answerBox(&boxes, QMessageBox::Ok));
+        auto *first = new MainWindow();
+        File::open(files[0], first);
+        QVERIFY(boxes.isEmpty());
+        MainWindow w;
+        File::open(files[1], &w);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].parent, &w);
+        QCOMPARE(boxes[0].text, QStringLiteral("These images are too large to show or print:\nright.png"));
+        QVERIFY(boxes[0].informative.endsWith(QStringLiteral(
+            "Decoded, they would need more than is left of the 0 MB of memory that the open projects share "
+            "for their images.")));
+
+        delete first;
+        MainWindow again;
+        File::open(files[1], &again);
+        QCOMPARE(boxes.size(), 1);
+    }
+
     // Images that show no picture are named once on opening: embedded bytes
     // that are no picture, and pictures too large for the document's memory
     // (a blank 16000 x 16000 picture: a megabyte of PNG, a gigabyte decoded).
@@ -236,8 +282,8 @@ private slots:
         const QString undecodedText = QStringLiteral("These embedded images could not be shown:\n");
         const QString tooLargeText = QStringLiteral("These images are too large to show or print:\n");
         const QString kept = QStringLiteral("They are kept unchanged and saved with the project.");
-        const QString why = QStringLiteral(" Decoded, they would need more than the 512 MB of memory that a "
-                                           "project may use for its images.");
+        const QString why = QStringLiteral(" Decoded, they would need more than is left of the 512 MB of "
+                                           "memory that the open projects share for their images.");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("contents");
         QTest::addColumn<QString>("text");
