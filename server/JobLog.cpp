@@ -28,7 +28,7 @@ const char *const kJobArrays[] = {"incomingJobs", "queuedJob", "claimedJobs", "p
                                   "renderedJobs", "dispatchedJobs", "waitingJobs", "completedJobs",
                                   "failedJobs", "prioritizedJobs", "pausedJobs", "resumedJobs",
                                   "deletedJobs", "duplicatedJobs", "retriedJobs", "reprintedJobs",
-                                  "canceledJobs"};
+                                  "canceledJobs", "heldJobs"};
 const char *const kTextKeys[] = {"jobIdFilter", "cancelReason", "pauseReason", "deleteReason",
                                  "newJobId", "priority"};
 

@@ -1,0 +1,53 @@
+#include "server/PassListing.h"
+
+#include "server/Listings.h"
+#include "server/Workspace.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace orvo::server {
+
+namespace {
+
+// Readable, visible files of a workspace folder by name, as the listings
+// take them; a folder that is not a real folder of the workspace lists none.
+QStringList listedNames(const QDir &workspace, const QString &relative, QString &folder)
+{
+    folder = workspaceFolderPath(workspace.path(), relative);
+    if (folder.isEmpty())
+        return {};
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::Unsorted);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+QList<ListedJobFile> listedJobFiles(const QDir &workspace, const QString &state, ListedQueues queues)
+{
+    QList<ListedJobFile> files;
+    QString folder;
+    if (queues != ListedQueues::PrintSpool) {
+        for (const QString &name : listedNames(workspace, QStringLiteral("automation/") + state, folder))
+            files.append({QStringLiteral("automation"), state, folder + QLatin1Char('/') + name});
+    }
+    if (queues != ListedQueues::Automation) {
+        for (const QString &name : listedNames(workspace, QStringLiteral("print-spool/") + state, folder)) {
+            if (name.endsWith(kSidecarSuffix))
+                files.append({QStringLiteral("printSpool"), state, folder + QLatin1Char('/') + name});
+        }
+    }
+    return files;
+}
+
+QJsonObject currentJobSummary(const ListedJobFile &file)
+{
+    const QFileInfo info(file.path);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    return jobSummary(file.queue, file.state, info);
+}
+
+} // namespace orvo::server
