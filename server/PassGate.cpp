@@ -4,6 +4,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <chrono>
+#include <future>
+
 namespace orvo::server {
 
 PassGate &PassGate::instance()
@@ -50,6 +53,18 @@ void PassGate::serve()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     m_serving = false;
     m_slice.restart();
+}
+
+void PassGate::computeServing(const std::function<void()> &work)
+{
+    if (m_depth == 0 || m_serving) {
+        work();
+        return;
+    }
+    std::future<void> done = std::async(std::launch::async, work);
+    while (done.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+        serve();
+    done.get();
 }
 
 void PassGate::requestStop()

@@ -40,6 +40,12 @@ public:
     // Serves waiting events now, inside a pass (a pass waiting on a child).
     void serve();
 
+    // Inside a pass, runs `work` on a helper thread while the server serves
+    // requests, and returns when it is done; elsewhere runs it at once. For
+    // pure computations over data nothing else changes meanwhile (turning a
+    // large pass record into JSON text).
+    void computeServing(const std::function<void()> &work);
+
     bool running() const { return m_depth > 0; }
     bool stopping() const { return m_stopping; }
 

@@ -1,8 +1,10 @@
 #include "server/PassListing.h"
 
 #include "server/Listings.h"
+#include "server/PassGate.h"
 #include "server/Workspace.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -18,7 +20,16 @@ QStringList listedNames(const QDir &workspace, const QString &relative, QString 
     folder = workspaceFolderPath(workspace.path(), relative);
     if (folder.isEmpty())
         return {};
-    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::Unsorted);
+    // A folder of many thousand files takes a while: requests are served
+    // meanwhile.
+    QStringList names;
+    PassGate &gate = PassGate::instance();
+    QDirIterator entries(folder, QDir::Files | QDir::Readable);
+    while (entries.hasNext()) {
+        names.append(QFileInfo(entries.next()).fileName());
+        if (names.size() % 64 == 0)
+            gate.between();
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -3,6 +3,7 @@
 #include "server/DispatchWorker.h"
 #include "server/JobLog.h"
 #include "server/Listings.h"
+#include "server/PassGate.h"
 #include "server/PassListing.h"
 #include "server/QueueOperations.h"
 #include "server/RenderWorker.h"
@@ -21,7 +22,10 @@ namespace {
 
 bool recordState(const QString &workspace, const QJsonObject &state, const QString &eventType, QString &error)
 {
-    return writeStateFile(workspace, state, error) && appendJobLog(workspace, state, eventType, error);
+    if (!writeStateFile(workspace, state, error))
+        return false;
+    PassGate::instance().between();
+    return appendJobLog(workspace, state, eventType, error);
 }
 
 QStringList jobPaths(const QJsonArray &jobs)
@@ -83,7 +87,9 @@ QJsonObject workerOperationState(const QString &workspace, const QString &mode, 
                                  const QStringList &jobKeys, const QJsonObject &result, const QString &eventType,
                                  QString &error, const QString &textKey = QString())
 {
+    PassGate::instance().between();
     QJsonObject state = serverState(workspace, mode);
+    PassGate::instance().between();
     state.insert(QStringLiteral("worker"), worker);
     if (!textKey.isEmpty())
         state.insert(textKey, jsonText(result.value(textKey)));
@@ -205,7 +211,9 @@ bool runHotFolderPoll(const QString &workspace, int minAgeMs, QString &error, Ho
     if (claimed.isEmpty() && !movedAside && (waitingPaths.isEmpty() || !waitChanged))
         return true;
 
+    PassGate::instance().between();
     QJsonObject state = serverState(workspace, QStringLiteral("hotfolder-watch"));
+    PassGate::instance().between();
     state.insert(QStringLiteral("minAgeMs"), minAgeMs);
     if (!claimed.isEmpty())
         state.insert(QStringLiteral("claimedJobs"), claimed);

@@ -102,15 +102,21 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
     if (capture)
         child.setStandardErrorFile(errors.fileName());
     makeChildEndWithServer(child);
-    child.start();
-    if (!child.waitForStarted(limits.finishTimeoutMs)) {
-        outcome.error = QStringLiteral("batch renderer could not be started: %1.").arg(child.errorString());
-        return outcome;
-    }
     PassGate &gate = PassGate::instance();
     const int step = gate.running() ? gate.sliceMs() : 100;
     QElapsedTimer running;
     running.start();
+    child.start();
+    while (child.state() == QProcess::Starting && running.elapsed() < limits.finishTimeoutMs) {
+        if (!child.waitForStarted(step))
+            gate.serve();
+    }
+    if (child.state() == QProcess::Starting
+        || (child.state() == QProcess::NotRunning && child.error() == QProcess::FailedToStart)) {
+        outcome.error = QStringLiteral("batch renderer could not be started: %1.").arg(child.errorString());
+        killChildGroup(child);
+        return outcome;
+    }
     QElapsedTimer killing;
     while (child.state() != QProcess::NotRunning) {
         child.waitForFinished(step);

@@ -220,14 +220,17 @@ void claim(const Request &r, Answer &a)
     const QJsonArray claimed = claimIncomingJobs(r.workspace, a.error, 0, &waiting, &setAside);
     if (!a.error.isEmpty())
         return;
+    PassGate::instance().between();
     QJsonObject record = serverState(r.workspace, QStringLiteral("claim"));
+    PassGate::instance().between();
     record.insert(QStringLiteral("claimedJobs"), claimed);
     if (!waiting.isEmpty())
         record.insert(QStringLiteral("waitingJobs"), waiting);
     if (!setAside.isEmpty())
         record.insert(QStringLiteral("failedJobs"), setAside);
     const QString eventType = claimed.isEmpty() ? QStringLiteral("server.claimWait") : QStringLiteral("server.claim");
-    if (writeStateFile(r.workspace, record, a.error) && appendJobLog(r.workspace, record, eventType, a.error))
+    if (writeStateFile(r.workspace, record, a.error) && (PassGate::instance().between(), true)
+        && appendJobLog(r.workspace, record, eventType, a.error))
         a.body = record;
 }
 
@@ -440,7 +443,9 @@ QByteArray routeHttpRequest(const QString &workspace, const QByteArray &request,
         a.status = 500;
     if (!a.error.isEmpty())
         a.body.insert(QStringLiteral("error"), a.error);
-    return httpResponse(a.status, httpReasonPhrase(a.status), a.body);
+    QByteArray response;
+    PassGate::instance().computeServing([&] { response = httpResponse(a.status, httpReasonPhrase(a.status), a.body); });
+    return response;
 }
 
 namespace {
