@@ -45,12 +45,28 @@ bool PassGate::between()
     return !m_stopping;
 }
 
+// Events that follow one another (a connection, its request, the answer
+// going out) are served in one go, for a few milliseconds at most.
 void PassGate::serve()
 {
     if (m_depth == 0 || m_serving)
         return;
     m_serving = true;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, m_sliceMs);
+    m_serving = false;
+    m_slice.restart();
+}
+
+void PassGate::serveFor(int ms)
+{
+    if (m_depth == 0 || m_serving)
+        return;
+    m_serving = true;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(ms);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, m_sliceMs);
     m_serving = false;
     m_slice.restart();
 }

@@ -37,8 +37,12 @@ public:
     // because the server is stopping.
     bool between();
 
-    // Serves waiting events now, inside a pass (a pass waiting on a child).
+    // Serves waiting events now, inside a pass.
     void serve();
+
+    // Inside a pass: waits up to `ms` for events (a request, a child that
+    // ended) and serves them.
+    void serveFor(int ms);
 
     // Inside a pass, runs `work` on a helper thread while the server serves
     // requests, and returns when it is done; elsewhere runs it at once. For

@@ -108,8 +108,10 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
     running.start();
     child.start();
     while (child.state() == QProcess::Starting && running.elapsed() < limits.finishTimeoutMs) {
-        if (!child.waitForStarted(step))
-            gate.serve();
+        if (gate.running())
+            gate.serveFor(step);
+        else
+            child.waitForStarted(step);
     }
     if (child.state() == QProcess::Starting
         || (child.state() == QProcess::NotRunning && child.error() == QProcess::FailedToStart)) {
@@ -119,10 +121,13 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
     }
     QElapsedTimer killing;
     while (child.state() != QProcess::NotRunning) {
-        child.waitForFinished(step);
+        // Inside a pass the child's end arrives as an event, like a request.
+        if (gate.running())
+            gate.serveFor(step);
+        else
+            child.waitForFinished(step);
         if (child.state() == QProcess::NotRunning)
             break;
-        gate.serve();
         if (!outcome.killed) {
             outcome.interrupted = interrupt && interrupt();
             if (outcome.interrupted || running.elapsed() >= limits.finishTimeoutMs) {

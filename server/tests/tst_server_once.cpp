@@ -111,7 +111,7 @@ private slots:
         // A job that had spooled is completed without a second render.
         QCOMPARE(rendererStarts(m_renderer).count(QStringLiteral("A")), afterSpool ? 1 : 2);
         QCOMPARE(rendererStarts(m_renderer).count(QStringLiteral("B")), 1);
-        QVERIFY(!QFileInfo::exists(path(QStringLiteral("logs/render-journal.json"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path(QStringLiteral("logs/render-journal.json"))), 5000);
     }
 
     // The exit code of a clean stop.
@@ -173,8 +173,15 @@ private slots:
         QVERIFY(QDir().mkdir(path(QStringLiteral("automation/done"))));
         checkAllDoneOnce({QStringLiteral("A"), QStringLiteral("B")});
         QCOMPARE(rendererStarts(m_renderer).size(), 2);
-        QVERIFY(jq(compactJson(logLines(m_ws).constLast()),
-                   QStringLiteral(".eventType == \"server.render\" and (.renderedJobs | map(.alreadySpooled) == [true, true])")));
+        // The completing pass is recorded after its moves.
+        auto completed = [this] {
+            const QJsonObject last = logLines(m_ws).constLast();
+            const QJsonArray jobs = last.value(QLatin1String("renderedJobs")).toArray();
+            return last.value(QLatin1String("eventType")).toString() == QLatin1String("server.render")
+                && jobs.size() == 2 && jobs.at(0).toObject().value(QLatin1String("alreadySpooled")).toBool()
+                && jobs.at(1).toObject().value(QLatin1String("alreadySpooled")).toBool();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(completed(), 10000);
     }
 
     // While a render runs, the REST API answers; a cancel answered then is
