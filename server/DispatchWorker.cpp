@@ -2,6 +2,8 @@
 
 #include "server/JobStore.h"
 #include "server/Listings.h"
+#include "server/PassGate.h"
+#include "server/PassListing.h"
 #include "server/PrintSpooler.h"
 #include "server/ServerCommon.h"
 #include "server/Validation.h"
@@ -67,9 +69,13 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
         return QJsonObject();
     };
 
-    for (const QJsonValue &value : processingJobs(root)) {
-        QJsonObject job = value.toObject();
-        if (jsonText(job.value(QLatin1String("queue"))) != QLatin1String("printSpool"))
+    PassGate &gate = PassGate::instance();
+    for (const ListedJobFile &file : listedJobFiles(root, QStringLiteral("processing"), ListedQueues::PrintSpool)) {
+        if (!gate.between())
+            break;
+        // Taken afresh: a job cancelled while the pass served requests is gone.
+        QJsonObject job = currentJobSummary(file);
+        if (job.isEmpty())
             continue;
         const QString path = jsonText(job.value(QLatin1String("path")));
 

@@ -1,6 +1,7 @@
 #include "server/JobLog.h"
 
 #include "server/JobLogIndex.h"
+#include "server/PassGate.h"
 #include "server/ServerCommon.h"
 #include "server/Workspace.h"
 
@@ -32,7 +33,7 @@ const char *const kJobArrays[] = {"incomingJobs", "queuedJob", "claimedJobs", "p
                                   "renderedJobs", "dispatchedJobs", "waitingJobs", "completedJobs",
                                   "failedJobs", "prioritizedJobs", "pausedJobs", "resumedJobs",
                                   "deletedJobs", "duplicatedJobs", "retriedJobs", "reprintedJobs",
-                                  "canceledJobs"};
+                                  "canceledJobs", "heldJobs"};
 const char *const kTextKeys[] = {"jobIdFilter", "cancelReason", "pauseReason", "deleteReason",
                                  "newJobId", "priority"};
 
@@ -60,7 +61,9 @@ JobLogIndex *updatedIndex(const QString &workspace, QString &error)
 bool writeStateFile(const QString &workspace, const QJsonObject &state, QString &error)
 {
     const QString target = QDir(workspace).filePath(QStringLiteral("server-state.json"));
-    switch (writeFileThroughTemporary(target, indentedJson(state), true)) {
+    QByteArray bytes;
+    PassGate::instance().computeServing([&] { bytes = indentedJson(state); });
+    switch (writeFileThroughTemporary(target, bytes, true)) {
     case WriteResult::Ok:
         return true;
     case WriteResult::OpenFailed:
@@ -120,7 +123,8 @@ bool appendJobLog(const QString &workspace, const QJsonObject &record, const QSt
     }
     // One write per line, so that a line of another writer cannot fall
     // inside it; never into a link, FIFO or device at the log's name.
-    QByteArray bytes = compactJson(line);
+    QByteArray bytes;
+    PassGate::instance().computeServing([&] { bytes = compactJson(line); });
     bytes.append('\n');
     const QString path = logPath(workspace);
     switch (orvo::files::appendToFile(path, bytes)) {

@@ -1,8 +1,10 @@
 #include "server/Listings.h"
 
+#include "server/PassGate.h"
 #include "server/ServerCommon.h"
 #include "server/Workspace.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -175,12 +177,20 @@ int queueFileCount(const QDir &workspace, const QString &relativeFolder)
     const QString folder = workspaceFolderPath(workspace.path(), relativeFolder);
     if (folder.isEmpty())
         return 0;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::Unsorted);
-    if (!relativeFolder.startsWith(QLatin1String("print-spool/")))
-        return int(names.size());
-    return int(std::count_if(names.begin(), names.end(), [](const QString &name) {
-        return name.endsWith(kSidecarSuffix, Qt::CaseInsensitive);
-    }));
+    // Counted in steps: inside a pass, requests are served between them.
+    const bool sidecarsOnly = relativeFolder.startsWith(QLatin1String("print-spool/"));
+    PassGate &gate = PassGate::instance();
+    int count = 0;
+    int seen = 0;
+    QDirIterator entries(folder, QDir::Files | QDir::Readable);
+    while (entries.hasNext()) {
+        entries.next();
+        if (!sidecarsOnly || entries.fileName().endsWith(kSidecarSuffix, Qt::CaseInsensitive))
+            ++count;
+        if (++seen % 64 == 0)
+            gate.between();
+    }
+    return count;
 }
 
 QJsonObject queueState(const QDir &workspace, const QString &queueFolder)

@@ -4,6 +4,7 @@
 #include "server/RestListener.h"
 #include "server/ServerCommon.h"
 #include "server/ServerState.h"
+#include "server/StopSignals.h"
 #include "server/WorkerTimers.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,8 @@ bool runWorkers(QCoreApplication &app, const LongRunningSettings &s, bool hotFol
         startRenderTimer(app, renderTimer, s.workspace, s.batchExecutable, s.renderMs);
     if (s.dispatchPrintSpool)
         startDispatchTimer(app, dispatchTimer, s.workspace, s.dispatchMs);
+    // A service stop ends the running pass after its current job.
+    const StopSignals stopSignals;
     const int code = app.exec();
     if (code != 0) {
         error = QStringLiteral("the event loop ended with code %1.").arg(code);

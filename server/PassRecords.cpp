@@ -3,6 +3,8 @@
 #include "server/DispatchWorker.h"
 #include "server/JobLog.h"
 #include "server/Listings.h"
+#include "server/PassGate.h"
+#include "server/PassListing.h"
 #include "server/QueueOperations.h"
 #include "server/RenderWorker.h"
 #include "server/ServerCommon.h"
@@ -20,7 +22,10 @@ namespace {
 
 bool recordState(const QString &workspace, const QJsonObject &state, const QString &eventType, QString &error)
 {
-    return writeStateFile(workspace, state, error) && appendJobLog(workspace, state, eventType, error);
+    if (!writeStateFile(workspace, state, error))
+        return false;
+    PassGate::instance().between();
+    return appendJobLog(workspace, state, eventType, error);
 }
 
 QStringList jobPaths(const QJsonArray &jobs)
@@ -43,14 +48,20 @@ void keepMovedJobs(const QJsonObject &partial, QJsonObject *movedBeforeFailure)
     }
 }
 
-bool hasJobOfQueue(const QString &workspace, bool printSpool)
+// Whether a processing folder holds a job of the queue; the files are not read.
+bool hasJobs(const QJsonObject &result)
 {
-    for (const QJsonValue &job : processingJobs(QDir(workspace))) {
-        const bool isPrintSpool = jsonText(job.toObject().value(QLatin1String("queue"))) == QLatin1String("printSpool");
-        if (isPrintSpool == printSpool)
+    for (auto it = result.constBegin(); it != result.constEnd(); ++it) {
+        if (it.value().isArray() && !it.value().toArray().isEmpty())
             return true;
     }
     return false;
+}
+
+bool hasJobOfQueue(const QString &workspace, bool printSpool)
+{
+    return !listedJobFiles(QDir(workspace), QStringLiteral("processing"),
+                           printSpool ? ListedQueues::PrintSpool : ListedQueues::Automation).isEmpty();
 }
 
 } // namespace
@@ -76,12 +87,18 @@ QJsonObject workerOperationState(const QString &workspace, const QString &mode, 
                                  const QStringList &jobKeys, const QJsonObject &result, const QString &eventType,
                                  QString &error, const QString &textKey = QString())
 {
+    PassGate::instance().between();
     QJsonObject state = serverState(workspace, mode);
+    PassGate::instance().between();
     state.insert(QStringLiteral("worker"), worker);
     if (!textKey.isEmpty())
         state.insert(textKey, jsonText(result.value(textKey)));
     for (const QString &key : jobKeys)
         state.insert(key, result.value(key).toArray());
+    // Jobs a render pass could not archive, when there are any.
+    const QJsonArray held = result.value(QLatin1String("heldJobs")).toArray();
+    if (!held.isEmpty())
+        state.insert(QStringLiteral("heldJobs"), held);
     if (!recordState(workspace, state, eventType, error))
         return {};
     return state;
@@ -129,7 +146,7 @@ QJsonObject dispatchOperationState(const QString &workspace, const QJsonObject &
 
 bool runProcessingPoll(const QString &workspace, QString &error, QJsonObject *movedBeforeFailure)
 {
-    if (processingJobs(QDir(workspace)).isEmpty())
+    if (listedJobFiles(QDir(workspace), QStringLiteral("processing")).isEmpty())
         return true;
     return runWorkerPass(
         [&](QString &e, QJsonObject *partial) { return processProcessingJobs(workspace, e, partial); },
@@ -144,7 +161,12 @@ bool runRenderPoll(const QString &workspace, const QString &batchExecutable, QSt
         return true;
     return runWorkerPass(
         [&](QString &e, QJsonObject *partial) { return renderProcessingJobs(workspace, batchExecutable, e, partial); },
-        [&](const QJsonObject &result, QString &e) { return renderOperationState(workspace, result, e); },
+        [&](const QJsonObject &result, QString &e) {
+            // A pass that only found held jobs, already named, records nothing.
+            if (!hasJobs(result))
+                return result;
+            return renderOperationState(workspace, result, e);
+        },
         error, movedBeforeFailure);
 }
 
@@ -189,7 +211,9 @@ bool runHotFolderPoll(const QString &workspace, int minAgeMs, QString &error, Ho
     if (claimed.isEmpty() && !movedAside && (waitingPaths.isEmpty() || !waitChanged))
         return true;
 
+    PassGate::instance().between();
     QJsonObject state = serverState(workspace, QStringLiteral("hotfolder-watch"));
+    PassGate::instance().between();
     state.insert(QStringLiteral("minAgeMs"), minAgeMs);
     if (!claimed.isEmpty())
         state.insert(QStringLiteral("claimedJobs"), claimed);

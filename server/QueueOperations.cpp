@@ -3,6 +3,8 @@
 #include "server/FolderHandles.h"
 #include "server/JobStore.h"
 #include "server/Listings.h"
+#include "server/PassGate.h"
+#include "server/PassListing.h"
 #include "server/ServerCommon.h"
 #include "server/Workspace.h"
 
@@ -18,8 +20,15 @@ QJsonArray claimIncomingJobs(const QString &workspace, QString &error, qint64 mi
 {
     const QDir root(workspace);
     QJsonArray claimed;
-    for (const QJsonValue &value : incomingJobs(root)) {
-        QJsonObject job = value.toObject();
+    // Each job is read just before it is claimed; between jobs the server
+    // serves waiting requests, and a stop ends the claim there.
+    PassGate &gate = PassGate::instance();
+    for (const ListedJobFile &file : listedJobFiles(root, QStringLiteral("incoming"))) {
+        if (!gate.between())
+            break;
+        QJsonObject job = currentJobSummary(file);
+        if (job.isEmpty())
+            continue; // another claimer took it first
         const QDateTime now = QDateTime::currentDateTimeUtc();
         if (minAgeMs > 0) {
             const QDateTime modified = QFileInfo(jsonText(job.value(QLatin1String("path")))).lastModified().toUTC();

@@ -1,13 +1,19 @@
 #include "server/RenderWorker.h"
 
 #include "plugins-api/AutomationJobContract.h"
+#include "server/CommandLine.h"
 #include "server/JobStore.h"
 #include "server/Listings.h"
+#include "server/PassGate.h"
+#include "server/PassListing.h"
+#include "server/RenderChild.h"
+#include "server/RenderJournal.h"
 #include "server/ServerCommon.h"
 #include "server/Validation.h"
 #include "server/Workspace.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +21,8 @@
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QUuid>
+
+#include <functional>
 
 namespace orvo::server {
 
@@ -26,11 +34,14 @@ constexpr qint64 kMaxErrorBytes = 1024 * 1024;
 // Picture warnings kept with a rendered job.
 constexpr int kMaxWarnings = 100;
 
-QJsonObject renderResult(const QJsonArray &rendered, const QJsonArray &failed, const QString &executable)
+QJsonObject renderResult(const QJsonArray &rendered, const QJsonArray &failed, const QJsonArray &held,
+                         const QString &executable)
 {
     QJsonObject result;
     result.insert(QStringLiteral("renderedJobs"), rendered);
     result.insert(QStringLiteral("failedJobs"), failed);
+    if (!held.isEmpty())
+        result.insert(QStringLiteral("heldJobs"), held);
     result.insert(QStringLiteral("batchExecutable"), executable);
     return result;
 }
@@ -55,6 +66,10 @@ QString errorTail(QFile &file)
 struct ChildOutcome
 {
     bool succeeded = false;
+    // Killed: it did not finish in time, the server is stopping or its job
+    // left the processing folder.
+    bool killed = false;
+    bool interrupted = false;
     QString error;
     // Pictures the renderer left out, as it named them.
     QStringList warnings;
@@ -70,8 +85,11 @@ QStringList pictureWarnings(const QString &errorText)
     return warnings;
 }
 
+// Runs the renderer and waits for it in short steps; inside a pass the
+// server serves waiting requests meanwhile. `interrupt` is asked between
+// the steps whether the child must be stopped.
 ChildOutcome runBatchRenderer(const QString &executable, const QStringList &arguments, const QString &outputPath,
-                              const RenderLimits &limits)
+                              const RenderLimits &limits, const std::function<bool()> &interrupt)
 {
     ChildOutcome outcome;
     QTemporaryFile errors(QDir::temp().filePath(QStringLiteral("orvo-label-server-render-XXXXXX.log")));
@@ -83,17 +101,46 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
     child.setStandardOutputFile(QProcess::nullDevice());
     if (capture)
         child.setStandardErrorFile(errors.fileName());
+    makeChildEndWithServer(child);
+    PassGate &gate = PassGate::instance();
+    const int step = gate.running() ? gate.sliceMs() : 100;
+    QElapsedTimer running;
+    running.start();
     child.start();
-    if (!child.waitForStarted(limits.finishTimeoutMs)) {
+    while (child.state() == QProcess::Starting && running.elapsed() < limits.finishTimeoutMs) {
+        if (gate.running())
+            gate.serveFor(step);
+        else
+            child.waitForStarted(step);
+    }
+    if (child.state() == QProcess::Starting
+        || (child.state() == QProcess::NotRunning && child.error() == QProcess::FailedToStart)) {
         outcome.error = QStringLiteral("batch renderer could not be started: %1.").arg(child.errorString());
+        killChildGroup(child);
         return outcome;
     }
-    if (!child.waitForFinished(limits.finishTimeoutMs)) {
-        child.kill();
-        child.waitForFinished(limits.killTimeoutMs);
+    QElapsedTimer killing;
+    while (child.state() != QProcess::NotRunning) {
+        // Inside a pass the child's end arrives as an event, like a request.
+        if (gate.running())
+            gate.serveFor(step);
+        else
+            child.waitForFinished(step);
+        if (child.state() == QProcess::NotRunning)
+            break;
+        if (!outcome.killed) {
+            outcome.interrupted = interrupt && interrupt();
+            if (outcome.interrupted || running.elapsed() >= limits.finishTimeoutMs) {
+                killChildGroup(child);
+                outcome.killed = true;
+                killing.start();
+            }
+        } else if (killing.elapsed() >= limits.killTimeoutMs) {
+            break;
+        }
     }
-    outcome.succeeded = child.state() == QProcess::NotRunning && child.exitStatus() == QProcess::NormalExit
-        && child.exitCode() == 0 && QFileInfo::exists(outputPath);
+    outcome.succeeded = !outcome.killed && child.state() == QProcess::NotRunning
+        && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && QFileInfo::exists(outputPath);
     QString errorText;
     if (capture) {
         QFile written(errors.fileName());
@@ -110,6 +157,17 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
     return outcome;
 }
 
+// Removes a rendered PDF, but only one of the workspace's own render folder.
+void removeRenderedOutput(const QDir &root, const QString &outputPath)
+{
+    const QString folder = QFileInfo(root.filePath(QStringLiteral("rendered"))).canonicalFilePath();
+    const QFileInfo output(outputPath);
+    if (!folder.isEmpty() && output.isFile() && !output.isSymLink()
+        && QFileInfo(output.absolutePath()).canonicalFilePath() == folder
+        && output.fileName().endsWith(QLatin1String(".pdf")))
+        QFile::remove(outputPath);
+}
+
 } // namespace
 
 QString effectiveBatchExecutable(const QString &requested)
@@ -122,7 +180,7 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
 {
     const QDir root(workspace);
     const QString executable = effectiveBatchExecutable(batchExecutable);
-    const QJsonArray jobs = processingJobs(root);
+    const QList<ListedJobFile> files = listedJobFiles(root, QStringLiteral("processing"), ListedQueues::Automation);
     if (!QFileInfo::exists(executable)) {
         error = QStringLiteral("batch executable not found: %1.").arg(executable);
         return {};
@@ -144,20 +202,121 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
         }
     }
 
+    // What earlier passes left under way: entries of jobs that are no
+    // longer in processing are dropped.
+    RenderJournal journal(workspace);
+    if (!journal.load(error))
+        return {};
+    QStringList fileNames;
+    for (const ListedJobFile &file : files)
+        fileNames.append(QFileInfo(file.path).fileName());
+    QString saveError;
+    if (journal.keepOnly(fileNames))
+        journal.save(saveError);
+
     QJsonArray rendered;
     QJsonArray failed;
+    QJsonArray held;
     auto endPass = [&](const QString &message) {
         error = message;
         if (beforeFailure)
-            *beforeFailure = renderResult(rendered, failed, executable);
+            *beforeFailure = renderResult(rendered, failed, held, executable);
         return QJsonObject();
     };
+    auto addRendered = [&](QJsonObject job, const QString &outputPath, const QStringList &warnings, bool earlier) {
+        job.insert(QStringLiteral("state"), QStringLiteral("done"));
+        job.insert(QStringLiteral("renderedAt"), utcNowText());
+        job.insert(QStringLiteral("worker"), QStringLiteral("batchRender"));
+        job.insert(QStringLiteral("batchExecutable"), executable);
+        job.insert(QStringLiteral("renderedOutputPath"), outputPath);
+        job.insert(QStringLiteral("printSpoolIncoming"), spoolFolder);
+        if (!warnings.isEmpty())
+            job.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(warnings));
+        if (earlier)
+            job.insert(QStringLiteral("alreadySpooled"), true);
+        rendered.append(job);
+    };
+    auto addFailed = [&](QJsonObject job, const QString &message) {
+        job.insert(QStringLiteral("state"), QStringLiteral("error"));
+        job.insert(QStringLiteral("failedAt"), utcNowText());
+        job.insert(QStringLiteral("worker"), QStringLiteral("batchRender"));
+        job.insert(QStringLiteral("batchExecutable"), executable);
+        job.insert(QStringLiteral("error"), message);
+        failed.append(job);
+    };
+    // Archives a job whose render has ended (now or on an earlier pass). When
+    // the move fails the job stays in processing, held: it is named once in
+    // the pass record and on the error output, and never rendered again.
+    auto archive = [&](QJsonObject job, RenderJournal::Entry entry, const QStringList &warnings, bool earlier) {
+        const QString path = jsonText(job.value(QLatin1String("path")));
+        const bool spooled = entry.state != QLatin1String("failed");
+        const QString target = spooled ? QStringLiteral("done") : QStringLiteral("error");
+        QString moveError;
+        MoveFailure failure = MoveFailure::None;
+        const bool moved = moveJobFileToState(root, job, target, moveError, &failure);
+        if (moved || failure == MoveFailure::Gone) {
+            // Gone: another process moved the job first.
+            journal.remove(entry.fileName);
+            QString ignored;
+            journal.save(ignored);
+            if (moved && spooled)
+                addRendered(job, entry.outputPath, warnings, earlier);
+            else if (moved)
+                addFailed(job, entry.error);
+            return;
+        }
+        const bool report = !entry.reported;
+        entry.reported = true;
+        journal.put(entry);
+        QString ignored;
+        journal.save(ignored);
+        if (!report)
+            return;
+        const QString message = spooled
+            ? QStringLiteral("could not move automation job '%1' to done. Its output is in the print spool; "
+                             "the job stays in processing and is not rendered again.").arg(path)
+            : QStringLiteral("could not move automation job '%1' to error. "
+                             "The job stays in processing and is not rendered again.").arg(path);
+        qWarning("%s", qUtf8Printable(errorLine(message)));
+        job.insert(QStringLiteral("state"), QStringLiteral("processing"));
+        job.insert(QStringLiteral("heldAt"), utcNowText());
+        job.insert(QStringLiteral("worker"), QStringLiteral("batchRender"));
+        if (spooled)
+            job.insert(QStringLiteral("renderedOutputPath"), entry.outputPath);
+        else
+            job.insert(QStringLiteral("renderError"), entry.error);
+        job.insert(QStringLiteral("error"), message);
+        held.append(job);
+    };
 
-    for (const QJsonValue &value : jobs) {
-        QJsonObject job = value.toObject();
-        if (jsonText(job.value(QLatin1String("queue"))) == QLatin1String("printSpool"))
+    PassGate &gate = PassGate::instance();
+    for (const ListedJobFile &file : files) {
+        if (!gate.between())
+            break;
+        // Taken afresh: a job cancelled while the pass served requests is gone.
+        QJsonObject job = currentJobSummary(file);
+        if (job.isEmpty())
             continue;
         const QString path = jsonText(job.value(QLatin1String("path")));
+        const QString fileName = jsonText(job.value(QLatin1String("fileName")));
+        const QString identity = RenderJournal::identityOf(path);
+
+        if (RenderJournal::Entry *found = journal.find(fileName)) {
+            RenderJournal::Entry entry = *found;
+            if (entry.identity != identity) {
+                journal.remove(fileName); // a new job under an old name
+            } else if (entry.state == QLatin1String("rendering")
+                       && !RenderJournal::outputSpooled(workspace, entry.outputPath, entry.startedAt)) {
+                // Stopped before it spooled: rendered anew.
+                removeRenderedOutput(root, entry.outputPath);
+                journal.remove(fileName);
+            } else {
+                if (entry.state == QLatin1String("rendering"))
+                    entry.state = QStringLiteral("spooled");
+                archive(job, entry, {}, true);
+                continue;
+            }
+        }
 
         QString message;
         if (!validateProcessingJob(job, message)) {
@@ -172,36 +331,51 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
             continue;
         }
 
-        const QString outputPath = renderedOutputPath(root, job);
+        // The journal names the output before the renderer may spool it.
+        RenderJournal::Entry entry;
+        entry.fileName = fileName;
+        entry.identity = identity;
+        entry.jobId = jsonText(job.value(QLatin1String("jobId")));
+        entry.outputPath = renderedOutputPath(root, job);
+        entry.state = QStringLiteral("rendering");
+        entry.startedAt = utcNowText();
+        journal.put(entry);
+        QString journalError;
+        if (!journal.save(journalError)) {
+            journal.remove(fileName);
+            return endPass(journalError);
+        }
+
+        bool jobLeft = false;
         const ChildOutcome outcome = runBatchRenderer(
             executable,
-            {QStringLiteral("--automation-job"), path, QStringLiteral("--output"), outputPath,
+            {QStringLiteral("--automation-job"), path, QStringLiteral("--output"), entry.outputPath,
              QStringLiteral("--file-spool-dir"), spoolFolder},
-            outputPath, limits);
-        if (!outcome.succeeded)
-            QFile::remove(outputPath);
+            entry.outputPath, limits, [&] {
+                jobLeft = !QFileInfo::exists(path);
+                return jobLeft || gate.stopping();
+            });
+        // A renderer stopped on its way may have spooled already.
+        const bool spooled = outcome.succeeded
+            || (outcome.killed && RenderJournal::outputSpooled(workspace, entry.outputPath, entry.startedAt));
+        if (!spooled)
+            removeRenderedOutput(root, entry.outputPath);
 
-        const QString target = outcome.succeeded ? QStringLiteral("done") : QStringLiteral("error");
-        QString moveError;
-        if (!moveJobFileToState(root, job, target, moveError))
-            return endPass(QStringLiteral("could not move automation job '%1' to %2.").arg(path, target));
-
-        job.insert(QStringLiteral("state"), target);
-        job.insert(outcome.succeeded ? QStringLiteral("renderedAt") : QStringLiteral("failedAt"), utcNowText());
-        job.insert(QStringLiteral("worker"), QStringLiteral("batchRender"));
-        job.insert(QStringLiteral("batchExecutable"), executable);
-        if (outcome.succeeded) {
-            job.insert(QStringLiteral("renderedOutputPath"), outputPath);
-            job.insert(QStringLiteral("printSpoolIncoming"), spoolFolder);
-            if (!outcome.warnings.isEmpty())
-                job.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(outcome.warnings));
-            rendered.append(job);
-        } else {
-            job.insert(QStringLiteral("error"), outcome.error);
-            failed.append(job);
+        if (jobLeft || (outcome.interrupted && !spooled)) {
+            // Cancelled or moved away meanwhile, or the server stops before
+            // the output reached the spool: the job stays where it is now.
+            journal.remove(fileName);
+            QString ignored;
+            journal.save(ignored);
+            if (outcome.interrupted && !jobLeft)
+                break;
+            continue;
         }
+        entry.state = spooled ? QStringLiteral("spooled") : QStringLiteral("failed");
+        entry.error = outcome.error;
+        archive(job, entry, outcome.warnings, false);
     }
-    return renderResult(rendered, failed, executable);
+    return renderResult(rendered, failed, held, executable);
 }
 
 } // namespace orvo::server

@@ -19,9 +19,13 @@ struct RenderLimits
 QString effectiveBatchExecutable(const QString &requested);
 
 // Returns {"renderedJobs": [...], "failedJobs": [...], "batchExecutable": path},
-// or an empty object with the error text set when the pass cannot run or a
-// move fails; then `beforeFailure`, when given, receives the result for the
-// jobs archived until then.
+// with "heldJobs" when a rendered job could not be archived (it stays in
+// processing and is not rendered again; see RenderJournal), or an empty
+// object with the error text set when the pass cannot run or an invalid job
+// cannot be moved; then `beforeFailure`, when given, receives the result for
+// the jobs archived until then. Inside a pass of the pass gate the server
+// serves requests while the renderer runs, and a stop ends the pass after
+// the current job (its renderer stopped before it spools).
 QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchExecutable, QString &error,
                                  QJsonObject *beforeFailure = nullptr, const RenderLimits &limits = {});
 

@@ -301,6 +301,11 @@ void RestListener::countIdleTime()
                 expired.push_back(socket);
             continue;
         }
+        // A request waiting for its pass, or being served by one, is not idle.
+        if (connection.answered && socket->property(kAnswerPendingProperty).toBool()) {
+            connection.idleMs = 0;
+            continue;
+        }
         const HttpRequestReader::State state = connection.reader.state();
         if (state == HttpRequestReader::State::Body)
             connection.bodyMs += step;

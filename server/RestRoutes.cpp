@@ -7,6 +7,7 @@
 #include "server/Listings.h"
 #include "server/MonitoringReports.h"
 #include "server/OperatorEdits.h"
+#include "server/PassGate.h"
 #include "server/PassRecords.h"
 #include "server/QueueOperations.h"
 #include "server/RenderWorker.h"
@@ -219,14 +220,17 @@ void claim(const Request &r, Answer &a)
     const QJsonArray claimed = claimIncomingJobs(r.workspace, a.error, 0, &waiting, &setAside);
     if (!a.error.isEmpty())
         return;
+    PassGate::instance().between();
     QJsonObject record = serverState(r.workspace, QStringLiteral("claim"));
+    PassGate::instance().between();
     record.insert(QStringLiteral("claimedJobs"), claimed);
     if (!waiting.isEmpty())
         record.insert(QStringLiteral("waitingJobs"), waiting);
     if (!setAside.isEmpty())
         record.insert(QStringLiteral("failedJobs"), setAside);
     const QString eventType = claimed.isEmpty() ? QStringLiteral("server.claimWait") : QStringLiteral("server.claim");
-    if (writeStateFile(r.workspace, record, a.error) && appendJobLog(r.workspace, record, eventType, a.error))
+    if (writeStateFile(r.workspace, record, a.error) && (PassGate::instance().between(), true)
+        && appendJobLog(r.workspace, record, eventType, a.error))
         a.body = record;
 }
 
@@ -439,7 +443,9 @@ QByteArray routeHttpRequest(const QString &workspace, const QByteArray &request,
         a.status = 500;
     if (!a.error.isEmpty())
         a.body.insert(QStringLiteral("error"), a.error);
-    return httpResponse(a.status, httpReasonPhrase(a.status), a.body);
+    QByteArray response;
+    PassGate::instance().computeServing([&] { response = httpResponse(a.status, httpReasonPhrase(a.status), a.body); });
+    return response;
 }
 
 namespace {
@@ -459,9 +465,28 @@ bool readsJobLog(const QByteArray &request)
         || path == "/automation/activity" || path == "/automation/logs";
 }
 
-void answer(QTcpSocket *socket, const QString &workspace, const QByteArray &request, const QString &batchExecutable)
+// The routes that run a pass over a queue folder. One pass runs at a time:
+// such a request waits until the running pass has ended.
+bool runsPass(const QByteArray &request)
 {
-    socket->write(routeHttpRequest(workspace, request, batchExecutable));
+    const HttpRequestParts parts = splitHttpRequest(request);
+    if (parts.method != "POST")
+        return false;
+    return parts.path == "/automation/jobs/claim" || parts.path == "/automation/jobs/process"
+        || parts.path == "/automation/jobs/render" || parts.path == "/print-spool/jobs/dispatch"
+        || parts.path == "/automation/jobs/complete" || parts.path == "/automation/jobs/fail";
+}
+
+// The connection may close while a pass serves other requests; then the
+// answer has nowhere to go.
+void answer(const QPointer<QTcpSocket> &socket, const QString &workspace, const QByteArray &request,
+            const QString &batchExecutable)
+{
+    const QByteArray response = routeHttpRequest(workspace, request, batchExecutable);
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    socket->setProperty(kAnswerPendingProperty, false);
+    socket->write(response);
     socket->disconnectFromHost();
 }
 
@@ -479,6 +504,22 @@ void handleHttpRequest(QTcpSocket *socket, const QString &workspace, const QByte
             if (guarded && guarded->state() == QAbstractSocket::ConnectedState)
                 answer(guarded, workspace, request, batchExecutable);
         });
+        return;
+    }
+    if (runsPass(request)) {
+        const QPointer<QTcpSocket> guarded(socket);
+        socket->setProperty(kAnswerPendingProperty, true);
+        PassGate::instance().runWhenFree(
+            [guarded, workspace, request, batchExecutable] { answer(guarded, workspace, request, batchExecutable); },
+            [guarded] {
+                if (!guarded || guarded->state() != QAbstractSocket::ConnectedState)
+                    return;
+                QJsonObject body;
+                body.insert(QStringLiteral("error"), QStringLiteral("server is stopping."));
+                guarded->setProperty(kAnswerPendingProperty, false);
+                guarded->write(httpResponse(503, httpReasonPhrase(503), body));
+                guarded->disconnectFromHost();
+            });
         return;
     }
     answer(socket, workspace, request, batchExecutable);

@@ -14,7 +14,11 @@ namespace orvo::server {
 QByteArray routeHttpRequest(const QString &workspace, const QByteArray &request,
                             const QString &batchExecutable = QString());
 
-// Writes the answer of `request` to the connection and starts closing it.
+// Writes the answer of `request` to the connection and starts closing it. A
+// request that runs a pass while another pass runs is answered when that one
+// has ended; until its answer is written the socket carries the property
+// kAnswerPendingProperty set to true.
+inline constexpr char kAnswerPendingProperty[] = "answerPending";
 void handleHttpRequest(QTcpSocket *socket, const QString &workspace, const QByteArray &request,
                        const QString &batchExecutable = QString());
 

@@ -2,6 +2,8 @@
 
 #include "server/JobStore.h"
 #include "server/Listings.h"
+#include "server/PassGate.h"
+#include "server/PassListing.h"
 #include "server/ServerCommon.h"
 #include "server/Validation.h"
 
@@ -27,8 +29,13 @@ QJsonObject processProcessingJobs(const QString &workspace, QString &error, QJso
     const QDir root(workspace);
     QJsonArray processed;
     QJsonArray failed;
-    for (const QJsonValue &value : processingJobs(root)) {
-        QJsonObject job = value.toObject();
+    PassGate &gate = PassGate::instance();
+    for (const ListedJobFile &file : listedJobFiles(root, QStringLiteral("processing"))) {
+        if (!gate.between())
+            break;
+        QJsonObject job = currentJobSummary(file);
+        if (job.isEmpty())
+            continue;
         QString message;
         const bool valid = validateProcessingJob(job, message);
         const QString target = valid ? QStringLiteral("done") : QStringLiteral("error");

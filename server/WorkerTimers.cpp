@@ -1,6 +1,7 @@
 #include "server/WorkerTimers.h"
 
 #include "server/CommandLine.h"
+#include "server/PassGate.h"
 #include "server/PassRecords.h"
 
 #include <QCoreApplication>
@@ -51,11 +52,14 @@ private:
     QElapsedTimer m_sinceReport;
 };
 
+// A tick that falls due while another pass runs (and serves requests
+// between its jobs) is skipped: the timer comes again.
 void startTimer(QCoreApplication &app, QTimer &timer, int intervalMs, const std::function<void()> &tick)
 {
-    QObject::connect(&timer, &QTimer::timeout, &app, tick);
+    const auto gated = [tick] { PassGate::instance().tryRun(tick); };
+    QObject::connect(&timer, &QTimer::timeout, &app, gated);
     timer.start(effectiveTimerInterval(intervalMs));
-    QTimer::singleShot(0, &app, tick);
+    QTimer::singleShot(0, &app, gated);
 }
 
 } // namespace

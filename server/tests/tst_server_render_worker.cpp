@@ -2,7 +2,9 @@
 // its failures, its poll, the one-shot run, the route and the timer.
 
 #include "server/PassRecords.h"
+#include "server/RenderJournal.h"
 #include "server/RenderWorker.h"
+#include "server/ServerCommon.h"
 #include "server/Workspace.h"
 #include "server/tests/RestTestUtil.h"
 #include "tests/support/TestMain.h"
@@ -237,22 +239,123 @@ private slots:
         QCOMPARE(error, QStringLiteral("could not create render or print-spool directories."));
     }
 
-    // A move that fails ends the pass; the jobs archived before are kept
-    // for the worker error record.
-    void failingMoveKeepsEarlierJobs()
+    // A rendered job that cannot be moved to done stays in processing, held:
+    // named once, never rendered again, and the pass goes on. Once the move
+    // works it is completed without a render.
+    void failingMoveHoldsJob()
     {
-        const QString ok = stub(QStringLiteral("ok"), "printf 'x' > \"$4\"\n");
+        const QString ok = stub(QStringLiteral("ok"), "printf 'x' > \"$4\"\necho \"$2\" >> \"$0.runs\"\n");
         job(QStringLiteral("a.json"), "[]");
         job(QStringLiteral("b.json"), json("{'jobId':'B'}"));
+        job(QStringLiteral("c.json"), json("{'jobId':'C'}"));
         QVERIFY(QDir(path(QStringLiteral("automation/done"))).removeRecursively());
         QVERIFY(writeFile(path(QStringLiteral("automation/done")), "in the way"));
         QString error;
-        QJsonObject moved;
-        QVERIFY(!runRenderPoll(m_ws, ok, error, &moved));
-        QCOMPARE(error, QStringLiteral("could not move automation job '%1' to done.")
-                            .arg(path(QStringLiteral("automation/processing/b.json"))));
-        QCOMPARE(moved.keys(), QStringList{QStringLiteral("failedJobs")});
-        QCOMPARE(values(moved.value(QLatin1String("failedJobs")).toArray(), "fileName"), QStringList{QStringLiteral("a.json")});
+        QVERIFY(runRenderPoll(m_ws, ok, error));
+        QCOMPARE(error, QString());
+        QJsonObject state = readObject(path(QStringLiteral("server-state.json")));
+        QCOMPARE(values(state.value(QLatin1String("failedJobs")).toArray(), "fileName"), QStringList{QStringLiteral("a.json")});
+        QCOMPARE(values(state.value(QLatin1String("heldJobs")).toArray(), "jobId"),
+                 (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
+        const QJsonObject heldB = state.value(QLatin1String("heldJobs")).toArray().first().toObject();
+        QCOMPARE(heldB.value(QLatin1String("state")).toString(), QStringLiteral("processing"));
+        QVERIFY(heldB.value(QLatin1String("error")).toString().startsWith(
+            QStringLiteral("could not move automation job '%1' to done.").arg(path(QStringLiteral("automation/processing/b.json")))));
+        const QString output = heldB.value(QLatin1String("renderedOutputPath")).toString();
+        QVERIFY(QFileInfo::exists(output));
+
+        // Later passes neither render nor name the held jobs again.
+        for (int pass = 0; pass < 3; ++pass)
+            QVERIFY(runRenderPoll(m_ws, ok, error));
+        QCOMPARE(error, QString());
+        QCOMPARE(readFile(ok + QStringLiteral(".runs")).count('\n'), 2);
+        QCOMPARE(logEventTypes(m_ws), QStringList{QStringLiteral("server.render")});
+
+        QVERIFY(QFile::remove(path(QStringLiteral("automation/done"))));
+        QVERIFY(QDir().mkdir(path(QStringLiteral("automation/done"))));
+        QVERIFY(runRenderPoll(m_ws, ok, error));
+        QCOMPARE(readFile(ok + QStringLiteral(".runs")).count('\n'), 2);
+        QCOMPARE(namesIn(path(QStringLiteral("automation/done"))), (QStringList{QStringLiteral("b.json"), QStringLiteral("c.json")}));
+        state = readObject(path(QStringLiteral("server-state.json")));
+        QCOMPARE(values(state.value(QLatin1String("renderedJobs")).toArray(), "jobId"),
+                 (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
+        QCOMPARE(state.value(QLatin1String("renderedJobs")).toArray().first().toObject().value(QLatin1String("renderedOutputPath")).toString(),
+                 output);
+        QVERIFY(!state.contains(QLatin1String("heldJobs")));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("logs/render-journal.json"))));
+    }
+
+    // A render that was under way when the server ended: the journal names
+    // its output; when a spool sidecar names that output as its source the
+    // job is completed without a render, otherwise it is rendered anew.
+    void journalAfterInterruptedRender_data()
+    {
+        QTest::addColumn<QString>("spoolState");
+        QTest::addColumn<bool>("sameFile");
+        QTest::addColumn<bool>("rendersAgain");
+        QTest::newRow("spooled, still incoming") << QStringLiteral("incoming") << true << false;
+        QTest::newRow("spooled, dispatched since") << QStringLiteral("done") << true << false;
+        QTest::newRow("not spooled") << QString() << true << true;
+        QTest::newRow("new file under the old name") << QStringLiteral("incoming") << false << true;
+    }
+
+    void journalAfterInterruptedRender()
+    {
+        QFETCH(QString, spoolState);
+        QFETCH(bool, sameFile);
+        QFETCH(bool, rendersAgain);
+        const QString ok = stub(QStringLiteral("ok"), "printf 'x' > \"$4\"\n");
+        job(QStringLiteral("a.json"), json("{'jobId':'A'}"));
+        const QString jobPath = path(QStringLiteral("automation/processing/a.json"));
+        const QString output = path(QStringLiteral("rendered/20250131T081500123Z-A-x.pdf"));
+        QVERIFY(writeFile(output, "partial"));
+        QJsonObject entry;
+        entry.insert(QStringLiteral("fileName"), QStringLiteral("a.json"));
+        entry.insert(QStringLiteral("identity"), RenderJournal::identityOf(jobPath));
+        entry.insert(QStringLiteral("jobId"), QStringLiteral("A"));
+        entry.insert(QStringLiteral("outputPath"), output);
+        entry.insert(QStringLiteral("state"), QStringLiteral("rendering"));
+        entry.insert(QStringLiteral("startedAt"), utcNowText());
+        QJsonObject journal;
+        journal.insert(QStringLiteral("format"), QStringLiteral("ORVO_LABEL_SERVER_RENDER_JOURNAL"));
+        journal.insert(QStringLiteral("jobs"), QJsonArray{entry});
+        QVERIFY(writeFile(path(QStringLiteral("logs/render-journal.json")), QJsonDocument(journal).toJson()));
+        if (!spoolState.isEmpty()) {
+            const QString sidecar = path(QStringLiteral("print-spool/%1/s.pdf.job.json").arg(spoolState));
+            QJsonObject object = orvo::server::test::object("{'format':'ORVO_FILE_PRINT_JOB','payloadReady':true}");
+            object.insert(QStringLiteral("sourcePath"), output);
+            QVERIFY(writeFile(sidecar, QJsonDocument(object).toJson()));
+        }
+        if (!sameFile) {
+            // Another job dropped under the name after the first was taken away.
+            QVERIFY(QFile::remove(jobPath));
+            job(QStringLiteral("a.json"), json("{'jobId':'A2'}"));
+        }
+
+        QString error;
+        const QJsonObject result = renderProcessingJobs(m_ws, ok, error);
+        QCOMPARE(error, QString());
+        QCOMPARE(stubArguments(QStringLiteral("ok")).isEmpty(), !rendersAgain);
+        const QJsonArray rendered = result.value(QLatin1String("renderedJobs")).toArray();
+        QCOMPARE(rendered.size(), 1);
+        QCOMPARE(rendered.first().toObject().value(QLatin1String("alreadySpooled")).toBool(), !rendersAgain);
+        QCOMPARE(namesIn(path(QStringLiteral("automation/done"))), QStringList{QStringLiteral("a.json")});
+        // The stale output of a render that never spooled is removed.
+        QCOMPARE(QFileInfo::exists(output), !spoolState.isEmpty());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("logs/render-journal.json"))));
+    }
+
+    // A journal that cannot be read stops the render pass before any render.
+    void unreadableJournalStopsPass()
+    {
+        const QString ok = stub(QStringLiteral("ok"), "printf 'x' > \"$4\"\n");
+        job(QStringLiteral("a.json"), json("{'jobId':'A'}"));
+        QVERIFY(writeFile(path(QStringLiteral("logs/render-journal.json")), "{ not json"));
+        QString error;
+        QVERIFY(renderProcessingJobs(m_ws, ok, error).isEmpty());
+        QCOMPARE(error, QStringLiteral("could not read render journal '%1'.").arg(path(QStringLiteral("logs/render-journal.json"))));
+        QVERIFY(stubArguments(QStringLiteral("ok")).isEmpty());
+        QCOMPARE(namesIn(path(QStringLiteral("automation/processing"))), QStringList{QStringLiteral("a.json")});
     }
 
     void pollNeedsAutomationWork()

@@ -1,0 +1,83 @@
+#pragma once
+
+// One queue pass at a time on the server thread. A long pass (a claim, a
+// validation, render or dispatch pass) hands the event loop to waiting
+// requests and timers between its jobs, a slice of a few milliseconds at a
+// time, so that the REST API keeps answering. Meanwhile worker ticks are
+// skipped (the timer comes again), a request that would start another pass
+// waits until the running one has ended, and a stop asked for by a signal
+// ends the pass after its current job and then the event loop.
+//
+// Outside a pass (a one-shot run, a test calling a worker directly) nothing
+// is served in between and nothing waits.
+
+#include <QElapsedTimer>
+
+#include <deque>
+#include <functional>
+
+namespace orvo::server {
+
+class PassGate
+{
+public:
+    static PassGate &instance();
+
+    // Runs `pass` now as the running pass. Returns false without running it
+    // when a pass runs already or the server is stopping.
+    bool tryRun(const std::function<void()> &pass);
+
+    // Runs `pass` as soon as no pass runs, from the event loop, after the
+    // passes asked for before it. `dropped` is called instead when the
+    // server stops first.
+    void runWhenFree(std::function<void()> pass, std::function<void()> dropped = {});
+
+    // Between two jobs of a pass: serves waiting events once the pass has
+    // held the thread for a slice. Returns false when the pass should end
+    // because the server is stopping.
+    bool between();
+
+    // Serves waiting events now, inside a pass.
+    void serve();
+
+    // Inside a pass: waits up to `ms` for events (a request, a child that
+    // ended) and serves them.
+    void serveFor(int ms);
+
+    // Inside a pass, runs `work` on a helper thread while the server serves
+    // requests, and returns when it is done; elsewhere runs it at once. For
+    // pure computations over data nothing else changes meanwhile (turning a
+    // large pass record into JSON text).
+    void computeServing(const std::function<void()> &work);
+
+    bool running() const { return m_depth > 0; }
+    bool stopping() const { return m_stopping; }
+
+    // Stops the event loop: at once when no pass runs, otherwise when the
+    // running pass has ended.
+    void requestStop();
+
+    int sliceMs() const { return m_sliceMs; }
+
+private:
+    PassGate() = default;
+    void endPass();
+    void scheduleNext();
+    void runNext();
+
+    struct Waiting
+    {
+        std::function<void()> pass;
+        std::function<void()> dropped;
+    };
+
+    int m_depth = 0;
+    bool m_serving = false;
+    bool m_stopping = false;
+    bool m_scheduled = false;
+    int m_sliceMs = 5;
+    QElapsedTimer m_slice;
+    std::deque<Waiting> m_waiting;
+};
+
+} // namespace orvo::server

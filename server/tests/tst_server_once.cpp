@@ -1,0 +1,236 @@
+// A print request is printed once: the server killed or stopped while a
+// renderer runs, a done folder that cannot take the job, and queue edits
+// answered while a pass is under way. Each case counts the spool jobs per
+// automation job id.
+
+#include "server/Workspace.h"
+#include "server/tests/OnceTestUtil.h"
+#include "server/tests/RestTestUtil.h"
+#include "tests/support/TestMain.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <sys/types.h>
+
+using namespace orvo::server;
+using namespace orvo::server::test;
+
+class TestServerOnce : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_ws;
+    QString m_renderer;
+
+    QString path(const QString &relative) const { return m_ws + QLatin1Char('/') + relative; }
+
+    void job(const QString &state, const QString &id)
+    {
+        QVERIFY(writeFile(path(QStringLiteral("automation/%1/%2.json").arg(state, id)),
+                          QStringLiteral("{\"jobId\": \"%1\", \"template\": \"t.orvo\"}").arg(id).toUtf8()));
+    }
+
+    QStringList renderArguments(const QString &interval = QStringLiteral("50")) const
+    {
+        return {QStringLiteral("--workspace"), m_ws, QStringLiteral("--serve"), QStringLiteral("--port"),
+                QStringLiteral("0"), QStringLiteral("--render-processing"), QStringLiteral("--render-ms"), interval,
+                QStringLiteral("--batch-executable"), m_renderer};
+    }
+
+    // Every job of `ids` in done and spooled exactly once.
+    void checkAllDoneOnce(const QStringList &ids)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(automationFiles(m_ws, QStringLiteral("done")).size(), ids.size(), 20000);
+        QCOMPARE(automationFiles(m_ws, QStringLiteral("processing")), QStringList());
+        QCOMPARE(automationFiles(m_ws, QStringLiteral("error")), QStringList());
+        const QHash<QString, int> spooled = spoolJobsPerJob(m_ws);
+        for (const QString &id : ids)
+            QCOMPARE(spooled.value(id), 1);
+        QCOMPARE(spooled.size(), ids.size());
+    }
+
+private slots:
+    void init()
+    {
+        m_ws = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
+                              + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        m_renderer = m_ws + QStringLiteral("-renderer");
+        QString error;
+        QVERIFY(ensureWorkspace(m_ws, error));
+    }
+
+    // The server ends while the renderer of job A runs, before or after the
+    // renderer spooled; after a restart every job is done and spooled once.
+    void stoppedDuringRender_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("afterSpool");
+        QTest::newRow("SIGKILL before spool") << int(SIGKILL) << false;
+        QTest::newRow("SIGKILL after spool") << int(SIGKILL) << true;
+        QTest::newRow("SIGTERM before spool") << int(SIGTERM) << false;
+        QTest::newRow("SIGTERM after spool") << int(SIGTERM) << true;
+    }
+
+    void stoppedDuringRender()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, afterSpool);
+        QVERIFY(writeSlowRenderer(m_renderer, afterSpool ? RendererWait::AfterSpool : RendererWait::BeforeSpool, "1.5"));
+        job(QStringLiteral("processing"), QStringLiteral("A"));
+        job(QStringLiteral("processing"), QStringLiteral("B"));
+
+        auto server = std::make_unique<ServerProcess>();
+        QVERIFY(server->start(renderArguments()));
+        QTRY_COMPARE_WITH_TIMEOUT(rendererStarts(m_renderer), QStringList{QStringLiteral("A")}, 10000);
+        if (afterSpool)
+            QTRY_COMPARE_WITH_TIMEOUT(spoolJobsPerJob(m_ws).value(QStringLiteral("A")), 1, 10000);
+
+        QCOMPARE(::kill(pid_t(server->processId()), signal), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!server->running(), 10000);
+        // The renderer was stopped or ended with the server: nothing more
+        // reaches the spool.
+        QThread::msleep(2000);
+        QCOMPARE(spoolJobsPerJob(m_ws).value(QStringLiteral("A")), afterSpool ? 1 : 0);
+        QCOMPARE(rendererStarts(m_renderer), QStringList{QStringLiteral("A")});
+        // A stop records what the pass moved; A stays in processing unless it
+        // had spooled.
+        if (signal == SIGTERM) {
+            QCOMPARE(automationFiles(m_ws, QStringLiteral("done")),
+                     afterSpool ? QStringList{QStringLiteral("A.json")} : QStringList());
+            if (afterSpool)
+                QCOMPARE(logEventTypes(m_ws).constLast(), QStringLiteral("server.render"));
+        }
+
+        server = std::make_unique<ServerProcess>();
+        QVERIFY(server->start(renderArguments()));
+        checkAllDoneOnce({QStringLiteral("A"), QStringLiteral("B")});
+        // A job that had spooled is completed without a second render.
+        QCOMPARE(rendererStarts(m_renderer).count(QStringLiteral("A")), afterSpool ? 1 : 2);
+        QCOMPARE(rendererStarts(m_renderer).count(QStringLiteral("B")), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path(QStringLiteral("logs/render-journal.json"))), 5000);
+    }
+
+    // The exit code of a clean stop.
+    void stopExitsWithZero()
+    {
+        QVERIFY(writeSlowRenderer(m_renderer, RendererWait::UntilGo));
+        job(QStringLiteral("processing"), QStringLiteral("A"));
+        QProcess server;
+        server.start(QStringLiteral(ORVO_SERVER_PROGRAM),
+                     {QStringLiteral("--workspace"), m_ws, QStringLiteral("--watch-hotfolders"),
+                      QStringLiteral("--render-processing"), QStringLiteral("--render-ms"), QStringLiteral("50"),
+                      QStringLiteral("--batch-executable"), m_renderer});
+        QVERIFY(server.waitForStarted(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(rendererStarts(m_renderer).size(), 1, 10000);
+        server.terminate();
+        QVERIFY(server.waitForFinished(10000));
+        QCOMPARE(server.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(server.exitCode(), 0);
+        QCOMPARE(automationFiles(m_ws, QStringLiteral("processing")), QStringList{QStringLiteral("A.json")});
+        QCOMPARE(spoolJobsPerJob(m_ws).size(), 0);
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("logs/render-journal.json"))));
+    }
+
+    // The done folder cannot take the jobs: each is rendered and spooled
+    // once, held in processing and named once; the next job still renders.
+    // Once the folder is back, the held jobs are completed without a render.
+    void doneFolderRefuses()
+    {
+        QVERIFY(writeSlowRenderer(m_renderer, RendererWait::UntilGo));
+        job(QStringLiteral("processing"), QStringLiteral("A"));
+        job(QStringLiteral("processing"), QStringLiteral("B"));
+        ServerProcess server;
+        QVERIFY(server.start(renderArguments()));
+        QTRY_COMPARE_WITH_TIMEOUT(rendererStarts(m_renderer).size(), 1, 10000);
+        // Root writes anywhere: a file in the folder's place stops the move.
+        QVERIFY(QDir(path(QStringLiteral("automation/done"))).removeRecursively());
+        QVERIFY(writeFile(path(QStringLiteral("automation/done")), "in the way"));
+        QVERIFY(writeFile(m_renderer + QStringLiteral(".go"), ""));
+        QTRY_COMPARE_WITH_TIMEOUT(rendererStarts(m_renderer).size(), 2, 10000);
+        QThread::msleep(1500); // about 30 more render ticks
+        QCOMPARE(rendererStarts(m_renderer), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        QCOMPARE(spoolJobsPerJob(m_ws).value(QStringLiteral("A")), 1);
+        QCOMPARE(spoolJobsPerJob(m_ws).value(QStringLiteral("B")), 1);
+        QCOMPARE(automationFiles(m_ws, QStringLiteral("processing")),
+                 (QStringList{QStringLiteral("A.json"), QStringLiteral("B.json")}));
+        QStringList held;
+        for (const QJsonObject &line : logLines(m_ws)) {
+            for (const QJsonValue &value : line.value(QLatin1String("heldJobs")).toArray())
+                held.append(value.toObject().value(QLatin1String("jobId")).toString());
+        }
+        QCOMPARE(held, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        QCOMPARE(logEventTypes(m_ws).count(QStringLiteral("server.render")), 1);
+        QVERIFY(server.errorOutput().contains(
+            "could not move automation job '" + path(QStringLiteral("automation/processing/A.json")).toUtf8()
+            + "' to done."));
+        QCOMPARE(server.request(QStringLiteral("/health")).status, 200);
+
+        QVERIFY(QFile::remove(path(QStringLiteral("automation/done"))));
+        QVERIFY(QDir().mkdir(path(QStringLiteral("automation/done"))));
+        checkAllDoneOnce({QStringLiteral("A"), QStringLiteral("B")});
+        QCOMPARE(rendererStarts(m_renderer).size(), 2);
+        // The completing pass is recorded after its moves.
+        auto completed = [this] {
+            const QJsonObject last = logLines(m_ws).constLast();
+            const QJsonArray jobs = last.value(QLatin1String("renderedJobs")).toArray();
+            return last.value(QLatin1String("eventType")).toString() == QLatin1String("server.render")
+                && jobs.size() == 2 && jobs.at(0).toObject().value(QLatin1String("alreadySpooled")).toBool()
+                && jobs.at(1).toObject().value(QLatin1String("alreadySpooled")).toBool();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(completed(), 10000);
+    }
+
+    // While a render runs, the REST API answers; a cancel answered then is
+    // respected (the job being rendered is stopped before it spools, a job
+    // further down the pass is never rendered); a claim asked for then waits
+    // for the render pass and is answered after it.
+    void requestsDuringRenderPass()
+    {
+        QVERIFY(writeSlowRenderer(m_renderer, RendererWait::UntilGo));
+        for (const char *id : {"J1", "J2", "J3", "J4"})
+            job(QStringLiteral("processing"), QString::fromLatin1(id));
+        job(QStringLiteral("incoming"), QStringLiteral("J5"));
+
+        ServerProcess server;
+        QVERIFY(server.start(renderArguments(QStringLiteral("100000"))));
+        QTRY_COMPARE_WITH_TIMEOUT(rendererStarts(m_renderer), QStringList{QStringLiteral("J1")}, 10000);
+
+        QCOMPARE(server.request(QStringLiteral("/health")).status, 200);
+        QProcess claim;
+        claim.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                             QStringLiteral("-w"), QStringLiteral("%{http_code}"), QStringLiteral("-X"),
+                                             QStringLiteral("POST"), server.url(QStringLiteral("/automation/jobs/claim"))});
+        HttpAnswer answer = server.post(QStringLiteral("/automation/jobs/cancel?jobId=J3"));
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(values(answer.object().value(QLatin1String("canceledJobs")).toArray(), "jobId"),
+                 QStringList{QStringLiteral("J3")});
+        answer = server.post(QStringLiteral("/automation/jobs/cancel?jobId=J1"));
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.object().value(QLatin1String("canceledJobs")).toArray().size(), 1);
+        // The claim waits for the render pass.
+        QVERIFY(!claim.waitForFinished(300));
+        QCOMPARE(automationFiles(m_ws, QStringLiteral("incoming")), QStringList{QStringLiteral("J5.json")});
+
+        QVERIFY(writeFile(m_renderer + QStringLiteral(".go"), ""));
+        QVERIFY(claim.waitForFinished(20000));
+        QCOMPARE(claim.readAllStandardOutput(), QByteArray("200"));
+        QTRY_COMPARE_WITH_TIMEOUT(automationFiles(m_ws, QStringLiteral("done")),
+                                  (QStringList{QStringLiteral("J2.json"), QStringLiteral("J4.json")}), 20000);
+        QCOMPARE(automationFiles(m_ws, QStringLiteral("error")),
+                 (QStringList{QStringLiteral("J1.json"), QStringLiteral("J3.json")}));
+        QCOMPARE(rendererStarts(m_renderer), (QStringList{QStringLiteral("J1"), QStringLiteral("J2"), QStringLiteral("J4")}));
+        const QHash<QString, int> spooled = spoolJobsPerJob(m_ws);
+        QCOMPARE(spooled.value(QStringLiteral("J1")), 0);
+        QCOMPARE(spooled.value(QStringLiteral("J2")), 1);
+        QCOMPARE(spooled.value(QStringLiteral("J3")), 0);
+        QCOMPARE(spooled.value(QStringLiteral("J4")), 1);
+        QCOMPARE(automationFiles(m_ws, QStringLiteral("processing")), QStringList{QStringLiteral("J5.json")});
+    }
+};
+
+ORVO_TEST_MAIN(TestServerOnce)
+#include "tst_server_once.moc"
