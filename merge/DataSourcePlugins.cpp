@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSet>
 
 namespace vestra::merge {
 
@@ -78,8 +79,28 @@ QStringList loadDataSourcePlugins(const QStringList &folders)
     Factory::init();
     sHost = new Host;
     for (const QString &folder : folders) {
-        QList<orvo::plugins::PluginManager::PluginInfo> found = sHost->manager.scanDirectory(QDir(folder));
-        sHost->manager.loadPlugins(found);
+        // Only the data-source plugins and the plugins they depend on.
+        const QList<orvo::plugins::PluginManager::PluginInfo> found = sHost->manager.scanDirectory(QDir(folder));
+        QSet<QString> wanted;
+        for (const orvo::plugins::PluginManager::PluginInfo &info : found) {
+            if (info.manifest.type == QLatin1String("datasource"))
+                wanted.insert(info.manifest.id);
+        }
+        for (qsizetype before = -1; before != wanted.size();) {
+            before = wanted.size();
+            for (const orvo::plugins::PluginManager::PluginInfo &info : found) {
+                if (!wanted.contains(info.manifest.id))
+                    continue;
+                for (const orvo::plugins::PluginDependency &dependency : info.manifest.dependencies)
+                    wanted.insert(dependency.id);
+            }
+        }
+        QList<orvo::plugins::PluginManager::PluginInfo> load;
+        for (const orvo::plugins::PluginManager::PluginInfo &info : found) {
+            if (wanted.contains(info.manifest.id))
+                load.append(info);
+        }
+        sHost->manager.loadPlugins(load);
     }
     // Shut the plugins down and unload them only when the application object goes.
     qAddPostRoutine(deleteHost);
