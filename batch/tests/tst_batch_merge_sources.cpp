@@ -7,6 +7,7 @@
 #include "plugins/datasource_excel/tests/XlsxWriter.h"
 #include "tests/support/TestMain.h"
 
+#include <QJsonArray>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -207,6 +208,25 @@ private slots:
         QCOMPARE(run.lastErrLine(),
                  QStringLiteral("Error: could not read merge source \"%1\": the file does not exist").arg(path("gone.xlsx")));
         QVERIFY(!QFileInfo::exists(out));
+    }
+
+    // The job's records reach a template of another text format too: the
+    // merge file is read as comma-separated text whatever the template reads.
+    void tabSeparatedAutomationTemplate()
+    {
+        QVERIFY(writeFile(path("items.tsv"), "sku\tname\nSKU-01\tItem 01\n"));
+        QVERIFY(writeMergeProject(path("tabs.orvo"), "Text/Tab/Line1Keys", "items.tsv"));
+        const QJsonObject job{{"format", "ORVO_AUTOMATION_JOB"}, {"template", "tabs.orvo"}, {"quantity", 1},
+                              {"data", QJsonArray{QJsonObject{{"sku", "SKU-07"}, {"name", "Item 07"}},
+                                                  QJsonObject{{"sku", "SKU-08"}, {"name", "Item, \"8\""}}}}};
+        QVERIFY(writeFile(path("tabs.json"), QJsonDocument(job).toJson()));
+        const QString out = path("tabs.pdf");
+        const BatchRun run = runBatch({"--automation-job", path("tabs.json"), "-o", out});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const QString text = pdfText(out);
+        QCOMPARE(text.count("Name Item 07 / SKU-07"), 1);
+        QCOMPARE(text.count("Name Item, \"8\" / SKU-08"), 1);
+        QVERIFY(!text.contains("Item 01"));
     }
 
     // A job built from a spreadsheet project carries records 5 to 13 of the
