@@ -6,9 +6,11 @@
 #include "batch/PrintBackend.h"
 
 #include "barcode/Backends.h"
+#include "merge/DataSourcePlugins.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "merge/Text.h"
+#include "merge/TextCsvKeys.h"
 #include "model/Db.h"
 #include "model/FileUtil.h"
 #include "model/Frame.h"
@@ -18,6 +20,7 @@
 #include "model/Version.h"
 #include "model/XmlLabelParser.h"
 #include "plugins-api/AutomationJobContract.h"
+#include "plugins-api/PluginFolders.h"
 #include "render/PageRenderer.h"
 #include "render/PdfPageBox.h"
 
@@ -185,8 +188,33 @@ bool checkMergeFile(const QString &source, const char *what)
     model::FileUtil::ReadError error = model::FileUtil::ReadError::None;
     if (model::FileUtil::openRegularFile(probe, source, merge::Text::MAX_FILE_BYTES, &error))
         return true;
-    qWarning().nospace() << "Error: could not read " << what << " " << source << " "
+    qWarning().nospace() << "Error: could not read " << what << " " << source << ": the file "
                          << qUtf8Printable(model::FileUtil::readErrorText(error, merge::Text::MAX_FILE_BYTES));
+    return false;
+}
+
+// A merge type stored in the project that no registered source reads would
+// print from no source at all.
+bool checkMergeTypeAvailable(const model::Model &document)
+{
+    const QString type = document.unavailableMergeType();
+    if (type.isEmpty())
+        return true;
+    qWarning() << "Error: merge source type" << type
+               << "is not available: no installed data-source plugin reads it.";
+    return false;
+}
+
+// A merge document whose source gave no record to print.
+bool checkMergeRecords(const model::Model &document)
+{
+    const merge::Merge *source = document.merge();
+    if (!source || source->inherits("vestra::merge::None") || source->nSelectedRecords() > 0)
+        return true;
+    if (source->source().isEmpty())
+        qWarning() << "Error: the merge source has no records.";
+    else
+        qWarning() << "Error: merge source" << source->source() << "has no records.";
     return false;
 }
 
@@ -254,7 +282,7 @@ int projectRoad(const QCommandLineParser &parser, const Options &options,
     } else {
         document.reset(model::XmlLabelParser::readFile(fileName));
     }
-    if (!document)
+    if (!document || !checkMergeTypeAvailable(*document))
         return -1;
     if (!parser.isSet(options.input) && !checkStoredMergeSource(*document))
         return -1;
@@ -309,6 +337,8 @@ int projectRoad(const QCommandLineParser &parser, const Options &options,
             document->merge()->setSource(source);
         }
     }
+    if (!checkMergeRecords(*document))
+        return -1;
 
     model::PageRenderer renderer(document.get());
     const int labelsPerSheet = document->frame(QStringLiteral("0")) ? document->frame(QStringLiteral("0"))->nLabels() : 0;
@@ -427,7 +457,7 @@ int automationRoad(const QCommandLineParser &parser, const Options &options)
     const int selectedCount = int(selected.size());
     const int renderedCount = int(rendered.size());
 
-    if (!checkStoredMergeSource(*document))
+    if (!checkMergeTypeAvailable(*document) || !checkStoredMergeSource(*document))
         return -1;
     QTemporaryFile mergeFile;
     merge::Merge *source = document->merge();
@@ -440,6 +470,12 @@ int automationRoad(const QCommandLineParser &parser, const Options &options)
         prepared = selected = rendered = QJsonArray();
         selectionJob = QJsonObject();
         job.remove(QStringLiteral("data"));
+        // The merge file is comma-separated text with the keys on line 1,
+        // whatever the template's own source reads.
+        if (source->id() != merge::TextCsvKeys::id()) {
+            document->setMerge(new merge::TextCsvKeys());
+            source = document->merge();
+        }
         source->setSource(mergeFile.fileName());
     } else if (!source->inherits("vestra::merge::None")) {
         // A merge source whose file was missing or empty would print no labels.
@@ -586,6 +622,9 @@ int main(int argc, char **argv)
     model::Db::init();
     merge::Factory::init();
     barcode::Backends::init();
+    // The data-source plugins are merge types as in the designer; they stay
+    // loaded for the run.
+    merge::loadDataSourcePlugins(orvo::plugins::designerPluginFolders());
 
     if (parser.isSet(options.automationJob))
         return automationRoad(parser, options);

@@ -305,6 +305,7 @@ void Model::setMerge(merge::Merge *merge)
         merge = new merge::None();
     if (merge == mMerge.data())
         return;
+    mUnavailableMergeType.clear();
     mMerge.reset(merge);
     connect(merge, &merge::Merge::sourceChanged, this, &Model::onMergeSourceChanged);
     connect(merge, &merge::Merge::selectionChanged, this, &Model::onMergeSelectionChanged);

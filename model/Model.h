@@ -105,6 +105,11 @@ public:
     merge::Merge *merge() const { return mMerge.data(); }
     // Takes ownership; null stands for no data source (a new None source).
     void setMerge(merge::Merge *merge);
+    // The merge type stored in the project file when no registered source
+    // reads it (the document then holds a None source); empty otherwise.
+    // Cleared by setMerge.
+    QString unavailableMergeType() const { return mUnavailableMergeType; }
+    void setUnavailableMergeType(const QString &type) { mUnavailableMergeType = type; }
 
     // Draws the visible objects, as if the painter were translated by origin,
     // and puts the painter's state back.
@@ -261,6 +266,7 @@ private:
     QHash<int, QString> mGroupDisplayNames;
     Variables mVariables;
     QSharedPointer<merge::Merge> mMerge;
+    QString mUnavailableMergeType;
     std::unique_ptr<PictureBudget> mPictures;
 };
 

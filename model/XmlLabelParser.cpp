@@ -460,6 +460,8 @@ void XmlLabelParser::parseMergeNode(const QDomElement &node, Model *model)
     if (merge::Factory::idToType(type) == merge::Factory::FILE)
         source->setSource(QDir::cleanPath(model->dir().absoluteFilePath(src)));
     model->setMerge(source);
+    if (!type.isEmpty() && source->id() != type)
+        model->setUnavailableMergeType(type);
 }
 
 void XmlLabelParser::parseGroupNamesNode(const QDomElement &node, Model *model)

@@ -367,6 +367,8 @@ void XmlLabelParser_3::parseMergeNode(const QDomElement &node, Model *model)
     merge::Merge *merge = merge::Factory::createMerge(type);
     merge->setSource(src);
     model->setMerge(merge);
+    if (!type.isEmpty() && merge->id() != type)
+        model->setUnavailableMergeType(type);
 }
 
 void XmlLabelParser_3::parseDataNode(const QDomElement &node, DataCache &data)

@@ -468,7 +468,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << "nothing.orvo" << "Error: could not read automation job template.";
         QTest::newRow("merge source missing")
-            << "gonesource.orvo" << QString("Error: could not read merge source \"%1\" does not exist").arg(path("gone.csv"));
+            << "gonesource.orvo" << QString("Error: could not read merge source \"%1\": the file does not exist").arg(path("gone.csv"));
         QTest::newRow("merge source without fields") << "emptysource.orvo"
                                                      << "Error: automation job template merge source has no fields.";
     }

@@ -248,9 +248,8 @@ private slots:
     }
 
     // The merge file stored in the project: one that cannot be read fails the
-    // run, naming it, with no output; a readable but empty one prints no
-    // labels as before, and an input file given on the command line replaces
-    // the stored one.
+    // run, naming it, with no output, and so does a readable but empty one;
+    // an input file given on the command line replaces the stored one.
     void storedMergeSource_data()
     {
         QTest::addColumn<QString>("stored"); // file name in the test folder
@@ -258,12 +257,13 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("lastLine"); // {file}: the stored file's path
         QTest::newRow("missing") << "gone.csv" << QStringList() << 255
-                                 << "Error: could not read merge source \"{file}\" does not exist";
+                                 << "Error: could not read merge source \"{file}\": the file does not exist";
         QTest::newRow("folder") << "folder.csv" << QStringList() << 255
-                                << "Error: could not read merge source \"{file}\" is not a regular file";
+                                << "Error: could not read merge source \"{file}\": the file is not a regular file";
         QTest::newRow("missing, with sheets") << "gone.csv" << QStringList{"-s", "2"} << 255
-                                              << "Error: could not read merge source \"{file}\" does not exist";
-        QTest::newRow("empty file") << "empty.csv" << QStringList() << 0 << "Printing 0 items on 1 page.";
+                                              << "Error: could not read merge source \"{file}\": the file does not exist";
+        QTest::newRow("empty file") << "empty.csv" << QStringList() << 255
+                                    << "Error: merge source \"{file}\" has no records.";
         QTest::newRow("missing, input given") << "gone.csv" << QStringList{"-i", path("people.csv")} << 0
                                               << "Printing 2 items on 1 page.";
     }

@@ -307,7 +307,7 @@ private slots:
             << "Error: Cannot read file \"/dev/zero\" : \"is not a regular file\"" << none;
         QTest::newRow("merge input is a FIFO") << QStringList{"-o", "out.pdf", "-i", f + "fifo.csv", f + "merged.orvo"}
                                                << false << 255
-                                               << "Error: could not read merge input \"{dir}/fixtures/fifo.csv\" is not a regular file"
+                                               << "Error: could not read merge input \"{dir}/fixtures/fifo.csv\": the file is not a regular file"
                                                << none;
 
         // Serial numbers stay bounded.
@@ -324,7 +324,7 @@ private slots:
         // A merge file that is not there is an error, given or stored.
         QTest::newRow("missing merge input") << QStringList{"-o", "out.pdf", "-i", f + "nope.csv", f + "merged.orvo"}
                                              << false << 255
-                                             << "Error: could not read merge input \"{dir}/fixtures/nope.csv\" does not exist"
+                                             << "Error: could not read merge input \"{dir}/fixtures/nope.csv\": the file does not exist"
                                              << none;
         // Pictures too large for a document's memory are left out and named once.
         QTest::newRow("picture bombs") << QStringList{"-o", "out.pdf", f + "bombs.orvo"} << false << 0
@@ -333,7 +333,7 @@ private slots:
                                        << QStringList{"out.pdf"};
         QTest::newRow("missing stored merge source")
             << QStringList{"-o", "out.pdf", f + "orphan.orvo"} << false << 255
-            << "Error: could not read merge source \"{dir}/fixtures/gone.csv\" does not exist" << none;
+            << "Error: could not read merge source \"{dir}/fixtures/gone.csv\": the file does not exist" << none;
     }
 
     void hostile()

@@ -1,5 +1,6 @@
 #include "frontends/BackendPrint.h"
 
+#include "frontends/ExportCommands.h"
 #include "frontends/FrontendText.h"
 #include "model/Frame.h"
 #include "model/Model.h"
@@ -103,7 +104,7 @@ void printViaBackend(QWidget *window, model::Model *document)
     settings.format = QStringLiteral("PDF");
     settings.dpi = 600;
     settings.labelSizeMm = QSizeF(-1, -1);
-    settings.options.insert(QStringLiteral("nCopies"), frame->nLabels());
+    settings.options.insert(QStringLiteral("nCopies"), exportCopies(*document));
     settings.options.insert(QStringLiteral("startItem"), 0);
     if (!pdf->exportDocument(*document, settings, pdfPath)) {
         const QStringList lines = logger.warningsAndErrors();

@@ -3,6 +3,7 @@
 #include "frontends/ColorManagementOptions.h"
 #include "frontends/FrontendText.h"
 #include "frontends/PrinterMediaIcc.h"
+#include "merge/Merge.h"
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
@@ -109,6 +110,15 @@ QString rasterFormatForPath(const QString &outputPath)
                                                                            : QStringLiteral("TIFF");
 }
 
+int exportCopies(const model::Model &document)
+{
+    const merge::Merge *source = document.merge();
+    if (source && !source->inherits("vestra::merge::None"))
+        return 1;
+    const model::Frame *frame = document.frame(QStringLiteral("0"));
+    return frame ? frame->nLabels() : 0;
+}
+
 QSizeF templatePageSizeMm(const model::Model &document)
 {
     const model::Template &tmplate = document.tmplate();
@@ -173,6 +183,7 @@ int rasterExportPageCount(const model::Model &document)
     model::PageRenderer renderer(&document);
     renderer.setNCopies(1);
     renderer.setStartItem(0);
+    renderer.setAreGroupsContiguous(true);
     return renderer.nPages();
 }
 
@@ -251,7 +262,7 @@ void runExportCommand(QWidget *window, model::Model *document, ExportCommandId i
 
     {
         const orvo::plugins::ExportSettings settings = buildExportSettings(
-            command, outputPath, dpi, prompted, frame->nLabels(), templatePageSizeMm(*document), colorMap);
+            command, outputPath, dpi, prompted, exportCopies(*document), templatePageSizeMm(*document), colorMap);
         if (plugin->exportDocument(*document, settings, outputPath)) {
             const int pages = command.kind == ExportKind::Raster ? rasterExportPageCount(*document) : 1;
             showStatus(window, exportSuccessText(command, outputPath, pages));

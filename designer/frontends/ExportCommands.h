@@ -72,6 +72,11 @@ QString defaultExportPath(const QString &shortName, const QString &dirPath, cons
 // "PNG" for a path ending in ".png" in any letter case, else "TIFF".
 QString rasterFormatForPath(const QString &outputPath);
 
+// The copies an export or a print through a plugin asks for: 1 for a merge
+// document (each selected record once, records following one another), the
+// label frame's label count otherwise (a sheet of copies); 0 without a frame.
+int exportCopies(const model::Model &document);
+
 // The template's page size in millimetres.
 QSizeF templatePageSizeMm(const model::Model &document);
 

@@ -390,14 +390,14 @@ void runRipPackageExport(QWidget *window, model::Model *document)
         return;
 
     const int dpi = ripResolution(choices.printer);
-    if (!pdfPlugin->exportDocument(*document, ripPayloadSettings(dpi, frame->nLabels()), choices.payloadPath)) {
+    if (!pdfPlugin->exportDocument(*document, ripPayloadSettings(dpi, exportCopies(*document)), choices.payloadPath)) {
         prompter().critical(window, title,
                             exportFailureText(logger.mMessages,
                                               FrontendText::tr("Could not render the PDF payload for the RIP package.")));
         return;
     }
     if (ripPlugin->exportDocument(*document,
-                                  ripJobSettings(choices, dpi, templatePageSizeMm(*document), frame->nLabels()),
+                                  ripJobSettings(choices, dpi, templatePageSizeMm(*document), exportCopies(*document)),
                                   outputPath)) {
         showStatus(window, FrontendText::tr("Exported RIP package %1").arg(outputPath));
     } else {

@@ -1,5 +1,6 @@
 #include "services/PluginCommandFrame.h"
 
+#include "plugins-api/PluginFolders.h"
 #include "plugins-api/PluginManager.h"
 
 #include <QCoreApplication>
@@ -10,16 +11,7 @@ namespace vestra {
 
 QStringList pluginSearchPathsFor(const QString &applicationDir, const QString &userDataDir)
 {
-    QStringList paths;
-    QDir parent(applicationDir);
-    if (parent.cdUp()) {
-        paths.append(parent.path() + QStringLiteral("/plugins"));
-        paths.append(parent.path() + QStringLiteral("/lib/orvo-quillmark/plugins"));
-    }
-    if (!userDataDir.isEmpty())
-        paths.append(userDataDir + QStringLiteral("/plugins"));
-    paths.removeDuplicates();
-    return paths;
+    return orvo::plugins::pluginFoldersFor(applicationDir, userDataDir);
 }
 
 namespace {

@@ -1,13 +1,13 @@
 #include "shell/DataSourcePluginHost.h"
 
+#include "merge/DataSourcePlugins.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
 namespace vestra {
 
 namespace {
-
-const QLatin1String kDataSourceType("datasource");
 
 DataSourcePluginHost *sHost = nullptr;
 bool sRegistered = false;
@@ -22,12 +22,7 @@ void deleteHost()
 
 merge::Factory::SourceType dataSourceTypeForCapabilities(const QStringList &capabilities)
 {
-    for (const QString &capability : capabilities) {
-        if (capability == QLatin1String("odbc") || capability == QLatin1String("sql")
-            || capability == QLatin1String("sql-server"))
-            return merge::Factory::FIXED;
-    }
-    return merge::Factory::FILE;
+    return merge::dataSourceTypeForCapabilities(capabilities);
 }
 
 DataSourcePluginHost::DataSourcePluginHost() : mContext(&mLogger), mManager(&mContext) {}
@@ -41,21 +36,7 @@ QStringList DataSourcePluginHost::registerFrom(const QStringList &folders)
         mManager.loadPlugins(found);
     }
 
-    QStringList registered;
-    for (const orvo::plugins::PluginManager::PluginInfo &info : mManager.loadedPlugins()) {
-        if (info.manifest.type != kDataSourceType || !info.instance)
-            continue;
-        auto *object = dynamic_cast<QObject *>(info.instance);
-        auto *dataSource = object ? qobject_cast<orvo::plugins::IDataSourcePlugin *>(object) : nullptr;
-        if (!dataSource)
-            continue;
-        const QString id = QStringLiteral("plugin:%1").arg(info.manifest.id);
-        merge::Factory::registerPluginBackend(id, info.manifest.name,
-                                              dataSourceTypeForCapabilities(info.manifest.capabilities),
-                                              static_cast<void *>(dataSource));
-        registered.append(id);
-    }
-    return registered;
+    return merge::registerDataSourcePlugins(mManager);
 }
 
 void registerDataSourcePluginsOnce()

@@ -35,6 +35,8 @@ bool PdfExportPlugin::exportDocument(const vestra::model::Model &document, const
     vestra::model::PageRenderer renderer(&document);
     renderer.setNCopies(nCopies);
     renderer.setStartItem(startItem);
+    // The records of a merge follow one another on the sheet.
+    renderer.setAreGroupsContiguous(true);
     renderer.setPrintOutlines(printOutlines);
     renderer.setPrintCropMarks(printCropMarks);
 

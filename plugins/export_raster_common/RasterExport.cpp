@@ -164,6 +164,8 @@ bool exportDocument(PluginContext *context, const Language &language, const vest
     vestra::model::PageRenderer renderer(&document);
     renderer.setNCopies(nCopies);
     renderer.setStartItem(startItem);
+    // The records of a merge follow one another on the sheet.
+    renderer.setAreGroupsContiguous(true);
 
     const QRectF rect = renderer.pageRect();
     if (!(rect.width() > 0) || !(rect.height() > 0)) {

@@ -22,11 +22,32 @@ bool SbplExportPlugin::exportDocument(const vestra::model::Model &document, cons
 
 namespace {
 
-// A count of at least four digits, zeros in front.
+// The command forms written, each led by ESC (0x1B), nothing between them:
+//   A                      start of the job
+//   A1V<llll>H<wwww>       media size: label length and width in dots
+//   #E<d>                  darkness 1..5
+//   CS<s>                  speed 1..5
+//   V<vvvv> H<hhhh>        print position in dots, before each graphic
+//   GH<xxx><yyy><hex>      graphic: xxx bytes (8-dot units) across, yyy
+//                          8-dot units down, then xxx * yyy * 8 bytes as
+//                          upper-case hex, rows from the top, 1 = dark dot
+//   Q<n>                   quantity
+//   Z                      end of the job
+// A count may not pass 999 units: a larger page goes as several graphics.
+constexpr int MaxGraphicUnits = 999;
+
+// At least four digits, zeros in front; longer numbers whole.
 QByteArray count4(int value)
 {
     return QByteArray::number(value).rightJustified(4, '0');
 }
+
+QByteArray count3(int value)
+{
+    return QByteArray::number(value).rightJustified(3, '0');
+}
+
+const char HexDigits[] = "0123456789ABCDEF";
 
 } // namespace
 
@@ -37,18 +58,37 @@ QByteArray SbplExportPlugin::pageToSbpl(const QImage &image, int copies, int dar
     out += esc;
     out += "A";
     out += esc;
-    out += "A1V0000H0000";
+    out += "A1V" + count4(image.height()) + "H" + count4(image.width());
     out += esc;
     out += "#E" + QByteArray::number(darkness);
     out += esc;
     out += "CS" + QByteArray::number(speed);
-    out += esc;
-    out += "V0000";
-    out += esc;
-    out += "H0000";
-    out += esc;
-    out += "GH" + count4(orvo::rasterexport::rowBytes(image.width())) + count4(image.height());
-    out += encodeBitmapHex(image);
+
+    // The page's bit rows; what lies past them up to whole units is paper.
+    const QByteArray rows = orvo::rasterexport::encodeBitmapRows(image);
+    const int rowBytes = orvo::rasterexport::rowBytes(image.width());
+    const int unitsAcross = rowBytes;
+    const int unitsDown = (image.height() + 7) / 8;
+    for (int unitY = 0; unitY < unitsDown; unitY += MaxGraphicUnits) {
+        const int down = qMin(MaxGraphicUnits, unitsDown - unitY);
+        for (int unitX = 0; unitX < unitsAcross; unitX += MaxGraphicUnits) {
+            const int across = qMin(MaxGraphicUnits, unitsAcross - unitX);
+            out += esc;
+            out += "V" + count4(unitY * 8);
+            out += esc;
+            out += "H" + count4(unitX * 8);
+            out += esc;
+            out += "GH" + count3(across) + count3(down);
+            out.reserve(out.size() + qsizetype(across) * down * 16 + 16);
+            for (int y = unitY * 8; y < (unitY + down) * 8; ++y) {
+                for (int b = unitX; b < unitX + across; ++b) {
+                    const uchar value = y < image.height() ? uchar(rows.at(qsizetype(y) * rowBytes + b)) : 0;
+                    out += HexDigits[value >> 4];
+                    out += HexDigits[value & 0x0f];
+                }
+            }
+        }
+    }
     out += esc;
     out += "Q" + QByteArray::number(qMax(1, copies));
     out += esc;

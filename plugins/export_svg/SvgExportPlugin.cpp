@@ -30,6 +30,8 @@ bool SvgExportPlugin::exportDocument(const vestra::model::Model &document, const
     vestra::model::PageRenderer renderer(&document);
     renderer.setNCopies(qMax(1, options.value(QStringLiteral("nCopies"), 1).toInt()));
     renderer.setStartItem(options.value(QStringLiteral("startItem"), 0).toInt());
+    // The records of a merge follow one another on the sheet.
+    renderer.setAreGroupsContiguous(true);
     renderer.setPrintOutlines(options.value(QStringLiteral("printOutlines"), false).toBool());
     renderer.setPrintCropMarks(options.value(QStringLiteral("printCropMarks"), false).toBool());
 

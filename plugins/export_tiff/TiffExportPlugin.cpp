@@ -89,6 +89,8 @@ bool TiffExportPlugin::exportDocument(const vestra::model::Model &document, cons
     vestra::model::PageRenderer renderer(&document);
     renderer.setNCopies(nCopies);
     renderer.setStartItem(startItem);
+    // The records of a merge follow one another on the sheet.
+    renderer.setAreGroupsContiguous(true);
     renderer.setPrintOutlines(printOutlines);
     renderer.setPrintCropMarks(printCropMarks);
 

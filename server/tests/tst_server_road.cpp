@@ -288,7 +288,7 @@ private slots:
                                  60000);
         QCOMPARE(namesIn(path(QStringLiteral("rendered"))).filter(QStringLiteral("Order-10")), QStringList());
         const HttpAnswer lostAnswer = server.request(QStringLiteral("/automation/logs?eventType=server.render&jobId=Order%2010"));
-        QVERIFY2(jq(lostAnswer.body, QStringLiteral(".entries[0].failedJobs[0].error | contains(\"could not read merge source \\\"%1\\\" does not exist\")")
+        QVERIFY2(jq(lostAnswer.body, QStringLiteral(".entries[0].failedJobs[0].error | contains(\"could not read merge source \\\"%1\\\": the file does not exist\")")
                                         .arg(gone)),
                  lostAnswer.body.constData());
 

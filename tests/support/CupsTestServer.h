@@ -43,7 +43,9 @@ public:
         const QByteArray dir = mDir.path().toUtf8();
         writeScript("lp", "d='" + dir + "'\n"
                           ": > \"$d/lp.args\"\n"
-                          "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$d/lp.args\"; done\n"
+                          "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$d/lp.args\"; last=\"$a\"; done\n"
+                          // A copy of the printed file, which its owner removes.
+                          "if [ -f \"$last\" ]; then cp \"$last\" \"$d/lp.file\"; fi\n"
                           "cat \"$d/lp.out\"\n"
                           "cat \"$d/lp.err\" >&2\n"
                           "exit $(cat \"$d/lp.code\")\n");
@@ -73,6 +75,9 @@ public:
         writeTextFile(file("lpstat.out"), listOut);
         writeTextFile(file("lpstat.code"), QByteArray::number(listCode));
     }
+
+    // A copy of the file the last lp run was given.
+    QString lpFile() const { return file("lp.file"); }
 
     // The arguments of the last lp run, one item each.
     QStringList lpArguments() const { return lines("lp.args"); }

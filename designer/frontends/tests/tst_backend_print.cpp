@@ -4,8 +4,11 @@
 
 #include "frontends/BackendPrint.h"
 #include "frontends/tests/FrontendTestUtil.h"
+#include "merge/Merge.h"
+#include "model/XmlLabelParser.h"
 #include "shell/MainWindow.h"
 #include "tests/support/CupsTestServer.h"
+#include "tests/support/PrintedLabels.h"
 #include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
@@ -160,6 +163,35 @@ private slots:
         }
         // The temporary PDF is gone with its folder.
         QVERIFY(!QFileInfo::exists(args.last()));
+    }
+
+    // The bundled sample (12 records, 10 labels a sheet): the printer gets
+    // each record once on two sheets, not a sheet of copies of each record.
+    void mergeDocumentPrintsEachRecordOnce()
+    {
+        orvo::test::FakeLpTools tools;
+        tools.setLpstat("system default destination: beta\n", 0, TwoPrinters, 0);
+        Window w(false);
+        model::Model *sample =
+            model::XmlLabelParser::readFile(QStringLiteral(ORVO_SOURCE_DIR "/batch/sample/sample-labels.orvo"));
+        QVERIFY(sample);
+        w.window.setModel(sample);
+        RecordingPrompter prompter;
+        prompter.answerText(QStringLiteral("beta"));
+        w.window.filePrintViaMacosBackend();
+        QVERIFY2(prompter.callsOf("message").isEmpty(), qPrintable(prompter.callsOf("message").value(0).text));
+        const QString pdf = tools.lpFile();
+        const QString info = run("pdfinfo", {pdf});
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
+        QTemporaryDir pages;
+        QStringList symbols = orvo::test::code39InPdf(pdf, pages.path());
+        symbols.sort();
+        QStringList skus;
+        for (const merge::Record &record : sample->merge()->recordList())
+            skus << record.value(QStringLiteral("sku"));
+        skus.sort();
+        QCOMPARE(skus.size(), 12);
+        QCOMPARE(symbols, skus);
     }
 
     void noPrinter()

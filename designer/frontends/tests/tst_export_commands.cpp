@@ -8,6 +8,8 @@
 #include "model/Settings.h"
 #include "plugins-api/PluginManager.h"
 #include "shell/MainWindow.h"
+#include "model/XmlLabelParser.h"
+#include "tests/support/PrintedLabels.h"
 #include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
@@ -53,6 +55,17 @@ QString initLines()
 {
     return QStringList(exportPluginIds().size(), QStringLiteral("INFO  initialize com.orvo.test.recexport"))
         .join(QLatin1Char('\n'));
+}
+
+// The "sku" values of the first `count` records of a document's merge
+// source, sorted.
+QStringList recordSkus(const model::Model &document, int count = -1)
+{
+    QStringList skus;
+    for (const merge::Record &record : document.merge()->recordList().mid(0, count))
+        skus << record.value(QStringLiteral("sku"));
+    skus.sort();
+    return skus;
 }
 
 struct Window
@@ -469,6 +482,90 @@ private slots:
         QCOMPARE(earlierUsed, fromEarlier || !found);
     }
 
+    // The bundled sample (12 records, 10 labels a sheet) through each command
+    // and the built plugins: every record once, records following one
+    // another, read back from what the printer or viewer gets.
+    void mergeDocumentPrintsEachRecordOnce_data()
+    {
+        QTest::addColumn<ExportCommandId>("id");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("pdf") << ExportCommandId::Pdf << "sample.pdf" << 2;
+        // An SVG file holds the first page only.
+        QTest::newRow("svg") << ExportCommandId::Svg << "sample.svg" << 1;
+        QTest::newRow("png") << ExportCommandId::Tiff << "sample.png" << 2;
+        QTest::newRow("epl") << ExportCommandId::Epl << "sample.epl" << 2;
+        QTest::newRow("zpl") << ExportCommandId::Zpl << "sample.zpl" << 2;
+        QTest::newRow("tspl") << ExportCommandId::Tspl << "sample.tspl" << 2;
+        QTest::newRow("cpcl") << ExportCommandId::Cpcl << "sample.cpcl" << 2;
+        QTest::newRow("sbpl") << ExportCommandId::Sbpl << "sample.sbpl" << 2;
+    }
+    void mergeDocumentPrintsEachRecordOnce()
+    {
+        QFETCH(ExportCommandId, id);
+        QFETCH(QString, fileName);
+        QFETCH(int, pages);
+        merge::Factory::init();
+        Window w;
+        model::Model *sample =
+            model::XmlLabelParser::readFile(QStringLiteral(ORVO_SOURCE_DIR "/batch/sample/sample-labels.orvo"));
+        QVERIFY(sample);
+        w.window.setModel(sample);
+        QCOMPARE(exportCopies(*sample), 1);
+        // The first page holds ten records, the second the last two.
+        const QStringList skus = recordSkus(*sample, pages == 1 ? 10 : -1);
+        QCOMPARE(skus.size(), pages == 1 ? 10 : 12);
+
+        QTemporaryDir out;
+        const QString path = out.filePath(fileName);
+        RecordingPrompter prompter;
+        prompter.answerPath(path);
+        const ExportCommand &command = exportCommand(id);
+        if (!command.resolutionItems.isEmpty())
+            prompter.answerText("203");
+        for (const ExportPrompt &prompt : command.prompts)
+            prompter.answerNumber(prompt.value);
+        if (id == ExportCommandId::Tiff)
+            prompter.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
+        (w.window.*slotFor(id))();
+        for (const PromptCall &call : prompter.callsOf("message"))
+            QVERIFY2(call.text == "Use an ICC profile from a printer media profile?", qPrintable(call.text));
+
+        // The pages as images: one PNG file each.
+        QStringList images;
+        const QString key = QFileInfo(fileName).suffix();
+        if (id == ExportCommandId::Pdf) {
+            const QString info = run("pdfinfo", {path});
+            QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
+            QStringList symbols = orvo::test::code39InPdf(path, out.path());
+            symbols.sort();
+            QCOMPARE(symbols, skus);
+            return;
+        } else if (id == ExportCommandId::Svg) {
+            int code = -1;
+            run("rsvg-convert", {"-d", "203", "-p", "203", "-b", "white", "-o", out.filePath("svg.png"), path}, &code);
+            QCOMPARE(code, 0);
+            images << out.filePath("svg.png");
+        } else if (id == ExportCommandId::Tiff) {
+            for (const QString &name : QDir(out.path()).entryList({"sample_*.png"}, QDir::Files, QDir::Name))
+                images << out.filePath(name);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QList<QImage> printed = orvo::test::printedPages(key, file.readAll());
+            for (int i = 0; i < printed.size(); ++i) {
+                images << out.filePath(QStringLiteral("printed-%1.png").arg(i));
+                QVERIFY(printed.at(i).save(images.last()));
+            }
+        }
+        QCOMPARE(images.size(), pages);
+        QStringList symbols;
+        for (const QString &image : std::as_const(images))
+            symbols << orvo::test::symbolsOf(orvo::test::scanBarcodes(image), "CODE-39");
+        symbols.sort();
+        QCOMPARE(symbols, skus);
+    }
+
     // The built plugins, checked with outside tools.
     void realPlugins()
     {
@@ -517,7 +614,7 @@ private slots:
             QVERIFY2(info.contains(QRegularExpression("Resolution: 300, 300")), qPrintable(info));
         }
         {
-            // Eight records, each starting a sheet of its own: a file per page.
+            // Eight records following one another on 6-up sheets: two pages.
             QFile csv(out.filePath("records.csv"));
             QVERIFY(csv.open(QIODevice::WriteOnly));
             csv.write("name\n1\n2\n3\n4\n5\n6\n7\n8\n");
@@ -532,10 +629,9 @@ private slots:
             prompter.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
             w.window.fileExportTiff();
             QCOMPARE(w.window.statusBar()->currentMessage(),
-                     "Exported 8 files, the first " + out.filePath("merged_0001.png"));
+                     "Exported 2 files, the first " + out.filePath("merged_0001.png"));
             QCOMPARE(QDir(out.path()).entryList({"merged*"}, QDir::Files),
-                     QStringList({"merged_0001.png", "merged_0002.png", "merged_0003.png", "merged_0004.png",
-                                  "merged_0005.png", "merged_0006.png", "merged_0007.png", "merged_0008.png"}));
+                     QStringList({"merged_0001.png", "merged_0002.png"}));
         }
     }
 };

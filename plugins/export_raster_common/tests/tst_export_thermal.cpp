@@ -1,5 +1,6 @@
 #include "plugins/export_pdf/tests/ExportPluginHarness.h"
 #include "plugins/export_raster_common/RasterExport.h"
+#include "tests/support/PrintedLabels.h"
 #include "tests/support/TestMain.h"
 
 #include "barcode/Backends.h"
@@ -109,94 +110,20 @@ QByteArray expectedPage(const QString &key, int width, int height, const QByteAr
     if (key == "cpcl")
         return "! 0 203 203 " + h + " 1\r\nPAGE-WIDTH " + w + "\r\nTONE 0\r\nSPEED 4\r\nEG " + r + " " + h + " 0 0 "
                + raw.toHex().toUpper() + "\r\nFORM\r\nPRINT\r\n";
+    // SBPL: the label's size in dots, then counts of 8-dot units with the
+    // rows padded with paper to whole units.
     const QByteArray esc("\x1b");
-    return esc + "A" + esc + "A1V0000H0000" + esc + "#E3" + esc + "CS4" + esc + "V0000" + esc + "H0000" + esc + "GH"
-           + r.rightJustified(4, '0') + h.rightJustified(4, '0') + raw.toHex().toUpper() + esc + "Q1" + esc + "Z";
+    const int units = (height + 7) / 8;
+    const QByteArray padded = raw + QByteArray(qsizetype(rb) * (units * 8 - height), '\0');
+    return esc + "A" + esc + "A1V" + h.rightJustified(4, '0') + "H" + w.rightJustified(4, '0') + esc + "#E3" + esc
+           + "CS4" + esc + "V0000" + esc + "H0000" + esc + "GH" + r.rightJustified(3, '0')
+           + num(units).rightJustified(3, '0') + padded.toHex().toUpper() + esc + "Q1" + esc + "Z";
 }
 
 QByteArray blank4x6(const QString &key)
 {
     // 812 dots: 102 bytes, 204 "0" digits = "p" (200) + "J" (4).
     return expectedPage(key, 812, 1218, rawRows(812, 1218), "pJ0" + QByteArray(1217, ':'));
-}
-
-// The bytes of a ZPL ^GFA field as the printer expands them: repeat counts,
-// ":" for the row above, "," and "!" to fill a row with 0 or 1 bits.
-QByteArray expandGfa(const QByteArray &data, int rowBytes)
-{
-    QByteArray out;
-    QByteArray row;
-    QByteArray above;
-    int count = 0;
-    auto endRow = [&]() {
-        out += QByteArray::fromHex(row);
-        above = row;
-        row.clear();
-    };
-    for (const char c : data) {
-        if (c == ':') {
-            row = above;
-            endRow();
-        } else if (c >= 'G' && c <= 'Y') {
-            count += c - 'F';
-        } else if (c >= 'g' && c <= 'y') {
-            count += (c - 'f') * 20;
-        } else if (c == 'z') {
-            count += 400;
-        } else if (c == ',' || c == '!') {
-            row += QByteArray(2 * rowBytes - row.size(), c == ',' ? '0' : 'F');
-            endRow();
-        } else {
-            row += QByteArray(qMax(count, 1), c);
-            count = 0;
-            if (row.size() >= 2 * rowBytes)
-                endRow();
-        }
-    }
-    return out;
-}
-
-// The pages of a command file as its printer prints them: black (0) for a
-// printed dot, white (255) for paper, rows as wide as their bytes.
-QList<QImage> printedPages(const QString &key, const QByteArray &stream)
-{
-    QList<QImage> pages;
-    // Each language's graphic command with its row bytes and rows, and where its data starts.
-    const QMap<QString, QString> commands{
-        {"zpl", R"(\^GFA,\d+,\d+,(\d+),)"},         {"epl", R"(GW0,0,(\d+),(\d+),)"},
-        {"tspl", R"(BITMAP 0,0,(\d+),(\d+),0,)"},   {"cpcl", R"(EG (\d+) (\d+) 0 0 )"},
-        {"sbpl", "\x1bGH(\\d{4})(\\d{4})"}};
-    const QRegularExpression command(commands.value(key));
-    const QString text = QString::fromLatin1(stream);
-    for (auto it = command.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const int rowBytes = m.captured(1).toInt();
-        const qsizetype start = m.capturedEnd();
-        QByteArray bytes;
-        bool oneIsDark = true;
-        if (key == "zpl") {
-            bytes = expandGfa(stream.mid(start, stream.indexOf("\n^FS", start) - start), rowBytes);
-        } else {
-            const qsizetype size = qsizetype(rowBytes) * m.captured(2).toInt();
-            if (key == "epl" || key == "tspl") {
-                bytes = stream.mid(start, size);
-                oneIsDark = false;
-            } else {
-                bytes = QByteArray::fromHex(stream.mid(start, 2 * size));
-            }
-        }
-        const int height = int(bytes.size() / rowBytes);
-        QImage page(rowBytes * 8, height, QImage::Format_Grayscale8);
-        for (int y = 0; y < height; ++y) {
-            uchar *line = page.scanLine(y);
-            for (int x = 0; x < rowBytes * 8; ++x) {
-                const bool bit = uchar(bytes.at(qsizetype(y) * rowBytes + x / 8)) & (0x80 >> (x % 8));
-                line[x] = bit == oneIsDark ? 0 : 255;
-            }
-        }
-        pages << page;
-    }
-    return pages;
 }
 
 // The share of black dots of a page.
@@ -385,7 +312,7 @@ private slots:
         QTest::newRow("epl") << "epl" << 124270;
         QTest::newRow("tspl") << "tspl" << 124351;
         QTest::newRow("cpcl") << "cpcl" << 248556;
-        QTest::newRow("sbpl") << "sbpl" << 248523;
+        QTest::newRow("sbpl") << "sbpl" << 249745;
     }
     void blankPage()
     {
@@ -480,9 +407,9 @@ private slots:
         QTest::newRow("cpcl low") << "cpcl" << QVariantMap{{"tone", -5}, {"speed", 0}}
                                   << QByteArray("! 0 203 203 102 1\r\nPAGE-WIDTH 203\r\nTONE 0\r\nSPEED 1\r\n");
         QTest::newRow("sbpl high") << "sbpl" << QVariantMap{{"darkness", 9}, {"speed", 7}}
-                                   << esc + "A" + esc + "A1V0000H0000" + esc + "#E5" + esc + "CS5" + esc;
+                                   << esc + "A" + esc + "A1V0102H0203" + esc + "#E5" + esc + "CS5" + esc;
         QTest::newRow("sbpl low") << "sbpl" << QVariantMap{{"darkness", 0}, {"speed", -3}}
-                                  << esc + "A" + esc + "A1V0000H0000" + esc + "#E1" + esc + "CS1" + esc;
+                                  << esc + "A" + esc + "A1V0102H0203" + esc + "#E1" + esc + "CS1" + esc;
     }
     void optionClamps()
     {
@@ -608,6 +535,7 @@ private slots:
         // The page images, as the frame paints them, once for all languages.
         vestra::model::PageRenderer renderer(sample.get());
         renderer.setNCopies(1);
+        renderer.setAreGroupsContiguous(true);
         const QSize dots(qRound(renderer.pageRect().width() * 203 / 72), qRound(renderer.pageRect().height() * 203 / 72));
         if (mSamplePages.isEmpty()) {
             for (int i = 0; i < renderer.nPages(); ++i) {
@@ -617,32 +545,48 @@ private slots:
                 mSamplePages << page.convertToFormat(QImage::Format_Grayscale8);
             }
         }
-        // Each record on a page of its own, at the first position.
-        QCOMPARE(printed.size(), 12);
-        QCOMPARE(mSamplePages.size(), 12);
+        // Twelve records, one label each, following one another: a full
+        // sheet of ten and a sheet with two.
+        QCOMPARE(printed.size(), 2);
+        QCOMPARE(mSamplePages.size(), 2);
+        if (key == "sbpl") {
+            const QByteArray size = "\x1b" "A1V" + num(dots.height()).rightJustified(4, '0') + "H"
+                                    + num(dots.width()).rightJustified(4, '0') + "\x1b";
+            QCOMPARE(readAll(out).count(size), 2);
+        }
 
-        // The labels of all pages one below the other, for the barcode readers.
+        // The printed labels one below the other, for the barcode readers.
         QList<QImage> labels;
         for (int i = 0; i < printed.size(); ++i) {
             const QImage &page = printed.at(i);
             const QImage &expected = mSamplePages.at(i);
-            QCOMPARE(page.height(), dots.height());
+            // SBPL graphics cover whole 8-dot units down, padded with paper.
+            QCOMPARE(page.height(), key == "sbpl" ? (dots.height() + 7) / 8 * 8 : dots.height());
             QCOMPARE(page.width(), (dots.width() + 7) / 8 * 8);
             int wrong = 0;
-            QRect ink;
             for (int y = 0; y < page.height(); ++y) {
                 for (int x = 0; x < page.width(); ++x) {
-                    const int want = x < dots.width() && expected.constScanLine(y)[x] < 128 ? 0 : 255;
+                    const int want =
+                        x < dots.width() && y < dots.height() && expected.constScanLine(y)[x] < 128 ? 0 : 255;
                     wrong += page.constScanLine(y)[x] != want;
-                    if (want == 0)
-                        ink |= QRect(x, y, 1, 1);
                 }
             }
             QCOMPARE(wrong, 0);
             const double black = blackShare(page);
             QVERIFY2(black > 0.002 && black < 0.25, qPrintable(QString::number(black)));
-            labels << page.copy(ink.adjusted(-24, -24, 24, 24));
+            // The sheet's positions: 2 across, 5 down, 4 x 2 in labels.
+            for (int row = 0; row < 5; ++row) {
+                for (int column = 0; column < 2; ++column) {
+                    const QRectF pt(11.25 + column * 301.5, 36 + row * 144, 288, 144);
+                    const QRect rect(qRound(pt.x() * 203 / 72), qRound(pt.y() * 203 / 72),
+                                     qRound(pt.width() * 203 / 72), qRound(pt.height() * 203 / 72));
+                    const QImage label = page.copy(rect.adjusted(-12, -12, 12, 12));
+                    if (blackShare(label) > 0)
+                        labels << label;
+                }
+            }
         }
+        QCOMPARE(labels.size(), 12);
         int height = 0;
         int width = 0;
         for (const QImage &label : std::as_const(labels)) {
@@ -673,6 +617,30 @@ private slots:
         matrices.sort();
         QCOMPARE(code39, matrices);
         QCOMPARE(QSet<QString>(matrices.begin(), matrices.end()).size(), 12);
+    }
+
+    // A page taller than 999 units of 8 dots goes as two graphics, the
+    // second placed below the first; read back they give the page.
+    void sbplTallPageSplits()
+    {
+        auto doc = page(36, 3000, 36, 3000);
+        const QString out = path("tall.sbpl");
+        QVERIFY(exportTo("sbpl", *doc, out));
+        const QByteArray bytes = readAll(out);
+        // 102 x 8458 dots: 13 bytes across, 1058 units down.
+        QVERIFY(bytes.startsWith("\x1b" "A\x1b" "A1V8458H0102\x1b"));
+        QVERIFY(bytes.contains("\x1bV0000\x1bH0000\x1bGH013999"));
+        QVERIFY(bytes.contains("\x1bV7992\x1bH0000\x1bGH013059"));
+        const QList<QImage> printed = printedPages("sbpl", bytes);
+        QCOMPARE(printed.size(), 1);
+        const QImage &sheet = printed.first();
+        QCOMPARE(sheet.size(), QSize(104, 8464));
+        for (int y : {0, 7991, 7992, 8457}) {
+            QCOMPARE(sheet.constScanLine(y)[0], uchar(0));
+            QCOMPARE(sheet.constScanLine(y)[100], uchar(0));
+            QCOMPARE(sheet.constScanLine(y)[103], uchar(255));
+        }
+        QCOMPARE(sheet.constScanLine(8458)[0], uchar(255));
     }
 
     void bitRows_data()
