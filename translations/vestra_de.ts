@@ -709,8 +709,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
-        <translation>Decodiert bräuchten sie mehr als die %1 MB Speicher, die ein Projekt für seine Bilder verwenden darf.</translation>
+        <source>Decoded, they would need more than is left of the %1 MB of memory that the open projects share for their images.</source>
+        <translation>Decodiert bräuchten sie mehr, als von den %1 MB Speicher übrig ist, die sich die geöffneten Projekte für ihre Bilder teilen.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1552,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+19"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+24"/>
         <source>Folder</source>
         <translation>Ordner</translation>
     </message>
@@ -6405,7 +6405,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Benutzerprofile importiert. Vor dem Ersetzen wurde eine lokale Sicherung erstellt.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+57"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>Druck-Backend macOS/CUPS</translation>
     </message>
@@ -6699,7 +6699,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+192"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
@@ -6717,7 +6717,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 exportiert</translation>
@@ -6951,7 +6951,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Schwärzung:</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+94"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 Dateien exportiert, die erste: %2</translation>
     </message>
@@ -12416,7 +12416,7 @@ Weißer Unterdruckbereich</translation>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+321"/>
+        <location filename="../model/ModelImageObject.cpp" line="+308"/>
         <source>No image</source>
         <translation>Kein Bild</translation>
     </message>

@@ -709,8 +709,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
-        <translation>Una vez decodificadas, necesitarían más de los %1 MB de memoria que un proyecto puede usar para sus imágenes.</translation>
+        <source>Decoded, they would need more than is left of the %1 MB of memory that the open projects share for their images.</source>
+        <translation>Descodificadas, necesitarían más de lo que queda de los %1 MB de memoria que los proyectos abiertos comparten para sus imágenes.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1552,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+19"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+24"/>
         <source>Folder</source>
         <translation>Carpeta</translation>
     </message>
@@ -6405,7 +6405,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Perfiles de usuario importados. Antes del reemplazo se creó una copia de seguridad local.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+57"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>Backend de impresión macOS/CUPS</translation>
     </message>
@@ -6699,7 +6699,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+192"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
@@ -6717,7 +6717,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 exportado</translation>
@@ -6951,7 +6951,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Oscuridad:</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+94"/>
         <source>Exported %1 files, the first %2</source>
         <translation>Se exportaron %1 archivos; el primero: %2</translation>
     </message>
@@ -12416,7 +12416,7 @@ Zona de impresión de fondo blanca</translation>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+321"/>
+        <location filename="../model/ModelImageObject.cpp" line="+308"/>
         <source>No image</source>
         <translation>Sin imagen</translation>
     </message>

@@ -709,8 +709,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
-        <translation>Une fois décodées, elles demanderaient plus que les %1 Mo de mémoire qu&apos;un projet peut utiliser pour ses images.</translation>
+        <source>Decoded, they would need more than is left of the %1 MB of memory that the open projects share for their images.</source>
+        <translation>Décodées, elles demanderaient plus que ce qui reste des %1 Mo de mémoire que les projets ouverts partagent pour leurs images.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1552,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+19"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+24"/>
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>
@@ -6405,7 +6405,7 @@ Zone de sous-impression blanche</translation>
         <translation>Profils utilisateur importés. Une sauvegarde locale a été créée avant le remplacement.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+57"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>Backend d&apos;impression macOS/CUPS</translation>
     </message>
@@ -6699,7 +6699,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+192"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
@@ -6717,7 +6717,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Exporté : %1</translation>
@@ -6951,7 +6951,7 @@ Zone de sous-impression blanche</translation>
         <translation>Obscurité :</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+94"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 fichiers exportés, le premier : %2</translation>
     </message>
@@ -12416,7 +12416,7 @@ Zone de sous-impression blanche</translation>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+321"/>
+        <location filename="../model/ModelImageObject.cpp" line="+308"/>
         <source>No image</source>
         <translation>Aucune image</translation>
     </message>

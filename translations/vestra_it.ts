@@ -709,8 +709,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
-        <translation>Una volta decodificate, richiederebbero più dei %1 MB di memoria che un progetto può usare per le sue immagini.</translation>
+        <source>Decoded, they would need more than is left of the %1 MB of memory that the open projects share for their images.</source>
+        <translation>Decodificate, richiederebbero più di quanto resta dei %1 MB di memoria che i progetti aperti condividono per le immagini.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1552,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+19"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+24"/>
         <source>Folder</source>
         <translation>Cartella</translation>
     </message>
@@ -6405,7 +6405,7 @@ Area di sottostampa bianca</translation>
         <translation>Profili utente importati. Prima della sostituzione è stata creata una copia di sicurezza locale.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+57"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>Backend di stampa macOS/CUPS</translation>
     </message>
@@ -6699,7 +6699,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+192"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
@@ -6717,7 +6717,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Esportato: %1</translation>
@@ -6951,7 +6951,7 @@ Area di sottostampa bianca</translation>
         <translation>Scurezza:</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+94"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 file esportati, il primo: %2</translation>
     </message>
@@ -12416,7 +12416,7 @@ Area di sottostampa bianca</translation>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+321"/>
+        <location filename="../model/ModelImageObject.cpp" line="+308"/>
         <source>No image</source>
         <translation>Nessuna immagine</translation>
     </message>

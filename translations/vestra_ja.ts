@@ -709,8 +709,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
-        <translation>デコードすると、プロジェクトが画像に使用できる %1 MB を超えるメモリが必要になります。</translation>
+        <source>Decoded, they would need more than is left of the %1 MB of memory that the open projects share for their images.</source>
+        <translation>デコードすると、開いているプロジェクトが画像用に共有する %1 MB のメモリの残りを超えてしまいます。</translation>
     </message>
 </context>
 <context>
@@ -1548,7 +1548,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+19"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+24"/>
         <source>Folder</source>
         <translation>フォルダー</translation>
     </message>
@@ -6394,7 +6394,7 @@ White underprint area</source>
         <translation>ユーザープロファイルをインポートしました。置き換えの前にローカルのバックアップを作成しました。</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+57"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>macOS/CUPS 印刷バックエンド</translation>
     </message>
@@ -6688,7 +6688,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+192"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
@@ -6706,7 +6706,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 をエクスポートしました</translation>
@@ -6940,7 +6940,7 @@ White underprint area</source>
         <translation>印字濃度:</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+94"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 個のファイルをエクスポートしました。最初のファイル: %2</translation>
     </message>
@@ -12369,7 +12369,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+321"/>
+        <location filename="../model/ModelImageObject.cpp" line="+308"/>
         <source>No image</source>
         <translation>画像なし</translation>
     </message>

@@ -709,8 +709,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Decoded, they would need more than the %1 MB of memory that a project may use for its images.</source>
-        <translation>解码后，它们需要的内存将超过项目可用于图像的 %1 MB。</translation>
+        <source>Decoded, they would need more than is left of the %1 MB of memory that the open projects share for their images.</source>
+        <translation>解码后，它们所需的内存将超过已打开项目为图像共享的 %1 MB 内存中的剩余部分。</translation>
     </message>
 </context>
 <context>
@@ -1548,7 +1548,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+19"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+24"/>
         <source>Folder</source>
         <translation>文件夹</translation>
     </message>
@@ -6394,7 +6394,7 @@ White underprint area</source>
         <translation>已导入用户配置文件。替换前已创建本地备份。</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+57"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>macOS/CUPS 打印后端</translation>
     </message>
@@ -6688,7 +6688,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+192"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
@@ -6706,7 +6706,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-163"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>已导出 %1</translation>
@@ -6940,7 +6940,7 @@ White underprint area</source>
         <translation>打印浓度：</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+94"/>
         <source>Exported %1 files, the first %2</source>
         <translation>已导出 %1 个文件，第一个为 %2</translation>
     </message>
@@ -12369,7 +12369,7 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+321"/>
+        <location filename="../model/ModelImageObject.cpp" line="+308"/>
         <source>No image</source>
         <translation>无图像</translation>
     </message>
