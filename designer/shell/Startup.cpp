@@ -6,10 +6,12 @@
 #include "model/FileUtil.h"
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "model/SettingsFile.h"
 #include "model/Version.h"
 #include "shell/File.h"
 #include "shell/MainWindow.h"
 #include "shell/ModernStyle.h"
+#include "plugins-api/AtomicFiles.h"
 #include "services/ToolkitDialogs.h"
 
 #include <QApplication>
@@ -20,7 +22,6 @@
 #include <QLibraryInfo>
 #include <QTextStream>
 #include <QTranslator>
-#include <QSettings>
 
 #include <clocale>
 #include <memory>
@@ -115,10 +116,23 @@ QString earlyLanguageCode(const QStringList &arguments, const QString &settingsF
             if (a.startsWith(QLatin1String(prefix)))
                 return a.mid(int(qstrlen(prefix)));
     }
-    if (settingsFile.isEmpty() || !QFileInfo(settingsFile).isFile())
+    // Read as the settings file is read later: a regular file of bounded size,
+    // never a FIFO or device that could block the start.
+    QByteArray bytes;
+    if (settingsFile.isEmpty()
+        || !orvo::files::readRegularFile(settingsFile, model::SettingsFile::MAX_BYTES, bytes))
         return QStringLiteral("system");
-    QSettings stored(settingsFile, QSettings::IniFormat);
-    return stored.value(QStringLiteral("Locale/interfaceLanguage"), QStringLiteral("system")).toString();
+    QString section;
+    for (const QByteArray &raw : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+            section = line.mid(1, line.size() - 2);
+        else if (section == QLatin1String("Locale") && line.startsWith(QLatin1String("interfaceLanguage")))
+            if (const int equals = line.indexOf(QLatin1Char('=')); equals > 0
+                && line.left(equals).trimmed() == QLatin1String("interfaceLanguage"))
+                return line.mid(equals + 1).trimmed();
+    }
+    return QStringLiteral("system");
 }
 
 ToolkitFormatLocale::ToolkitFormatLocale(const QString &code)
