@@ -63,6 +63,10 @@ public slots:
 public:
     QString objectSummaryText() const;
 
+    // The height that shows the first page of every kind of object whole,
+    // with the title row, the summary box and the tabs above it.
+    int heightForFirstPages() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
