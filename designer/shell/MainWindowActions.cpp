@@ -770,6 +770,11 @@ QLayout *MainWindow::createObjectToolsColumn()
     // The object editor scrolls inside the panel: its pages differ in height
     // from kind to kind, and neither the window nor the canvas may follow.
     mObjectEditor = new ObjectEditor();
+    // The panel gives the editor its height; no margin above or below it.
+    if (QLayout *editorLayout = mObjectEditor->layout()) {
+        const QMargins margins = editorLayout->contentsMargins();
+        editorLayout->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    }
     mObjectEditorScrollArea = new QScrollArea();
     mObjectEditorScrollArea->setObjectName(QStringLiteral("objectEditorScrollArea"));
     mObjectEditorScrollArea->setFrameShape(QFrame::NoFrame);
