@@ -965,6 +965,17 @@ void ObjectEditor::updateSelectionSummary()
         return;
     objectSummaryLabel->setText(text);
     objectSummaryLabel->setToolTip(summaryPlainText(text));
+    if (mSummaryCompact)
+        mUi->titleLabel->setToolTip(objectSummaryLabel->toolTip());
+}
+
+void ObjectEditor::setSummaryCompact(bool compact)
+{
+    if (mSummaryCompact == compact || !objectSummaryFrame)
+        return;
+    mSummaryCompact = compact;
+    objectSummaryFrame->setVisible(!compact);
+    mUi->titleLabel->setToolTip(compact ? objectSummaryLabel->toolTip() : QString());
 }
 
 void ObjectEditor::updateLockedState()

@@ -66,6 +66,10 @@ public:
     // The height that shows the first page of every kind of object whole,
     // with the title row, the summary box and the tabs above it.
     int heightForFirstPages() const;
+    // A short panel hides the summary box; the title's tool tip then shows
+    // the summary.
+    void setSummaryCompact(bool compact);
+    bool summaryCompact() const { return mSummaryCompact; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -118,6 +122,7 @@ private:
     QButtonGroup *textVAlignGroup = nullptr;
     QFrame *objectSummaryFrame = nullptr;
     QLabel *objectSummaryLabel = nullptr;
+    bool mSummaryCompact = false;
     QString mImageDir;
     bool mChangeGuard = false;
     QSet<const QObject *> mTypedSpins;

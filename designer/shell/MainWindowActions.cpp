@@ -743,11 +743,6 @@ QLayout *MainWindow::createObjectToolsColumn()
     column->setContentsMargins(0, 0, 0, 0);
     addObjectCommandRows(column);
 
-    auto *legend = new QLabel(tr("W white / X underprint exclusion"));
-    legend->setObjectName(QStringLiteral("objectListLegendLabel"));
-    legend->setStyleSheet(QStringLiteral("color: #6b747d; padding: 0 6px;"));
-    column->addWidget(legend);
-
     mObjectListSummaryLabel = new QLabel();
     mObjectListSummaryLabel->setObjectName(QStringLiteral("objectListSummaryLabel"));
     mObjectListSummaryLabel->setWordWrap(true);
@@ -858,6 +853,11 @@ void MainWindow::addObjectCommandRows(QVBoxLayout *column)
     checksRow->addWidget(mObjectListWhiteOnlyCheck);
     checksRow->addWidget(mObjectListHiddenOnlyCheck);
     checksRow->addStretch();
+    // The legend of the list's marks shares the row of the filters.
+    auto *legend = new QLabel(tr("W white / X underprint exclusion"));
+    legend->setObjectName(QStringLiteral("objectListLegendLabel"));
+    legend->setStyleSheet(QStringLiteral("color: #6b747d; padding: 0 6px;"));
+    checksRow->addWidget(legend);
     column->addLayout(checksRow);
 }
 
@@ -940,6 +940,8 @@ void MainWindow::applyObjectToolsSplit()
     const ObjectToolsSplit split = splitObjectTools(total, needs);
     if (mObjectToolsSplitter->sizes() != QList<int>{split.list, split.editor})
         mObjectToolsSplitter->setSizes({split.list, split.editor});
+    // Once the list has given way, the summary gives way too.
+    mObjectEditor->setSummaryCompact(split.editor < needs.editorWants);
 }
 
 int MainWindow::objectEditorWantedHeight()

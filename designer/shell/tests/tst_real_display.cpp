@@ -451,17 +451,6 @@ private slots:
             QVERIFY2(saveScreenshot(window(), name, &why), qPrintable(why));
         }
         doc->unselectAll();
-        // Text, barcode, box and ellipse pages are taller than what the panel
-        // has left below the object commands and three list rows.
-        QStringList tall;
-        for (const char *size : {"1366x768", "1280x720"})
-            for (const char *kind : {"text", "barcode"})
-                tall << QStringLiteral("%1/%2").arg(QLatin1String(size), QLatin1String(kind));
-        tall << QStringLiteral("1280x720/box") << QStringLiteral("1280x720/ellipse");
-        if (qEnvironmentVariable(kLanguageVariable) == QLatin1String("ja"))
-            tall << QStringLiteral("1366x768/box") << QStringLiteral("1366x768/ellipse"); // taller rows
-        for (const QString &tag : std::as_const(tall))
-            QEXPECT_FAIL(qPrintable(tag), "the first page needs more room than the panel has", Continue);
         QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
     }
 
