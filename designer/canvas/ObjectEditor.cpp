@@ -965,17 +965,29 @@ void ObjectEditor::updateSelectionSummary()
         return;
     objectSummaryLabel->setText(text);
     objectSummaryLabel->setToolTip(summaryPlainText(text));
-    if (mSummaryCompact)
-        mUi->titleLabel->setToolTip(objectSummaryLabel->toolTip());
+    showSummaryBox();
 }
 
 void ObjectEditor::setSummaryCompact(bool compact)
 {
-    if (mSummaryCompact == compact || !objectSummaryFrame)
+    if (mSummaryCompact == compact)
         return;
     mSummaryCompact = compact;
-    objectSummaryFrame->setVisible(!compact);
-    mUi->titleLabel->setToolTip(compact ? objectSummaryLabel->toolTip() : QString());
+    showSummaryBox();
+}
+
+// Without an object the notebook is empty and the box tells what to do.
+void ObjectEditor::showSummaryBox()
+{
+    if (!objectSummaryFrame)
+        return;
+    const bool hidden = mSummaryCompact && mObject;
+    // Shown only after an explicit hide: the box otherwise follows the editor.
+    if (hidden)
+        objectSummaryFrame->hide();
+    else if (objectSummaryFrame->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        objectSummaryFrame->show();
+    mUi->titleLabel->setToolTip(hidden ? objectSummaryLabel->toolTip() : QString());
 }
 
 void ObjectEditor::updateLockedState()

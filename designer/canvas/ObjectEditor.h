@@ -66,8 +66,8 @@ public:
     // The height that shows the first page of every kind of object whole,
     // with the title row, the summary box and the tabs above it.
     int heightForFirstPages() const;
-    // A short panel hides the summary box; the title's tool tip then shows
-    // the summary.
+    // A short panel hides the summary box of an object; the title's tool tip
+    // then shows the summary.
     void setSummaryCompact(bool compact);
     bool summaryCompact() const { return mSummaryCompact; }
 
@@ -98,6 +98,7 @@ private:
     void nameControls();
     void createSelectionSummary();
     void updateSelectionSummary();
+    void showSummaryBox();
     void updateLockedState();
 
     void createWhiteInkPage();

@@ -521,6 +521,13 @@ private slots:
         QCOMPARE(title->toolTip(), f.summary()->toolTip());
         box->setPosition(Distance::mm(12), Distance::mm(5));
         QVERIFY2(title->toolTip().contains("X 12.00, Y 5.00"), qPrintable(title->toolTip()));
+        // Without an object the box stays and says what to do.
+        f.model.unselectAll();
+        QVERIFY(f.summary()->isVisible());
+        QVERIFY(f.summary()->text().startsWith("<b>No object selected</b>"));
+        QVERIFY(title->toolTip().isEmpty());
+        f.select(box);
+        QVERIFY(!f.summary()->isVisible());
         f.editor.setSummaryCompact(false);
         QVERIFY(f.summary()->isVisible());
         QVERIFY(title->toolTip().isEmpty());
