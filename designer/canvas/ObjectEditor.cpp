@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -878,6 +879,37 @@ void ObjectEditor::nameControls()
     mUi->barcodeStyleButton->setAccessibleName(tr("Barcode type"));
 }
 
+int ObjectEditor::heightForFirstPages() const
+{
+    int page = 0;
+    for (const QWidget *first : {mUi->textPage, mUi->barcodePage, mUi->imagePage, mUi->lineFillPage})
+        page = std::max(page, first->minimumSizeHint().height());
+
+    // The tabs and the frame around the pages, as a notebook shows them.
+    QTabWidget notebook;
+    notebook.setFont(mUi->notebook->font());
+    notebook.addTab(new QWidget(), tr("position/size"));
+    notebook.ensurePolished();
+    notebook.tabBar()->ensurePolished();
+    const int tabs = notebook.minimumSizeHint().height();
+
+    // The summary box: five lines for an object, the first in bold.
+    QLabel summary;
+    summary.setFont(objectSummaryLabel->font());
+    summary.setWordWrap(true);
+    summary.setTextFormat(Qt::RichText);
+    summary.setText(QStringLiteral("<b>M</b><br/>M<br/>M<br/>M<br/>M"));
+    const QMargins grid = mUi->gridLayout->contentsMargins();
+    const QMargins inside = objectSummaryFrame->layout()->contentsMargins();
+    const int frameWidth = objectSummaryFrame->frameWidth();
+    const int summaryWidth = minimumWidth() - grid.left() - grid.right() - inside.left() - inside.right() - 2 * frameWidth;
+    const int summaryBox = summary.heightForWidth(summaryWidth) + inside.top() + inside.bottom() + 2 * frameWidth;
+
+    const int title = mUi->horizontalLayout->sizeHint().height();
+    return grid.top() + title + summaryBox + tabs + page + grid.bottom()
+           + 2 * mUi->gridLayout->verticalSpacing();
+}
+
 // Selection summary and the notebook gate.
 
 void ObjectEditor::createSelectionSummary()
@@ -933,6 +965,29 @@ void ObjectEditor::updateSelectionSummary()
         return;
     objectSummaryLabel->setText(text);
     objectSummaryLabel->setToolTip(summaryPlainText(text));
+    showSummaryBox();
+}
+
+void ObjectEditor::setSummaryCompact(bool compact)
+{
+    if (mSummaryCompact == compact)
+        return;
+    mSummaryCompact = compact;
+    showSummaryBox();
+}
+
+// Without an object the notebook is empty and the box tells what to do.
+void ObjectEditor::showSummaryBox()
+{
+    if (!objectSummaryFrame)
+        return;
+    const bool hidden = mSummaryCompact && mObject;
+    // Shown only after an explicit hide: the box otherwise follows the editor.
+    if (hidden)
+        objectSummaryFrame->hide();
+    else if (objectSummaryFrame->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        objectSummaryFrame->show();
+    mUi->titleLabel->setToolTip(hidden ? objectSummaryLabel->toolTip() : QString());
 }
 
 void ObjectEditor::updateLockedState()

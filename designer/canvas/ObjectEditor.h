@@ -63,6 +63,14 @@ public slots:
 public:
     QString objectSummaryText() const;
 
+    // The height that shows the first page of every kind of object whole,
+    // with the title row, the summary box and the tabs above it.
+    int heightForFirstPages() const;
+    // A short panel hides the summary box of an object; the title's tool tip
+    // then shows the summary.
+    void setSummaryCompact(bool compact);
+    bool summaryCompact() const { return mSummaryCompact; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -90,6 +98,7 @@ private:
     void nameControls();
     void createSelectionSummary();
     void updateSelectionSummary();
+    void showSummaryBox();
     void updateLockedState();
 
     void createWhiteInkPage();
@@ -114,6 +123,7 @@ private:
     QButtonGroup *textVAlignGroup = nullptr;
     QFrame *objectSummaryFrame = nullptr;
     QLabel *objectSummaryLabel = nullptr;
+    bool mSummaryCompact = false;
     QString mImageDir;
     bool mChangeGuard = false;
     QSet<const QObject *> mTypedSpins;

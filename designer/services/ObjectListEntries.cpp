@@ -496,4 +496,26 @@ QList<int> objectListReorderIds(const QList<QVariant> &rowIds, int documentObjec
     return ids;
 }
 
+int objectListRowToReveal(const QList<int> &selectedIds, const QSet<int> &before,
+                          const std::function<bool(int)> &hasRow,
+                          const std::function<bool(int)> &rowInView)
+{
+    QList<int> added;
+    QList<int> shown;
+    for (int id : selectedIds) {
+        if (!hasRow(id))
+            continue;
+        shown << id;
+        if (!before.contains(id))
+            added << id;
+    }
+    const QList<int> &candidates = added.isEmpty() ? shown : added;
+    if (candidates.isEmpty())
+        return -1;
+    for (int id : candidates)
+        if (rowInView(id))
+            return -1;
+    return candidates.constFirst();
+}
+
 } // namespace vestra

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace vestra {
 namespace model {
 class Model;
@@ -115,5 +117,16 @@ QList<model::ModelObject *> expandGroupedObjects(const model::Model *document,
 // The planned ids of a drop: empty when a row lacks an id, repeats one, or
 // the count differs from the document's objects.
 QList<int> objectListReorderIds(const QList<QVariant> &rowIds, int documentObjectCount);
+
+// The object whose row is brought into view after the selection changed
+// outside the list (on the canvas, by undo). `selectedIds` are the selected
+// objects in list order, `before` those selected before the change. The
+// first newly selected object with a row is the one, unless the row of
+// another newly selected object is in view already; when nothing was newly
+// selected, the first selected object with a row, unless a selected row is in
+// view. -1 when no row needs to move.
+int objectListRowToReveal(const QList<int> &selectedIds, const QSet<int> &before,
+                          const std::function<bool(int)> &hasRow,
+                          const std::function<bool(int)> &rowInView);
 
 } // namespace vestra

@@ -287,6 +287,7 @@ void MainWindow::setModel(model::Model *newModel)
     delete oldUndoRedoModel;
 
     refreshObjectList();
+    rememberObjectListSelection();
 
     if (mModel) {
         mEditButton->setChecked(true);
@@ -370,8 +371,11 @@ void MainWindow::onModifiedChanged()
 
 void MainWindow::onSelectionChanged()
 {
-    if (!mUpdatingObjectList)
+    if (!mUpdatingObjectList) {
         refreshObjectListIfStale();
+        revealSelectedObjectRow();
+    }
+    rememberObjectListSelection();
     manageActions();
 }
 

@@ -23,6 +23,7 @@ class QListView;
 class QMenu;
 class QModelIndex;
 class QScrollArea;
+class QSplitter;
 class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
@@ -313,6 +314,12 @@ private:
     void setObjectToolsPanelVisible(bool visible);
     void refreshObjectList();
     void scrollToNewSelectedObject();
+    // Brings the row of an object selected outside the list into view.
+    void revealSelectedObjectRow();
+    void rememberObjectListSelection();
+    // Shares the panel's height between the object list and the editor.
+    void applyObjectToolsSplit();
+    int objectEditorWantedHeight();
     // Gate "design" with the label, then requires a document, its undo model
     // and, when asked, a selection.
     bool startDesignCommand(const QString &label, bool needsSelection = false);
@@ -364,6 +371,7 @@ private:
     RulerWidget *mVerticalRuler = nullptr;
     ObjectEditor *mObjectEditor = nullptr;
     QScrollArea *mObjectEditorScrollArea = nullptr;
+    QSplitter *mObjectToolsSplitter = nullptr;
     QWidget *mObjectToolsPanel = nullptr;
     QToolButton *mObjectToolsToggleButton = nullptr;
     QLineEdit *mObjectListFilterEdit = nullptr;
@@ -401,6 +409,12 @@ private:
     // a new object's row is brought into view once, when it is first selected.
     int mObjectListNewestId = -1;
     QSet<int> mObjectListNewIds;
+    // The objects selected when the document last said its selection changed.
+    QSet<int> mObjectListSelectionSeen;
+    // The list height the user chose with the splitter (or the default), and
+    // the editor's height that shows its first page whole (0: not measured).
+    int mObjectListWantedHeight = 0;
+    int mObjectEditorWantedHeight = 0;
     QSet<int> mCollapsedObjectListGroups;
     FocusModeMemory mFocusModeMemory;
     bool mHasContextMenuPosition = false;

@@ -7,10 +7,12 @@
 #include "canvas/UndoRedoModel.h"
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "services/AccessKey.h"
 #include "services/ObjectListEntries.h"
 #include "services/UsersRoles.h"
 #include "shell/ActionEnabling.h"
 #include "shell/MainWindow.h"
+#include "shell/ObjectToolsSplit.h"
 #include "shell/WheelGuard.h"
 
 #include <QAction>
@@ -27,16 +29,39 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtDebug>
 
 #include <algorithm>
+#include <functional>
 
 namespace vestra {
 
 namespace {
+
+// Shares its height anew whenever the window changes it; a drag of the
+// handle is the user's and stays as it is.
+class ObjectToolsSplitter : public QSplitter
+{
+public:
+    explicit ObjectToolsSplitter(std::function<void()> onResize)
+        : QSplitter(Qt::Vertical), mOnResize(std::move(onResize))
+    {
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QSplitter::resizeEvent(event);
+        mOnResize();
+    }
+
+private:
+    std::function<void()> mOnResize;
+};
 
 struct WindowText
 {
@@ -560,6 +585,8 @@ void MainWindow::createToolBars()
 
     mEditorToolBar = new QToolBar(tr("&Editor"));
     mEditorToolBar->setObjectName(QStringLiteral("editorToolBar"));
+    // Screen readers read the title without its access letter.
+    installToolBarAccessibleNames();
     for (const char *id : {"objectsArrowMode", "-", "objectsCreateText", "objectsCreateBox",
                            "objectsCreateLine", "objectsCreateEllipse", "objectsCreateImage",
                            "objectsCreateBarcode", "-", "editCut", "editCopy", "editPaste", "-",
@@ -716,11 +743,6 @@ QLayout *MainWindow::createObjectToolsColumn()
     column->setContentsMargins(0, 0, 0, 0);
     addObjectCommandRows(column);
 
-    auto *legend = new QLabel(tr("W white / X underprint exclusion"));
-    legend->setObjectName(QStringLiteral("objectListLegendLabel"));
-    legend->setStyleSheet(QStringLiteral("color: #6b747d; padding: 0 6px;"));
-    column->addWidget(legend);
-
     mObjectListSummaryLabel = new QLabel();
     mObjectListSummaryLabel->setObjectName(QStringLiteral("objectListSummaryLabel"));
     mObjectListSummaryLabel->setWordWrap(true);
@@ -729,10 +751,8 @@ QLayout *MainWindow::createObjectToolsColumn()
 
     mObjectList = new QListView();
     mObjectList->setObjectName(QStringLiteral("objectList"));
-    // At least five object rows, whatever else the column holds.
-    const int fiveRows = 5 * kObjectListRowHeight + 2 * mObjectList->frameWidth();
-    mObjectList->setMinimumHeight(fiveRows);
-    mObjectList->setMaximumHeight(std::max(190, fiveRows));
+    // A few rows at least; the splitter below gives it the rest.
+    mObjectList->setMinimumHeight(kObjectListMinimumRows * kObjectListRowHeight + 2 * mObjectList->frameWidth());
     mObjectList->setAlternatingRowColors(true);
     mObjectList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     mObjectList->setDragDropMode(QAbstractItemView::InternalMove);
@@ -741,11 +761,15 @@ QLayout *MainWindow::createObjectToolsColumn()
     mObjectList->setToolTip(tr("Objects in the current label"));
     mObjectList->setContextMenuPolicy(Qt::CustomContextMenu);
     mObjectList->setEnabled(false);
-    column->addWidget(mObjectList);
 
     // The object editor scrolls inside the panel: its pages differ in height
     // from kind to kind, and neither the window nor the canvas may follow.
     mObjectEditor = new ObjectEditor();
+    // The panel gives the editor its height; no margin above or below it.
+    if (QLayout *editorLayout = mObjectEditor->layout()) {
+        const QMargins margins = editorLayout->contentsMargins();
+        editorLayout->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    }
     mObjectEditorScrollArea = new QScrollArea();
     mObjectEditorScrollArea->setObjectName(QStringLiteral("objectEditorScrollArea"));
     mObjectEditorScrollArea->setFrameShape(QFrame::NoFrame);
@@ -756,8 +780,22 @@ QLayout *MainWindow::createObjectToolsColumn()
     guardFieldsFromTheWheel(mObjectEditorScrollArea);
     mObjectEditorScrollArea->setFixedWidth(mObjectEditor->minimumWidth()
                                            + mObjectEditorScrollArea->verticalScrollBar()->sizeHint().width());
-    mObjectEditorScrollArea->setMinimumHeight(120);
-    column->addWidget(mObjectEditorScrollArea, 1);
+    mObjectEditorScrollArea->setMinimumHeight(kObjectEditorMinimumHeight);
+
+    // The list and the editor share the rest of the panel; the handle's
+    // place is the user's and kept in the settings.
+    mObjectToolsSplitter = new ObjectToolsSplitter([this] { applyObjectToolsSplit(); });
+    mObjectToolsSplitter->setObjectName(QStringLiteral("objectToolsSplitter"));
+    mObjectToolsSplitter->setChildrenCollapsible(false);
+    mObjectToolsSplitter->addWidget(mObjectList);
+    mObjectToolsSplitter->addWidget(mObjectEditorScrollArea);
+    mObjectToolsSplitter->setStretchFactor(0, 0);
+    mObjectToolsSplitter->setStretchFactor(1, 1);
+    mObjectListWantedHeight = kObjectListDefaultRows * kObjectListRowHeight + 2 * mObjectList->frameWidth();
+    connect(mObjectToolsSplitter, &QSplitter::splitterMoved, this, [this] {
+        mObjectListWantedHeight = mObjectToolsSplitter->sizes().constFirst();
+    });
+    column->addWidget(mObjectToolsSplitter, 1);
     return column;
 }
 
@@ -815,6 +853,11 @@ void MainWindow::addObjectCommandRows(QVBoxLayout *column)
     checksRow->addWidget(mObjectListWhiteOnlyCheck);
     checksRow->addWidget(mObjectListHiddenOnlyCheck);
     checksRow->addStretch();
+    // The legend of the list's marks shares the row of the filters.
+    auto *legend = new QLabel(tr("W white / X underprint exclusion"));
+    legend->setObjectName(QStringLiteral("objectListLegendLabel"));
+    legend->setStyleSheet(QStringLiteral("color: #6b747d; padding: 0 6px;"));
+    checksRow->addWidget(legend);
     column->addLayout(checksRow);
 }
 
@@ -828,6 +871,9 @@ void MainWindow::addObjectFilterRow(QVBoxLayout *column)
     mObjectListFilterEdit->setToolTip(
         tr("Search object type, id, geometry, white mode, role, density, spread or choke"));
     mObjectListFilterEdit->setClearButtonEnabled(true);
+    // The placeholder names the field while it is empty; screen readers need
+    // a name that stays.
+    mObjectListFilterEdit->setAccessibleName(tr("Filter objects"));
     filterRow->addWidget(mObjectListFilterEdit);
     const struct
     {
@@ -877,6 +923,32 @@ void MainWindow::setObjectToolsPanelVisible(bool visible)
         const QSignalBlocker blocker(a);
         a->setChecked(visible);
     }
+}
+
+void MainWindow::applyObjectToolsSplit()
+{
+    if (!mObjectToolsSplitter || mObjectToolsSplitter->count() != 2)
+        return;
+    const int total = mObjectToolsSplitter->height() - mObjectToolsSplitter->handleWidth();
+    if (total <= 0)
+        return;
+    ObjectToolsSplitNeeds needs;
+    needs.wantedList = mObjectListWantedHeight;
+    needs.minimumList = mObjectList->minimumHeight();
+    needs.editorWants = objectEditorWantedHeight();
+    needs.editorMinimum = mObjectEditorScrollArea->minimumHeight();
+    const ObjectToolsSplit split = splitObjectTools(total, needs);
+    if (mObjectToolsSplitter->sizes() != QList<int>{split.list, split.editor})
+        mObjectToolsSplitter->setSizes({split.list, split.editor});
+    // Once the list has given way, the summary gives way too.
+    mObjectEditor->setSummaryCompact(split.editor < needs.editorWants);
+}
+
+int MainWindow::objectEditorWantedHeight()
+{
+    if (mObjectEditorWantedHeight <= 0 && mObjectEditor)
+        mObjectEditorWantedHeight = mObjectEditor->heightForFirstPages();
+    return mObjectEditorWantedHeight;
 }
 
 void MainWindow::viewObjectToolsPanel(bool visible)
@@ -979,6 +1051,10 @@ void MainWindow::readSettings()
     mLabelEditor->setSnapToObjects(v.snapToObjects);
 
     setObjectToolsPanelVisible(v.showObjectTools);
+
+    if (const int listHeight = readObjectListHeight(store))
+        mObjectListWantedHeight = listHeight;
+    applyObjectToolsSplit();
 }
 
 WindowViewSettings MainWindow::viewSettingsToStore() const
@@ -1006,6 +1082,7 @@ void MainWindow::writeSettings()
 {
     QSettings store;
     writeWindowViewSettings(store, viewSettingsToStore());
+    writeObjectListHeight(store, mObjectListWantedHeight);
     model::Settings::syncFile();
 }
 

@@ -210,6 +210,40 @@ void MainWindow::scrollToNewSelectedObject()
         mObjectList->scrollTo(row);
 }
 
+void MainWindow::revealSelectedObjectRow()
+{
+    if (!mModel || !mObjectList || !mObjectListModel)
+        return;
+    // The list was just built from the document: its rows say what is selected.
+    QList<int> selected;
+    QHash<int, int> rowOf;
+    for (int i = 0; i < mObjectListModel->rowCount(); ++i) {
+        const ObjectListRow &row = mObjectListModel->row(i);
+        if (row.kind == ObjectListRow::Object && row.selected) {
+            selected << row.objectId;
+            rowOf.insert(row.objectId, i);
+        }
+    }
+    const QRect view = mObjectList->viewport()->rect();
+    const auto indexOf = [this, &rowOf](int objectId) {
+        return mObjectListModel->index(rowOf.value(objectId));
+    };
+    const int id = objectListRowToReveal(
+        selected, mObjectListSelectionSeen, [&rowOf](int objectId) { return rowOf.contains(objectId); },
+        [&](int objectId) { return view.contains(mObjectList->visualRect(indexOf(objectId))); });
+    if (id >= 0)
+        mObjectList->scrollTo(indexOf(id));
+}
+
+void MainWindow::rememberObjectListSelection()
+{
+    mObjectListSelectionSeen.clear();
+    if (mModel)
+        for (const model::ModelObject *object : mModel->objectList())
+            if (object->isSelected())
+                mObjectListSelectionSeen.insert(object->id());
+}
+
 void MainWindow::onObjectListFilterChanged()
 {
     refreshObjectList();

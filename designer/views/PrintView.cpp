@@ -29,6 +29,9 @@ namespace vestra {
 PrintView::PrintView(QWidget *parent) : QWidget(parent), mRenderer(nullptr)
 {
     setupUi(this);
+    // Screen readers name the field by its caption.
+    label_2->setBuddy(mergeStartPositionSpin);
+    label_5->setBuddy(pageSpin);
     titleLabel->setText(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Print")));
 
     mNoticeLabel = new QLabel(groupBox);

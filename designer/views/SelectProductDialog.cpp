@@ -3,6 +3,7 @@
 #include "canvas/PropertiesLogic.h"
 #include "model/Db.h"
 #include "model/Settings.h"
+#include "services/ElidingCheckBox.h"
 #include "services/NotebookUtil.h"
 #include "services/ScreenFit.h"
 #include "views/SimplePreview.h"
@@ -50,7 +51,8 @@ SelectProductDialog::SelectProductDialog(QWidget *parent) : QDialog(parent)
     mCategoryIdList = Settings::searchCategoryList();
 
     for (const model::Category &category : model::Db::categories()) {
-        auto *check = new QCheckBox(category.name());
+        // A long name is shortened to the column, whole in its tool tip.
+        auto *check = new ElidingCheckBox(category.name());
         check->setChecked(mCategoryIdList.contains(category.id(), Qt::CaseSensitive));
         categoriesLayout->addWidget(check);
         mCheckList.append(check);

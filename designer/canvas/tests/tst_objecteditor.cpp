@@ -166,14 +166,15 @@ private slots:
         QCOMPARE(ui.titleLabel->text(), QString("Object properties"));
 
         const QList<QWidget *> chain = {
-            ui.notebook, ui.textFontFamilyCombo, ui.textFontSizeSpin, ui.textFontBoldToggle,
-            ui.textFontItalicToggle, ui.textFontUnderlineToggle, ui.textColorButton,
-            ui.textHAlignLeftToggle, ui.textHAlignCenterToggle, ui.textHAlignRightToggle,
-            ui.textVAlignTopToggle, ui.textVAlignMiddleToggle, ui.textVAlignBottomToggle,
-            ui.textWrapModeCombo, ui.textLineSpacingSpin, ui.textAutoShrinkCheck, ui.textEdit,
-            ui.textInsertFieldButton, ui.barcodeStyleButton, ui.barcodeShowTextCheck,
+            ui.notebook, ui.textEdit, ui.textInsertFieldButton, ui.textFontFamilyCombo,
+            ui.textFontSizeSpin, ui.textFontBoldToggle, ui.textFontItalicToggle,
+            ui.textFontUnderlineToggle, ui.textColorButton, ui.textHAlignLeftToggle,
+            ui.textHAlignCenterToggle, ui.textHAlignRightToggle, ui.textVAlignTopToggle,
+            ui.textVAlignMiddleToggle, ui.textVAlignBottomToggle, ui.textWrapModeCombo,
+            ui.textLineSpacingSpin, ui.textAutoShrinkCheck, ui.barcodeDataEdit,
+            ui.barcodeInsertFieldButton, ui.barcodeStyleButton, ui.barcodeShowTextCheck,
             ui.barcodeChecksumCheck, ui.barcodeQuietZoneCheck, ui.barcodeColorButton,
-            ui.barcodeDataEdit, ui.barcodeInsertFieldButton, ui.imageFilenameLineEdit,
+            ui.imageFilenameLineEdit,
             ui.imageBrowseButton, ui.imageFieldButton, ui.lineWidthSpin, ui.lineColorButton,
             ui.fillColorButton, ui.posXSpin, ui.posYSpin, ui.sizeWSpin, ui.sizeHSpin,
             ui.sizeAspectCheck, ui.sizeResetImageButton, ui.sizeLineLengthSpin,
@@ -501,6 +502,35 @@ private slots:
         box->setLocked(false);
         QVERIFY(f.editor.ui().notebook->isEnabled());
         QVERIFY(f.editor.ui().notebook->toolTip().isEmpty());
+    }
+
+    // On a short panel the summary box gives way and the title's tool tip
+    // carries the summary, following the object.
+    void compactSummaryMovesToTheTitle()
+    {
+        Fixture f;
+        auto *box = f.add<model::ModelBoxObject>();
+        box->setPosition(Distance::mm(10), Distance::mm(5));
+        f.select(box);
+        f.editor.show();
+        QLabel *title = f.editor.ui().titleLabel;
+        QVERIFY(f.summary()->isVisible());
+        QVERIFY(title->toolTip().isEmpty());
+        f.editor.setSummaryCompact(true);
+        QVERIFY(!f.summary()->isVisible());
+        QCOMPARE(title->toolTip(), f.summary()->toolTip());
+        box->setPosition(Distance::mm(12), Distance::mm(5));
+        QVERIFY2(title->toolTip().contains("X 12.00, Y 5.00"), qPrintable(title->toolTip()));
+        // Without an object the box stays and says what to do.
+        f.model.unselectAll();
+        QVERIFY(f.summary()->isVisible());
+        QVERIFY(f.summary()->text().startsWith("<b>No object selected</b>"));
+        QVERIFY(title->toolTip().isEmpty());
+        f.select(box);
+        QVERIFY(!f.summary()->isVisible());
+        f.editor.setSummaryCompact(false);
+        QVERIFY(f.summary()->isVisible());
+        QVERIFY(title->toolTip().isEmpty());
     }
 
     void deletingTheObjectSwitchesSummaryFirst()

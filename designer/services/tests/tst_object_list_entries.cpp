@@ -319,6 +319,40 @@ private slots:
         QVERIFY(objectListReorderIds({3, 3, 2}, 3).isEmpty());
         QVERIFY(objectListReorderIds({3, 2}, 3).isEmpty());
     }
+
+    void rowToReveal_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<QList<int>>("inView");
+        QTest::addColumn<int>("reveal");
+        // Objects 1 to 9 have rows, except 7 (filtered out); rows 1 to 3 are in view.
+        QTest::newRow("click below the view") << QList<int>{8} << QList<int>{} << QList<int>{1, 2, 3} << 8;
+        QTest::newRow("click in view") << QList<int>{2} << QList<int>{8} << QList<int>{1, 2, 3} << -1;
+        QTest::newRow("added to a shown selection") << QList<int>{2, 8} << QList<int>{2} << QList<int>{1, 2, 3} << 8;
+        QTest::newRow("band, one new row in view") << QList<int>{3, 5, 6} << QList<int>{} << QList<int>{1, 2, 3} << -1;
+        QTest::newRow("band below the view") << QList<int>{5, 6} << QList<int>{} << QList<int>{1, 2, 3} << 5;
+        QTest::newRow("undo keeps the selection") << QList<int>{9} << QList<int>{9} << QList<int>{1, 2, 3} << 9;
+        QTest::newRow("undo, selection in view") << QList<int>{2} << QList<int>{2} << QList<int>{1, 2, 3} << -1;
+        QTest::newRow("only a filtered object") << QList<int>{7} << QList<int>{} << QList<int>{1, 2, 3} << -1;
+        QTest::newRow("filtered first, then a row") << QList<int>{7, 9} << QList<int>{} << QList<int>{1, 2, 3} << 9;
+        QTest::newRow("nothing selected") << QList<int>{} << QList<int>{8} << QList<int>{1, 2, 3} << -1;
+    }
+
+    // After a selection made outside the list, the first newly selected row
+    // comes into view unless one of them is shown already.
+    void rowToReveal()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, inView);
+        QFETCH(int, reveal);
+        const QSet<int> seen(before.cbegin(), before.cend());
+        QCOMPARE(objectListRowToReveal(
+                     selected, seen, [](int id) { return id != 7; },
+                     [&inView](int id) { return inView.contains(id); }),
+                 reveal);
+    }
 };
 
 ORVO_TEST_MAIN(TestObjectListEntries)

@@ -6,7 +6,8 @@
 // counts as reachable); disabled button text is drawn in another colour than
 // enabled text; spin boxes and combo boxes draw their arrows; text buttons
 // are wide enough for their text; input fields, buttons and combo boxes
-// carry a name for screen readers.
+// carry a name for screen readers; the accessibility tree names no control
+// with an access-letter "&" and leaves no input field unnamed.
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -30,8 +31,11 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "services/AccessKey.h"
+
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace orvo::test {
@@ -407,6 +411,48 @@ inline QStringList unnamedControls(QWidget *root)
         else if (isLabelBuddy(w))
             problems << QStringLiteral("%1 is announced by its value \"%2\" only").arg(what, name);
     }
+    return problems;
+}
+
+inline bool isAccessibleInput(QAccessible::Role role)
+{
+    return role == QAccessible::EditableText || role == QAccessible::SpinBox || role == QAccessible::ComboBox;
+}
+
+inline QString describeAccessible(QAccessibleInterface *face)
+{
+    const QObject *object = face->object();
+    return QStringLiteral("%1 %2").arg(object ? QLatin1String(object->metaObject()->className()) : QLatin1String("item"),
+                                       object ? object->objectName() : QString());
+}
+
+// What a screen reader reads from the shown part of the window's
+// accessibility tree: names that keep an access-letter "&" ("&Editor"), and
+// input fields without a name of their own or of a label.
+inline QStringList accessibleTreeProblems(QWidget *window)
+{
+    QStringList problems;
+    const std::function<void(QAccessibleInterface *, QAccessible::Role, int)> walk =
+        [&](QAccessibleInterface *face, QAccessible::Role parentRole, int depth) {
+            if (!face || !face->isValid() || depth > 64 || face->state().invisible)
+                return;
+            const QString name = face->text(QAccessible::Name);
+            const QAccessible::Role role = face->role();
+            if (vestra::hasAccessKeyMark(name))
+                problems << QStringLiteral("%1 is named \"%2\"").arg(describeAccessible(face), name);
+            // The text field inside a combo box or spin box is named by it.
+            const bool inner = parentRole == QAccessible::ComboBox || parentRole == QAccessible::SpinBox;
+            if (isAccessibleInput(role) && !inner && name.trimmed().isEmpty()) {
+                bool labelled = false;
+                for (const auto &relation : face->relations(QAccessible::Label))
+                    labelled = labelled || !relation.first->text(QAccessible::Name).trimmed().isEmpty();
+                if (!labelled)
+                    problems << QStringLiteral("%1 is an input without a name").arg(describeAccessible(face));
+            }
+            for (int i = 0; i < face->childCount(); ++i)
+                walk(face->child(i), role, depth + 1);
+        };
+    walk(QAccessible::queryAccessibleInterface(window), QAccessible::NoRole, 0);
     return problems;
 }
 

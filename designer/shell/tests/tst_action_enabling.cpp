@@ -1,5 +1,5 @@
-// Action enable rules, texts, zoom text and stored view switches, computed
-// without a window from small documents.
+// Action enable rules, texts, zoom text, stored view switches and the share
+// of the object list and editor, computed without a window.
 
 #include "canvas/UndoRedoModel.h"
 #include "model/FrameRect.h"
@@ -7,6 +7,7 @@
 #include "model/ModelBoxObject.h"
 #include "model/Template.h"
 #include "shell/ActionEnabling.h"
+#include "shell/ObjectToolsSplit.h"
 #include "tests/support/TestMain.h"
 
 #include <QClipboard>
@@ -441,6 +442,61 @@ private slots:
         QVERIFY(stored.showObjectTools);
         QVERIFY(!stored.showGrid);
         QVERIFY(settingsToStore(checked, false, memory) == checked);
+    }
+
+    void objectToolsSplit_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<int>("list");
+        // A list of 3 to 5 rows (132 to 220 px); the editor wants 400 px and
+        // takes no less than 120.
+        QTest::newRow("room for both") << 900 << 220 << 220;
+        QTest::newRow("room just enough") << 620 << 220 << 220;
+        QTest::newRow("list gives way first") << 560 << 220 << 160;
+        QTest::newRow("list keeps three rows") << 480 << 220 << 132;
+        QTest::newRow("then the editor") << 300 << 220 << 132;
+        QTest::newRow("too short for both") << 200 << 220 << 132;
+        QTest::newRow("tall list kept with room") << 900 << 480 << 480;
+        QTest::newRow("tall list gives way") << 700 << 480 << 300;
+        QTest::newRow("wanted below the least") << 900 << 40 << 132;
+        QTest::newRow("nothing to share") << 0 << 220 << 0;
+    }
+
+    // The list keeps the height the user gave it while the editor gets the
+    // room its first page needs; on a shorter panel the list gives way first,
+    // down to three rows, and only then the editor.
+    void objectToolsSplit()
+    {
+        QFETCH(int, total);
+        QFETCH(int, wanted);
+        QFETCH(int, list);
+        ObjectToolsSplitNeeds needs;
+        needs.wantedList = wanted;
+        needs.minimumList = 132;
+        needs.editorWants = 400;
+        needs.editorMinimum = 120;
+        const ObjectToolsSplit split = splitObjectTools(total, needs);
+        QCOMPARE(split.list, list);
+        QCOMPARE(split.list + split.editor, total);
+    }
+
+    void objectListHeightStored()
+    {
+        QSettings store;
+        store.remove(QStringLiteral("EditorPage"));
+        QCOMPARE(readObjectListHeight(store), 0);
+        writeObjectListHeight(store, 310);
+        QCOMPARE(readObjectListHeight(store), 310);
+        QCOMPARE(store.value(QStringLiteral("EditorPage/objectListHeight")).toInt(), 310);
+        // The window's own group keeps its eleven switches.
+        store.beginGroup(QStringLiteral("MainWindow"));
+        QVERIFY(!store.childKeys().contains(QStringLiteral("objectListHeight")));
+        store.endGroup();
+        store.setValue(QStringLiteral("EditorPage/objectListHeight"), QStringLiteral("tall"));
+        QCOMPARE(readObjectListHeight(store), 0);
+        store.setValue(QStringLiteral("EditorPage/objectListHeight"), -5);
+        QCOMPARE(readObjectListHeight(store), 0);
     }
 };
 

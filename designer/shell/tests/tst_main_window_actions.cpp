@@ -26,11 +26,14 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -863,6 +866,47 @@ private slots:
         QVERIFY(next.findChild<QToolBar *>("pageBar")->isVisible());
         QVERIFY(next.action("viewObjectToolsPanel")->isChecked());
         QVERIFY(!next.action("viewEditorToolBar")->isChecked());
+    }
+
+    // The list height the user drags to is stored when the window closes.
+    void objectListHeightSurvivesTheWindow()
+    {
+        QSettings().remove("EditorPage");
+        RecordingPrompter prompter; // closing asks nothing of an unchanged label
+        int dragged = 0;
+        {
+            MainWindow w;
+            w.setModel(new model::Model());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            auto *splitter = w.findChild<QSplitter *>("objectToolsSplitter");
+            QVERIFY(splitter);
+            const int before = splitter->sizes().constFirst();
+            QSplitterHandle *handle = splitter->handle(1);
+            const QPoint grip = handle->rect().center();
+            QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+            QMouseEvent move(QEvent::MouseMove, grip + QPoint(0, 60), handle->mapToGlobal(grip + QPoint(0, 60)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(handle, &move);
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(0, 60));
+            dragged = splitter->sizes().constFirst();
+            QCOMPARE(dragged, before + 60);
+            w.model()->clearModified();
+            QVERIFY2(w.close(), qPrintable(prompter.calls.isEmpty() ? QString() : prompter.calls.constFirst().text));
+        }
+        QCOMPARE(QSettings().value("EditorPage/objectListHeight").toInt(), dragged);
+
+        // The next window's panel is too short for the list and the editor's
+        // first page: the list gives way, down to three rows.
+        MainWindow next;
+        next.setModel(new model::Model());
+        next.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        auto *splitter = next.findChild<QSplitter *>("objectToolsSplitter");
+        QVERIFY(splitter->sizes().constLast() < next.findChild<ObjectEditor *>()->heightForFirstPages());
+        QCOMPARE(splitter->sizes().constFirst(), next.findChild<QListView *>("objectList")->minimumHeight());
+        QVERIFY(splitter->sizes().constFirst() >= 3 * 44);
+        next.model()->clearModified();
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -697,6 +698,59 @@ private slots:
         const model::ModelObject *added = doc->objectList().last();
         QVERIFY(added->isSelected());
         QVERIFY(inView(added->id()));
+    }
+
+    void selectionsOutsideTheListComeIntoView_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("canvas click") << QStringLiteral("click");
+        QTest::newRow("rubber band") << QStringLiteral("band");
+        QTest::newRow("undo that selects") << QStringLiteral("undo");
+    }
+
+    // The row of an object selected on the canvas or by undo, far down a
+    // long list, is scrolled into view; a click in the list moves nothing.
+    void selectionsOutsideTheListComeIntoView()
+    {
+        QFETCH(QString, how);
+        MainWindow w;
+        Panel p(w);
+        w.setModel(makeBigDocument(60));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        model::Model *doc = w.model();
+        const auto inView = [&p](int objectId) {
+            for (int i = 0; i < p.count(); ++i)
+                if (p.row(i).data(256).toInt() == objectId)
+                    return p.list->viewport()->rect().contains(p.list->visualRect(p.row(i)));
+            return false;
+        };
+        if (how == "undo") {
+            doc->selectObject(doc->objectList().last());
+            QCoreApplication::processEvents();
+            w.undoRedoModel()->checkpoint(QStringLiteral("Delete"));
+            doc->deleteSelection();
+            QCoreApplication::processEvents();
+        }
+        p.list->scrollToTop();
+        QVERIFY(!inView(doc->objectList().last()->id()));
+        if (how == "click")
+            doc->selectObject(doc->objectList().last()); // what a click on the canvas does
+        else if (how == "band")
+            doc->selectObjects({doc->objectList().at(40), doc->objectList().at(50), doc->objectList().last()});
+        else
+            w.editUndo();
+        QCoreApplication::processEvents();
+        QVERIFY(doc->objectList().last()->isSelected());
+        QVERIFY(inView(doc->objectList().at(how == "band" ? 40 : doc->objectList().size() - 1)->id()));
+
+        // A click on a shown row keeps the list where it is.
+        p.list->scrollToTop();
+        const int top = p.list->verticalScrollBar()->value();
+        QTest::mouseClick(p.list->viewport(), Qt::LeftButton, {}, p.centre(p.row(1)));
+        QCoreApplication::processEvents();
+        QVERIFY(doc->objectList().at(1)->isSelected());
+        QCOMPARE(p.list->verticalScrollBar()->value(), top);
     }
 
     void screenshot()

@@ -30,9 +30,11 @@
 #include "services/UsersRoles.h"
 #include "shell/MainWindow.h"
 #include "shell/ModernStyle.h"
+#include "shell/ObjectToolsSplit.h"
 #include "shell/Startup.h"
 #include "shell/UsersRolesDialog.h"
 #include "views/EditVariableDialog.h"
+#include "views/SelectProductDialog.h"
 #include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -55,6 +57,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -79,6 +82,8 @@ using namespace orvo::test;
 namespace {
 
 const char *const kChildMarker = "ORVO_REAL_DISPLAY_CHILD";
+// The interface language of the child, when not English.
+const char *const kLanguageVariable = "ORVO_REAL_DISPLAY_LANGUAGE";
 const QSize kLargestMinimum(1280, 720);
 
 QString screenshotPath(const QString &name)
@@ -263,6 +268,18 @@ class RealDisplay : public QObject
 
     LabelEditor *canvas() { return window()->findChild<LabelEditor *>(); }
 
+    // The window made as large as a screen of that size lets it be; the
+    // size it was shown with comes back when the guard goes.
+    auto fillScreen(const QSize &screen)
+    {
+        window()->resize(screen.boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
+        settle();
+        return qScopeGuard([this] {
+            window()->resize(mShownSize);
+            settle();
+        });
+    }
+
     // The edit page with one box selected and the keyboard on the canvas.
     void focusCanvasOnABox()
     {
@@ -340,11 +357,12 @@ private slots:
         }
 
         if (page == "edit") {
-            // The object list keeps five rows; the object editor scrolls
+            // The object list keeps a few rows; the object editor scrolls
             // inside the panel instead of moving the label.
             const auto *list = window()->findChild<QWidget *>(QStringLiteral("objectList"));
             QVERIFY(list);
-            QVERIFY2(list->height() >= 5 * kObjectListRowHeight, qPrintable(QString::number(list->height())));
+            QVERIFY2(list->height() >= kObjectListMinimumRows * kObjectListRowHeight,
+                     qPrintable(QString::number(list->height())));
             auto *editor = window()->findChild<ObjectEditor *>();
             QVERIFY(editor && scrollAreaOfViewport(editor->parentWidget()));
             if (mLabelX0 < 0) {
@@ -361,10 +379,173 @@ private slots:
             QVERIFY2(unnamed.isEmpty(), qPrintable(joined(unnamed)));
         }
 
+        // What a screen reader reads: no access letters, no unnamed field.
+        const QStringList unread = accessibleTreeProblems(window());
+        QVERIFY2(unread.isEmpty(), qPrintable(joined(unread)));
+
         if (kind == "text") {
             QString why;
             QVERIFY2(saveScreenshot(window(), page + QStringLiteral("-page"), &why), qPrintable(why));
         }
+    }
+
+    void objectEditorShowsTheMainValue_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("kind");
+        for (const QSize &screen : {QSize(1366, 768), QSize(1280, 720)})
+            for (const char *kind : {"text", "box", "line", "ellipse", "image", "barcode"})
+                QTest::addRow("%dx%d/%s", screen.width(), screen.height(), kind)
+                    << screen << QString::fromLatin1(kind);
+    }
+
+    // On a laptop screen the object editor shows its first page down to the
+    // value the user came for without scrolling: the list gives way first.
+    void objectEditorShowsTheMainValue()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, kind);
+        const auto restore = fillScreen(screen);
+        showPage("edit");
+        model::Model *doc = window()->model();
+        doc->unselectAll();
+        doc->selectObject(firstObjectOfKind(doc, kind));
+        settle();
+
+        auto *editor = window()->findChild<ObjectEditor *>();
+        auto *area = window()->findChild<QScrollArea *>(QStringLiteral("objectEditorScrollArea"));
+        QVERIFY(editor && area);
+        area->verticalScrollBar()->setValue(0);
+        settle();
+        Ui_ObjectEditor &ui = editor->ui();
+        QCOMPARE(ui.notebook->currentIndex(), 0);
+        QList<QWidget *> fields;
+        if (kind == "text")
+            fields = {ui.textFontFamilyCombo, ui.textEdit};
+        else if (kind == "barcode")
+            fields = {ui.barcodeStyleButton, ui.barcodeDataEdit};
+        else if (kind == "image")
+            fields = {ui.imageFilenameLineEdit, ui.imageBrowseButton};
+        else if (kind == "line")
+            fields = {ui.lineWidthSpin, ui.lineColorButton};
+        else
+            fields = {ui.lineColorButton, ui.fillColorButton};
+        QStringList problems;
+        const QRect view = area->viewport()->rect();
+        for (QWidget *field : fields) {
+            const QRect place(field->mapTo(area->viewport(), QPoint(0, 0)), field->size());
+            if (!field->isVisible() || !view.contains(place))
+                problems << QStringLiteral("%1 at %2 lies outside the editor's %3")
+                                .arg(field->objectName(), rectText(place), rectText(view));
+        }
+        // A text field shows a few lines at least.
+        for (QWidget *text : {static_cast<QWidget *>(ui.textEdit), static_cast<QWidget *>(ui.barcodeDataEdit)})
+            if (fields.contains(text) && text->height() < 3 * text->fontMetrics().lineSpacing())
+                problems << QStringLiteral("%1 is only %2 px high").arg(text->objectName()).arg(text->height());
+        const auto *list = window()->findChild<QWidget *>(QStringLiteral("objectList"));
+        if (list->height() < kObjectListMinimumRows * kObjectListRowHeight)
+            problems << QStringLiteral("the object list is squeezed to %1 px").arg(list->height());
+        if (!problems.isEmpty() || kind == "text") {
+            QString why;
+            const QString name = QStringLiteral("editor-%1-%2x%3").arg(kind).arg(screen.width()).arg(screen.height());
+            QVERIFY2(saveScreenshot(window(), name, &why), qPrintable(why));
+        }
+        doc->unselectAll();
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+    }
+
+    void canvasClickRevealsTheRow_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1280x720") << QSize(1280, 720);
+    }
+
+    // A click on the sample's last object, the Code 39 barcode, scrolls its
+    // row of the object list into view.
+    void canvasClickRevealsTheRow()
+    {
+        QFETCH(QSize, screen);
+        const auto restore = fillScreen(screen);
+        showPage("edit");
+        model::Model *doc = window()->model();
+        doc->unselectAll();
+        window()->viewZoomToFit();
+        settle();
+        model::ModelObject *code = nullptr;
+        for (model::ModelObject *object : doc->objectList())
+            if (object->bcStyle().id() == QLatin1String("code39"))
+                code = object;
+        QVERIFY(code);
+        auto *list = window()->findChild<QListView *>(QStringLiteral("objectList"));
+        QVERIFY(list);
+        list->scrollToTop();
+        settle();
+        const auto rowOf = [list](const model::ModelObject *object) {
+            for (int i = 0; i < list->model()->rowCount(); ++i)
+                if (list->model()->index(i, 0).data(Qt::UserRole).toInt() == object->id())
+                    return list->model()->index(i, 0);
+            return QModelIndex();
+        };
+        const auto inView = [list](const QModelIndex &row) {
+            return list->viewport()->rect().contains(list->visualRect(row));
+        };
+        QVERIFY2(!inView(rowOf(code)), "the list shows every row: nothing to scroll");
+
+        LabelEditor *editor = canvas();
+        const QPointF centre((code->x0() + code->w() * 0.5).pt(), (code->y0() + code->h() * 0.5).pt());
+        const QPoint pixel(int((centre.x() + editor->x0().pt()) * editor->scale()),
+                           int((centre.y() + editor->y0().pt()) * editor->scale()));
+        window()->activateWindow();
+        QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, pixel);
+        settle();
+        QVERIFY(code->isSelected());
+        QCOMPARE(doc->getSelection().size(), 1);
+        const QModelIndex row = rowOf(code);
+        QVERIFY(row.isValid());
+        QVERIFY2(inView(row), qPrintable(rectText(list->visualRect(row)) + QStringLiteral(" outside ")
+                                         + rectText(list->viewport()->rect())));
+        doc->unselectAll();
+        settle();
+    }
+
+    // The categories of the product dialog show whole or shortened with the
+    // whole name as tool tip, never cut at the edge; in Japanese too (the
+    // program runs this row once more in Japanese).
+    void productCategoriesFit()
+    {
+        SelectProductDialog dialog(window());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *area = dialog.findChild<QScrollArea *>(QStringLiteral("categoriesScrollArea"));
+        QVERIFY(area);
+        dialog.findChild<QTabWidget *>(QStringLiteral("modeNotebook"))->setCurrentIndex(0);
+        settle();
+        QStringList problems = accessibleTreeProblems(&dialog) + unnamedInputs(&dialog);
+        bool folderLabels = false;
+        const QRect view = area->viewport()->rect();
+        for (QCheckBox *check : area->widget()->findChildren<QCheckBox *>()) {
+            const QString name = check->accessibleName();
+            folderLabels = folderLabels || name == QStringLiteral("ファイルフォルダー用ラベル");
+            // The list scrolls up and down, never sideways.
+            const QRect place(check->mapTo(area->viewport(), QPoint(0, 0)), check->size());
+            if (place.left() < view.left() || place.right() > view.right())
+                problems << QStringLiteral("\"%1\" at %2 is cut by %3").arg(name, rectText(place), rectText(view));
+            const bool whole = check->text() == name;
+            const int needed = check->sizeHint().width();
+            if (whole && check->width() < needed - 2)
+                problems << QStringLiteral("\"%1\" needs %2 px of %3").arg(name).arg(needed).arg(check->width());
+            if (!whole && (check->toolTip() != name || !check->text().endsWith(QChar(0x2026))))
+                problems << QStringLiteral("\"%1\" shows \"%2\" with the tool tip \"%3\"")
+                                .arg(name, check->text(), check->toolTip());
+        }
+        const bool japanese = qEnvironmentVariable(kLanguageVariable) == QLatin1String("ja");
+        QVERIFY(folderLabels || !japanese);
+        QString why;
+        QVERIFY2(saveScreenshot(&dialog, QStringLiteral("product-dialog") + (japanese ? QStringLiteral("-ja") : QString()), &why),
+                 qPrintable(why));
+        dialog.reject();
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
     }
 
     // Starting the first object makes the object editor show its pages; the
@@ -1012,11 +1193,15 @@ private slots:
 namespace {
 
 // Runs this program again on a new X server; returns its exit code.
-int runUnderXvfb(const QStringList &arguments, const QByteArray &desktop)
+int runUnderXvfb(const QStringList &arguments, const QByteArray &desktop, const QString &language = QString())
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kChildMarker), QStringLiteral("1"));
+    if (language.isEmpty())
+        env.remove(QString::fromLatin1(kLanguageVariable));
+    else
+        env.insert(QString::fromLatin1(kLanguageVariable), language);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // The desktop chooses the platform theme and with it the key scheme.
     env.remove(QStringLiteral("KDE_FULL_SESSION"));
@@ -1062,6 +1247,12 @@ int main(int argc, char *argv[])
                 std::fflush(stdout);
                 status |= runUnderXvfb(keyRows, desktop);
             }
+            // Japanese: the longest captions, and access letters in brackets.
+            std::printf("In Japanese:\n");
+            std::fflush(stdout);
+            status |= runUnderXvfb({QStringLiteral("productCategoriesFit"), QStringLiteral("mainWindowPages"),
+                                    QStringLiteral("objectEditorShowsTheMainValue")},
+                                   QByteArray(), QStringLiteral("ja"));
         }
         return status;
     }
@@ -1069,6 +1260,18 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("ORVO");
     QCoreApplication::setApplicationName("orvo-quillmark");
+    // Installed before the template database reads its translated names.
+    QTranslator catalogues[2];
+    const QString language = qEnvironmentVariable(kLanguageVariable);
+    if (!language.isEmpty()) {
+        const QString folder = model::FileUtil::translationsDir().canonicalPath();
+        const QLocale locale = localeForLanguageCode(language);
+        if (!installTranslator(app, catalogues[0], locale, QStringLiteral("vestra"), folder)
+            || !installTranslator(app, catalogues[1], locale, QStringLiteral("templates"), folder)) {
+            qCritical("no %s catalogues in %s", qPrintable(language), qPrintable(folder));
+            return 1;
+        }
+    }
     QIcon::setThemeName("vestra-flat");
     ModernStyle::apply(app);
     model::Settings::init();
