@@ -306,6 +306,7 @@ void Model::setMerge(merge::Merge *merge)
     if (merge == mMerge.data())
         return;
     mUnavailableMergeType.clear();
+    mUnavailableMergeSource.clear();
     mMerge.reset(merge);
     connect(merge, &merge::Merge::sourceChanged, this, &Model::onMergeSourceChanged);
     connect(merge, &merge::Merge::selectionChanged, this, &Model::onMergeSelectionChanged);
@@ -361,6 +362,8 @@ void Model::restore(const Model *savedModel)
 
     mVariables.copy(savedModel->mVariables);
     mMerge = savedModel->mMerge;
+    mUnavailableMergeType = savedModel->mUnavailableMergeType;
+    mUnavailableMergeSource = savedModel->mUnavailableMergeSource;
 
     ++mRevision;
     emit changed();

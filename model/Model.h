@@ -106,10 +106,16 @@ public:
     // Takes ownership; null stands for no data source (a new None source).
     void setMerge(merge::Merge *merge);
     // The merge type stored in the project file when no registered source
-    // reads it (the document then holds a None source); empty otherwise.
-    // Cleared by setMerge.
+    // reads it (the document then holds a None source), and its source file
+    // as an absolute path; empty otherwise. Saving writes them back as they
+    // were. Cleared by setMerge.
     QString unavailableMergeType() const { return mUnavailableMergeType; }
-    void setUnavailableMergeType(const QString &type) { mUnavailableMergeType = type; }
+    QString unavailableMergeSource() const { return mUnavailableMergeSource; }
+    void setUnavailableMergeType(const QString &type, const QString &source = QString())
+    {
+        mUnavailableMergeType = type;
+        mUnavailableMergeSource = source;
+    }
 
     // Draws the visible objects, as if the painter were translated by origin,
     // and puts the painter's state back.
@@ -267,6 +273,7 @@ private:
     Variables mVariables;
     QSharedPointer<merge::Merge> mMerge;
     QString mUnavailableMergeType;
+    QString mUnavailableMergeSource;
     std::unique_ptr<PictureBudget> mPictures;
 };
 

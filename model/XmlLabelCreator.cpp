@@ -331,6 +331,15 @@ void XmlLabelCreator::createMergeNode(QDomElement &parent, const Model *model)
 void XmlLabelCreator::createMergeNode(QDomElement &parent, const Model *model, const QDir &dir)
 {
     const merge::Merge *source = model->merge();
+    if ((!source || qobject_cast<const merge::None *>(source)) && !model->unavailableMergeType().isEmpty()) {
+        // A source no installed plugin reads is kept as the file stored it.
+        QDomElement node = appendElement(parent, QStringLiteral("Merge"));
+        XmlUtil::setStringAttr(node, QStringLiteral("type"), model->unavailableMergeType());
+        if (!model->unavailableMergeSource().isEmpty())
+            XmlUtil::setStringAttr(node, QStringLiteral("src"),
+                                   relativeName(model, dir, model->unavailableMergeSource()));
+        return;
+    }
     if (!source || qobject_cast<const merge::None *>(source))
         return;
     QDomElement node = appendElement(parent, QStringLiteral("Merge"));

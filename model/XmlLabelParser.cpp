@@ -461,7 +461,8 @@ void XmlLabelParser::parseMergeNode(const QDomElement &node, Model *model)
         source->setSource(QDir::cleanPath(model->dir().absoluteFilePath(src)));
     model->setMerge(source);
     if (!type.isEmpty() && source->id() != type)
-        model->setUnavailableMergeType(type);
+        model->setUnavailableMergeType(
+            type, src.isEmpty() ? QString() : QDir::cleanPath(model->dir().absoluteFilePath(src)));
 }
 
 void XmlLabelParser::parseGroupNamesNode(const QDomElement &node, Model *model)

@@ -368,7 +368,8 @@ void XmlLabelParser_3::parseMergeNode(const QDomElement &node, Model *model)
     merge->setSource(src);
     model->setMerge(merge);
     if (!type.isEmpty() && merge->id() != type)
-        model->setUnavailableMergeType(type);
+        model->setUnavailableMergeType(
+            type, src.isEmpty() ? QString() : QDir::cleanPath(model->dir().absoluteFilePath(src)));
 }
 
 void XmlLabelParser_3::parseDataNode(const QDomElement &node, DataCache &data)

@@ -389,6 +389,42 @@ private slots:
         QCOMPARE(again->objectList().size(), 1);
     }
 
+    // A merge type no installed plugin reads (a spreadsheet without its
+    // plugin) opens as no merge, and saving keeps the stored type and file,
+    // also from an undo copy and under another folder.
+    void unreadableMergeTypeIsKeptOnSave()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("data")) && QDir().mkpath(dir.filePath("elsewhere")));
+        const QString original = dir.filePath("shop.orvo");
+        QFile file(original);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Vestra-document version=\"4.0\"><Objects>"
+                   "<Object-box x=\"1pt\" y=\"2pt\" w=\"3pt\" h=\"4pt\"/></Objects>"
+                   "<Merge type=\"plugin:com.example.missing\" src=\"data/items.xlsx\"/>"
+                   "</Vestra-document>");
+        file.close();
+
+        std::unique_ptr<Model> model(XmlLabelParser::readFile(original));
+        QVERIFY(model);
+        QCOMPARE(model->unavailableMergeType(), QStringLiteral("plugin:com.example.missing"));
+        std::unique_ptr<Model> copy(model->save());
+        model->restore(copy.get());
+
+        const QString moved = dir.filePath("elsewhere/shop.orvo");
+        QVERIFY(XmlLabelCreator::writeFile(model.get(), moved));
+        const QDomElement merge = parse(readBytes(moved)).documentElement().firstChildElement("Merge");
+        QCOMPARE(merge.attribute("type"), QStringLiteral("plugin:com.example.missing"));
+        QCOMPARE(QDir::cleanPath(QDir(dir.filePath("elsewhere")).absoluteFilePath(merge.attribute("src"))),
+                 QDir::cleanPath(dir.filePath("data/items.xlsx")));
+
+        // Choosing another source drops the stored one.
+        model->setMerge(nullptr);
+        QByteArray out;
+        XmlLabelCreator::writeBuffer(model.get(), out);
+        QVERIFY(parse(out).documentElement().firstChildElement("Merge").isNull());
+    }
+
     void emptyDocument()
     {
         Model model;
