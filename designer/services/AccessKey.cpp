@@ -63,6 +63,11 @@ QString withoutAccessKey(const QString &caption)
     return out.trimmed();
 }
 
+QString inMenuEntry(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 bool hasAccessKeyMark(const QString &text)
 {
     for (int i = 0; i + 1 < text.size(); ++i) {

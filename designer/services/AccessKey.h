@@ -11,6 +11,10 @@ namespace vestra {
 // a doubled "&&" stands for one "&".
 QString withoutAccessKey(const QString &caption);
 
+// A plain word placed into a menu entry ("Undo %1"): each "&" doubled so that
+// it shows as itself and takes no access letter.
+QString inMenuEntry(const QString &text);
+
 // True when the text still holds an access-letter "&": one not doubled and
 // followed by a letter or digit.
 bool hasAccessKeyMark(const QString &text);

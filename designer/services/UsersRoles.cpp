@@ -1,6 +1,6 @@
 #include "services/UsersRoles.h"
 
-#include "services/ActionText.h"
+#include "services/AccessKey.h"
 #include "services/Prompter.h"
 
 #include "model/Settings.h"
@@ -229,7 +229,7 @@ bool activeOperatorHasPermission(const QString &permission)
 bool requireActiveOperatorPermission(QWidget *parent, const QString &permission,
                                      const QString &entryText)
 {
-    const QString actionLabel = withoutAccessLetter(entryText);
+    const QString actionLabel = withoutAccessKey(entryText);
     if (activeOperatorHasPermission(permission))
         return true;
 

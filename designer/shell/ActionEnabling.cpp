@@ -1,7 +1,7 @@
 #include "shell/ActionEnabling.h"
 
 #include "canvas/UndoRedoModel.h"
-#include "services/ActionText.h"
+#include "services/AccessKey.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
 

@@ -1,6 +1,6 @@
 // Menu entry texts reused as plain words and plain words put into entries.
 
-#include "services/ActionText.h"
+#include "services/AccessKey.h"
 #include "tests/support/TestMain.h"
 
 #include <QKeySequence>
@@ -28,7 +28,7 @@ private slots:
     void withoutAccessLetter()
     {
         QFETCH(QString, entry);
-        QTEST(vestra::withoutAccessLetter(entry), "plain");
+        QTEST(withoutAccessKey(entry), "plain");
     }
 
     // A description with "&" shows as itself in "Undo %1" and takes no letter
@@ -37,7 +37,7 @@ private slots:
     {
         const QString entry = QStringLiteral("&Annuler %1").arg(inMenuEntry(QStringLiteral("Users & Roles")));
         QCOMPARE(QKeySequence::mnemonic(entry), QKeySequence(Qt::ALT | Qt::Key_A));
-        QCOMPARE(vestra::withoutAccessLetter(entry), QStringLiteral("Annuler Users & Roles"));
+        QCOMPARE(withoutAccessKey(entry), QStringLiteral("Annuler Users & Roles"));
     }
 };
 
