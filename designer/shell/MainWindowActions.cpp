@@ -852,12 +852,14 @@ void MainWindow::addObjectCommandRows(QVBoxLayout *column)
     mObjectListHiddenOnlyCheck->setToolTip(tr("Show only hidden objects"));
     checksRow->addWidget(mObjectListWhiteOnlyCheck);
     checksRow->addWidget(mObjectListHiddenOnlyCheck);
-    checksRow->addStretch();
     // The legend of the list's marks shares the row of the filters.
     auto *legend = new QLabel(tr("W white / X underprint exclusion"));
     legend->setObjectName(QStringLiteral("objectListLegendLabel"));
     legend->setStyleSheet(QStringLiteral("color: #6b747d; padding: 0 6px;"));
-    checksRow->addWidget(legend);
+    // Long translations wrap instead of widening the panel.
+    legend->setWordWrap(true);
+    legend->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    checksRow->addWidget(legend, 1);
     column->addLayout(checksRow);
 }
 
