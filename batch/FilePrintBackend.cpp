@@ -1,5 +1,6 @@
 #include "batch/FilePrintBackend.h"
 
+#include "batch/HandedFolders.h"
 #include "batch/OutputFile.h"
 
 #include <QDateTime>
@@ -89,17 +90,22 @@ bool FilePrintBackend::printFile(const QString &printerId, const QString &filePa
         return fail(QStringLiteral("Unknown file print backend printer."));
     if (filePath.isEmpty())
         return fail(QStringLiteral("Print file path is required."));
-    if (!QFileInfo::exists(filePath))
+    // Files of a folder handed over by descriptor are reached through it;
+    // the names recorded stay those of the folders as given.
+    const QString source = orvo::batch::HandedFolders::ioPath(filePath);
+    if (!QFileInfo::exists(source))
         return fail(QStringLiteral("Print file does not exist."));
     if (settings.copies < 1)
         return fail(QStringLiteral("Print copies must be at least 1."));
     if (mSpoolDirectory.isEmpty())
         return fail(QStringLiteral("File print spool directory is required."));
-    if (!QDir().mkpath(mSpoolDirectory) || !QFileInfo(mSpoolDirectory).isDir())
+    const bool handed = orvo::batch::HandedFolders::isHanded(mSpoolDirectory);
+    if (!handed && (!QDir().mkpath(mSpoolDirectory) || !QFileInfo(mSpoolDirectory).isDir()))
         return fail(QStringLiteral("Could not create file print spool directory."));
 
     const QString payload = nextOutputPath(printerId, filePath);
-    const QString payloadTemp = payload + QStringLiteral(".tmp");
+    const QString payloadFile = orvo::batch::HandedFolders::ioPath(payload);
+    const QString payloadTemp = payloadFile + QStringLiteral(".tmp");
     QFile::remove(payloadTemp);
     // Every write checked and the copy on the disk before it gets its name:
     // the description that follows says the payload is ready.
@@ -107,18 +113,18 @@ bool FilePrintBackend::printFile(const QString &printerId, const QString &filePa
     {
         QFile out(payloadTemp);
         if (out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            copied = orvo::batch::copyFileContent(filePath, out);
+            copied = orvo::batch::copyFileContent(source, out);
             out.close();
             copied = copied && out.error() == QFileDevice::NoError
-                     && QFileInfo(payloadTemp).size() == QFileInfo(filePath).size();
+                     && QFileInfo(payloadTemp).size() == QFileInfo(source).size();
         }
     }
     if (!copied) {
         QFile::remove(payloadTemp);
         return fail(QStringLiteral("Could not copy print file into spool directory."));
     }
-    QFile::remove(payload);
-    if (!QFile::rename(payloadTemp, payload)) {
+    QFile::remove(payloadFile);
+    if (!QFile::rename(payloadTemp, payloadFile)) {
         QFile::remove(payloadTemp);
         return fail(QStringLiteral("Could not finalize print file in spool directory."));
     }
@@ -131,11 +137,11 @@ bool FilePrintBackend::printFile(const QString &printerId, const QString &filePa
     result.details.insert(QStringLiteral("copies"), settings.copies);
     result.details.insert(QStringLiteral("dpi"), settings.dpi);
     result.details.insert(QStringLiteral("sourcePath"), filePath);
-    result.details.insert(QStringLiteral("payloadSizeBytes"), qint64(QFileInfo(payload).size()));
+    result.details.insert(QStringLiteral("payloadSizeBytes"), qint64(QFileInfo(payloadFile).size()));
 
     const QString description = payload + QStringLiteral(".job.json");
     if (!writeJobMetadata(description, printerId, filePath, settings, result)) {
-        QFile::remove(payload);
+        QFile::remove(payloadFile);
         result = PrintResult();
         return fail(QStringLiteral("Could not write file print spool job metadata."));
     }
@@ -166,7 +172,8 @@ bool FilePrintBackend::writeJobMetadata(const QString &descriptionPath, const QS
     job.insert(QStringLiteral("schemaVersion"), QStringLiteral("1.0"));
     job.insert(QStringLiteral("sourcePath"), sourcePath);
 
-    const QString temp = descriptionPath + QStringLiteral(".tmp");
+    const QString descriptionFile = orvo::batch::HandedFolders::ioPath(descriptionPath);
+    const QString temp = descriptionFile + QStringLiteral(".tmp");
     QFile::remove(temp);
     QFile file(temp);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -178,8 +185,8 @@ bool FilePrintBackend::writeJobMetadata(const QString &descriptionPath, const QS
         QFile::remove(temp);
         return false;
     }
-    QFile::remove(descriptionPath);
-    if (!QFile::rename(temp, descriptionPath)) {
+    QFile::remove(descriptionFile);
+    if (!QFile::rename(temp, descriptionFile)) {
         QFile::remove(temp);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "batch/OutputFile.h"
 
+#include "batch/HandedFolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -131,6 +133,15 @@ bool OutputFile::prepare()
     const QFileInfo info(mTarget);
     // The printer tells a PDF by the file name's suffix: the temporary name keeps it.
     const QString suffix = info.suffix().isEmpty() ? QStringLiteral(".tmp") : QStringLiteral(".tmp.") + info.suffix();
+    // In a folder handed over by descriptor the file is written through the
+    // descriptor; whatever has the name there is replaced, never followed.
+    const QString handed = HandedFolders::ioPath(info.absoluteFilePath());
+    if (!mStream && handed != info.absoluteFilePath()) {
+        mFinalPath = handed;
+        const QFileInfo final(mFinalPath);
+        mTempPath = createUniqueFile(final.absolutePath(), QLatin1Char('.') + final.fileName() + QLatin1Char('-'), suffix);
+        return !mTempPath.isEmpty();
+    }
     if (info.exists() && !info.isFile())
         mStream = true;
     if (mStream) {

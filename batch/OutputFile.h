@@ -37,6 +37,9 @@ public:
     // Creates the temporary file; false when that is not possible.
     bool prepare();
     QString printPath() const { return mTempPath; }
+    // Where the committed file can be read: the target, or its path through
+    // the descriptor of a handed folder (HandedFolders).
+    QString writtenPath() const { return mFinalPath.isEmpty() ? mTarget : mFinalPath; }
     // Whether the target names a PDF document (suffix "pdf" in any case).
     bool isPdf() const;
     // Checks the temporary file and moves it to the target; false on any failure.

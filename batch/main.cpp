@@ -2,6 +2,7 @@
 // PDF file, from the command line; can hand the result to a file print spool.
 
 #include "batch/AutomationJob.h"
+#include "batch/HandedFolders.h"
 #include "batch/OutputFile.h"
 #include "batch/PrintBackend.h"
 
@@ -93,6 +94,15 @@ struct Options
                                               tr("Limit automation preview to <n> expanded records. (Default=10)"),
                                               tr("n"), QStringLiteral("10")};
     QCommandLineOption versionDetails{{"V", "Version"}, tr("More detailed version information.")};
+    // For a calling program: the folders of the output file and of the spool
+    // are open already as these inherited descriptors, and are written
+    // through them only (not shown in the help).
+    QCommandLineOption outputDirFd{QStringLiteral("output-dir-fd"),
+                                   QStringLiteral("The folder of the output file is open as descriptor <n>."),
+                                   QStringLiteral("n")};
+    QCommandLineOption fileSpoolDirFd{QStringLiteral("file-spool-dir-fd"),
+                                      QStringLiteral("The file print spool directory is open as descriptor <n>."),
+                                      QStringLiteral("n")};
 
     // The default printer is looked up only for the help text: asking the
     // printing system costs time and memory that file output does not need.
@@ -101,13 +111,15 @@ struct Options
         const QString defaultPrinter = describeDefaultPrinter ? QPrinterInfo::defaultPrinterName() : QString();
         printer.setDescription(tr("Send output to <printer>. (Default=\"%1\")").arg(defaultPrinter));
         printer.setDefaultValue(defaultPrinter);
+        outputDirFd.setFlags(QCommandLineOption::HiddenFromHelp);
+        fileSpoolDirFd.setFlags(QCommandLineOption::HiddenFromHelp);
     }
 
     QList<QCommandLineOption> list() const
     {
         return {printer, input, output, fileSpoolDir, sheets, copies, collate, group,
                 first, outlines, cropMarks, reverse, define, automationJob,
-                automationPreview, automationPreviewLimit};
+                automationPreview, automationPreviewLimit, outputDirFd, fileSpoolDirFd};
     }
 };
 
@@ -602,6 +614,30 @@ int main(int argc, char **argv)
     if (parser.isSet(options.fileSpoolDir) && parser.value(options.output) == QLatin1String("-")) {
         qWarning() << "Error: --file-spool-dir cannot spool output written to stdout.";
         return -1;
+    }
+    if (parser.isSet(options.outputDirFd)) {
+        QString error;
+        if (!parser.isSet(options.output) || parser.value(options.output) == QLatin1String("-")) {
+            qWarning() << "Error: --output-dir-fd requires --output with a file name.";
+            return -1;
+        }
+        if (!orvo::batch::HandedFolders::add(QFileInfo(parser.value(options.output)).absolutePath(),
+                                             parser.value(options.outputDirFd), error)) {
+            qWarning() << "Error: --output-dir-fd:" << error;
+            return -1;
+        }
+    }
+    if (parser.isSet(options.fileSpoolDirFd)) {
+        QString error;
+        if (!parser.isSet(options.fileSpoolDir)) {
+            qWarning() << "Error: --file-spool-dir-fd requires --file-spool-dir.";
+            return -1;
+        }
+        if (!orvo::batch::HandedFolders::add(parser.value(options.fileSpoolDir), parser.value(options.fileSpoolDirFd),
+                                             error)) {
+            qWarning() << "Error: --file-spool-dir-fd:" << error;
+            return -1;
+        }
     }
     if (parser.isSet(options.automationPreview) && !parser.isSet(options.automationJob)) {
         qWarning() << "Error: --automation-preview requires --automation-job.";

@@ -4,6 +4,7 @@
 #include "server/Workspace.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -192,6 +194,119 @@ bool WorkspaceFolder::stillAtPath(QString *problem) const
         *problem = swappedText(m_path);
     reportOnce(swappedText(m_path));
     return false;
+}
+
+QList<FolderEntry> entriesAt(const WorkspaceFolder &folder)
+{
+    QList<FolderEntry> entries;
+    if (!folder.isOpen())
+        return entries;
+#ifdef Q_OS_UNIX
+    // The listing reads a descriptor of its own, from the folder's start.
+    const int fd = ::openat(folder.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return entries;
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return entries;
+    }
+    while (const dirent *item = ::readdir(dir)) {
+        const QString name = QFile::decodeName(item->d_name);
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        FolderEntry entry;
+        entry.name = name;
+        struct stat status;
+        if (::fstatat(folder.descriptor(), item->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+            entry.regular = S_ISREG(status.st_mode);
+            entry.modifiedMs = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+        }
+        entries.append(entry);
+    }
+    ::closedir(dir);
+#else
+    const QFileInfoList infos = QDir(folder.path()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                                  | QDir::NoDotAndDotDot);
+    for (const QFileInfo &info : infos)
+        entries.append({info.fileName(), info.isFile() && !info.isSymLink(),
+                        info.lastModified().toMSecsSinceEpoch()});
+#endif
+    return entries;
+}
+
+bool isRegularFileAt(const WorkspaceFolder &folder, const QString &name)
+{
+#ifdef Q_OS_UNIX
+    struct stat entry;
+    return folder.isOpen() && plainName(name)
+        && ::fstatat(folder.descriptor(), nativeName(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISREG(entry.st_mode);
+#else
+    const QFileInfo info(folder.filePath(name));
+    return folder.isOpen() && info.isFile() && !info.isSymLink();
+#endif
+}
+
+orvo::files::AppendResult appendFileAt(const WorkspaceFolder &folder, const QString &name, const QByteArray &bytes)
+{
+    using orvo::files::AppendResult;
+#ifdef Q_OS_UNIX
+    if (!folder.isOpen() || !plainName(name))
+        return AppendResult::OpenFailed;
+    // Non-blocking: opening a FIFO for writing would wait for a reader.
+    const int fd = ::openat(folder.descriptor(), nativeName(name).constData(),
+                            O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == ELOOP || errno == ENXIO ? AppendResult::NotRegular : AppendResult::OpenFailed;
+    // A second name of the file (a hard link) would let the append reach a
+    // file elsewhere, as a symbolic link would.
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
+        ::close(fd);
+        return AppendResult::NotRegular;
+    }
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            return AppendResult::WriteFailed;
+        }
+        data += n;
+        left -= n;
+    }
+    return ::close(fd) == 0 ? AppendResult::Ok : AppendResult::WriteFailed;
+#else
+    return folder.isOpen() ? orvo::files::appendToFile(folder.filePath(name), bytes) : AppendResult::OpenFailed;
+#endif
+}
+
+bool readRegularFileAt(const WorkspaceFolder &folder, const QString &name, QByteArray &bytes, QString &error)
+{
+    const QString path = folder.filePath(name);
+#ifdef Q_OS_UNIX
+    if (!folder.isOpen() || !plainName(name)) {
+        error = jobFileProblemText(JobFileProblem::Missing, path);
+        return false;
+    }
+    const int fd = ::openat(folder.descriptor(), nativeName(name).constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = jobFileProblemText(errno == ELOOP ? JobFileProblem::NotRegular : JobFileProblem::Missing, path);
+        return false;
+    }
+    return readOpenedJobFile(fd, path, bytes, error);
+#else
+    if (QFileInfo(path).isSymLink()) {
+        error = jobFileProblemText(JobFileProblem::NotRegular, path);
+        return false;
+    }
+    return readJobFileBytes(path, bytes, error);
+#endif
 }
 
 MoveAtResult moveAt(const WorkspaceFolder &from, const QString &fromName, const WorkspaceFolder &to,

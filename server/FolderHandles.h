@@ -8,6 +8,7 @@
 #include "plugins-api/AtomicFiles.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -53,6 +54,31 @@ private:
     quint64 m_device = 0;
     quint64 m_inode = 0;
 };
+
+// A name of an open folder: whether it is a regular file (a link is not
+// followed) and when it was last modified (UTC, ms since the epoch).
+struct FolderEntry
+{
+    QString name;
+    bool regular = false;
+    qint64 modifiedMs = 0;
+};
+
+// The entries of the open folder ("." and ".." aside), read through its
+// descriptor.
+QList<FolderEntry> entriesAt(const WorkspaceFolder &folder);
+
+// Whether `name` in the open folder is a regular file (not a link to one).
+bool isRegularFileAt(const WorkspaceFolder &folder, const QString &name);
+
+// Appends `bytes` in one write to the file `name` of the open folder, made
+// when missing; never to a link, a file with a second name, a FIFO or a device
+// (NotRegular).
+orvo::files::AppendResult appendFileAt(const WorkspaceFolder &folder, const QString &name, const QByteArray &bytes);
+
+// Reads the regular file `name` of the open folder (never through a link)
+// within the bounds of the job file reader; messages name the file by path.
+bool readRegularFileAt(const WorkspaceFolder &folder, const QString &name, QByteArray &bytes, QString &error);
 
 enum class MoveAtResult { Moved, Taken, Gone, Failed };
 

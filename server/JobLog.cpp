@@ -1,5 +1,7 @@
 #include "server/JobLog.h"
 
+#include "server/FolderHandles.h"
+
 #include "server/JobLogIndex.h"
 #include "server/PassGate.h"
 #include "server/ServerCommon.h"
@@ -82,13 +84,15 @@ bool writeStateFile(const QString &workspace, const QJsonObject &state, QString 
 bool appendJobLog(const QString &workspace, const QJsonObject &record, const QString &eventType,
                   QString &error)
 {
-    // Only into the real logs folder of the workspace.
+    // Only into the real logs folder of the workspace, opened without
+    // following a link and written through, never by its name.
     orvo::files::FolderError folderError = orvo::files::FolderError::None;
-    QString entry;
-    if (orvo::files::folderInside(workspace, QStringLiteral("logs"), false, &folderError, &entry).isEmpty()) {
+    QString problem;
+    WorkspaceFolder logs;
+    if (!logs.open(workspace, QStringLiteral("logs"), &problem, &folderError)) {
         error = QStringLiteral("could not write job log.");
         if (leadsOutside(folderError)) {
-            error += QLatin1Char(' ') + orvo::files::folderErrorText(folderError, entry);
+            error += QLatin1Char(' ') + problem;
             reportOnce(error);
         }
         return false;
@@ -127,7 +131,7 @@ bool appendJobLog(const QString &workspace, const QJsonObject &record, const QSt
     PassGate::instance().computeServing([&] { bytes = compactJson(line); });
     bytes.append('\n');
     const QString path = logPath(workspace);
-    switch (orvo::files::appendToFile(path, bytes)) {
+    switch (appendFileAt(logs, QStringLiteral("jobs.jsonl"), bytes)) {
     case orvo::files::AppendResult::Ok:
         return true;
     case orvo::files::AppendResult::NotRegular:

@@ -3,7 +3,9 @@
 #include <QProcess>
 
 #ifdef Q_OS_UNIX
+#include <array>
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -12,12 +14,21 @@
 
 namespace orvo::server {
 
-void makeChildEndWithServer(QProcess &child)
+void makeChildEndWithServer(QProcess &child, const QList<int> &inherited)
 {
 #ifdef Q_OS_UNIX
     const pid_t server = ::getpid();
-    child.setChildProcessModifier([server] {
+    // Copied into a plain array: the child between fork and exec only reads it.
+    std::array<int, 8> keep;
+    keep.fill(-1);
+    for (qsizetype i = 0; i < inherited.size() && i < qsizetype(keep.size()); ++i)
+        keep[size_t(i)] = inherited.at(i);
+    child.setChildProcessModifier([server, keep] {
         ::setpgid(0, 0);
+        for (const int fd : keep) {
+            if (fd >= 0)
+                ::fcntl(fd, F_SETFD, 0);
+        }
 #ifdef Q_OS_LINUX
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         // The server ended before the signal was asked for.
@@ -27,6 +38,7 @@ void makeChildEndWithServer(QProcess &child)
     });
 #else
     Q_UNUSED(child);
+    Q_UNUSED(inherited);
 #endif
 }
 

@@ -4,12 +4,15 @@
 // own, and ended by the system when the server ends (however it ends), so
 // that no renderer goes on to spool a job after the server is gone.
 
+#include <QList>
+
 class QProcess;
 
 namespace orvo::server {
 
-// Call before the child is started.
-void makeChildEndWithServer(QProcess &child);
+// Call before the child is started. The descriptors `inherited` (folders the
+// server opened) stay open in the child under the same numbers.
+void makeChildEndWithServer(QProcess &child, const QList<int> &inherited = {});
 
 // Kills the child and every process of its group.
 void killChildGroup(QProcess &child);

@@ -1,5 +1,7 @@
 #include "server/RenderJournal.h"
 
+#include "server/FolderHandles.h"
+
 #include "server/ServerCommon.h"
 #include "server/Workspace.h"
 
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -17,6 +20,7 @@ namespace orvo::server {
 namespace {
 
 const QString kJournalFormat = QStringLiteral("ORVO_LABEL_SERVER_RENDER_JOURNAL");
+const QString kJournalName = QStringLiteral("render-journal.json");
 
 QJsonObject entryObject(const RenderJournal::Entry &e)
 {
@@ -61,18 +65,21 @@ QString RenderJournal::path() const
 bool RenderJournal::load(QString &error)
 {
     m_entries.clear();
-    const QString file = path();
-    if (file.isEmpty()) {
+    // Read through the logs folder opened without following a link.
+    WorkspaceFolder logs;
+    if (!logs.open(m_workspace, QStringLiteral("logs"))) {
         error = QStringLiteral("could not read render journal: the logs folder is not a folder of the workspace.");
         return false;
     }
-    const QFileInfo info(file);
-    if (!info.exists() && !info.isSymLink())
+    const QString file = logs.filePath(kJournalName);
+    if (!logs.contains(kJournalName))
         return true;
     QJsonObject journal;
+    QByteArray bytes;
     QString readError;
-    if (!readJsonObjectFile(file, journal, readError)
-        || journal.value(QLatin1String("format")).toString() != kJournalFormat) {
+    if (readRegularFileAt(logs, kJournalName, bytes, readError))
+        journal = QJsonDocument::fromJson(bytes).object();
+    if (journal.value(QLatin1String("format")).toString() != kJournalFormat) {
         error = QStringLiteral("could not read render journal '%1'.").arg(file);
         return false;
     }
@@ -86,14 +93,16 @@ bool RenderJournal::load(QString &error)
 
 bool RenderJournal::save(QString &error)
 {
-    const QString file = path();
-    if (file.isEmpty()) {
+    // Written, replaced and removed through the logs folder opened without
+    // following a link, never by its name.
+    WorkspaceFolder logs;
+    if (!logs.open(m_workspace, QStringLiteral("logs"))) {
         error = QStringLiteral("could not write render journal: the logs folder is not a folder of the workspace.");
         return false;
     }
+    const QString file = logs.filePath(kJournalName);
     if (m_entries.isEmpty()) {
-        const QFileInfo info(file);
-        if ((info.exists() || info.isSymLink()) && !QFile::remove(file)) {
+        if (logs.contains(kJournalName) && !removeAt(logs, kJournalName)) {
             error = QStringLiteral("could not write render journal '%1'.").arg(file);
             return false;
         }
@@ -106,7 +115,7 @@ bool RenderJournal::save(QString &error)
     journal.insert(QStringLiteral("format"), kJournalFormat);
     journal.insert(QStringLiteral("schemaVersion"), QStringLiteral("1.0"));
     journal.insert(QStringLiteral("jobs"), jobs);
-    if (writeFileThroughTemporary(file, indentedJson(journal), true) != WriteResult::Ok) {
+    if (writeFileAt(logs, kJournalName, indentedJson(journal), true) != WriteResult::Ok) {
         error = QStringLiteral("could not write render journal '%1'.").arg(file);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "plugins-api/AutomationJobContract.h"
 #include "server/CommandLine.h"
+#include "server/FolderHandles.h"
 #include "server/JobStore.h"
 #include "server/Listings.h"
 #include "server/PassGate.h"
@@ -18,7 +19,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryFile>
 #include <QUuid>
 
@@ -88,7 +92,8 @@ QStringList pictureWarnings(const QString &errorText)
 // Runs the renderer and waits for it in short steps; inside a pass the
 // server serves waiting requests meanwhile. `interrupt` is asked between
 // the steps whether the child must be stopped.
-ChildOutcome runBatchRenderer(const QString &executable, const QStringList &arguments, const QString &outputPath,
+ChildOutcome runBatchRenderer(const QString &executable, const QStringList &arguments,
+                              const std::function<bool()> &outputWritten, const QList<int> &folders,
                               const RenderLimits &limits, const std::function<bool()> &interrupt)
 {
     ChildOutcome outcome;
@@ -101,7 +106,7 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
     child.setStandardOutputFile(QProcess::nullDevice());
     if (capture)
         child.setStandardErrorFile(errors.fileName());
-    makeChildEndWithServer(child);
+    makeChildEndWithServer(child, folders);
     PassGate &gate = PassGate::instance();
     const int step = gate.running() ? gate.sliceMs() : 100;
     QElapsedTimer running;
@@ -140,7 +145,7 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
         }
     }
     outcome.succeeded = !outcome.killed && child.state() == QProcess::NotRunning
-        && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && QFileInfo::exists(outputPath);
+        && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && outputWritten();
     QString errorText;
     if (capture) {
         QFile written(errors.fileName());
@@ -157,15 +162,77 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
     return outcome;
 }
 
-// Removes a rendered PDF, but only one of the workspace's own render folder.
-void removeRenderedOutput(const QDir &root, const QString &outputPath)
+// Removes a rendered PDF, but only one of the workspace's own render folder,
+// through the folder the pass opened.
+void removeRenderedOutput(const WorkspaceFolder &rendered, const QString &outputPath)
 {
-    const QString folder = QFileInfo(root.filePath(QStringLiteral("rendered"))).canonicalFilePath();
     const QFileInfo output(outputPath);
-    if (!folder.isEmpty() && output.isFile() && !output.isSymLink()
-        && QFileInfo(output.absolutePath()).canonicalFilePath() == folder
-        && output.fileName().endsWith(QLatin1String(".pdf")))
-        QFile::remove(outputPath);
+    if (QDir::cleanPath(output.absolutePath()) == rendered.path() && output.fileName().endsWith(QLatin1String(".pdf"))
+        && isRegularFileAt(rendered, output.fileName()))
+        removeAt(rendered, output.fileName());
+}
+
+const QString kUuidPattern = QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+
+// Removes what a stopped or crashed renderer leaves in the server's folders:
+// the hidden "<.output>-<hex>.tmp.pdf" beside its output and, in the spool,
+// the copy "<payload>.tmp" and the description "<payload>.job.json.tmp".
+// With an output name only that render's files; without one every file of
+// these forms. Descriptions count only when written since `since` (or, when
+// it is invalid, before the last minute): others write such names too while
+// they move a spooled job.
+void removeRenderTemporaries(const WorkspaceFolder &rendered, const WorkspaceFolder &spool, const QString &outputName,
+                             const QDateTime &since)
+{
+    const QString output = outputName.isEmpty()
+        ? QStringLiteral("\\d{8}T\\d{9}Z-.+-%1\\.pdf").arg(kUuidPattern)
+        : QRegularExpression::escape(outputName);
+    const QRegularExpression renderTemporary(QStringLiteral("^\\.%1-[0-9a-f]{16}\\.tmp\\.pdf$").arg(output));
+    const QRegularExpression spoolTemporary(
+        QStringLiteral("^\\d{8}T\\d{9}Z-file-spool-%1\\.pdf(\\.job\\.json)?\\.tmp$").arg(kUuidPattern));
+    for (const FolderEntry &entry : entriesAt(rendered)) {
+        if (entry.regular && renderTemporary.match(entry.name).hasMatch())
+            removeAt(rendered, entry.name);
+    }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (const FolderEntry &entry : entriesAt(spool)) {
+        const QRegularExpressionMatch match = spoolTemporary.match(entry.name);
+        if (!entry.regular || !match.hasMatch())
+            continue;
+        const bool description = !match.captured(1).isEmpty();
+        const bool ours = since.isValid() ? entry.modifiedMs >= since.toMSecsSinceEpoch() - 5000
+                                          : entry.modifiedMs < now - 60000;
+        if (!description || ours)
+            removeAt(spool, entry.name);
+    }
+}
+
+// Withdraws what a render spooled for `outputName`: the payload and the
+// description whose source it is.
+void withdrawSpooledOutput(const WorkspaceFolder &spool, const QString &outputName)
+{
+    for (const FolderEntry &entry : entriesAt(spool)) {
+        if (!entry.regular || !entry.name.endsWith(kSidecarSuffix))
+            continue;
+        QByteArray bytes;
+        QString ignored;
+        if (!readRegularFileAt(spool, entry.name, bytes, ignored))
+            continue;
+        const QJsonObject sidecar = QJsonDocument::fromJson(bytes).object();
+        if (QFileInfo(jsonText(sidecar.value(QLatin1String("sourcePath")))).fileName() != outputName)
+            continue;
+        const QString payload = QFileInfo(jsonText(sidecar.value(QLatin1String("payloadPath")))).fileName();
+        if (!payload.isEmpty() && isRegularFileAt(spool, payload))
+            removeAt(spool, payload);
+        removeAt(spool, entry.name);
+    }
+}
+
+// Workspaces whose render folders were swept of temporaries by this process.
+QSet<QString> &sweptWorkspaces()
+{
+    static QSet<QString> swept;
+    return swept;
 }
 
 } // namespace
@@ -200,6 +267,21 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
             }
             return {};
         }
+    }
+    // Held open for the pass: the renderer is handed these folders, and what
+    // it wrote is looked at, removed or withdrawn through them only.
+    WorkspaceFolder renderedDir;
+    WorkspaceFolder spoolDir;
+    QString folderProblem;
+    if (!renderedDir.open(workspace, QStringLiteral("rendered"), &folderProblem)
+        || !spoolDir.open(workspace, QStringLiteral("print-spool/incoming"), &folderProblem)) {
+        error = QStringLiteral("could not create render or print-spool directories. ") + folderProblem;
+        return {};
+    }
+    // Temporaries of renders stopped before this process started.
+    if (!sweptWorkspaces().contains(renderedDir.path())) {
+        sweptWorkspaces().insert(renderedDir.path());
+        removeRenderTemporaries(renderedDir, spoolDir, QString(), QDateTime());
     }
 
     // What earlier passes left under way: entries of jobs that are no
@@ -308,7 +390,9 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
             } else if (entry.state == QLatin1String("rendering")
                        && !RenderJournal::outputSpooled(workspace, entry.outputPath, entry.startedAt)) {
                 // Stopped before it spooled: rendered anew.
-                removeRenderedOutput(root, entry.outputPath);
+                removeRenderedOutput(renderedDir, entry.outputPath);
+                removeRenderTemporaries(renderedDir, spoolDir, QFileInfo(entry.outputPath).fileName(),
+                                        QDateTime::fromString(entry.startedAt, Qt::ISODateWithMs));
                 journal.remove(fileName);
             } else {
                 if (entry.state == QLatin1String("rendering"))
@@ -331,6 +415,11 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
             continue;
         }
 
+        // A folder swapped for a link is refused before anything is written.
+        QString swapped;
+        if (!renderedDir.stillAtPath(&swapped) || !spoolDir.stillAtPath(&swapped))
+            return endPass(swapped);
+
         // The journal names the output before the renderer may spool it.
         RenderJournal::Entry entry;
         entry.fileName = fileName;
@@ -347,19 +436,36 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
         }
 
         bool jobLeft = false;
-        const ChildOutcome outcome = runBatchRenderer(
+        const QString outputName = QFileInfo(entry.outputPath).fileName();
+        // The renderer writes through the folders opened here, handed over as
+        // descriptors; the paths name them in its messages and the spool.
+        ChildOutcome outcome = runBatchRenderer(
             executable,
             {QStringLiteral("--automation-job"), path, QStringLiteral("--output"), entry.outputPath,
-             QStringLiteral("--file-spool-dir"), spoolFolder},
-            entry.outputPath, limits, [&] {
+             QStringLiteral("--file-spool-dir"), spoolFolder, QStringLiteral("--output-dir-fd"),
+             QString::number(renderedDir.descriptor()), QStringLiteral("--file-spool-dir-fd"),
+             QString::number(spoolDir.descriptor())},
+            [&] { return isRegularFileAt(renderedDir, outputName); },
+            {renderedDir.descriptor(), spoolDir.descriptor()}, limits, [&] {
                 jobLeft = !QFileInfo::exists(path);
                 return jobLeft || gate.stopping();
             });
+        removeRenderTemporaries(renderedDir, spoolDir, outputName,
+                                QDateTime::fromString(entry.startedAt, Qt::ISODateWithMs));
+        // A folder swapped meanwhile: what the renderer wrote lies in the real
+        // folders, wherever they are now; it is withdrawn and the job refused.
+        if (!renderedDir.stillAtPath(&swapped) || !spoolDir.stillAtPath(&swapped)) {
+            withdrawSpooledOutput(spoolDir, outputName);
+            outcome.succeeded = false;
+            outcome.killed = false;
+            outcome.warnings.clear();
+            outcome.error = swapped;
+        }
         // A renderer stopped on its way may have spooled already.
         const bool spooled = outcome.succeeded
             || (outcome.killed && RenderJournal::outputSpooled(workspace, entry.outputPath, entry.startedAt));
         if (!spooled)
-            removeRenderedOutput(root, entry.outputPath);
+            removeRenderedOutput(renderedDir, entry.outputPath);
 
         if (jobLeft || (outcome.interrupted && !spooled)) {
             // Cancelled or moved away meanwhile, or the server stops before

@@ -1,5 +1,6 @@
 #include "server/Workspace.h"
 
+#include "server/FolderHandles.h"
 #include "server/ServerCommon.h"
 
 #include <QCoreApplication>
@@ -389,17 +390,26 @@ std::unique_ptr<WorkspaceLock> lockWorkspace(const QString &workspacePath, QStri
     // The lock is the system's lock on the open file: it ends with the
     // process, however it ends. What the file holds only names the holder;
     // a file left by a server that died is taken over whatever it holds.
-    const QByteArray native = QFile::encodeName(path);
+    // The file is reached through the logs folder opened without following a
+    // link, kept open with the lock, never by the folder's name.
+    WorkspaceFolder logsFolder;
+    if (!logsFolder.open(workspace, QStringLiteral("logs"), &problem)) {
+        error = QStringLiteral("could not lock workspace '%1': %2").arg(workspace, problem);
+        return nullptr;
+    }
+    lock->m_dirFd = ::fcntl(logsFolder.descriptor(), F_DUPFD_CLOEXEC, 0);
+    const int dirFd = lock->m_dirFd;
+    const char *const native = "server.lock";
     for (int attempt = 0; attempt < 10; ++attempt) {
         struct stat entry;
-        if (::lstat(native.constData(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+        if (::fstatat(dirFd, native, &entry, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(entry.st_mode)) {
             error = lockUnusableText(workspace, path, S_ISLNK(entry.st_mode) ? QStringLiteral("is a symbolic link")
                                                                              : QStringLiteral("is not a regular file"));
             return nullptr;
         }
         // Never blocks, never follows a link, never takes a terminal.
-        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                              0644);
+        const int fd = ::openat(dirFd, native, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                                0644);
         if (fd < 0) {
             if (errno == ELOOP) {
                 error = lockUnusableText(workspace, path, QStringLiteral("is a symbolic link"));
@@ -438,7 +448,7 @@ std::unique_ptr<WorkspaceLock> lockWorkspace(const QString &workspacePath, QStri
         // A holder that stopped meanwhile removed the file it had locked:
         // the lock must be on the file that bears the name now.
         struct stat named;
-        if (::lstat(native.constData(), &named) != 0 || named.st_dev != opened.st_dev
+        if (::fstatat(dirFd, native, &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_dev != opened.st_dev
             || named.st_ino != opened.st_ino) {
             ::close(fd);
             continue;
@@ -479,9 +489,11 @@ WorkspaceLock::~WorkspaceLock()
 #ifdef Q_OS_UNIX
     if (m_fd >= 0) {
         // Removed while still held, so that no other server locks the old file.
-        ::unlink(QFile::encodeName(m_path).constData());
+        ::unlinkat(m_dirFd, "server.lock", 0);
         ::close(m_fd);
     }
+    if (m_dirFd >= 0)
+        ::close(m_dirFd);
 #endif
 }
 

@@ -110,6 +110,7 @@ private:
     WorkspaceLock() = default;
     QString m_path;
     int m_fd = -1;
+    int m_dirFd = -1; // the logs folder the lock file lies in
     std::unique_ptr<QLockFile> m_portable; // where there are no file locks of the system's own
 };
 

@@ -104,11 +104,16 @@ private slots:
         for (const QString &output : outputs)
             QVERIFY(QFileInfo::exists(output));
 
-        // Exactly six arguments; the last job's file is named as it was in processing.
-        QCOMPARE(stubArguments(QStringLiteral("ok")),
+        // The six arguments that name the files, then the descriptors of the
+        // two folders; the last job's file is named as it was in processing.
+        const QStringList arguments = stubArguments(QStringLiteral("ok"));
+        QCOMPARE(arguments.mid(0, 6),
                  (QStringList{QStringLiteral("--automation-job"), path(QStringLiteral("automation/processing/y.json")),
                               QStringLiteral("--output"), outputs.at(1), QStringLiteral("--file-spool-dir"),
                               path(QStringLiteral("print-spool/incoming"))}));
+        QCOMPARE(arguments.size(), 10);
+        QCOMPARE(arguments.at(6), QStringLiteral("--output-dir-fd"));
+        QCOMPARE(arguments.at(8), QStringLiteral("--file-spool-dir-fd"));
         QCOMPARE(namesIn(path(QStringLiteral("automation/done"))), (QStringList{QStringLiteral("x.json"), QStringLiteral("y.json")}));
         QCOMPARE(readFile(path(QStringLiteral("print-spool/processing/s.pdf.job.json"))), sidecarBefore);
     }
