@@ -176,11 +176,12 @@ const QString kUuidPattern = QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}
 
 // Removes what a stopped or crashed renderer leaves in the server's folders:
 // the hidden "<.output>-<hex>.tmp.pdf" beside its output and, in the spool,
-// the copy "<payload>.tmp" and the description "<payload>.job.json.tmp".
-// With an output name only that render's files; without one every file of
-// these forms. Descriptions count only when written since `since` (or, when
-// it is invalid, before the last minute): others write such names too while
-// they move a spooled job.
+// the copy "<payload>.tmp", the description "<payload>.job.json.tmp" and a
+// payload whose description never came. With an output name only that
+// render's files; without one every file of these forms. Descriptions and
+// payloads count only when written since `since` (descriptions, when it is
+// invalid, before the last minute): others write such names too while they
+// move a spooled job.
 void removeRenderTemporaries(const WorkspaceFolder &rendered, const WorkspaceFolder &spool, const QString &outputName,
                              const QDateTime &since)
 {
@@ -189,21 +190,31 @@ void removeRenderTemporaries(const WorkspaceFolder &rendered, const WorkspaceFol
         : QRegularExpression::escape(outputName);
     const QRegularExpression renderTemporary(QStringLiteral("^\\.%1-[0-9a-f]{16}\\.tmp\\.pdf$").arg(output));
     const QRegularExpression spoolTemporary(
-        QStringLiteral("^\\d{8}T\\d{9}Z-file-spool-%1\\.pdf(\\.job\\.json)?\\.tmp$").arg(kUuidPattern));
+        QStringLiteral("^\\d{8}T\\d{9}Z-file-spool-%1\\.pdf((\\.job\\.json)?\\.tmp)?$").arg(kUuidPattern));
     for (const FolderEntry &entry : entriesAt(rendered)) {
         if (entry.regular && renderTemporary.match(entry.name).hasMatch())
             removeAt(rendered, entry.name);
     }
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    for (const FolderEntry &entry : entriesAt(spool)) {
+    const QList<FolderEntry> spooled = entriesAt(spool);
+    QSet<QString> names;
+    for (const FolderEntry &entry : spooled)
+        names.insert(entry.name);
+    for (const FolderEntry &entry : spooled) {
         const QRegularExpressionMatch match = spoolTemporary.match(entry.name);
         if (!entry.regular || !match.hasMatch())
             continue;
-        const bool description = !match.captured(1).isEmpty();
+        const bool temporary = !match.captured(1).isEmpty();
+        const bool description = !match.captured(2).isEmpty();
         const bool ours = since.isValid() ? entry.modifiedMs >= since.toMSecsSinceEpoch() - 5000
                                           : entry.modifiedMs < now - 60000;
-        if (!description || ours)
+        if (!temporary) {
+            // A payload: only one of this render that has no description.
+            if (since.isValid() && ours && !names.contains(entry.name + kSidecarSuffix))
+                removeAt(spool, entry.name);
+        } else if (!description || ours) {
             removeAt(spool, entry.name);
+        }
     }
 }
 
@@ -439,14 +450,16 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
         const QString outputName = QFileInfo(entry.outputPath).fileName();
         // The renderer writes through the folders opened here, handed over as
         // descriptors; the paths name them in its messages and the spool.
+        QStringList arguments{QStringLiteral("--automation-job"), path, QStringLiteral("--output"), entry.outputPath,
+                              QStringLiteral("--file-spool-dir"), spoolFolder};
+        QList<int> handed;
+#ifdef Q_OS_LINUX
+        arguments << QStringLiteral("--output-dir-fd") << QString::number(renderedDir.descriptor())
+                  << QStringLiteral("--file-spool-dir-fd") << QString::number(spoolDir.descriptor());
+        handed << renderedDir.descriptor() << spoolDir.descriptor();
+#endif
         ChildOutcome outcome = runBatchRenderer(
-            executable,
-            {QStringLiteral("--automation-job"), path, QStringLiteral("--output"), entry.outputPath,
-             QStringLiteral("--file-spool-dir"), spoolFolder, QStringLiteral("--output-dir-fd"),
-             QString::number(renderedDir.descriptor()), QStringLiteral("--file-spool-dir-fd"),
-             QString::number(spoolDir.descriptor())},
-            [&] { return isRegularFileAt(renderedDir, outputName); },
-            {renderedDir.descriptor(), spoolDir.descriptor()}, limits, [&] {
+            executable, arguments, [&] { return isRegularFileAt(renderedDir, outputName); }, handed, limits, [&] {
                 jobLeft = !QFileInfo::exists(path);
                 return jobLeft || gate.stopping();
             });

@@ -5,6 +5,7 @@
 // next start.
 
 #include "server/JobLog.h"
+#include "server/RenderJournal.h"
 #include "server/RenderWorker.h"
 #include "server/ServerCommon.h"
 #include "server/Workspace.h"
@@ -171,12 +172,15 @@ private slots:
                 rendered.append(done);
             for (const QJsonValue &refused : result.value(QLatin1String("failedJobs")).toArray())
                 failed.append(refused);
-            // The pass is recorded as the server records it.
-            QString logError;
+            // The pass is recorded as the server records it, a few times over
+            // so that some lines meet the folder in its place.
             QJsonObject record = result;
             record.insert(QStringLiteral("mode"), QStringLiteral("render"));
-            if (appendJobLog(m_ws, record, QStringLiteral("server.render"), logError))
-                ++logLines;
+            for (int attempt = 0; attempt < 20; ++attempt) {
+                QString logError;
+                if (appendJobLog(m_ws, record, QStringLiteral("server.render"), logError))
+                    ++logLines;
+            }
         }
         stop = true;
         swapper.join();
@@ -255,29 +259,54 @@ private slots:
         QCOMPARE(namesIn(path(QStringLiteral("rendered"))), QStringList());
     }
 
-    // The renderer's own temporary names are removed at the first pass of a
-    // server, those a render left (the journal names its output) as well;
-    // files that only look alike stay.
-    void leftTemporariesRemovedAtStart()
+    // What stopped renders left is removed at the first pass of a server: the
+    // renderer's temporary files by their names, and when the journal names
+    // the render, its output, its spool description written only in part and
+    // a payload whose description never came. Files that only look alike,
+    // and a complete spool pair, stay.
+    void leftFilesRemovedAtStart_data()
     {
+        QTest::addColumn<bool>("journal");
+        QTest::newRow("names only") << false;
+        QTest::newRow("journal names the render") << true;
+    }
+
+    void leftFilesRemovedAtStart()
+    {
+        QFETCH(bool, journal);
         const QString uuid = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
-        const QString output = QStringLiteral("20250131T081500123Z-A-%1.pdf").arg(uuid);
-        const QString payload = QStringLiteral("20250131T081501456Z-file-spool-%1.pdf").arg(uuid);
-        const QStringList gone{QStringLiteral("rendered/.") + output + QStringLiteral("-0123456789abcdef.tmp.pdf"),
-                               QStringLiteral("print-spool/incoming/") + payload + QStringLiteral(".tmp")};
-        const QStringList kept{QStringLiteral("rendered/.notes-0123456789abcdef.tmp.pdf"),
-                               QStringLiteral("rendered/") + output,
-                               QStringLiteral("print-spool/incoming/") + payload + QStringLiteral(".job.json.tmp"),
-                               QStringLiteral("print-spool/incoming/other.pdf.tmp"),
-                               QStringLiteral("print-spool/incoming/.a.pdf.job.json.123.tmp")};
+        const QString output = QStringLiteral("rendered/20250131T081500123Z-A-%1.pdf").arg(uuid);
+        const QString payload = QStringLiteral("print-spool/incoming/20250131T081501456Z-file-spool-%1.pdf").arg(uuid);
+        const QString pair = QStringLiteral("print-spool/incoming/20250131T081501789Z-file-spool-%1.pdf").arg(uuid);
+        QStringList gone{QStringLiteral("rendered/.") + output.mid(9) + QStringLiteral("-0123456789abcdef.tmp.pdf"),
+                         payload + QStringLiteral(".tmp")};
+        QStringList kept{QStringLiteral("rendered/.notes-0123456789abcdef.tmp.pdf"),
+                         QStringLiteral("print-spool/incoming/other.pdf.tmp"),
+                         QStringLiteral("print-spool/incoming/.a.pdf.job.json.123.tmp"), pair,
+                         pair + QStringLiteral(".job.json")};
+        (journal ? gone : kept) << output << payload << payload + QStringLiteral(".job.json.tmp");
         for (const QString &file : gone + kept)
             QVERIFY(writeFile(path(file), "partial"));
+        if (journal) {
+            job(QStringLiteral("a.json"), QStringLiteral("A"), 1);
+            QJsonObject entry;
+            entry.insert(QStringLiteral("fileName"), QStringLiteral("a.json"));
+            entry.insert(QStringLiteral("identity"), RenderJournal::identityOf(path(QStringLiteral("automation/processing/a.json"))));
+            entry.insert(QStringLiteral("jobId"), QStringLiteral("A"));
+            entry.insert(QStringLiteral("outputPath"), path(output));
+            entry.insert(QStringLiteral("state"), QStringLiteral("rendering"));
+            entry.insert(QStringLiteral("startedAt"), utcNowText());
+            QJsonObject file;
+            file.insert(QStringLiteral("format"), QStringLiteral("ORVO_LABEL_SERVER_RENDER_JOURNAL"));
+            file.insert(QStringLiteral("jobs"), QJsonArray{entry});
+            QVERIFY(writeFile(path(QStringLiteral("logs/render-journal.json")), QJsonDocument(file).toJson()));
+        }
         QString error;
-        const QJsonObject result = renderProcessingJobs(m_ws, QStringLiteral("/bin/false"), error);
+        renderProcessingJobs(m_ws, QStringLiteral("/bin/false"), error);
         QCOMPARE(error, QString());
-        for (const QString &file : gone)
+        for (const QString &file : std::as_const(gone))
             QVERIFY2(!QFileInfo::exists(path(file)), qPrintable(file));
-        for (const QString &file : kept)
+        for (const QString &file : std::as_const(kept))
             QVERIFY2(QFileInfo::exists(path(file)), qPrintable(file));
     }
 };
