@@ -180,6 +180,9 @@ private slots:
                 QString logError;
                 if (appendJobLog(m_ws, record, QStringLiteral("server.render"), logError))
                     ++logLines;
+                // The workspace lock lies in logs/ as well.
+                QString lockError;
+                lockWorkspace(m_ws, lockError);
             }
         }
         stop = true;
@@ -194,6 +197,7 @@ private slots:
         QVERIFY(rendered.size() + failed.size() > 0);
 
         QCOMPARE(filesBelow(m_outside), QStringList());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("logs/server.lock"))));
         QCOMPARE(temporaries(path(QStringLiteral("rendered"))), QStringList());
         QCOMPARE(temporaries(path(QStringLiteral("print-spool/incoming"))), QStringList());
 
