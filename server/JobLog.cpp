@@ -1,7 +1,6 @@
 #include "server/JobLog.h"
 
 #include "server/FolderHandles.h"
-
 #include "server/JobLogIndex.h"
 #include "server/PassGate.h"
 #include "server/ServerCommon.h"

@@ -1,7 +1,6 @@
 #include "server/RenderJournal.h"
 
 #include "server/FolderHandles.h"
-
 #include "server/ServerCommon.h"
 #include "server/Workspace.h"
 
