@@ -160,7 +160,7 @@ private slots:
         int logLines = 0;
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 8000 && !namesIn(path(QStringLiteral("automation/processing"))).isEmpty()) {
+        while (clock.elapsed() < 6000 && !namesIn(path(QStringLiteral("automation/processing"))).isEmpty()) {
             QString error;
             QJsonObject before;
             QJsonObject result = renderProcessingJobs(m_ws, QStringLiteral(ORVO_BATCH_PROGRAM), error, &before);
