@@ -607,6 +607,15 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
         // spool; then the job is never rendered again.
         const bool spooled = outcome.succeeded
             || RenderJournal::outputSpooled(workspace, entry.outputPath, entry.startedAt, entry.jobId);
+        // Cancelled by another process (a one-shot run) while the output
+        // reached the spool: output that still waits there is withdrawn.
+        QStringList withdrawn;
+        if (jobLeft && spooled && !active.canceled
+            && !fileWithIdentity(workspace, QStringLiteral("error"), identity).isEmpty()
+            && withdrawSpooled(workspace,
+                               RenderJournal::spooledSidecars(workspace, entry.outputPath, entry.startedAt, entry.jobId),
+                               withdrawn))
+            active.withdrawn = true;
         if (!spooled || active.withdrawn)
             removeRenderedOutput(root, entry.outputPath);
 

@@ -9,6 +9,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -41,13 +42,16 @@ class TestServerOnce : public QObject
                 QStringLiteral("--batch-executable"), m_renderer};
     }
 
-    // A one-shot run of the server; its exit code.
-    int runOnce(const QStringList &arguments)
+    // A one-shot run of the server; its exit code and, when asked for, what
+    // it printed.
+    int runOnce(const QStringList &arguments, QByteArray *output = nullptr)
     {
         QProcess process;
         process.start(QStringLiteral(ORVO_SERVER_PROGRAM), QStringList{QStringLiteral("--workspace"), m_ws} + arguments);
         if (!process.waitForFinished(20000))
             return -1;
+        if (output)
+            *output = process.readAllStandardOutput();
         return process.exitCode();
     }
 
@@ -199,13 +203,17 @@ private slots:
     void cancelAfterSpool_data()
     {
         QTest::addColumn<bool>("claimed");
-        QTest::newRow("waiting in the spool") << false;
-        QTest::newRow("claimed for printing") << true;
+        QTest::addColumn<bool>("oneShot");
+        QTest::newRow("waiting in the spool") << false << false;
+        QTest::newRow("claimed for printing") << true << false;
+        QTest::newRow("one-shot, waiting in the spool") << false << true;
+        QTest::newRow("one-shot, claimed for printing") << true << true;
     }
 
     void cancelAfterSpool()
     {
         QFETCH(bool, claimed);
+        QFETCH(bool, oneShot);
         QVERIFY(writeSlowRenderer(m_renderer, RendererWait::AfterSpoolUntilGo));
         job(QStringLiteral("processing"), QStringLiteral("A"));
         ServerProcess server;
@@ -217,16 +225,28 @@ private slots:
                 QVERIFY(QFile::rename(incoming.filePath(name), path(QStringLiteral("print-spool/processing/") + name)));
         }
 
-        const HttpAnswer answer = server.post(QStringLiteral("/automation/jobs/cancel?jobId=A"));
-        QCOMPARE(answer.status, 200);
-        const QJsonArray canceled = answer.object().value(QLatin1String("canceledJobs")).toArray();
-        const QJsonArray tooLate = answer.object().value(QLatin1String("alreadySpooledJobs")).toArray();
+        // Over REST while the renderer runs, or by a one-shot run beside the server.
+        QJsonObject body;
+        if (oneShot) {
+            QByteArray printed;
+            QCOMPARE(runOnce({QStringLiteral("--cancel-job-id"), QStringLiteral("A")}, &printed), 0);
+            body = QJsonDocument::fromJson(printed).object();
+        } else {
+            const HttpAnswer answer = server.post(QStringLiteral("/automation/jobs/cancel?jobId=A"));
+            QCOMPARE(answer.status, 200);
+            body = answer.object();
+        }
+        const QJsonArray canceled = body.value(QLatin1String("canceledJobs")).toArray();
+        const QJsonArray tooLate = body.value(QLatin1String("alreadySpooledJobs")).toArray();
         if (!claimed) {
             QCOMPARE(values(canceled, "jobId"), QStringList{QStringLiteral("A")});
             QVERIFY(tooLate.isEmpty());
             QCOMPARE(canceled.first().toObject().value(QLatin1String("withdrawnFromPrintSpool")).toArray().size(), 1);
             QCOMPARE(printsPerJob(m_ws).value(QStringLiteral("A")), 0);
-            QCOMPARE(automationFiles(m_ws, QStringLiteral("error")), QStringList{QStringLiteral("A.json")});
+            QTRY_COMPARE_WITH_TIMEOUT(automationFiles(m_ws, QStringLiteral("error")), QStringList{QStringLiteral("A.json")},
+                                      10000);
+            // The server ends the cancelled job's renderer.
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path(QStringLiteral("logs/render-journal.json"))), 10000);
 
             // Retried, it prints once.
             QVERIFY(writeFile(m_renderer + QStringLiteral(".go"), ""));
@@ -238,7 +258,16 @@ private slots:
             QCOMPARE(values(tooLate, "jobId"), QStringList{QStringLiteral("A")});
             QVERIFY(tooLate.first().toObject().value(QLatin1String("error")).toString().contains(
                 QLatin1String("already in the print spool")));
-            QCOMPARE(logLines(m_ws).constLast().value(QLatin1String("alreadySpooledJobs")).toArray().size(), 1);
+            QJsonObject cancelLine;
+            for (const QJsonObject &line : logLines(m_ws)) {
+                if (line.value(QLatin1String("eventType")).toString() == QLatin1String("server.cancel"))
+                    cancelLine = line;
+            }
+            QCOMPARE(values(cancelLine.value(QLatin1String("alreadySpooledJobs")).toArray(), "jobId"),
+                     QStringList{QStringLiteral("A")});
+            QVERIFY(cancelLine.value(QLatin1String("canceledJobs")).toArray().isEmpty());
+            if (oneShot)
+                QVERIFY(writeFile(m_renderer + QStringLiteral(".go"), ""));
         }
         QTRY_COMPARE_WITH_TIMEOUT(automationFiles(m_ws, QStringLiteral("done")), QStringList{QStringLiteral("A.json")},
                                   10000);
