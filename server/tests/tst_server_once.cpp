@@ -334,13 +334,21 @@ private slots:
         QVERIFY(QDir().mkdir(path(QStringLiteral("automation/done"))));
         checkAllDoneOnce({QStringLiteral("A"), QStringLiteral("B")});
         QCOMPARE(rendererStarts(m_renderer).size(), 2);
-        // The completing pass is recorded after its moves.
+        // The completing passes are recorded after their moves: each held
+        // job once, as already spooled (the folder may come back between the
+        // two jobs of one pass).
         auto completed = [this] {
-            const QJsonObject last = logLines(m_ws).constLast();
-            const QJsonArray jobs = last.value(QLatin1String("renderedJobs")).toArray();
-            return last.value(QLatin1String("eventType")).toString() == QLatin1String("server.render")
-                && jobs.size() == 2 && jobs.at(0).toObject().value(QLatin1String("alreadySpooled")).toBool()
-                && jobs.at(1).toObject().value(QLatin1String("alreadySpooled")).toBool();
+            QStringList ids;
+            for (const QJsonObject &line : logLines(m_ws)) {
+                if (line.value(QLatin1String("eventType")).toString() != QLatin1String("server.render"))
+                    continue;
+                for (const QJsonValue &value : line.value(QLatin1String("renderedJobs")).toArray()) {
+                    if (value.toObject().value(QLatin1String("alreadySpooled")).toBool())
+                        ids.append(value.toObject().value(QLatin1String("jobId")).toString());
+                }
+            }
+            ids.sort();
+            return ids == QStringList{QStringLiteral("A"), QStringLiteral("B")};
         };
         QTRY_VERIFY_WITH_TIMEOUT(completed(), 10000);
     }
