@@ -3,13 +3,14 @@
 // - soak: jobs dropped into the hot folder and rendered by a stand-in
 //   renderer (80 ms a job) while the server is killed (SIGKILL) or stopped
 //   (SIGTERM) at random moments and started again; then jobs, prints (spool
-//   jobs per automation job id), duplicate prints and lost jobs;
+//   jobs per automation job id), duplicate prints, lost jobs and the job
+//   log's coverage (printed jobs that its render records name);
 // - "/health" latency (median, worst) during a claim of 10,000 hot-folder
 //   jobs and during a render pass over 500 jobs (a stand-in renderer that
 //   spools at once), both asked for over REST.
 //
 //   bench_server_once [--server PROGRAM] [soak] [claim] [render]
-//                     [--jobs N] [--kills K] [--seed S]
+//                     [--jobs N] [--kills K] [--seed S] [--sigkill-only]
 //
 // --server measures another build of the server (an older one, say).
 
@@ -144,7 +145,7 @@ void renderPass(const QString &root)
     std::printf("  rendered: %d of 500 in done\n", int(automationFiles(workspace, QStringLiteral("done")).size()));
 }
 
-void soak(const QString &root, int jobs, int kills, quint32 seed)
+void soak(const QString &root, int jobs, int kills, quint32 seed, bool killOnly)
 {
     const QString workspace = root + QStringLiteral("/soak");
     const QString renderer = root + QStringLiteral("/soak-stand-in");
@@ -173,7 +174,7 @@ void soak(const QString &root, int jobs, int kills, quint32 seed)
         if (!server.waitForStarted(10000))
             break;
         QThread::msleep(100 + random.bounded(1200));
-        const bool hard = random.bounded(2) == 0;
+        const bool hard = killOnly || random.bounded(2) == 0;
         ::kill(pid_t(server.processId()), hard ? SIGKILL : SIGTERM);
         (hard ? sigkills : sigterms)++;
         if (!server.waitForFinished(20000)) {
@@ -228,6 +229,24 @@ void soak(const QString &root, int jobs, int kills, quint32 seed)
                 perFolder.value(QStringLiteral("incoming")), jobs - placed);
     std::printf("  prints: %d spool jobs for %d jobs; duplicate prints %d; done jobs never printed %d\n", prints,
                 printedJobs, duplicates, qMax(0, perFolder.value(QStringLiteral("done")) - printedJobs));
+    // Log coverage: the printed jobs that the job log names as rendered.
+    const QHash<QString, int> named = renderedInJobLog(workspace);
+    int namedJobs = 0;
+    int namedTwice = 0;
+    QStringList missing;
+    for (auto it = spooled.constBegin(); it != spooled.constEnd(); ++it) {
+        const int times = named.value(it.key());
+        if (times > 0)
+            ++namedJobs;
+        else
+            missing << it.key();
+        if (times > 1)
+            ++namedTwice;
+    }
+    std::sort(missing.begin(), missing.end());
+    std::printf("  job log: %d of %d printed jobs named as rendered (%d not named, %d named more than once)%s%s\n",
+                namedJobs, printedJobs, printedJobs - namedJobs, namedTwice, missing.isEmpty() ? "" : ": ",
+                qPrintable(missing.mid(0, 10).join(QLatin1Char(' '))));
     std::fflush(stdout);
 }
 
@@ -240,6 +259,7 @@ int main(int argc, char **argv)
     int jobs = 300;
     int kills = 40;
     quint32 seed = 68;
+    bool killOnly = false;
     const QStringList arguments = app.arguments().mid(1);
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments.at(i);
@@ -251,6 +271,8 @@ int main(int argc, char **argv)
             kills = arguments.at(++i).toInt();
         else if (a == QLatin1String("--seed") && i + 1 < arguments.size())
             seed = arguments.at(++i).toUInt();
+        else if (a == QLatin1String("--sigkill-only"))
+            killOnly = true;
         else
             parts << a;
     }
@@ -263,6 +285,6 @@ int main(int argc, char **argv)
     if (parts.contains(QLatin1String("render")))
         renderPass(dir.path());
     if (parts.contains(QLatin1String("soak")))
-        soak(dir.path(), jobs, kills, seed);
+        soak(dir.path(), jobs, kills, seed, killOnly);
     return 0;
 }

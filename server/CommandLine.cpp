@@ -195,8 +195,11 @@ QJsonObject runOneShotMode(const ServerCommandLine &c, const QString &mode, QStr
         keys.insert(QStringLiteral("jobIdFilter"), c.cancelJobId);
         if (c.cancelReasonGiven)
             keys.insert(QStringLiteral("cancelReason"), c.cancelReason);
+        QJsonArray tooLate;
         keys.insert(QStringLiteral("canceledJobs"),
-                    cancelJobs(workspace, c.cancelJobId, c.cancelReason, error, &failed));
+                    cancelJobs(workspace, c.cancelJobId, c.cancelReason, error, &failed, &tooLate));
+        if (!tooLate.isEmpty())
+            keys.insert(QStringLiteral("alreadySpooledJobs"), tooLate);
         addFailed();
         eventType = QStringLiteral("server.cancel");
     } else if (mode == QLatin1String("claim")) {

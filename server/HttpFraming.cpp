@@ -154,8 +154,18 @@ HttpRequestReader::State HttpRequestReader::append(const QByteArray &bytes)
         // The blank line may straddle the previous piece; earlier bytes were
         // searched already.
         const qsizetype from = qMax<qsizetype>(0, m_buffer.size() - (kHeaderEnd.size() - 1));
+        const qsizetype fresh = m_buffer.size();
         m_buffer.append(bytes);
         const qsizetype end = m_buffer.indexOf(kHeaderEnd, from);
+        // Header lines end in CR LF; one that ends in a bare LF is refused at
+        // once rather than waited on for a blank line that never comes.
+        const qsizetype checkEnd = end >= 0 ? end + kHeaderEnd.size() : m_buffer.size();
+        for (qsizetype i = fresh; i < checkEnd; ++i) {
+            if (m_buffer.at(i) == '\n' && (i == 0 || m_buffer.at(i - 1) != '\r')) {
+                refuse(400, QStringLiteral("request lines must end in CR LF."));
+                return m_state;
+            }
+        }
         // Without the blank line the header block is at least as long as
         // the bytes before its possible start.
         const qsizetype headerBytes = end >= 0 ? end : m_buffer.size() - (kHeaderEnd.size() - 1);
@@ -191,6 +201,16 @@ void HttpRequestReader::headerComplete()
     }
     if (!contentLengthsAgree(header)) {
         refuse(400, QStringLiteral("conflicting Content-Length headers."));
+        return;
+    }
+    // The host check reads one Host header; a second one could hide behind it.
+    int hosts = 0;
+    for (const QByteArray &line : header.split('\n')) {
+        if (line.trimmed().toLower().startsWith("host:"))
+            ++hosts;
+    }
+    if (hosts > 1) {
+        refuse(400, QStringLiteral("more than one Host header."));
         return;
     }
     bool expects = false;

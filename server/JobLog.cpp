@@ -34,7 +34,7 @@ const char *const kJobArrays[] = {"incomingJobs", "queuedJob", "claimedJobs", "p
                                   "renderedJobs", "dispatchedJobs", "waitingJobs", "completedJobs",
                                   "failedJobs", "prioritizedJobs", "pausedJobs", "resumedJobs",
                                   "deletedJobs", "duplicatedJobs", "retriedJobs", "reprintedJobs",
-                                  "canceledJobs", "heldJobs"};
+                                  "canceledJobs", "heldJobs", "alreadySpooledJobs"};
 const char *const kTextKeys[] = {"jobIdFilter", "cancelReason", "pauseReason", "deleteReason",
                                  "newJobId", "priority"};
 

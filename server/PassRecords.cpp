@@ -132,9 +132,14 @@ QJsonObject processingOperationState(const QString &workspace, const QJsonObject
 
 QJsonObject renderOperationState(const QString &workspace, const QJsonObject &result, QString &error)
 {
-    return workerOperationState(workspace, QStringLiteral("render"), QStringLiteral("batchRender"),
-                                {QStringLiteral("renderedJobs"), QStringLiteral("failedJobs")}, result,
-                                QStringLiteral("server.render"), error, QStringLiteral("batchExecutable"));
+    const QJsonObject state = workerOperationState(workspace, QStringLiteral("render"), QStringLiteral("batchRender"),
+                                                   {QStringLiteral("renderedJobs"), QStringLiteral("failedJobs")},
+                                                   result, QStringLiteral("server.render"), error,
+                                                   QStringLiteral("batchExecutable"));
+    // Now on record: the render journal no longer needs to keep these jobs.
+    if (!state.isEmpty())
+        forgetRecordedRenders(workspace, result);
+    return state;
 }
 
 QJsonObject dispatchOperationState(const QString &workspace, const QJsonObject &result, QString &error)
@@ -240,7 +245,11 @@ bool recordWorkerError(const QString &workspace, const QString &mode, const QStr
         state.insert(it.key(), it.value());
     state.insert(QStringLiteral("worker"), worker);
     state.insert(QStringLiteral("error"), message);
-    return recordState(workspace, state, QStringLiteral("server.workerError"), error);
+    if (!recordState(workspace, state, QStringLiteral("server.workerError"), error))
+        return false;
+    if (worker == QLatin1String("batchRender"))
+        forgetRecordedRenders(workspace, movedJobs);
+    return true;
 }
 
 } // namespace orvo::server

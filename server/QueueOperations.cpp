@@ -5,6 +5,7 @@
 #include "server/Listings.h"
 #include "server/PassGate.h"
 #include "server/PassListing.h"
+#include "server/RenderWorker.h"
 #include "server/ServerCommon.h"
 #include "server/Workspace.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 
 namespace orvo::server {
 
@@ -140,7 +142,7 @@ QJsonArray retryErrorJobs(const QString &workspace, QString &error, const QStrin
 }
 
 QJsonArray cancelJobs(const QString &workspace, const QString &jobId, const QString &reason,
-                      QString &error, QJsonArray *failedJobs)
+                      QString &error, QJsonArray *failedJobs, QJsonArray *alreadySpooledJobs)
 {
     if (jobId.isEmpty()) {
         error = QStringLiteral("cancel requires a jobId.");
@@ -156,6 +158,21 @@ QJsonArray cancelJobs(const QString &workspace, const QString &jobId, const QStr
         if (!jobObjectMatchesJobId(job, jobId))
             continue;
         const QString path = jsonText(job.value(QLatin1String("path")));
+        // A job being rendered: its print may be under way already.
+        QStringList withdrawn;
+        if (jsonText(job.value(QLatin1String("queue"))) == QLatin1String("automation")
+            && jsonText(job.value(QLatin1String("state"))) == QLatin1String("processing")
+            && settleRenderForCancel(workspace, job, withdrawn) == RenderCancel::AlreadySpooled) {
+            job.insert(QStringLiteral("alreadySpooled"), true);
+            job.insert(QStringLiteral("error"),
+                       QStringLiteral("job '%1' was not canceled: its output is already in the print spool and is "
+                                      "being printed.").arg(jobId));
+            if (alreadySpooledJobs)
+                alreadySpooledJobs->append(job);
+            continue;
+        }
+        if (!withdrawn.isEmpty())
+            job.insert(QStringLiteral("withdrawnFromPrintSpool"), QJsonArray::fromStringList(withdrawn));
         MoveOutcome outcome = MoveOutcome::Moved;
         QString moveError;
         MoveFailure failure = MoveFailure::None;

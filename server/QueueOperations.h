@@ -25,8 +25,12 @@ QJsonArray finishProcessingJobs(const QString &workspace, const QString &targetS
                                 const QString &timeKey, QString &error, QJsonArray *failedJobs = nullptr);
 QJsonArray retryErrorJobs(const QString &workspace, QString &error, const QString &jobId,
                           QJsonArray *failedJobs = nullptr);
+// A job being rendered is settled first (see settleRenderForCancel): its
+// output withdrawn from the spool is named in "withdrawnFromPrintSpool"; a
+// job whose output is claimed or printed already stays where it is and is
+// listed in `alreadySpooledJobs`, never as canceled.
 QJsonArray cancelJobs(const QString &workspace, const QString &jobId, const QString &reason,
-                      QString &error, QJsonArray *failedJobs = nullptr);
+                      QString &error, QJsonArray *failedJobs = nullptr, QJsonArray *alreadySpooledJobs = nullptr);
 QJsonArray reprintDoneJobs(const QString &workspace, QString &error, const QString &jobId);
 
 } // namespace orvo::server

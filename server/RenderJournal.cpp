@@ -51,6 +51,26 @@ RenderJournal::Entry entryFrom(const QJsonObject &o)
     return e;
 }
 
+QJsonObject finishedObject(const RenderJournal::Finished &f)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("list"), f.list);
+    o.insert(QStringLiteral("job"), f.job);
+    o.insert(QStringLiteral("identity"), f.identity);
+    o.insert(QStringLiteral("moved"), f.moved);
+    return o;
+}
+
+RenderJournal::Finished finishedFrom(const QJsonObject &o)
+{
+    RenderJournal::Finished f;
+    f.list = jsonText(o.value(QLatin1String("list")));
+    f.job = o.value(QLatin1String("job")).toObject();
+    f.identity = jsonText(o.value(QLatin1String("identity")));
+    f.moved = o.value(QLatin1String("moved")).toBool();
+    return f;
+}
+
 } // namespace
 
 RenderJournal::RenderJournal(const QString &workspace) : m_workspace(workspace) {}
@@ -64,6 +84,7 @@ QString RenderJournal::path() const
 bool RenderJournal::load(QString &error)
 {
     m_entries.clear();
+    m_finished.clear();
     // Read through the logs folder opened without following a link.
     WorkspaceFolder logs;
     if (!logs.open(m_workspace, QStringLiteral("logs"))) {
@@ -79,13 +100,21 @@ bool RenderJournal::load(QString &error)
     if (readRegularFileAt(logs, kJournalName, bytes, readError))
         journal = QJsonDocument::fromJson(bytes).object();
     if (journal.value(QLatin1String("format")).toString() != kJournalFormat) {
-        error = QStringLiteral("could not read render journal '%1'.").arg(file);
+        error = QStringLiteral("could not read render journal '%1'. It names the renders that reached the print "
+                               "spool, so no job is rendered until it is readable: check the jobs in "
+                               "automation/processing against print-spool (move those already spooled to "
+                               "automation/done), then remove the file.").arg(file);
         return false;
     }
     for (const QJsonValue &value : journal.value(QLatin1String("jobs")).toArray()) {
         const Entry entry = entryFrom(value.toObject());
         if (!entry.fileName.isEmpty())
             m_entries.append(entry);
+    }
+    for (const QJsonValue &value : journal.value(QLatin1String("finished")).toArray()) {
+        const Finished finished = finishedFrom(value.toObject());
+        if (!finished.job.isEmpty())
+            m_finished.append(finished);
     }
     return true;
 }
@@ -100,7 +129,7 @@ bool RenderJournal::save(QString &error)
         return false;
     }
     const QString file = logs.filePath(kJournalName);
-    if (m_entries.isEmpty()) {
+    if (isEmpty()) {
         if (logs.contains(kJournalName) && !removeAt(logs, kJournalName)) {
             error = QStringLiteral("could not write render journal '%1'.").arg(file);
             return false;
@@ -114,6 +143,12 @@ bool RenderJournal::save(QString &error)
     journal.insert(QStringLiteral("format"), kJournalFormat);
     journal.insert(QStringLiteral("schemaVersion"), QStringLiteral("1.0"));
     journal.insert(QStringLiteral("jobs"), jobs);
+    if (!m_finished.isEmpty()) {
+        QJsonArray finished;
+        for (const Finished &f : m_finished)
+            finished.append(finishedObject(f));
+        journal.insert(QStringLiteral("finished"), finished);
+    }
     if (writeFileAt(logs, kJournalName, indentedJson(journal), true) != WriteResult::Ok) {
         error = QStringLiteral("could not write render journal '%1'.").arg(file);
         return false;
@@ -167,11 +202,20 @@ QString RenderJournal::identityOf(const QString &path)
 #endif
 }
 
-bool RenderJournal::outputSpooled(const QString &workspace, const QString &outputPath, const QString &startedAt)
+bool RenderJournal::outputSpooled(const QString &workspace, const QString &outputPath, const QString &startedAt,
+                                  const QString &jobId)
 {
+    return !spooledSidecars(workspace, outputPath, startedAt, jobId).isEmpty();
+}
+
+QList<RenderJournal::SpooledSidecar> RenderJournal::spooledSidecars(const QString &workspace,
+                                                                    const QString &outputPath,
+                                                                    const QString &startedAt, const QString &jobId)
+{
+    QList<SpooledSidecar> found;
     const QString outputName = QFileInfo(outputPath).fileName();
     if (outputName.isEmpty())
-        return false;
+        return found;
     // Only sidecars written since the render started can name its output
     // (a little earlier allows for a coarse file clock).
     QDateTime since = QDateTime::fromString(startedAt, Qt::ISODateWithMs);
@@ -190,11 +234,14 @@ bool RenderJournal::outputSpooled(const QString &workspace, const QString &outpu
             QString ignored;
             if (!readJsonObjectFile(file.absoluteFilePath(), sidecar, ignored))
                 continue;
-            if (QFileInfo(jsonText(sidecar.value(QLatin1String("sourcePath")))).fileName() == outputName)
-                return true;
+            const QString automationJobId =
+                jsonText(sidecar.value(QLatin1String("options")).toObject().value(QLatin1String("automationJobId")));
+            if (QFileInfo(jsonText(sidecar.value(QLatin1String("sourcePath")))).fileName() == outputName
+                && automationJobId == jobId)
+                found.append({QLatin1String(state), file.absoluteFilePath()});
         }
     }
-    return false;
+    return found;
 }
 
 } // namespace orvo::server

@@ -12,6 +12,11 @@
 // waits only for its move. Entries belong to a job file of
 // automation/processing by name and by the file's identity, so a new file
 // under an old name is a new job.
+//
+// The journal also keeps what the pass did with each job it archived
+// ("finished"), from just before the move until the pass record names it, so
+// that a server killed before its pass was recorded carries those jobs into
+// the job log when it next renders or starts.
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -36,6 +41,22 @@ public:
         bool reported = false; // a failed move was recorded once
     };
 
+    // A job the pass archived (or is archiving) that no record names yet.
+    struct Finished
+    {
+        QString list;      // "renderedJobs" or "failedJobs"
+        QJsonObject job;   // the summary as the pass record names it
+        QString identity;  // the job file's identity (kept by the move)
+        bool moved = false; // false while the move is under way
+    };
+
+    // A sidecar in the print spool that names a render's output.
+    struct SpooledSidecar
+    {
+        QString state; // its print-spool folder: "incoming", "processing", ...
+        QString path;
+    };
+
     explicit RenderJournal(const QString &workspace);
 
     // Reads the journal; a missing file is an empty journal. On failure the
@@ -50,7 +71,9 @@ public:
     // Drops the entries whose job file is not among `fileNames`; true when
     // one was dropped.
     bool keepOnly(const QStringList &fileNames);
-    bool isEmpty() const { return m_entries.isEmpty(); }
+    bool isEmpty() const { return m_entries.isEmpty() && m_finished.isEmpty(); }
+
+    QList<Finished> &finished() { return m_finished; }
 
     QString path() const;
 
@@ -59,12 +82,17 @@ public:
     static QString identityOf(const QString &path);
 
     // Whether the renderer's output reached the print spool: a sidecar in one
-    // of the print-spool folders names it as its source.
-    static bool outputSpooled(const QString &workspace, const QString &outputPath, const QString &startedAt);
+    // of the print-spool folders names it as its source and names `jobId` as
+    // its automation job (another job's output is never taken for this one's).
+    static bool outputSpooled(const QString &workspace, const QString &outputPath, const QString &startedAt,
+                              const QString &jobId);
+    static QList<SpooledSidecar> spooledSidecars(const QString &workspace, const QString &outputPath,
+                                                 const QString &startedAt, const QString &jobId);
 
 private:
     QString m_workspace;
     QList<Entry> m_entries;
+    QList<Finished> m_finished;
 };
 
 } // namespace orvo::server

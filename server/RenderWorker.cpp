@@ -3,10 +3,12 @@
 #include "plugins-api/AutomationJobContract.h"
 #include "server/CommandLine.h"
 #include "server/FolderHandles.h"
+#include "server/JobLog.h"
 #include "server/JobStore.h"
 #include "server/Listings.h"
 #include "server/PassGate.h"
 #include "server/PassListing.h"
+#include "server/PassRecords.h"
 #include "server/RenderChild.h"
 #include "server/RenderJournal.h"
 #include "server/ServerCommon.h"
@@ -50,11 +52,27 @@ QJsonObject renderResult(const QJsonArray &rendered, const QJsonArray &failed, c
     return result;
 }
 
+QString outputToken(const QJsonObject &job)
+{
+    const QString fallback = QFileInfo(jsonText(job.value(QLatin1String("fileName")))).completeBaseName();
+    return safeJobToken(jsonText(job.value(QLatin1String("jobId"))), fallback);
+}
+
+// Whether `outputPath` is named as the render of `job` is: a time stamp, the
+// job's token, a UUID.
+bool outputNamedForJob(const QString &outputPath, const QJsonObject &job)
+{
+    constexpr int kStampLength = 19; // 20250131T081500123Z
+    const QString name = QFileInfo(outputPath).fileName();
+    return name.size() > kStampLength + 1 && name.at(kStampLength) == QLatin1Char('-')
+        && name.mid(kStampLength + 1).startsWith(outputToken(job) + QLatin1Char('-'))
+        && name.endsWith(QLatin1String(".pdf"));
+}
+
 QString renderedOutputPath(const QDir &root, const QJsonObject &job)
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
-    const QString fallback = QFileInfo(jsonText(job.value(QLatin1String("fileName")))).completeBaseName();
-    const QString token = safeJobToken(jsonText(job.value(QLatin1String("jobId"))), fallback);
+    const QString token = outputToken(job);
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     return root.filePath(QStringLiteral("rendered/%1-%2-%3.pdf").arg(stamp, token, uuid));
 }
@@ -70,6 +88,8 @@ QString errorTail(QFile &file)
 struct ChildOutcome
 {
     bool succeeded = false;
+    // How the renderer ended, for a warning when it failed after spooling.
+    QString status;
     // Killed: it did not finish in time, the server is stopping or its job
     // left the processing folder.
     bool killed = false;
@@ -88,6 +108,20 @@ QStringList pictureWarnings(const QString &errorText)
     }
     return warnings;
 }
+
+// The render under way on the server thread, for a cancel answered while
+// it runs.
+struct ActiveRender
+{
+    QString jobPath;
+    QString outputPath;
+    QString startedAt;
+    std::function<void()> stop; // stops the renderer and waits for its end
+    bool canceled = false;      // a cancel settled the job
+    bool withdrawn = false;     // and withdrew its spooled output
+};
+
+ActiveRender *activeRender = nullptr;
 
 // Runs the renderer and waits for it in short steps; inside a pass the
 // server serves waiting requests meanwhile. `interrupt` is asked between
@@ -124,6 +158,12 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
         killChildGroup(child);
         return outcome;
     }
+    if (activeRender) {
+        activeRender->stop = [&child, &limits] {
+            killChildGroup(child);
+            child.waitForFinished(limits.killTimeoutMs);
+        };
+    }
     QElapsedTimer killing;
     while (child.state() != QProcess::NotRunning) {
         // Inside a pass the child's end arrives as an event, like a request.
@@ -156,6 +196,13 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
         outcome.warnings = pictureWarnings(errorText);
         return outcome;
     }
+    if (outcome.killed && !outcome.interrupted)
+        outcome.status = QStringLiteral("batch renderer did not finish in time and was stopped");
+    else if (child.exitStatus() == QProcess::CrashExit)
+        outcome.status = QStringLiteral("batch renderer ended by signal %1").arg(child.exitCode());
+    else
+        outcome.status = QStringLiteral("batch renderer exited with code %1").arg(child.exitCode());
+    outcome.warnings = pictureWarnings(errorText);
     outcome.error = errorText;
     if (outcome.error.isEmpty())
         outcome.error = QStringLiteral("batch renderer exited with code %1.").arg(child.exitCode());
@@ -246,7 +293,183 @@ QSet<QString> &sweptWorkspaces()
     return swept;
 }
 
+// Whether a line of the job log names `job` exactly as a pass record does.
+bool namedInJobLog(const QString &workspace, const QJsonObject &job)
+{
+    // Without a job id only the newest lines are looked at: a record of the
+    // pass stands right after it.
+    constexpr int kRecentLines = 500;
+    const QString jobId = jsonText(job.value(QLatin1String("jobId")));
+    QString error;
+    const QJsonArray lines = jobLogEntries(workspace, jobId.isEmpty() ? kRecentLines : 0, QString(), jobId, error);
+    for (const QJsonValue &line : lines) {
+        const QJsonObject entry = line.toObject();
+        for (const char *key : {"renderedJobs", "failedJobs"}) {
+            for (const QJsonValue &named : entry.value(QLatin1String(key)).toArray()) {
+                if (named.toObject() == job)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The job file of `identity` in the automation folder `state`, or an empty text.
+QString fileWithIdentity(const QString &workspace, const QString &state, const QString &identity)
+{
+    const QString folder = workspaceFolderPath(workspace, QStringLiteral("automation/") + state);
+    if (folder.isEmpty() || identity.isEmpty())
+        return {};
+    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+    for (const QString &name : names) {
+        const QString path = QDir(folder).filePath(name);
+        if (RenderJournal::identityOf(path) == identity)
+            return path;
+    }
+    return {};
+}
+
+// Withdraws spooled output that waits in print-spool/incoming or hold into
+// print-spool/deleted. False when some of it is claimed or printed already
+// (it is then left as it is) or cannot be moved.
+bool withdrawSpooled(const QString &workspace, const QList<RenderJournal::SpooledSidecar> &sidecars,
+                     QStringList &withdrawn)
+{
+    for (const RenderJournal::SpooledSidecar &sidecar : sidecars) {
+        if (sidecar.state != QLatin1String("incoming") && sidecar.state != QLatin1String("hold")
+            && sidecar.state != QLatin1String("deleted") && sidecar.state != QLatin1String("error"))
+            return false;
+    }
+    for (const RenderJournal::SpooledSidecar &sidecar : sidecars) {
+        if (sidecar.state != QLatin1String("incoming") && sidecar.state != QLatin1String("hold"))
+            continue;
+        QJsonObject job;
+        job.insert(QStringLiteral("queue"), QStringLiteral("printSpool"));
+        job.insert(QStringLiteral("path"), sidecar.path);
+        job.insert(QStringLiteral("fileName"), QFileInfo(sidecar.path).fileName());
+        QString moveError;
+        if (!moveJobFileToState(QDir(workspace), job, QStringLiteral("deleted"), moveError))
+            return false;
+        withdrawn.append(jsonText(job.value(QLatin1String("path"))));
+    }
+    return true;
+}
+
 } // namespace
+
+bool recordFinishedRenders(const QString &workspace, const QString &batchExecutable, QString &error)
+{
+    RenderJournal journal(workspace);
+    QString loadError;
+    if (!journal.load(loadError) || journal.finished().isEmpty())
+        return true;
+    QJsonArray rendered;
+    QJsonArray failed;
+    QList<RenderJournal::Finished> &finished = journal.finished();
+    bool changed = false;
+    for (qsizetype i = 0; i < finished.size();) {
+        RenderJournal::Finished &f = finished[i];
+        if (!f.moved) {
+            // Killed while its move was under way: the move happened unless
+            // the job still lies in processing.
+            const QString before = jsonText(f.job.value(QLatin1String("path")));
+            changed = true;
+            if (RenderJournal::identityOf(before) == f.identity) {
+                finished.removeAt(i);
+                continue;
+            }
+            const QString now = fileWithIdentity(workspace, jsonText(f.job.value(QLatin1String("state"))), f.identity);
+            if (!now.isEmpty()) {
+                f.job.insert(QStringLiteral("path"), now);
+                f.job.insert(QStringLiteral("fileName"), QFileInfo(now).fileName());
+            }
+            f.moved = true;
+        } else if (namedInJobLog(workspace, f.job)) {
+            // Recorded; only the journal was not told.
+            changed = true;
+            finished.removeAt(i);
+            continue;
+        }
+        (f.list == QLatin1String("failedJobs") ? failed : rendered).append(f.job);
+        ++i;
+    }
+    if (changed) {
+        QString ignored;
+        journal.save(ignored);
+    }
+    if (rendered.isEmpty() && failed.isEmpty())
+        return true;
+    QJsonObject result;
+    result.insert(QStringLiteral("renderedJobs"), rendered);
+    result.insert(QStringLiteral("failedJobs"), failed);
+    result.insert(QStringLiteral("batchExecutable"), effectiveBatchExecutable(batchExecutable));
+    return !renderOperationState(workspace, result, error).isEmpty();
+}
+
+void forgetRecordedRenders(const QString &workspace, const QJsonObject &record)
+{
+    RenderJournal journal(workspace);
+    QString ignored;
+    if (!journal.load(ignored) || journal.finished().isEmpty())
+        return;
+    QList<QJsonObject> named;
+    for (const char *key : {"renderedJobs", "failedJobs"}) {
+        for (const QJsonValue &job : record.value(QLatin1String(key)).toArray())
+            named.append(job.toObject());
+    }
+    const qsizetype removed = journal.finished().removeIf(
+        [&](const RenderJournal::Finished &f) { return f.moved && named.contains(f.job); });
+    if (removed > 0)
+        journal.save(ignored);
+}
+
+RenderCancel settleRenderForCancel(const QString &workspace, const QJsonObject &job, QStringList &withdrawn)
+{
+    const QString path = jsonText(job.value(QLatin1String("path")));
+    const QString jobId = jsonText(job.value(QLatin1String("jobId")));
+    QString outputPath;
+    QString startedAt;
+    ActiveRender *active = activeRender && activeRender->jobPath == path ? activeRender : nullptr;
+    if (active) {
+        // Stopped first: what it spooled until then is all it spools.
+        if (active->stop)
+            active->stop();
+        active->canceled = true;
+        outputPath = active->outputPath;
+        startedAt = active->startedAt;
+    } else {
+        RenderJournal journal(workspace);
+        QString ignored;
+        if (!journal.load(ignored))
+            return RenderCancel::NotRendered;
+        const RenderJournal::Entry *entry = journal.find(jsonText(job.value(QLatin1String("fileName"))));
+        if (!entry || entry->identity != RenderJournal::identityOf(path))
+            return RenderCancel::NotRendered;
+        outputPath = entry->outputPath;
+        startedAt = entry->startedAt;
+    }
+    const QList<RenderJournal::SpooledSidecar> sidecars =
+        RenderJournal::spooledSidecars(workspace, outputPath, startedAt, jobId);
+    // The output is removed through the render folder opened without
+    // following a link.
+    const auto removeOutput = [&] {
+        WorkspaceFolder rendered;
+        if (rendered.open(workspace, QStringLiteral("rendered")))
+            removeRenderedOutput(rendered, outputPath);
+    };
+    if (sidecars.isEmpty()) {
+        if (!active && outputNamedForJob(outputPath, job))
+            removeOutput();
+        return active ? RenderCancel::Stopped : RenderCancel::NotRendered;
+    }
+    if (!withdrawSpooled(workspace, sidecars, withdrawn))
+        return RenderCancel::AlreadySpooled;
+    if (active)
+        active->withdrawn = true;
+    else if (outputNamedForJob(outputPath, job))
+        removeOutput();
+    return RenderCancel::Withdrawn;
+}
 
 QString effectiveBatchExecutable(const QString &requested)
 {
@@ -295,6 +518,12 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
         removeRenderTemporaries(renderedDir, spoolDir, QString(), QDateTime());
     }
 
+    // Jobs an earlier pass archived without recording them are recorded
+    // first (the server was killed before its pass record).
+    QString carryError;
+    if (!recordFinishedRenders(workspace, executable, carryError))
+        qWarning("%s", qUtf8Printable(errorLine(carryError)));
+
     // What earlier passes left under way: entries of jobs that are no
     // longer in processing are dropped.
     RenderJournal journal(workspace);
@@ -316,7 +545,7 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
             *beforeFailure = renderResult(rendered, failed, held, executable);
         return QJsonObject();
     };
-    auto addRendered = [&](QJsonObject job, const QString &outputPath, const QStringList &warnings, bool earlier) {
+    auto renderedRecord = [&](QJsonObject job, const QString &outputPath, const QStringList &warnings, bool earlier) {
         job.insert(QStringLiteral("state"), QStringLiteral("done"));
         job.insert(QStringLiteral("renderedAt"), utcNowText());
         job.insert(QStringLiteral("worker"), QStringLiteral("batchRender"));
@@ -327,15 +556,15 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
             job.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(warnings));
         if (earlier)
             job.insert(QStringLiteral("alreadySpooled"), true);
-        rendered.append(job);
+        return job;
     };
-    auto addFailed = [&](QJsonObject job, const QString &message) {
+    auto failedRecord = [&](QJsonObject job, const QString &message) {
         job.insert(QStringLiteral("state"), QStringLiteral("error"));
         job.insert(QStringLiteral("failedAt"), utcNowText());
         job.insert(QStringLiteral("worker"), QStringLiteral("batchRender"));
         job.insert(QStringLiteral("batchExecutable"), executable);
         job.insert(QStringLiteral("error"), message);
-        failed.append(job);
+        return job;
     };
     // Archives a job whose render has ended (now or on an earlier pass). When
     // the move fails the job stays in processing, held: it is named once in
@@ -344,24 +573,36 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
         const QString path = jsonText(job.value(QLatin1String("path")));
         const bool spooled = entry.state != QLatin1String("failed");
         const QString target = spooled ? QStringLiteral("done") : QStringLiteral("error");
+        // What the pass record will say is in the journal before the move, so
+        // that a kill after the move still leaves the job on record.
+        RenderJournal::Finished finished;
+        finished.list = spooled ? QStringLiteral("renderedJobs") : QStringLiteral("failedJobs");
+        finished.job = spooled ? renderedRecord(job, entry.outputPath, warnings, earlier)
+                               : failedRecord(job, entry.error);
+        finished.identity = entry.identity;
+        journal.finished().append(finished);
+        QString ignored;
+        journal.save(ignored);
+        journal.finished().removeLast();
         QString moveError;
         MoveFailure failure = MoveFailure::None;
         const bool moved = moveJobFileToState(root, job, target, moveError, &failure);
         if (moved || failure == MoveFailure::Gone) {
             // Gone: another process moved the job first.
             journal.remove(entry.fileName);
-            QString ignored;
+            if (moved) {
+                finished.job.insert(QStringLiteral("path"), job.value(QLatin1String("path")));
+                finished.job.insert(QStringLiteral("fileName"), job.value(QLatin1String("fileName")));
+                finished.moved = true;
+                journal.finished().append(finished);
+                (spooled ? rendered : failed).append(finished.job);
+            }
             journal.save(ignored);
-            if (moved && spooled)
-                addRendered(job, entry.outputPath, warnings, earlier);
-            else if (moved)
-                addFailed(job, entry.error);
             return;
         }
         const bool report = !entry.reported;
         entry.reported = true;
         journal.put(entry);
-        QString ignored;
         journal.save(ignored);
         if (!report)
             return;
@@ -396,14 +637,21 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
 
         if (RenderJournal::Entry *found = journal.find(fileName)) {
             RenderJournal::Entry entry = *found;
+            const QString jobId = jsonText(job.value(QLatin1String("jobId")));
+            // An entry counts only for the job it names: its output is named
+            // for this job and the spooled sidecar names this job's id.
+            const bool ownOutput = outputNamedForJob(entry.outputPath, job);
             if (entry.identity != identity) {
                 journal.remove(fileName); // a new job under an old name
-            } else if (entry.state == QLatin1String("rendering")
-                       && !RenderJournal::outputSpooled(workspace, entry.outputPath, entry.startedAt)) {
+            } else if (!ownOutput
+                       || (entry.state == QLatin1String("rendering")
+                           && !RenderJournal::outputSpooled(workspace, entry.outputPath, entry.startedAt, jobId))) {
                 // Stopped before it spooled: rendered anew.
-                removeRenderedOutput(renderedDir, entry.outputPath);
-                removeRenderTemporaries(renderedDir, spoolDir, QFileInfo(entry.outputPath).fileName(),
-                                        QDateTime::fromString(entry.startedAt, Qt::ISODateWithMs));
+                if (ownOutput) {
+                    removeRenderedOutput(renderedDir, entry.outputPath);
+                    removeRenderTemporaries(renderedDir, spoolDir, QFileInfo(entry.outputPath).fileName(),
+                                            QDateTime::fromString(entry.startedAt, Qt::ISODateWithMs));
+                }
                 journal.remove(fileName);
             } else {
                 if (entry.state == QLatin1String("rendering"))
@@ -458,26 +706,47 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
                   << QStringLiteral("--file-spool-dir-fd") << QString::number(spoolDir.descriptor());
         handed << renderedDir.descriptor() << spoolDir.descriptor();
 #endif
+        ActiveRender active;
+        active.jobPath = path;
+        active.outputPath = entry.outputPath;
+        active.startedAt = entry.startedAt;
+        activeRender = &active;
         ChildOutcome outcome = runBatchRenderer(
             executable, arguments, [&] { return isRegularFileAt(renderedDir, outputName); }, handed, limits, [&] {
                 jobLeft = !QFileInfo::exists(path);
                 return jobLeft || gate.stopping();
             });
+        activeRender = nullptr;
+        if (active.canceled)
+            jobLeft = !QFileInfo::exists(path);
         removeRenderTemporaries(renderedDir, spoolDir, outputName,
                                 QDateTime::fromString(entry.startedAt, Qt::ISODateWithMs));
         // A folder swapped meanwhile: what the renderer wrote lies in the real
         // folders, wherever they are now; it is withdrawn and the job refused.
+        bool folderSwapped = false;
         if (!renderedDir.stillAtPath(&swapped) || !spoolDir.stillAtPath(&swapped)) {
             withdrawSpooledOutput(spoolDir, outputName);
             outcome.succeeded = false;
             outcome.killed = false;
             outcome.warnings.clear();
             outcome.error = swapped;
+            folderSwapped = true;
         }
-        // A renderer stopped on its way may have spooled already.
-        const bool spooled = outcome.succeeded
-            || (outcome.killed && RenderJournal::outputSpooled(workspace, entry.outputPath, entry.startedAt));
-        if (!spooled)
+        // Whatever way the renderer ended, its output may have reached the
+        // spool; then the job is never rendered again.
+        const bool spooled = !folderSwapped
+            && (outcome.succeeded
+                || RenderJournal::outputSpooled(workspace, entry.outputPath, entry.startedAt, entry.jobId));
+        // Cancelled by another process (a one-shot run) while the output
+        // reached the spool: output that still waits there is withdrawn.
+        QStringList withdrawn;
+        if (jobLeft && spooled && !active.canceled
+            && !fileWithIdentity(workspace, QStringLiteral("error"), identity).isEmpty()
+            && withdrawSpooled(workspace,
+                               RenderJournal::spooledSidecars(workspace, entry.outputPath, entry.startedAt, entry.jobId),
+                               withdrawn))
+            active.withdrawn = true;
+        if (!spooled || active.withdrawn)
             removeRenderedOutput(renderedDir, entry.outputPath);
 
         if (jobLeft || (outcome.interrupted && !spooled)) {
@@ -490,9 +759,18 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
                 break;
             continue;
         }
+        QStringList warnings = outcome.warnings;
+        if (spooled && !outcome.succeeded) {
+            if (active.canceled)
+                warnings.prepend(QStringLiteral("a cancel came after the output reached the print spool; "
+                                                "the job was left to print."));
+            else if (!outcome.interrupted)
+                warnings.prepend(QStringLiteral("%1 after its output reached the print spool; the output is "
+                                                "printed and the job is not rendered again.").arg(outcome.status));
+        }
         entry.state = spooled ? QStringLiteral("spooled") : QStringLiteral("failed");
         entry.error = outcome.error;
-        archive(job, entry, outcome.warnings, false);
+        archive(job, entry, warnings, false);
     }
     return renderResult(rendered, failed, held, executable);
 }

@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 namespace orvo::server {
 
@@ -28,5 +29,27 @@ QString effectiveBatchExecutable(const QString &requested);
 // the current job (its renderer stopped before it spools).
 QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchExecutable, QString &error,
                                  QJsonObject *beforeFailure = nullptr, const RenderLimits &limits = {});
+
+// Records, as a render pass, the jobs that an earlier pass archived but that
+// no pass record names (the server was killed before it recorded its pass).
+// A journal that cannot be read is left to the render pass to report.
+bool recordFinishedRenders(const QString &workspace, const QString &batchExecutable, QString &error);
+
+// Drops from the render journal the archived jobs that `record` names.
+void forgetRecordedRenders(const QString &workspace, const QJsonObject &record);
+
+// What a cancel finds for an automation job in processing.
+enum class RenderCancel {
+    NotRendered,    // no render of it is under way or unfinished
+    Stopped,        // its renderer was stopped before the output reached the spool
+    Withdrawn,      // its spooled output was taken out of the spool before dispatch
+    AlreadySpooled, // its output is claimed or printed already: too late to cancel
+};
+
+// Settles a render of `job` before a cancel moves it: a renderer running for
+// it in this server is stopped, then its output is looked for in the print
+// spool; output still waiting there is moved to print-spool/deleted (paths in
+// `withdrawn`).
+RenderCancel settleRenderForCancel(const QString &workspace, const QJsonObject &job, QStringList &withdrawn);
 
 } // namespace orvo::server

@@ -365,7 +365,8 @@ void cancel(const Request &r, Answer &a)
     const QString jobId = r.text("jobId");
     const QString reason = r.text("reason");
     QJsonArray setAside;
-    const QJsonArray jobs = cancelJobs(r.workspace, jobId, reason, a.error, &setAside);
+    QJsonArray tooLate;
+    const QJsonArray jobs = cancelJobs(r.workspace, jobId, reason, a.error, &setAside, &tooLate);
     if (!a.error.isEmpty()) {
         a.status = 400;
         return;
@@ -373,6 +374,8 @@ void cancel(const Request &r, Answer &a)
     QJsonObject extra = jobIdFilter(jobId);
     if (!reason.isEmpty())
         extra.insert(QStringLiteral("cancelReason"), reason);
+    if (!tooLate.isEmpty())
+        extra.insert(QStringLiteral("alreadySpooledJobs"), tooLate);
     recordQueuePass(r, a, QStringLiteral("cancel"), QStringLiteral("canceledJobs"), jobs,
                     QStringLiteral("server.cancel"), extra, setAside);
 }

@@ -5,12 +5,14 @@
 // job file's jobId to "<script>.renders" when it starts, then writes a small
 // PDF and spools a copy with its sidecar (which names the automation job id,
 // as the real renderer's does). It waits `seconds` before spooling, after
-// spooling, or until the file "<script>.go" exists.
+// spooling, or until the file "<script>.go" exists (before or after
+// spooling).
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -18,19 +20,21 @@
 
 namespace orvo::server::test {
 
-enum class RendererWait { BeforeSpool, AfterSpool, UntilGo };
+enum class RendererWait { BeforeSpool, AfterSpool, UntilGo, AfterSpoolUntilGo };
 
 inline bool writeSlowRenderer(const QString &path, RendererWait wait, const QByteArray &seconds = "0")
 {
     const QByteArray self = path.toUtf8();
-    const QByteArray pause = wait == RendererWait::UntilGo
+    const bool untilGo = wait == RendererWait::UntilGo || wait == RendererWait::AfterSpoolUntilGo;
+    const bool afterSpool = wait == RendererWait::AfterSpool || wait == RendererWait::AfterSpoolUntilGo;
+    const QByteArray pause = untilGo
         ? "while [ ! -e '" + self + ".go' ]; do sleep 0.02; done\n"
         : "sleep " + seconds + "\n";
     QByteArray script = "#!/bin/sh\n"
                         "job=\"$2\"; out=\"$4\"; spool=\"$6\"\n"
                         "id=$(sed -n 's/.*\"jobId\" *: *\"\\([^\"]*\\)\".*/\\1/p' \"$job\" | head -n 1)\n"
                         "echo \"$id\" >> '" + self + ".renders'\n";
-    if (wait != RendererWait::AfterSpool)
+    if (!afterSpool)
         script += pause;
     script += "printf '%%PDF-1.4\\n%%%%EOF\\n' > \"$out\"\n"
               "name=$(basename \"$out\")\n"
@@ -42,7 +46,7 @@ inline bool writeSlowRenderer(const QString &path, RendererWait wait, const QByt
               "\"${name%.pdf}\" \"$out\" \"$spool/$name\" \"$name\" \"$(wc -c < \"$spool/$name\")\" \"$spool/$name\" "
               "\"$id\" > \"$spool/.$name.job.json.tmp\"\n"
               "mv \"$spool/.$name.job.json.tmp\" \"$spool/$name.job.json\"\n";
-    if (wait == RendererWait::AfterSpool)
+    if (afterSpool)
         script += pause;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script) != script.size())
@@ -78,6 +82,41 @@ inline QHash<QString, int> spoolJobsPerJob(const QString &workspace)
             const QJsonObject sidecar = QJsonDocument::fromJson(file.readAll()).object();
             ++counts[sidecar.value(QLatin1String("options")).toObject().value(QLatin1String("automationJobId")).toString()];
         }
+    }
+    return counts;
+}
+
+// Spool jobs per automation job id that are printed or still to print: in
+// every print-spool folder but error and deleted.
+inline QHash<QString, int> printsPerJob(const QString &workspace)
+{
+    QHash<QString, int> all = spoolJobsPerJob(workspace);
+    for (const char *state : {"error", "deleted"}) {
+        const QDir folder(workspace + QStringLiteral("/print-spool/") + QLatin1String(state));
+        for (const QString &name : folder.entryList({QStringLiteral("*.job.json")}, QDir::Files)) {
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QJsonObject sidecar = QJsonDocument::fromJson(file.readAll()).object();
+            --all[sidecar.value(QLatin1String("options")).toObject().value(QLatin1String("automationJobId")).toString()];
+        }
+    }
+    return all;
+}
+
+// How often the job log names each job id among the rendered jobs of its
+// lines.
+inline QHash<QString, int> renderedInJobLog(const QString &workspace)
+{
+    QHash<QString, int> counts;
+    QFile file(workspace + QStringLiteral("/logs/jobs.jsonl"));
+    if (!file.open(QIODevice::ReadOnly))
+        return counts;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QJsonObject entry = QJsonDocument::fromJson(line).object();
+        const QJsonArray jobs = entry.value(QLatin1String("renderedJobs")).toArray();
+        for (const QJsonValue &job : jobs)
+            ++counts[job.toObject().value(QLatin1String("jobId")).toString()];
     }
     return counts;
 }

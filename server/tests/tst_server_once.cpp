@@ -9,6 +9,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -39,6 +40,19 @@ class TestServerOnce : public QObject
         return {QStringLiteral("--workspace"), m_ws, QStringLiteral("--serve"), QStringLiteral("--port"),
                 QStringLiteral("0"), QStringLiteral("--render-processing"), QStringLiteral("--render-ms"), interval,
                 QStringLiteral("--batch-executable"), m_renderer};
+    }
+
+    // A one-shot run of the server; its exit code and, when asked for, what
+    // it printed.
+    int runOnce(const QStringList &arguments, QByteArray *output = nullptr)
+    {
+        QProcess process;
+        process.start(QStringLiteral(ORVO_SERVER_PROGRAM), QStringList{QStringLiteral("--workspace"), m_ws} + arguments);
+        if (!process.waitForFinished(20000))
+            return -1;
+        if (output)
+            *output = process.readAllStandardOutput();
+        return process.exitCode();
     }
 
     // Every job of `ids` in done and spooled exactly once.
@@ -114,6 +128,153 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path(QStringLiteral("logs/render-journal.json"))), 5000);
     }
 
+    // A server killed in the middle of a render pass: after a restart the
+    // job log names every job the pass rendered, spooled and moved to done
+    // before the kill, each once, and none is rendered twice.
+    void killedPassStaysOnRecord()
+    {
+        QVERIFY(writeSlowRenderer(m_renderer, RendererWait::BeforeSpool, "0.1"));
+        QStringList ids;
+        for (int i = 0; i < 12; ++i) {
+            ids << QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+            job(QStringLiteral("processing"), ids.constLast());
+        }
+        auto server = std::make_unique<ServerProcess>();
+        QVERIFY(server->start(renderArguments()));
+        QTRY_VERIFY_WITH_TIMEOUT(automationFiles(m_ws, QStringLiteral("done")).size() >= 4, 20000);
+        QCOMPARE(::kill(pid_t(server->processId()), SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!server->running(), 10000);
+        const QStringList doneAtKill = automationFiles(m_ws, QStringLiteral("done"));
+        QVERIFY(doneAtKill.size() < ids.size());
+
+        server = std::make_unique<ServerProcess>();
+        QVERIFY(server->start(renderArguments()));
+        checkAllDoneOnce(ids);
+        QTRY_COMPARE_WITH_TIMEOUT(renderedInJobLog(m_ws).size(), ids.size(), 10000);
+        const QHash<QString, int> named = renderedInJobLog(m_ws);
+        for (const QString &id : ids)
+            QCOMPARE(named.value(id), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path(QStringLiteral("logs/render-journal.json"))), 5000);
+    }
+
+    // A renderer that spools its output and then ends in failure (a crash at
+    // teardown): the job is done with a warning naming how the renderer
+    // ended; a retry of the error jobs and another pass print nothing more.
+    void renderFailsAfterSpool_data()
+    {
+        QTest::addColumn<QByteArray>("ending");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("exit 139") << QByteArray("exit 139\n")
+                                  << "batch renderer exited with code 139 after its output reached the print spool";
+        QTest::newRow("SIGSEGV") << QByteArray("kill -SEGV $$\n")
+                                 << "batch renderer ended by signal 11 after its output reached the print spool";
+    }
+
+    void renderFailsAfterSpool()
+    {
+        QFETCH(QByteArray, ending);
+        QFETCH(QString, warning);
+        QVERIFY(writeSlowRenderer(m_renderer, RendererWait::AfterSpool, "0"));
+        QFile script(m_renderer);
+        QVERIFY(script.open(QIODevice::Append));
+        script.write(ending);
+        script.close();
+        job(QStringLiteral("processing"), QStringLiteral("A"));
+        const QStringList render{QStringLiteral("--render-processing"), QStringLiteral("--batch-executable"), m_renderer};
+        QCOMPARE(runOnce(render), 0);
+        QCOMPARE(automationFiles(m_ws, QStringLiteral("done")), QStringList{QStringLiteral("A.json")});
+        const QJsonObject record = logLines(m_ws).constLast();
+        const QJsonArray rendered = record.value(QLatin1String("renderedJobs")).toArray();
+        QCOMPARE(rendered.size(), 1);
+        const QString first = rendered.first().toObject().value(QLatin1String("warnings")).toArray().first().toString();
+        QVERIFY2(first.startsWith(warning), qPrintable(first));
+
+        QCOMPARE(runOnce({QStringLiteral("--retry-error")}), 0);
+        QCOMPARE(runOnce({QStringLiteral("--claim-incoming")}), 0);
+        QCOMPARE(runOnce(render), 0);
+        QCOMPARE(printsPerJob(m_ws).value(QStringLiteral("A")), 1);
+        QCOMPARE(rendererStarts(m_renderer), QStringList{QStringLiteral("A")});
+    }
+
+    // A cancel answered after the renderer spooled: output still waiting in
+    // the spool is withdrawn and the answer says so (a retry then prints
+    // once); output claimed for printing already is left to print and the
+    // answer names the job as already spooled, never as canceled.
+    void cancelAfterSpool_data()
+    {
+        QTest::addColumn<bool>("claimed");
+        QTest::addColumn<bool>("oneShot");
+        QTest::newRow("waiting in the spool") << false << false;
+        QTest::newRow("claimed for printing") << true << false;
+        QTest::newRow("one-shot, waiting in the spool") << false << true;
+        QTest::newRow("one-shot, claimed for printing") << true << true;
+    }
+
+    void cancelAfterSpool()
+    {
+        QFETCH(bool, claimed);
+        QFETCH(bool, oneShot);
+        QVERIFY(writeSlowRenderer(m_renderer, RendererWait::AfterSpoolUntilGo));
+        job(QStringLiteral("processing"), QStringLiteral("A"));
+        ServerProcess server;
+        QVERIFY(server.start(renderArguments(QStringLiteral("100000"))));
+        QTRY_COMPARE_WITH_TIMEOUT(spoolJobsPerJob(m_ws).value(QStringLiteral("A")), 1, 10000);
+        if (claimed) {
+            const QDir incoming(path(QStringLiteral("print-spool/incoming")));
+            for (const QString &name : incoming.entryList(QDir::Files))
+                QVERIFY(QFile::rename(incoming.filePath(name), path(QStringLiteral("print-spool/processing/") + name)));
+        }
+
+        // Over REST while the renderer runs, or by a one-shot run beside the server.
+        QJsonObject body;
+        if (oneShot) {
+            QByteArray printed;
+            QCOMPARE(runOnce({QStringLiteral("--cancel-job-id"), QStringLiteral("A")}, &printed), 0);
+            body = QJsonDocument::fromJson(printed).object();
+        } else {
+            const HttpAnswer answer = server.post(QStringLiteral("/automation/jobs/cancel?jobId=A"));
+            QCOMPARE(answer.status, 200);
+            body = answer.object();
+        }
+        const QJsonArray canceled = body.value(QLatin1String("canceledJobs")).toArray();
+        const QJsonArray tooLate = body.value(QLatin1String("alreadySpooledJobs")).toArray();
+        if (!claimed) {
+            QCOMPARE(values(canceled, "jobId"), QStringList{QStringLiteral("A")});
+            QVERIFY(tooLate.isEmpty());
+            QCOMPARE(canceled.first().toObject().value(QLatin1String("withdrawnFromPrintSpool")).toArray().size(), 1);
+            QCOMPARE(printsPerJob(m_ws).value(QStringLiteral("A")), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(automationFiles(m_ws, QStringLiteral("error")), QStringList{QStringLiteral("A.json")},
+                                      10000);
+            // The server ends the cancelled job's renderer.
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path(QStringLiteral("logs/render-journal.json"))), 10000);
+
+            // Retried, it prints once.
+            QVERIFY(writeFile(m_renderer + QStringLiteral(".go"), ""));
+            QCOMPARE(server.post(QStringLiteral("/automation/jobs/retry?jobId=A")).status, 200);
+            QCOMPARE(server.post(QStringLiteral("/automation/jobs/claim")).status, 200);
+            QCOMPARE(server.post(QStringLiteral("/automation/jobs/render")).status, 200);
+        } else {
+            QVERIFY(canceled.isEmpty());
+            QCOMPARE(values(tooLate, "jobId"), QStringList{QStringLiteral("A")});
+            QVERIFY(tooLate.first().toObject().value(QLatin1String("error")).toString().contains(
+                QLatin1String("already in the print spool")));
+            QJsonObject cancelLine;
+            for (const QJsonObject &line : logLines(m_ws)) {
+                if (line.value(QLatin1String("eventType")).toString() == QLatin1String("server.cancel"))
+                    cancelLine = line;
+            }
+            QCOMPARE(values(cancelLine.value(QLatin1String("alreadySpooledJobs")).toArray(), "jobId"),
+                     QStringList{QStringLiteral("A")});
+            QVERIFY(cancelLine.value(QLatin1String("canceledJobs")).toArray().isEmpty());
+            if (oneShot)
+                QVERIFY(writeFile(m_renderer + QStringLiteral(".go"), ""));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(automationFiles(m_ws, QStringLiteral("done")), QStringList{QStringLiteral("A.json")},
+                                  10000);
+        QCOMPARE(automationFiles(m_ws, QStringLiteral("error")), QStringList());
+        QCOMPARE(printsPerJob(m_ws).value(QStringLiteral("A")), 1);
+    }
+
     // The exit code of a clean stop.
     void stopExitsWithZero()
     {
@@ -173,13 +334,21 @@ private slots:
         QVERIFY(QDir().mkdir(path(QStringLiteral("automation/done"))));
         checkAllDoneOnce({QStringLiteral("A"), QStringLiteral("B")});
         QCOMPARE(rendererStarts(m_renderer).size(), 2);
-        // The completing pass is recorded after its moves.
+        // The completing passes are recorded after their moves: each held
+        // job once, as already spooled (the folder may come back between the
+        // two jobs of one pass).
         auto completed = [this] {
-            const QJsonObject last = logLines(m_ws).constLast();
-            const QJsonArray jobs = last.value(QLatin1String("renderedJobs")).toArray();
-            return last.value(QLatin1String("eventType")).toString() == QLatin1String("server.render")
-                && jobs.size() == 2 && jobs.at(0).toObject().value(QLatin1String("alreadySpooled")).toBool()
-                && jobs.at(1).toObject().value(QLatin1String("alreadySpooled")).toBool();
+            QStringList ids;
+            for (const QJsonObject &line : logLines(m_ws)) {
+                if (line.value(QLatin1String("eventType")).toString() != QLatin1String("server.render"))
+                    continue;
+                for (const QJsonValue &value : line.value(QLatin1String("renderedJobs")).toArray()) {
+                    if (value.toObject().value(QLatin1String("alreadySpooled")).toBool())
+                        ids.append(value.toObject().value(QLatin1String("jobId")).toString());
+                }
+            }
+            ids.sort();
+            return ids == QStringList{QStringLiteral("A"), QStringLiteral("B")};
         };
         QTRY_VERIFY_WITH_TIMEOUT(completed(), 10000);
     }

@@ -291,28 +291,38 @@ private slots:
     }
 
     // A render that was under way when the server ended: the journal names
-    // its output; when a spool sidecar names that output as its source the
-    // job is completed without a render, otherwise it is rendered anew.
+    // its output; when a spool sidecar names that output as its source and
+    // the job as its automation job, the job is completed without a render,
+    // otherwise it is rendered anew. An entry naming another job's output
+    // never completes this job and never removes that output.
     void journalAfterInterruptedRender_data()
     {
         QTest::addColumn<QString>("spoolState");
         QTest::addColumn<bool>("sameFile");
+        QTest::addColumn<QString>("outputJob");
+        QTest::addColumn<QString>("sidecarJob");
         QTest::addColumn<bool>("rendersAgain");
-        QTest::newRow("spooled, still incoming") << QStringLiteral("incoming") << true << false;
-        QTest::newRow("spooled, dispatched since") << QStringLiteral("done") << true << false;
-        QTest::newRow("not spooled") << QString() << true << true;
-        QTest::newRow("new file under the old name") << QStringLiteral("incoming") << false << true;
+        QTest::addColumn<bool>("outputKept");
+        QTest::newRow("spooled, still incoming") << QStringLiteral("incoming") << true << "A" << "A" << false << true;
+        QTest::newRow("spooled, dispatched since") << QStringLiteral("done") << true << "A" << "A" << false << true;
+        QTest::newRow("not spooled") << QString() << true << "A" << "A" << true << false;
+        QTest::newRow("new file under the old name") << QStringLiteral("incoming") << false << "A" << "A" << true << true;
+        QTest::newRow("spooled output of another job") << QStringLiteral("incoming") << true << "B" << "B" << true << true;
+        QTest::newRow("sidecar of another job") << QStringLiteral("incoming") << true << "A" << "B" << true << false;
     }
 
     void journalAfterInterruptedRender()
     {
         QFETCH(QString, spoolState);
         QFETCH(bool, sameFile);
+        QFETCH(QString, outputJob);
+        QFETCH(QString, sidecarJob);
         QFETCH(bool, rendersAgain);
+        QFETCH(bool, outputKept);
         const QString ok = stub(QStringLiteral("ok"), "printf 'x' > \"$4\"\n");
         job(QStringLiteral("a.json"), json("{'jobId':'A'}"));
         const QString jobPath = path(QStringLiteral("automation/processing/a.json"));
-        const QString output = path(QStringLiteral("rendered/20250131T081500123Z-A-x.pdf"));
+        const QString output = path(QStringLiteral("rendered/20250131T081500123Z-%1-x.pdf").arg(outputJob));
         QVERIFY(writeFile(output, "partial"));
         QJsonObject entry;
         entry.insert(QStringLiteral("fileName"), QStringLiteral("a.json"));
@@ -329,6 +339,9 @@ private slots:
             const QString sidecar = path(QStringLiteral("print-spool/%1/s.pdf.job.json").arg(spoolState));
             QJsonObject object = orvo::server::test::object("{'format':'ORVO_FILE_PRINT_JOB','payloadReady':true}");
             object.insert(QStringLiteral("sourcePath"), output);
+            QJsonObject options;
+            options.insert(QStringLiteral("automationJobId"), sidecarJob);
+            object.insert(QStringLiteral("options"), options);
             QVERIFY(writeFile(sidecar, QJsonDocument(object).toJson()));
         }
         if (!sameFile) {
@@ -346,7 +359,13 @@ private slots:
         QCOMPARE(rendered.first().toObject().value(QLatin1String("alreadySpooled")).toBool(), !rendersAgain);
         QCOMPARE(namesIn(path(QStringLiteral("automation/done"))), QStringList{QStringLiteral("a.json")});
         // The stale output of a render that never spooled is removed.
-        QCOMPARE(QFileInfo::exists(output), !spoolState.isEmpty());
+        QCOMPARE(QFileInfo::exists(output), outputKept);
+        // Nothing is under way; the archived job waits in the journal for
+        // the record of the pass, which forgets it.
+        QCOMPARE(readObject(path(QStringLiteral("logs/render-journal.json"))).value(QLatin1String("jobs")).toArray(),
+                 QJsonArray());
+        QString recordError;
+        QVERIFY(!renderOperationState(m_ws, result, recordError).isEmpty());
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("logs/render-journal.json"))));
     }
 
@@ -358,7 +377,10 @@ private slots:
         QVERIFY(writeFile(path(QStringLiteral("logs/render-journal.json")), "{ not json"));
         QString error;
         QVERIFY(renderProcessingJobs(m_ws, ok, error).isEmpty());
-        QCOMPARE(error, QStringLiteral("could not read render journal '%1'.").arg(path(QStringLiteral("logs/render-journal.json"))));
+        // The message names the file and what the operator can do.
+        QVERIFY2(error.startsWith(QStringLiteral("could not read render journal '%1'.").arg(path(QStringLiteral("logs/render-journal.json")))),
+                 qPrintable(error));
+        QVERIFY2(error.contains(QLatin1String("remove the file")), qPrintable(error));
         QVERIFY(stubArguments(QStringLiteral("ok")).isEmpty());
         QCOMPARE(namesIn(path(QStringLiteral("automation/processing"))), QStringList{QStringLiteral("a.json")});
     }

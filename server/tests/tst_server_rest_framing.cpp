@@ -163,14 +163,16 @@ private slots:
             QCOMPARE(answerCount(received), 1);
             QVERIFY2(received.startsWith("HTTP/1.1 200 OK\r\n"), received.constData());
         }
-        {   // Bare line feeds never complete the header: closed when idle, no answer.
+        {   // Header lines that end in a bare line feed are refused at once,
+            // long before the idle limit.
             QTcpSocket socket;
             QVERIFY(connect(socket));
             QElapsedTimer clock;
             clock.start();
             const QByteArray received = exchange(socket, {"GET /health HTTP/1.1\n\n"});
-            QCOMPARE(received, QByteArray());
-            QVERIFY(clock.elapsed() >= 300);
+            QVERIFY2(received.startsWith("HTTP/1.1 400 Bad Request\r\n"), received.constData());
+            QCOMPARE(answerCount(received), 1);
+            QVERIFY(clock.elapsed() < 300);
         }
         {   // A client that keeps sending is not idle.
             QTcpSocket socket;
@@ -221,6 +223,25 @@ private slots:
         QTest::newRow("lengths differ in one line")
             << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: " + QByteArray::number(job.size()) + ", 2\r\n\r\n" + job)
             << QByteArray("HTTP/1.1 400 Bad Request") << "conflicting Content-Length headers.";
+        // The host check reads one Host header: a second one is refused.
+        QTest::newRow("two Host headers")
+            << QByteArray("GET /health HTTP/1.1\r\nHost: localhost\r\nHost: evil.example\r\n\r\n")
+            << QByteArray("HTTP/1.1 400 Bad Request") << "more than one Host header.";
+        QTest::newRow("two Host headers, other letter case")
+            << QByteArray("GET /health HTTP/1.1\r\nhost: 127.0.0.1\r\nHOST: evil.example\r\n\r\n")
+            << QByteArray("HTTP/1.1 400 Bad Request") << "more than one Host header.";
+        QTest::newRow("one Host header") << QByteArray("GET /health HTTP/1.1\r\nHost: localhost:80\r\n\r\n")
+                                         << QByteArray("HTTP/1.1 200 OK") << QString();
+        // Lines that end in a bare line feed: answered at once, never waited on.
+        QTest::newRow("bare line feeds") << QByteArray("GET /health HTTP/1.1\nHost: localhost\n\n")
+                                         << QByteArray("HTTP/1.1 400 Bad Request") << "request lines must end in CR LF.";
+        QTest::newRow("bare line feed in a header line")
+            << QByteArray("GET /health HTTP/1.1\r\nHost: localhost\nX: y\r\n\r\n")
+            << QByteArray("HTTP/1.1 400 Bad Request") << "request lines must end in CR LF.";
+        QTest::newRow("bare line feed in the body is body")
+            << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: 36\r\n\r\n"
+                          "{\"template\":\"t.qml\",\n\"printer\":\"P\"}\n")
+            << QByteArray("HTTP/1.1 200 OK") << QString();
         QTest::newRow("same length twice") << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: " + QByteArray::number(job.size())
                                                          + "\r\ncontent-length: " + QByteArray::number(job.size()) + "\r\n\r\n" + job)
                                            << QByteArray("HTTP/1.1 200 OK") << QString();
