@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QColorSpace>
 #include <QSaveFile>
 
 #include <cmath>
@@ -62,10 +63,14 @@ DarkPixels &darkPixels()
     return *pixels;
 }
 
-bool readsDirectly(QImage::Format format)
+// Images with a colour space of their own are converted by the toolkit,
+// which takes it into account.
+bool readsDirectly(const QImage &image)
 {
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
-           || format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_Grayscale8;
+    const QImage::Format format = image.format();
+    return !image.colorSpace().isValid()
+           && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+               || format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_Grayscale8);
 }
 
 void packGrayRow(const uchar *line, int width, uchar *out)
@@ -168,7 +173,7 @@ int rowBytes(int width)
 }
 
 BitRows::BitRows(const QImage &image)
-    : mImage(readsDirectly(image.format()) ? image : image.convertToFormat(QImage::Format_Grayscale8)),
+    : mImage(readsDirectly(image) ? image : image.convertToFormat(QImage::Format_Grayscale8)),
       mBytes(rowBytes(image.width()))
 {
 }

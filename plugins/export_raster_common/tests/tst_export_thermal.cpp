@@ -8,6 +8,7 @@
 #include "model/XmlLabelParser.h"
 #include "render/PageRenderer.h"
 
+#include <QColorSpace>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -725,6 +726,9 @@ private slots:
             }
             QTest::addRow("type and gradient, format %d", int(format)) << type.convertToFormat(format);
         }
+        QImage wide = noise(200, 40, QImage::Format_RGB32);
+        wide.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+        QTest::newRow("noise in another colour space") << wide;
     }
     void bitRowsFollowToolkitGray()
     {
