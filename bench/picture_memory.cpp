@@ -5,6 +5,8 @@
 //   bombs          three embedded blank pictures of 16000 x 16000 pixels
 //                  (a megabyte of PNG each, a gigabyte decoded)
 //   artwork        three embedded 600 dpi A4 artworks (4960 x 7016 pixels)
+//   artwork paste  the same, shown, then all selected, copied and pasted in
+//                  the designer (417 MB decoded, inside the 512 MiB budget)
 //   field bomb     ten labels whose merge field names a 16000 x 16000 file
 //   field artwork  ten labels whose merge field names a 600 dpi A4 file
 //   windows        projects of ten embedded 11000 x 11000 pictures each,
@@ -14,6 +16,7 @@
 //   bench_picture_memory --make DIR    only write the projects into DIR
 //   bench_picture_memory --dir DIR     measure the projects already in DIR
 //   bench_picture_memory --windows     only the windows case
+//   bench_picture_memory --paste       only the artwork paste case
 //
 // Reports wall time, peak resident memory (getrusage of the child), the
 // PDF's size and, for the designer, the warnings it showed.
@@ -261,6 +264,52 @@ int openInDesigner(const QStringList &files)
     return 0;
 }
 
+// Child: opens the project in a shown main window, selects everything,
+// copies and pastes it with the window's commands, paints, and prints
+// "<ms> <peak KiB> <warnings shown> <pasted pictures shown>/<pasted>".
+int pasteInDesigner(const QString &file)
+{
+    model::Settings::init();
+    model::Db::init();
+    barcode::Backends::init();
+    merge::Factory::init();
+    LabelEditor::setPhysicalDpiOverride(96);
+    RecordingPrompter prompter;
+    MainWindow window;
+    window.resize(1366, 768);
+    window.show();
+    settle();
+    File::open(file, &window);
+    settle();
+    MainWindow *shown = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *candidate = qobject_cast<MainWindow *>(widget);
+        if (candidate && candidate->model() && candidate->model()->fileName() == QFileInfo(file).absoluteFilePath())
+            shown = candidate;
+    }
+    if (!shown)
+        return 1;
+    shown->resize(1366, 768);
+    settle();
+    const int before = int(shown->model()->objectList().size());
+    QElapsedTimer timer;
+    timer.start();
+    shown->editSelectAll();
+    shown->editCopy();
+    shown->editPaste();
+    if (auto *canvas = shown->findChild<LabelEditor *>())
+        canvas->repaint();
+    settle();
+    const qint64 ms = timer.elapsed();
+    const QList<model::ModelObject *> objects = shown->model()->objectList();
+    int drawn = 0;
+    for (const model::ModelObject *object : objects.mid(before))
+        drawn += !object->image().isNull();
+    std::printf("%lld %ld %lld %d/%lld\n", static_cast<long long>(ms), peakKiB(RUSAGE_SELF),
+                static_cast<long long>(prompter.calls.size()), drawn, static_cast<long long>(objects.size() - before));
+    return 0;
+}
+
 // Child: renders the project to PDF with the batch renderer and prints
 // "<ms> <peak KiB> <exit code>".
 int renderWithBatch(const QString &file, const QString &pdf)
@@ -331,6 +380,14 @@ int measure(const QDir &dir)
                         qPrintable(figures.value(2)));
             std::fflush(stdout);
         }
+        if (name == QLatin1String("artwork")) {
+            const QStringList pasted = runChild({QStringLiteral("--designer-paste"), file});
+            std::printf("%-14s %-9s %9.1f %10.0f %9.2f %9s  warnings shown: %s, pasted pictures drawn: %s\n",
+                        "artwork paste", "designer", fileMiB, pasted.value(1).toDouble() / 1024.0,
+                        pasted.value(0).toDouble() / 1000.0, "-", qPrintable(pasted.value(2)),
+                        qPrintable(pasted.value(3)));
+            std::fflush(stdout);
+        }
         const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
         QFile::remove(pdf);
         const QStringList figures = runChild({QStringLiteral("--batch"), file, pdf});
@@ -362,6 +419,10 @@ int main(int argc, char **argv)
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         return openInDesigner(args.mid(1));
     }
+    if (args.size() == 2 && args.at(0) == QLatin1String("--designer-paste")) {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        return pasteInDesigner(args.at(1));
+    }
     if (args.size() == 3 && args.at(0) == QLatin1String("--batch"))
         return renderWithBatch(args.at(1), args.at(2));
     merge::Factory::init();
@@ -372,6 +433,22 @@ int main(int argc, char **argv)
     if (args.size() == 2 && args.at(0) == QLatin1String("--make-windows"))
         return makeBigProjects(QDir(args.at(1))) ? 0 : 1;
     const bool windowsOnly = args.size() == 1 && args.at(0) == QLatin1String("--windows");
+    if (args.size() == 1 && args.at(0) == QLatin1String("--paste")) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("artwork.orvo"));
+        QProcess maker;
+        maker.setProcessChannelMode(QProcess::ForwardedChannels);
+        maker.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--make-artwork"), file});
+        if (!dir.isValid() || !maker.waitForFinished(-1) || maker.exitCode() != 0)
+            return 1;
+        const QStringList pasted = runChild({QStringLiteral("--designer-paste"), file});
+        std::printf("artwork paste: peak %.0f MiB, %.2f s, warnings shown: %s, pasted pictures drawn: %s\n",
+                    pasted.value(1).toDouble() / 1024.0, pasted.value(0).toDouble() / 1000.0,
+                    qPrintable(pasted.value(2)), qPrintable(pasted.value(3)));
+        return 0;
+    }
+    if (args.size() == 2 && args.at(0) == QLatin1String("--make-artwork"))
+        return writeEmbedded(args.at(1), {artworkPng(1), artworkPng(2), artworkPng(3)}) ? 0 : 1;
     // The projects are made by a child of their own: a child started later
     // would inherit this process's peak along with its memory.
     QTemporaryDir dir;

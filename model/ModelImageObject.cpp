@@ -303,9 +303,9 @@ void ModelImageObject::drawPlaceholder(QPainter *painter, const QPointF &at) con
     if (w <= 6 * pad || h <= 4 * pad)
         return;
 
-    const QString caption = mFilenameNode.isField()
-        ? QStringLiteral("${%1}").arg(mFilenameNode.data())
-        : tr("No image");
+    const QString caption = mFilenameNode.isField() ? QStringLiteral("${%1}").arg(mFilenameNode.data())
+                            : mPictureTooLarge      ? tr("Too large to show or print")
+                                                    : tr("No image");
     QFont font(QStringLiteral("Sans"));
     font.setPointSizeF(6);
     QRectF box = QFontMetricsF(font).boundingRect(caption);

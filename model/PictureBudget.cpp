@@ -6,6 +6,7 @@
 #include "plugins-api/AutomationJobContract.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
@@ -53,6 +54,26 @@ bool isSvgName(const QString &path)
 QString fileKey(const QString &path, qint64 mtime, qint64 size)
 {
     return QStringLiteral("%1\n%2\n%3").arg(path).arg(mtime).arg(size);
+}
+
+// Encoded bytes (by digest) and the cache key of the picture they stand
+// for, the latest first. Keys of pictures no longer held match nothing.
+struct Encoding
+{
+    QByteArray digest;
+    qint64 cacheKey = 0;
+};
+constexpr int kMaxEncodings = 256;
+
+QList<Encoding> &encodings()
+{
+    static QList<Encoding> known;
+    return known;
+}
+
+QByteArray digestOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 } // namespace
@@ -234,10 +255,72 @@ PictureBudget::Result PictureBudget::decodeWithin(const QByteArray &bytes,
     return Result::Decoded;
 }
 
+void PictureBudget::rememberEncoding(const QByteArray &bytes, const QImage &image)
+{
+    if (!bytes.isEmpty())
+        rememberDigest(digestOf(bytes), image);
+}
+
+void PictureBudget::rememberDigest(const QByteArray &digest, const QImage &image)
+{
+    if (image.isNull())
+        return;
+    QList<Encoding> &known = encodings();
+    for (int i = 0; i < known.size(); ++i) {
+        if (known.at(i).digest == digest) {
+            known.removeAt(i);
+            break;
+        }
+    }
+    known.prepend(Encoding{digest, image.cacheKey()});
+    while (known.size() > kMaxEncodings)
+        known.removeLast();
+}
+
+QImage PictureBudget::heldPicture(qint64 cacheKey)
+{
+    for (const PictureBudget *budget : std::as_const(all())) {
+        if (budget->mModel) {
+            for (const ModelObject *object : budget->mModel->objectList()) {
+                const auto *picture = qobject_cast<const ModelImageObject *>(object);
+                if (picture && !picture->image().isNull() && picture->image().cacheKey() == cacheKey)
+                    return picture->image();
+            }
+        }
+        for (const QImage &image : budget->mPending) {
+            if (image.cacheKey() == cacheKey)
+                return image;
+        }
+    }
+    for (const FileEntry &entry : std::as_const(files())) {
+        if (!entry.image.isNull() && entry.image.cacheKey() == cacheKey)
+            return entry.image;
+    }
+    return QImage();
+}
+
+QImage PictureBudget::sharedPicture(const QByteArray &digest)
+{
+    for (const Encoding &known : std::as_const(encodings())) {
+        if (known.digest == digest)
+            return heldPicture(known.cacheKey);
+    }
+    return QImage();
+}
+
 PictureBudget::Result PictureBudget::decode(const QByteArray &bytes, const QByteArray &format,
                                             const QString &name, QImage &image)
 {
+    const QByteArray digest = digestOf(bytes);
+    image = sharedPicture(digest);
+    if (!image.isNull()) {
+        if (mReadingDepth > 0)
+            mPending.append(image);
+        return Result::Decoded;
+    }
     const Result result = decodeWithin(bytes, format, name, image, nullptr);
+    if (result == Result::Decoded)
+        rememberDigest(digest, image);
     if (result == Result::Decoded && mReadingDepth > 0)
         mPending.append(image);
     return result;

@@ -69,9 +69,14 @@ public:
 
     // Decodes raster bytes when the picture fits what is left of the budget;
     // `name` is what a refusal is logged and listed under. An empty format
-    // lets the reader choose.
+    // lets the reader choose. Bytes that some document's picture was read
+    // from or written as (see rememberEncoding) give that picture while it
+    // is held: its pixels are shared, decoded once and counted once.
     Result decode(const QByteArray &bytes, const QByteArray &format, const QString &name,
                   QImage &image);
+    // Notes that these encoded bytes (a picture stored in a project or put
+    // on the clipboard) stand for this picture.
+    static void rememberEncoding(const QByteArray &bytes, const QImage &image);
     // Whether a picture decoded elsewhere fits what is left; a refusal is
     // logged and listed under `name`.
     bool admit(const QImage &image, const QString &name);
@@ -139,6 +144,13 @@ private:
     static qint64 keptBytes(QSet<qint64> seen);
     qint64 ownHeldByObjects(QSet<qint64> &seen) const;
     static QList<PictureBudget *> &all();
+    // A picture with this cache key that a document, a reading or the kept
+    // files hold; a null image when none does.
+    static QImage heldPicture(qint64 cacheKey);
+    // The picture remembered for a digest of encoded bytes while it is
+    // still held.
+    static QImage sharedPicture(const QByteArray &digest);
+    static void rememberDigest(const QByteArray &digest, const QImage &image);
     // Picture files read, one cache for every document, most recently used
     // first.
     static QList<FileEntry> &files();

@@ -12,6 +12,7 @@
 #include "model/ModelImageObject.h"
 #include "model/ModelLineObject.h"
 #include "model/ModelTextObject.h"
+#include "model/PictureBudget.h"
 #include "model/Variable.h"
 #include "model/Variables.h"
 #include "model/XmlTemplateCreator.h"
@@ -410,6 +411,8 @@ void XmlLabelCreator::createPngFileNode(QDomElement &parent, const QString &name
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
     }
+    // Read back while the picture is held (a paste), the bytes share it.
+    PictureBudget::rememberEncoding(bytes, image);
     node.appendChild(
         parent.ownerDocument().createTextNode(QString::fromLatin1(bytes.toBase64())));
 }

@@ -51,4 +51,10 @@ inline void logError(PluginContext *context, const QString &message)
         logger->error(message);
 }
 
+// Whether the host lets a long export go on after `done` of `total` steps.
+inline bool goOn(PluginContext *context, int done, int total)
+{
+    return !context || context->progress(done, total);
+}
+
 } // namespace orvo::plugins

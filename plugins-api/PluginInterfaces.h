@@ -47,6 +47,15 @@ class PluginContext
 public:
     virtual ~PluginContext() = default;
     virtual ILogger *logger() = 0;
+    // Told by a long export after each of its `total` steps (pages) that
+    // `done` are done. False asks the plugin to stop: it then leaves no
+    // output file behind and fails. Hosts that show no progress keep this.
+    virtual bool progress(int done, int total)
+    {
+        Q_UNUSED(done);
+        Q_UNUSED(total);
+        return true;
+    }
 };
 
 class IPlugin

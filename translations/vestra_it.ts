@@ -3350,7 +3350,7 @@ Area di sottostampa bianca</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+34"/>
+        <location filename="../designer/shell/Startup.cpp" line="+35"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4333,22 +4333,23 @@ Area di sottostampa bianca</translation>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+376"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 non è disponibile in questa versione.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+872"/>
+        <location line="+6"/>
         <source>Filter objects</source>
         <translation>Filtra oggetti</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
         <translation>Cerca per tipo di oggetto, id, geometria, modalità bianco, ruolo, densità, espansione o contrazione</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>Cancella i filtri degli oggetti</translation>
@@ -4372,17 +4373,17 @@ Area di sottostampa bianca</translation>
         <translation>Inverti la selezione degli oggetti mostrati</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-58"/>
         <source>Clear object selection</source>
         <translation>Cancella la selezione degli oggetti</translation>
     </message>
     <message>
-        <location line="-675"/>
+        <location line="-688"/>
         <source>Exit Quillmark</source>
         <translation>Esci da Quillmark</translation>
     </message>
     <message>
-        <location line="+684"/>
+        <location line="+697"/>
         <source>White only</source>
         <translation>Solo bianco</translation>
     </message>
@@ -4402,19 +4403,19 @@ Area di sottostampa bianca</translation>
         <translation>Mostra solo gli oggetti nascosti</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="+4"/>
         <source>W white / X underprint exclusion</source>
         <translation>W bianco / X esclusione dalla sottostampa</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-95"/>
         <source>Objects in the current label</source>
         <translation>Oggetti nell&apos;etichetta corrente</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-86"/>
         <location line="+1"/>
-        <location line="+222"/>
+        <location line="+243"/>
         <source>Hide object tools</source>
         <translation>Nascondi gli strumenti oggetto</translation>
     </message>
@@ -4424,7 +4425,7 @@ Area di sottostampa bianca</translation>
         <translation>(modificato)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-439"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -4844,7 +4845,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+210"/>
         <source>Unlock Selection</source>
         <translation>&amp;Sblocca selezione</translation>
     </message>
@@ -5419,18 +5420,18 @@ Area di sottostampa bianca</translation>
         <translation>&amp;Guide</translation>
     </message>
     <message>
-        <location line="+350"/>
+        <location line="+363"/>
         <source>Objects</source>
         <translation>Oggetti</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+104"/>
         <source>Show object tools</source>
         <translation>Mostra gli strumenti oggetto</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-660"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5987,7 +5988,7 @@ Area di sottostampa bianca</translation>
         <translation>Crea codice a barre</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-303"/>
         <source>No label open</source>
         <translation>Nessuna etichetta aperta</translation>
     </message>
@@ -6017,7 +6018,7 @@ Area di sottostampa bianca</translation>
         <translation>Nessun oggetto mostrato da invertire</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+297"/>
         <source>Group display name:</source>
         <translation>Nome visualizzato del gruppo:</translation>
     </message>
@@ -6699,7 +6700,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+209"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
@@ -6717,7 +6718,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-178"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Esportato: %1</translation>
@@ -6954,6 +6955,11 @@ Area di sottostampa bianca</translation>
         <location line="+94"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 file esportati, il primo: %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Export cancelled: %1 was not written.</source>
+        <translation>Esportazione annullata: %1 non è stato scritto.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
@@ -9962,6 +9968,11 @@ Area di sottostampa bianca</translation>
         <translation>Impossibile scrivere la scheda di produzione:
 %1</translation>
     </message>
+    <message>
+        <location filename="../designer/frontends/ExportProgress.cpp" line="+64"/>
+        <source>Exporting page %1 of %2…</source>
+        <translation>Esportazione della pagina %1 di %2…</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -10231,7 +10242,7 @@ Area di sottostampa bianca</translation>
         <translation>✗ Dati non validi per questo tipo di codice a barre</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+132"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+133"/>
         <source>No line</source>
         <translation>Nessuna linea</translation>
     </message>
@@ -10330,11 +10341,12 @@ Area di sottostampa bianca</translation>
         <location line="+5"/>
         <location line="+5"/>
         <location line="+5"/>
+        <location line="+511"/>
         <source>position/size</source>
         <translation>posizione/dim.</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-525"/>
         <location line="+5"/>
         <location line="+5"/>
         <source>shadow</source>
@@ -10537,7 +10549,7 @@ Area di sottostampa bianca</translation>
         <translation>Tipo di codice a barre</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+132"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Inchiostro bianco</translation>
@@ -11409,7 +11421,7 @@ Area di sottostampa bianca</translation>
         <translation>(Nessun documento di etichetta aperto.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+32"/>
+        <location filename="../designer/views/PrintView.cpp" line="+35"/>
         <location line="+273"/>
         <location line="+26"/>
         <source>Print</source>
@@ -11915,7 +11927,7 @@ Area di sottostampa bianca</translation>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+87"/>
         <location line="+94"/>
         <source>List View</source>
         <translation>Vista elenco</translation>
@@ -12416,7 +12428,12 @@ Area di sottostampa bianca</translation>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+308"/>
+        <location filename="../model/ModelImageObject.cpp" line="+307"/>
+        <source>Too large to show or print</source>
+        <translation>Troppo grande per essere visualizzata o stampata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No image</source>
         <translation>Nessuna immagine</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "frontends/ExportCommands.h"
 
 #include "frontends/ColorManagementOptions.h"
+#include "frontends/ExportProgress.h"
 #include "frontends/FrontendText.h"
 #include "frontends/PrinterMediaIcc.h"
 #include "merge/Merge.h"
@@ -187,6 +188,11 @@ int rasterExportPageCount(const model::Model &document)
     return renderer.nPages();
 }
 
+QString exportCancelledText(const QString &outputPath)
+{
+    return FrontendText::tr("Export cancelled: %1 was not written.").arg(outputPath);
+}
+
 QString exportFailureText(const QStringList &loggedLines, const QString &fixedText)
 {
     return loggedLines.isEmpty() ? fixedText : loggedLines.join(QLatin1Char('\n'));
@@ -263,9 +269,18 @@ void runExportCommand(QWidget *window, model::Model *document, ExportCommandId i
     {
         const orvo::plugins::ExportSettings settings = buildExportSettings(
             command, outputPath, dpi, prompted, exportCopies(*document), templatePageSizeMm(*document), colorMap);
-        if (plugin->exportDocument(*document, settings, outputPath)) {
+        bool exported = false;
+        {
+            ExportProgress progress(window, title);
+            context.mProgress = [&progress](int done, int total) { return progress.step(done, total); };
+            exported = plugin->exportDocument(*document, settings, outputPath);
+            context.mProgress = nullptr;
+        }
+        if (exported) {
             const int pages = command.kind == ExportKind::Raster ? rasterExportPageCount(*document) : 1;
             showStatus(window, exportSuccessText(command, outputPath, pages));
+        } else if (context.mCancelled) {
+            showStatus(window, exportCancelledText(outputPath));
         } else {
             prompter().critical(window, title, exportFailureText(logger.mMessages, frontendTr(command.failureText)));
         }

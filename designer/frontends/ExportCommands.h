@@ -94,6 +94,9 @@ QString exportSuccessText(const ExportCommand &command, const QString &outputPat
 // Pages of the document's raster export (one copy from the first position).
 int rasterExportPageCount(const model::Model &document);
 
+// The status text of an export the user cancelled: nothing was written.
+QString exportCancelledText(const QString &outputPath);
+
 // A failed export's box text: every logged line, else the command's own text.
 QString exportFailureText(const QStringList &loggedLines, const QString &fixedText);
 

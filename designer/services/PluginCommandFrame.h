@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace orvo::plugins {
 class PluginManager;
 }
@@ -45,8 +47,20 @@ public:
     explicit MainWindowPluginContext(MainWindowExportLogger *logger) : mLogger(logger) {}
     ~MainWindowPluginContext() override = default;
     orvo::plugins::ILogger *logger() override { return mLogger; }
+    // Hands a long export's steps to mProgress, when one is set; its false
+    // asks the plugin to stop and is remembered in mCancelled.
+    bool progress(int done, int total) override
+    {
+        if (mCancelled)
+            return false;
+        if (mProgress && !mProgress(done, total))
+            mCancelled = true;
+        return !mCancelled;
+    }
 
     MainWindowExportLogger *mLogger = nullptr;
+    std::function<bool(int done, int total)> mProgress;
+    bool mCancelled = false;
 };
 
 // Scans the plugin folders in order, loading each folder's plugins into

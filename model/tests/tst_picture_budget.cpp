@@ -9,9 +9,12 @@
 #include "model/XmlLabelParser.h"
 #include "tests/support/BlankPng.h"
 #include "tests/support/MessageCatcher.h"
+#include "tests/support/PaintRecorder.h"
 #include "tests/support/TestMain.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QLinearGradient>
 #include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -44,12 +47,45 @@ Template smallTemplate()
 }
 
 // Draws one label of the document with a record.
-void drawLabel(const Model &model, const merge::Record &record)
+QImage drawLabel(const Model &model, const merge::Record &record)
 {
     QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     model.draw(&painter, false, record, *model.constVariables());
+    return image;
+}
+
+// A picture as artwork is: a colour of its own, a gradient and type.
+constexpr int kArtWidth = 300;
+constexpr int kArtHeight = 400;
+
+QColor artColor(int seed)
+{
+    return QColor::fromHsv(seed * 110 % 360, 200, 220);
+}
+
+QImage artwork(int seed)
+{
+    QImage art(kArtWidth, kArtHeight, QImage::Format_ARGB32);
+    art.fill(artColor(seed));
+    QPainter painter(&art);
+    QLinearGradient band(0, 0, kArtWidth, 0);
+    band.setColorAt(0, Qt::white);
+    band.setColorAt(1, Qt::black);
+    painter.fillRect(0, 0, kArtWidth, 60, band);
+    painter.setFont(QFont("DejaVu Sans", 20));
+    painter.drawText(10, 380, QString("Artwork %1").arg(seed));
+    return art;
+}
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 } // namespace
@@ -404,14 +440,142 @@ private slots:
         model.setTmplate(smallTemplate());
         PictureBudget::setProcessLimit(px(100, 100) * 5 / 2);
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(picture("da.png", 100, 100)),
+        // Three different pictures of one size (the same bytes would share
+        // their pixels), and one too large.
+        data.setUrls({QUrl::fromLocalFile(picture("da.png", 100, 100, PngColor::Rgba)),
                       QUrl::fromLocalFile(picture("dhuge.png", 200, 200)),
-                      QUrl::fromLocalFile(picture("db.png", 100, 100)),
-                      QUrl::fromLocalFile(picture("dc.png", 100, 100))});
+                      QUrl::fromLocalFile(picture("db.png", 100, 100, PngColor::Rgb)),
+                      QUrl::fromLocalFile(picture("dc.png", 100, 100, PngColor::Gray))});
         model.pasteAsUrls(&data, Point(pt(0), pt(0)));
         QCOMPARE(model.objectList().size(), 2);
         QCOMPARE(model.pictureBudget().takeRefusals(),
                  (QStringList{mDir.filePath("dhuge.png"), mDir.filePath("dc.png")}));
+
+        // A file of the same bytes as one shown shares its pixels.
+        const QString same = mDir.filePath("da-again.png");
+        QVERIFY(QFile::copy(mDir.filePath("da.png"), same));
+        data.setUrls({QUrl::fromLocalFile(same)});
+        const int decodes = PictureBudget::decodeCount();
+        model.pasteAsUrls(&data, Point(pt(0), pt(0)));
+        QCOMPARE(model.objectList().size(), 3);
+        QCOMPARE(model.objectList().last()->image().cacheKey(), model.objectList().first()->image().cacheKey());
+        QCOMPARE(PictureBudget::decodeCount(), decodes);
+        QVERIFY(model.pictureBudget().takeRefusals().isEmpty());
+    }
+
+    // Three pictures the document shows fill most of the budget; copied
+    // and pasted (into the same document or another one) or duplicated,
+    // they share the pixels already held: nothing is decoded or refused,
+    // the memory held stays, and the copies draw and print.
+    void pastedPicturesShareThePixelsShown_data()
+    {
+        QTest::addColumn<bool>("embedded");
+        QTest::addColumn<bool>("otherDocument");
+        QTest::newRow("embedded, same document") << true << false;
+        QTest::newRow("embedded, another document") << true << true;
+        QTest::newRow("files, same document") << false << false;
+        QTest::newRow("files, another document") << false << true;
+    }
+    void pastedPicturesShareThePixelsShown()
+    {
+        QFETCH(bool, embedded);
+        QFETCH(bool, otherDocument);
+        PictureBudget::setProcessLimit(px(kArtWidth, kArtHeight) * 7 / 2);
+        const QString project = mDir.filePath("three.orvo");
+        std::unique_ptr<Model> source;
+        if (embedded) {
+            {
+                Model writer;
+                writer.setTmplate(smallTemplate());
+                for (int i = 0; i < 3; ++i)
+                    writer.addObject(new ModelImageObject(pt(0), pt(0), pt(60), pt(40), false,
+                                                          QString("art-%1.png").arg(i), artwork(i)));
+                QVERIFY(XmlLabelCreator::writeFile(&writer, project));
+            }
+            source.reset(XmlLabelParser::readFile(project));
+            QVERIFY(source);
+        } else {
+            source = std::make_unique<Model>();
+            source->setTmplate(smallTemplate());
+            for (int i = 0; i < 3; ++i) {
+                const QString file = mDir.filePath(QString("art-file-%1.png").arg(i));
+                QFile out(file);
+                QVERIFY(out.open(QIODevice::WriteOnly));
+                out.write(pngOf(artwork(i)));
+                out.close();
+                auto *object = new ModelImageObject(pt(0), pt(0), pt(60), pt(40), false, TextNode(false, file));
+                source->addObject(object);
+            }
+        }
+        QList<qint64> shownKeys;
+        for (const ModelObject *object : source->objectList()) {
+            QVERIFY(!object->image().isNull());
+            shownKeys << object->image().cacheKey();
+        }
+        const qint64 held = source->pictureBudget().held();
+        QCOMPARE(held, 3 * px(kArtWidth, kArtHeight));
+
+        Model other;
+        other.setTmplate(smallTemplate());
+        Model &target = otherDocument ? other : *source;
+        const int decodes = PictureBudget::decodeCount();
+        orvo::test::MessageCatcher catcher;
+        source->selectAll();
+        source->copySelection();
+        target.paste(Point(pt(0), pt(0)));
+        const QList<ModelObject *> pasted = target.objectList().mid(otherDocument ? 0 : 3);
+        QCOMPARE(pasted.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const auto *copy = qobject_cast<const ModelImageObject *>(pasted.at(i));
+            QVERIFY(copy);
+            QVERIFY(!copy->isPictureTooLarge());
+            QCOMPARE(copy->image().cacheKey(), shownKeys.at(i));
+        }
+        QCOMPARE(PictureBudget::decodeCount(), decodes);
+        QCOMPARE(target.pictureBudget().held(), held);
+        QVERIFY(source->pictureBudget().takeRefusals().isEmpty());
+        QVERIFY(target.pictureBudget().takeRefusals().isEmpty());
+        QVERIFY(catcher.warnings().isEmpty());
+
+        target.duplicateSelection();
+        QCOMPARE(target.objectList().size(), otherDocument ? 6 : 9);
+        QCOMPARE(target.pictureBudget().held(), held);
+
+        // The copies alone (the originals gone) draw their pictures; the
+        // last one drawn lies on top.
+        if (!otherDocument) {
+            source->unselectAll();
+            for (int i = 0; i < 3; ++i)
+                source->deleteObject(source->objectList().first());
+        }
+        QCOMPARE(drawLabel(target, merge::Record()).pixel(30, 30), artColor(2).rgb());
+        QCOMPARE(target.pictureBudget().held(), held);
+    }
+
+    // In the editor a picture left out for its size says so where it would
+    // be; one with no picture at all says "No image".
+    void refusedPictureSaysSoOnTheCanvas()
+    {
+        PictureBudget::setProcessLimit(px(100, 100));
+        Model model;
+        model.setTmplate(smallTemplate());
+        orvo::test::MessageCatcher catcher;
+        auto *large = new ModelImageObject();
+        model.addObject(large);
+        large->setFilenameNode(TextNode(false, picture("canvas-large.png", 200, 200)));
+        QVERIFY(large->isPictureTooLarge());
+        large->setSize(pt(60), pt(40));
+        auto *none = new ModelImageObject();
+        model.addObject(none);
+        none->setFilenameNode(TextNode(false, mDir.filePath("nowhere.png")));
+        none->setSize(pt(60), pt(40));
+
+        orvo::test::PaintRecorder recorder;
+        {
+            QPainter painter(&recorder);
+            model.draw(&painter, true, merge::Record(), *model.constVariables());
+        }
+        QCOMPARE(recorder.engine().texts, (QStringList{"Too large to show or print", "No image"}));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QColorSpace>
 #include <QSaveFile>
 
 #include <cmath>
@@ -24,24 +25,92 @@ constexpr double MaxPageImageBytes = 1024.0 * 1024.0 * 1024.0;
 
 const char HexDigits[] = "0123456789ABCDEF";
 
-template <typename Store>
-void packRows(const QImage &image, Store store)
+// Whether a 32-bit pixel is a dark dot: its gray value, as the toolkit's
+// conversion to Format_Grayscale8 gives it, is below 128. That conversion
+// works in linear light and is slow over a whole page; a page holds few
+// colours, so each colour is converted once and its answer kept.
+class DarkPixels
 {
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const int width = gray.width();
-    const int bytes = rowBytes(width);
-    for (int y = 0; y < gray.height(); ++y) {
-        const uchar *line = gray.constScanLine(y);
-        for (int b = 0; b < bytes; ++b) {
-            uchar value = 0;
-            const int x0 = b * 8;
-            const int n = qMin(8, width - x0);
-            for (int i = 0; i < n; ++i) {
-                if (line[x0 + i] < 128)
-                    value |= uchar(0x80 >> i);
+public:
+    bool dark(QRgb pixel, QImage::Format format)
+    {
+        if (pixel == 0xffffffffu)
+            return false;
+        if (pixel == 0xff000000u)
+            return true;
+        const quint32 table = format == QImage::Format_RGB32 ? 0 : format == QImage::Format_ARGB32 ? 1 : 2;
+        const quint32 slot = ((pixel * 2654435761u) >> (32 - SlotBits)) | (table << SlotBits);
+        if (mState[slot] != 0 && mKeys[slot] == pixel)
+            return mState[slot] == 2;
+        QImage one(1, 1, format);
+        reinterpret_cast<QRgb *>(one.scanLine(0))[0] = pixel;
+        const bool isDark = one.convertToFormat(QImage::Format_Grayscale8).constScanLine(0)[0] < 128;
+        mKeys[slot] = pixel;
+        mState[slot] = isDark ? 2 : 1;
+        return isDark;
+    }
+
+private:
+    static constexpr int SlotBits = 14;
+    // A table for each of the three 32-bit formats read directly.
+    quint32 mKeys[3 << SlotBits] = {};
+    uchar mState[3 << SlotBits] = {}; // 0 unknown, 1 light, 2 dark
+};
+
+DarkPixels &darkPixels()
+{
+    thread_local const std::unique_ptr<DarkPixels> pixels = std::make_unique<DarkPixels>();
+    return *pixels;
+}
+
+// Images with a colour space of their own are converted by the toolkit,
+// which takes it into account.
+bool readsDirectly(const QImage &image)
+{
+    const QImage::Format format = image.format();
+    return !image.colorSpace().isValid()
+           && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+               || format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_Grayscale8);
+}
+
+void packGrayRow(const uchar *line, int width, uchar *out)
+{
+    for (int x0 = 0; x0 < width; x0 += 8) {
+        const int n = qMin(8, width - x0);
+        uchar value = 0;
+        for (int i = 0; i < n; ++i)
+            value |= uchar((line[x0 + i] < 128) << (7 - i));
+        *out++ = value;
+    }
+}
+
+void packRgbRow(const QRgb *line, int width, QImage::Format format, uchar *out)
+{
+    DarkPixels &pixels = darkPixels();
+    for (int x0 = 0; x0 < width; x0 += 8) {
+        const int n = qMin(8, width - x0);
+        const QRgb *dots = line + x0;
+        if (n == 8) {
+            // Eight white or eight black dots, as most of a label is.
+            quint32 all = 0xffffffffu;
+            quint32 any = 0;
+            for (int i = 0; i < 8; ++i) {
+                all &= dots[i];
+                any |= dots[i];
             }
-            store(value);
+            if (all == 0xffffffffu) {
+                *out++ = 0;
+                continue;
+            }
+            if (any == 0xff000000u && (all & 0xff000000u) == 0xff000000u) {
+                *out++ = 0xff;
+                continue;
+            }
         }
+        uchar value = 0;
+        for (int i = 0; i < n; ++i)
+            value |= uchar(pixels.dark(dots[i], format) << (7 - i));
+        *out++ = value;
     }
 }
 
@@ -76,11 +145,15 @@ public:
         return flushed && mDevice->error() == QFileDevice::NoError;
     }
 
+    // A regular file's temporary goes away unseen; what reached a device
+    // stays sent.
     void cancel()
     {
         if (auto *save = qobject_cast<QSaveFile *>(mDevice.get()))
             save->cancelWriting();
-        mDevice->close();
+        else
+            mDevice->close();
+        mDevice.reset();
     }
 
 private:
@@ -99,30 +172,52 @@ int rowBytes(int width)
     return (width + 7) / 8;
 }
 
+BitRows::BitRows(const QImage &image)
+    : mImage(readsDirectly(image) ? image : image.convertToFormat(QImage::Format_Grayscale8)),
+      mBytes(rowBytes(image.width()))
+{
+}
+
+void BitRows::row(int y, uchar *out) const
+{
+    if (mImage.format() == QImage::Format_Grayscale8)
+        packGrayRow(mImage.constScanLine(y), mImage.width(), out);
+    else
+        packRgbRow(reinterpret_cast<const QRgb *>(mImage.constScanLine(y)), mImage.width(), mImage.format(), out);
+}
+
 QByteArray encodeBitmapRows(const QImage &image)
 {
-    QByteArray out;
-    out.reserve(qsizetype(rowBytes(image.width())) * image.height());
-    packRows(image, [&out](uchar value) { out.append(char(value)); });
+    const BitRows rows(image);
+    QByteArray out(qsizetype(rows.bytes()) * rows.height(), Qt::Uninitialized);
+    auto *data = reinterpret_cast<uchar *>(out.data());
+    for (int y = 0; y < rows.height(); ++y)
+        rows.row(y, data + qsizetype(y) * rows.bytes());
     return out;
 }
 
 QByteArray encodeBitmapRowsInverted(const QImage &image)
 {
-    QByteArray out;
-    out.reserve(qsizetype(rowBytes(image.width())) * image.height());
-    packRows(image, [&out](uchar value) { out.append(char(uchar(~value))); });
+    QByteArray out = encodeBitmapRows(image);
+    for (char &byte : out)
+        byte = char(~uchar(byte));
+    return out;
+}
+
+char *writeHex(char *out, const uchar *bytes, qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        *out++ = HexDigits[bytes[i] >> 4];
+        *out++ = HexDigits[bytes[i] & 0x0f];
+    }
     return out;
 }
 
 QByteArray encodeBitmapHex(const QImage &image)
 {
-    QByteArray out;
-    out.reserve(qsizetype(rowBytes(image.width())) * image.height() * 2);
-    packRows(image, [&out](uchar value) {
-        out.append(HexDigits[value >> 4]);
-        out.append(HexDigits[value & 0x0f]);
-    });
+    const QByteArray rows = encodeBitmapRows(image);
+    QByteArray out(rows.size() * 2, Qt::Uninitialized);
+    writeHex(out.data(), reinterpret_cast<const uchar *>(rows.constData()), rows.size());
     return out;
 }
 
@@ -192,26 +287,42 @@ bool exportDocument(PluginContext *context, const Language &language, const vest
         return false;
     }
 
+    const auto cancelled = [&] {
+        file.cancel();
+        logInfo(context, prefix + QStringLiteral(" export cancelled: %1 was not written.").arg(outputPath));
+        return false;
+    };
+    if (!goOn(context, 0, nPages))
+        return cancelled();
+    // One page image for the whole job: a fresh one per page would cost the
+    // system a page fault for every 4 KiB of it. Opaque, it is painted as
+    // ARGB32 would be on white, dot for dot, but faster.
+    QImage canvas;
     for (int iPage = 0; iPage < nPages; ++iPage) {
-        QImage image(dots, QImage::Format_ARGB32);
-        if (image.isNull()) {
+        if (canvas.isNull())
+            canvas = QImage(dots, QImage::Format_RGB32);
+        if (canvas.isNull()) {
             file.cancel();
             logError(context, tooLarge);
             return false;
         }
-        image.fill(Qt::white);
-        renderer.printPageToImage(&image, iPage, scale);
+        canvas.fill(Qt::white);
+        renderer.printPageToImage(&canvas, iPage, scale);
+        QImage transformed;
         if (transform) {
             QStringList messages;
-            image = vestra::model::ColorManagement::applyIccPreviewTransform(image, color, &messages);
+            transformed = vestra::model::ColorManagement::applyIccPreviewTransform(canvas, color, &messages);
             for (const QString &message : messages)
                 logInfo(context, prefix + QStringLiteral(" export ICC: ") + message);
         }
+        const QImage &image = transform ? transformed : canvas;
         if (!file.write(language.encodePage(image, page))) {
             file.cancel();
             logError(context, prefix + QStringLiteral(" export: cannot write output file: %1").arg(outputPath));
             return false;
         }
+        if (!goOn(context, iPage + 1, nPages))
+            return cancelled();
     }
 
     if (!file.commit()) {

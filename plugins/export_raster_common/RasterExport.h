@@ -18,6 +18,27 @@ namespace orvo::rasterexport {
 // Bytes of one bit row: one bit per dot, the leftmost dot in the top bit.
 int rowBytes(int width);
 
+// The bit rows of an image, one row at a time: a dot is dark (1) when its
+// gray value, the toolkit's conversion to Format_Grayscale8, is below 128.
+// 32-bit and gray images are read as they are, others converted once.
+class BitRows
+{
+public:
+    explicit BitRows(const QImage &image);
+    int height() const { return mImage.height(); }
+    int bytes() const { return mBytes; }
+    // Writes row y's bytes() bytes to out; bits past the width are 0.
+    void row(int y, uchar *out) const;
+
+private:
+    QImage mImage;
+    int mBytes;
+};
+
+// Writes count bytes as upper-case hexadecimal digits, two per byte, high
+// digit first; returns the position after them.
+char *writeHex(char *out, const uchar *bytes, qsizetype count);
+
 // Dark dots (gray below 128) as 1 bits, rows from the top, nothing between.
 QByteArray encodeBitmapRows(const QImage &image);
 // The rows for printers that take a 0 bit as a printed dot: every byte

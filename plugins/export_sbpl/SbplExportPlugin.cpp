@@ -1,5 +1,7 @@
 #include "plugins/export_sbpl/SbplExportPlugin.h"
 
+#include <algorithm>
+
 using namespace orvo::plugins;
 
 QStringList SbplExportPlugin::supportedFormats() const
@@ -47,8 +49,6 @@ QByteArray count3(int value)
     return QByteArray::number(value).rightJustified(3, '0');
 }
 
-const char HexDigits[] = "0123456789ABCDEF";
-
 } // namespace
 
 QByteArray SbplExportPlugin::pageToSbpl(const QImage &image, int copies, int darkness, int speed)
@@ -79,12 +79,16 @@ QByteArray SbplExportPlugin::pageToSbpl(const QImage &image, int copies, int dar
             out += "H" + count4(unitX * 8);
             out += esc;
             out += "GH" + count3(across) + count3(down);
-            out.reserve(out.size() + qsizetype(across) * down * 16 + 16);
+            const qsizetype start = out.size();
+            out.resize(start + qsizetype(across) * 2 * down * 8);
+            char *at = out.data() + start;
             for (int y = unitY * 8; y < (unitY + down) * 8; ++y) {
-                for (int b = unitX; b < unitX + across; ++b) {
-                    const uchar value = y < image.height() ? uchar(rows.at(qsizetype(y) * rowBytes + b)) : 0;
-                    out += HexDigits[value >> 4];
-                    out += HexDigits[value & 0x0f];
+                if (y < image.height()) {
+                    at = orvo::rasterexport::writeHex(
+                        at, reinterpret_cast<const uchar *>(rows.constData()) + qsizetype(y) * rowBytes + unitX,
+                        across);
+                } else {
+                    at = std::fill_n(at, across * 2, '0');
                 }
             }
         }

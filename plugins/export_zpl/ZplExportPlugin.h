@@ -27,6 +27,8 @@ public:
 
     // One page: a label format holding the page as one compressed graphic field.
     static QString pageToZpl(const QImage &image);
+    // The same text as the bytes written to the file.
+    static QByteArray pageBytes(const QImage &image);
     // The "^GFA" field data of the page: hex rows with run-length letters,
     // ":" for a row equal to the one above.
     static QString encodeGfa(const QImage &image);

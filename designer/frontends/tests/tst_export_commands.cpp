@@ -2,6 +2,7 @@
 // slots with scripted answers, over recording plugins and the built ones.
 
 #include "frontends/ExportCommands.h"
+#include "frontends/ExportProgress.h"
 #include "frontends/tests/FrontendTestUtil.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
@@ -15,7 +16,10 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace vestra;
 using namespace vestra::test;
@@ -564,6 +568,124 @@ private slots:
             symbols << orvo::test::symbolsOf(orvo::test::scanBarcodes(image), "CODE-39");
         symbols.sort();
         QCOMPARE(symbols, skus);
+    }
+
+    // A long export shows its page over the window and can be cancelled:
+    // then no file is written (an earlier one of the name stays as it
+    // was), no temporary is left, and the status line says so. Left alone,
+    // the export completes.
+    void progressAndCancel_data()
+    {
+        QTest::addColumn<ExportCommandId>("id");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("zpl") << ExportCommandId::Zpl << "long.zpl" << "Export ZPL";
+        QTest::newRow("sbpl") << ExportCommandId::Sbpl << "long.sbpl" << "Export SBPL";
+        QTest::newRow("tspl") << ExportCommandId::Tspl << "long.tspl" << "Export TSPL";
+    }
+    void progressAndCancel()
+    {
+        QFETCH(ExportCommandId, id);
+        QFETCH(QString, fileName);
+        QFETCH(QString, title);
+        merge::Factory::init();
+        QTemporaryDir out;
+        // Sixty records, six to a sheet: ten pages.
+        QFile csv(out.filePath("records.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("name\n");
+        for (int i = 1; i <= 60; ++i)
+            csv.write(QByteArray::number(i) + "\n");
+        csv.close();
+        Window w;
+        merge::Merge *source = merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+        w.window.model()->setMerge(source);
+        source->setSource(csv.fileName());
+        const QString path = out.filePath(fileName);
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
+
+        ExportProgress::setShowAfterMs(0);
+        struct Seen
+        {
+            QString title;
+            QStringList labels;
+            int maximum = 0;
+            bool modal = false;
+        };
+        auto run = [&](int cancelAt, Seen &seen) {
+            RecordingPrompter prompter;
+            prompter.answerPath(path);
+            prompter.answerText("203");
+            for (const ExportPrompt &prompt : exportCommand(id).prompts)
+                prompter.answerNumber(prompt.value);
+            QTimer watcher;
+            QObject::connect(&watcher, &QTimer::timeout, [&] {
+                auto *dialog = w.window.findChild<QProgressDialog *>("exportProgress");
+                if (!dialog || !dialog->isVisible())
+                    return;
+                seen.title = dialog->windowTitle();
+                seen.maximum = dialog->maximum();
+                seen.modal = dialog->windowModality() == Qt::WindowModal;
+                if (!seen.labels.contains(dialog->labelText()))
+                    seen.labels << dialog->labelText();
+                if (cancelAt >= 0 && dialog->value() >= cancelAt) {
+                    if (auto *button = dialog->findChild<QPushButton *>())
+                        QTest::mouseClick(button, Qt::LeftButton);
+                }
+            });
+            watcher.start(0);
+            (w.window.*slotFor(id))();
+            watcher.stop();
+            return prompter.callsOf("message").size();
+        };
+
+        Seen cancelled;
+        QCOMPARE(run(3, cancelled), 0);
+        QCOMPARE(cancelled.title, title);
+        QCOMPARE(cancelled.maximum, 10);
+        QVERIFY(cancelled.modal);
+        QVERIFY2(cancelled.labels.contains("Exporting page 2 of 10…"), qPrintable(cancelled.labels.join('|')));
+        QVERIFY2(!cancelled.labels.contains("Exporting page 10 of 10…"), qPrintable(cancelled.labels.join('|')));
+        QCOMPARE(w.window.statusBar()->currentMessage(), "Export cancelled: " + path + " was not written.");
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList({fileName, "records.csv"}));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+        earlier.close();
+        QVERIFY(!w.window.findChild<QProgressDialog *>("exportProgress"));
+
+        Seen completed;
+        QCOMPARE(run(-1, completed), 0);
+        QVERIFY(completed.labels.contains("Exporting page 10 of 10…"));
+        QCOMPARE(w.window.statusBar()->currentMessage(), "Exported " + path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(orvo::test::printedPages(QFileInfo(fileName).suffix(), file.readAll()).size(), 10);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList({fileName, "records.csv"}));
+        ExportProgress::setShowAfterMs(-1);
+    }
+
+    // An export that ends within the time shows nothing; the last step
+    // never opens the dialog.
+    void quickExportShowsNoProgress()
+    {
+        QWidget window;
+        ExportProgress::setShowAfterMs(60000);
+        ExportProgress quick(&window, "Export ZPL");
+        for (int done = 0; done <= 5; ++done)
+            QVERIFY(quick.step(done, 5));
+        QVERIFY(!quick.wasShown());
+        QVERIFY(!window.findChild<QProgressDialog *>());
+        ExportProgress::setShowAfterMs(0);
+        ExportProgress last(&window, "Export ZPL");
+        QVERIFY(last.step(5, 5));
+        QVERIFY(!last.wasShown());
+        QVERIFY(last.step(0, 5));
+        QVERIFY(last.wasShown());
+        ExportProgress::setShowAfterMs(-1);
+        QCOMPARE(ExportProgress::showAfterMs(), 1000);
     }
 
     // The built plugins, checked with outside tools.

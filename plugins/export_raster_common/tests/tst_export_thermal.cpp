@@ -8,7 +8,10 @@
 #include "model/XmlLabelParser.h"
 #include "render/PageRenderer.h"
 
+#include <QColorSpace>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -641,6 +644,109 @@ private slots:
             QCOMPARE(sheet.constScanLine(y)[103], uchar(255));
         }
         QCOMPARE(sheet.constScanLine(8458)[0], uchar(255));
+    }
+
+    // The host hears of every page and may stop the job: a cancelled export
+    // leaves neither its file nor a temporary one, and an earlier file of
+    // that name stays as it was.
+    void cancel_data() { languages(); }
+    void cancel()
+    {
+        QFETCH(QString, key);
+        const QString prefix = QLatin1String(lang(key).prefix);
+        auto doc = page(288, 144, 100, 100);
+        QList<QPair<int, int>> steps;
+        mContext.onProgress = [&steps](int done, int total) {
+            steps.append({done, total});
+            return true;
+        };
+        QVERIFY(exportTo(key, *doc, path("whole." + key), {{"nCopies", 3}}));
+        QCOMPARE(steps, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+
+        QTemporaryDir folder;
+        const QString out = folder.filePath("label." + key);
+        QVERIFY(exportTo(key, *doc, out, {{"nCopies", 3}}));
+        const QByteArray earlier = readAll(out);
+        for (int stopAt : {0, 2, 3}) {
+            steps.clear();
+            mContext.onProgress = [&steps, stopAt](int done, int total) {
+                steps.append({done, total});
+                return done < stopAt;
+            };
+            QVERIFY(!exportTo(key, *doc, out, {{"nCopies", 3}}));
+            QCOMPARE(steps.size(), stopAt + 1);
+            QCOMPARE(mContext.log.lines,
+                     QStringList{"info: " + prefix + " export cancelled: " + out + " was not written."});
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"label." + key});
+            QCOMPARE(readAll(out), earlier);
+            QVERIFY(!exportTo(key, *doc, folder.filePath("new." + key), {{"nCopies", 3}}));
+            QVERIFY(!QFileInfo::exists(folder.filePath("new." + key)));
+        }
+        mContext.onProgress = nullptr;
+    }
+
+    // The bit rows are the toolkit's gray conversion thresholded at 128, dot
+    // for dot, whatever the image's format and colours: pages of noise, of
+    // soft gradients and of antialiased type.
+    void bitRowsFollowToolkitGray_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QRandomGenerator random(75);
+        auto noise = [&random](int width, int height, QImage::Format format) {
+            QImage image(width, height, QImage::Format_ARGB32);
+            for (int y = 0; y < height; ++y) {
+                auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+                for (int x = 0; x < width; ++x) {
+                    // Runs of white and black between colours of any kind.
+                    const quint32 pick = random.bounded(10);
+                    line[x] = pick < 4 ? 0xffffffffu : pick < 7 ? 0xff000000u : random.generate();
+                }
+            }
+            return image.convertToFormat(format);
+        };
+        QImage type(1181, 300, QImage::Format_RGB32);
+        type.fill(Qt::white);
+        {
+            QPainter painter(&type);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QLinearGradient gradient(0, 0, 1181, 0);
+            gradient.setColorAt(0, Qt::red);
+            gradient.setColorAt(0.5, QColor(0, 128, 200));
+            gradient.setColorAt(1, Qt::yellow);
+            painter.fillRect(QRect(0, 150, 1181, 150), gradient);
+            painter.setFont(QFont("DejaVu Sans", 30));
+            painter.drawText(QRect(0, 0, 1181, 300), Qt::AlignCenter, "Lorem ipsum 0123456789");
+        }
+        const QList<QImage::Format> formats{QImage::Format_RGB32, QImage::Format_ARGB32,
+                                            QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888,
+                                            QImage::Format_Grayscale8, QImage::Format_Indexed8};
+        for (QImage::Format format : formats) {
+            for (int width : {1, 7, 8, 61, 1181}) {
+                QTest::addRow("noise %d wide, format %d", width, int(format)) << noise(width, 40, format);
+            }
+            QTest::addRow("type and gradient, format %d", int(format)) << type.convertToFormat(format);
+        }
+        QImage wide = noise(200, 40, QImage::Format_RGB32);
+        wide.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+        QTest::newRow("noise in another colour space") << wide;
+    }
+    void bitRowsFollowToolkitGray()
+    {
+        QFETCH(QImage, image);
+        const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+        const int bytes = (image.width() + 7) / 8;
+        QByteArray expected(qsizetype(bytes) * image.height(), '\0');
+        for (int y = 0; y < gray.height(); ++y) {
+            for (int x = 0; x < gray.width(); ++x) {
+                if (gray.constScanLine(y)[x] < 128)
+                    expected[y * bytes + x / 8] = char(uchar(expected[y * bytes + x / 8]) | (0x80 >> (x % 8)));
+            }
+        }
+        // Twice: the second time from the colours already seen.
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(orvo::rasterexport::encodeBitmapRows(image), expected);
+            QCOMPARE(orvo::rasterexport::encodeBitmapHex(image), expected.toHex().toUpper());
+        }
     }
 
     void bitRows_data()

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace orvo::test {
 
 class LineLogger : public orvo::plugins::ILogger
@@ -28,8 +30,11 @@ class LineContext : public orvo::plugins::PluginContext
 public:
     explicit LineContext(bool withLogger = true) : mWithLogger(withLogger) {}
     orvo::plugins::ILogger *logger() override { return mWithLogger ? &log : nullptr; }
+    bool progress(int done, int total) override { return !onProgress || onProgress(done, total); }
 
     LineLogger log;
+    // What a long export's progress reports get as answer; none: go on.
+    std::function<bool(int done, int total)> onProgress;
 
 private:
     bool mWithLogger;
