@@ -7932,8 +7932,20 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The movement has an invalid quantity or length.</source>
-        <translation>Die Bewegung hat eine ungültige Menge oder Länge.</translation>
+        <source>%1: a whole number from %2 to %3</source>
+        <translation>%1: eine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: from %2 to %3</source>
+        <translation>%1: von %2 bis %3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
+%2</source>
+        <translation>Die Bewegung %1 kann nicht angewendet werden. Diese Werte fehlen, sind keine Zahlen oder liegen außerhalb ihres Bereichs:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8259,12 +8271,12 @@ Weißer Unterdruckbereich</translation>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-%2 synced, %3 skipped:
-%4</source>
+These files could not be read; their rows hold empty values:
+%2</source>
         <translation>Bestandsdatenbank synchronisiert:
 %1
-%2 synchronisiert, %3 übersprungen:
-%4</translation>
+Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
+%2</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -7932,8 +7932,20 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The movement has an invalid quantity or length.</source>
-        <translation>El movimiento tiene una cantidad o longitud no válida.</translation>
+        <source>%1: a whole number from %2 to %3</source>
+        <translation>%1: un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: from %2 to %3</source>
+        <translation>%1: de %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
+%2</source>
+        <translation>No se puede aplicar el movimiento %1. Estos valores faltan, no son números o están fuera de su rango:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8259,12 +8271,12 @@ Zona de impresión de fondo blanca</translation>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-%2 synced, %3 skipped:
-%4</source>
+These files could not be read; their rows hold empty values:
+%2</source>
         <translation>Base de datos de inventario sincronizada:
 %1
-%2 sincronizados, %3 omitidos:
-%4</translation>
+No se pueden leer estos archivos; sus filas contienen valores vacíos:
+%2</translation>
     </message>
     <message>
         <location line="+12"/>

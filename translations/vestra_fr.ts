@@ -7932,8 +7932,20 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The movement has an invalid quantity or length.</source>
-        <translation>Le mouvement a une quantité ou une longueur non valide.</translation>
+        <source>%1: a whole number from %2 to %3</source>
+        <translation>%1 : un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: from %2 to %3</source>
+        <translation>%1 : de %2 à %3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
+%2</source>
+        <translation>Le mouvement %1 ne peut pas être appliqué. Ces valeurs sont absentes, ne sont pas des nombres ou sont hors de leurs plages :
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8259,12 +8271,12 @@ Zone de sous-impression blanche</translation>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-%2 synced, %3 skipped:
-%4</source>
+These files could not be read; their rows hold empty values:
+%2</source>
         <translation>Base de données du stock synchronisée :
 %1
-%2 synchronisés, %3 ignorés :
-%4</translation>
+Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
+%2</translation>
     </message>
     <message>
         <location line="+12"/>

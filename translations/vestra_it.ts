@@ -7932,8 +7932,20 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The movement has an invalid quantity or length.</source>
-        <translation>Il movimento ha una quantità o una lunghezza non valida.</translation>
+        <source>%1: a whole number from %2 to %3</source>
+        <translation>%1: un numero intero da %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: from %2 to %3</source>
+        <translation>%1: da %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
+%2</source>
+        <translation>Impossibile applicare il movimento %1. Questi valori mancano, non sono numeri o sono fuori dal loro intervallo:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8259,12 +8271,12 @@ Area di sottostampa bianca</translation>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-%2 synced, %3 skipped:
-%4</source>
+These files could not be read; their rows hold empty values:
+%2</source>
         <translation>Database del magazzino sincronizzato:
 %1
-%2 sincronizzati, %3 ignorati:
-%4</translation>
+Questi file non sono leggibili; le loro righe contengono valori vuoti:
+%2</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -7913,8 +7913,20 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>The movement has an invalid quantity or length.</source>
-        <translation>移動の数量または長さが無効です。</translation>
+        <source>%1: a whole number from %2 to %3</source>
+        <translation>%1: %2 から %3 までの整数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: from %2 to %3</source>
+        <translation>%1: %2 から %3 まで</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
+%2</source>
+        <translation>移動 %1 を適用できません。次の値がないか、数値でないか、範囲外です:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8235,12 +8247,12 @@ White underprint area</source>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-%2 synced, %3 skipped:
-%4</source>
+These files could not be read; their rows hold empty values:
+%2</source>
         <translation>在庫データベースを同期しました:
 %1
-同期 %2 件、スキップ %3 件:
-%4</translation>
+次のファイルを読み込めません。その行の値は空です:
+%2</translation>
     </message>
     <message>
         <location line="+12"/>

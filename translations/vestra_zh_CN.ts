@@ -7913,8 +7913,20 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>The movement has an invalid quantity or length.</source>
-        <translation>变动的数量或长度无效。</translation>
+        <source>%1: a whole number from %2 to %3</source>
+        <translation>%1：%2 到 %3 之间的整数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: from %2 to %3</source>
+        <translation>%1：%2 到 %3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
+%2</source>
+        <translation>无法应用变动 %1。以下值缺失、不是数字或超出其范围：
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8235,12 +8247,12 @@ White underprint area</source>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-%2 synced, %3 skipped:
-%4</source>
+These files could not be read; their rows hold empty values:
+%2</source>
         <translation>已同步库存数据库：
 %1
-已同步 %2，已跳过 %3：
-%4</translation>
+无法读取以下文件；其行中的值为空：
+%2</translation>
     </message>
     <message>
         <location line="+12"/>

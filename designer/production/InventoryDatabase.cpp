@@ -5,11 +5,14 @@
 
 #include <QDir>
 #include <QHash>
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
+
+#include <cmath>
 
 namespace vestra {
 
@@ -59,6 +62,14 @@ QVariant textValue(const QJsonObject &record, const char *key)
 QVariant numberValue(const QJsonObject &record, const char *key)
 {
     return QVariant(inventoryNumber(record.value(QLatin1String(key))));
+}
+
+// A computed length or cost: NULL when it is not finite (a movement whose
+// values are far outside their ranges), so that sums over the column stay
+// meaningful.
+QVariant computedValue(double value)
+{
+    return std::isfinite(value) ? QVariant(value) : QVariant(QMetaType::fromType<double>());
 }
 
 // The error texts of one run. A locked database ends the run at the first
@@ -139,54 +150,28 @@ struct InventoryFiles
     QList<RecordFile> rolls;
     QList<RecordFile> movements;
     QList<RecordFile> alerts;
-    // Unreadable files by table: absolute paths, whose rows are kept.
-    QHash<QString, QStringList> kept;
 };
 
+// Every file of the four kinds; one that holds no JSON object is mirrored with
+// its base name and empty values, and named in the report.
 InventoryFiles readInventoryFiles(const QString &inventoryFolder, InventorySyncReport &report)
 {
     const QDir folder(inventoryFolder);
     InventoryFiles files;
-    const auto read = [&](const QString &subfolder, InventoryKind kind, const char *table,
-                          const QString &queue, QList<RecordFile> &into) {
+    const auto read = [&](const QString &subfolder, const QString &queue, QList<RecordFile> &into) {
         for (const QFileInfo &file : listInventoryFiles(folder.filePath(subfolder), false)) {
             RecordFile entry{file, QJsonObject(), queue};
-            if (readInventoryRecord(file.filePath(), kind, &entry.record)) {
-                into << entry;
-            } else {
-                files.kept[QLatin1String(table)] << file.absoluteFilePath();
-                report.skipped << folder.relativeFilePath(file.absoluteFilePath());
-            }
+            if (!readInventoryRecord(file.filePath(), &entry.record))
+                report.unreadable << folder.relativeFilePath(file.absoluteFilePath());
+            into << entry;
         }
     };
-    read(QStringLiteral("media"), InventoryKind::Media, "media", QString(), files.media);
-    read(QStringLiteral("rolls"), InventoryKind::Roll, "rolls", QString(), files.rolls);
+    read(QStringLiteral("media"), QString(), files.media);
+    read(QStringLiteral("rolls"), QString(), files.rolls);
     for (const InventoryQueue &queue : inventoryQueues())
-        read(queue.folder, InventoryKind::Movement, "movements", queue.key, files.movements);
-    read(QStringLiteral("alerts"), InventoryKind::Alert, "alerts", QString(), files.alerts);
+        read(queue.folder, queue.key, files.movements);
+    read(QStringLiteral("alerts"), QString(), files.alerts);
     return files;
-}
-
-// Empties a table but for the rows of its unreadable files.
-void emptyTable(const QSqlDatabase &db, const QString &table, const QStringList &kept, SyncErrors &errors)
-{
-    if (errors.locked)
-        return;
-    QSqlQuery query(db);
-    if (kept.isEmpty()) {
-        if (!query.exec(QStringLiteral("DELETE FROM ") + table))
-            errors.add(query.lastError());
-        return;
-    }
-    QStringList marks;
-    for (int i = 0; i < kept.size(); ++i)
-        marks << QStringLiteral("?");
-    query.prepare(QStringLiteral("DELETE FROM %1 WHERE source_file IS NULL OR source_file NOT IN (%2)")
-                      .arg(table, marks.join(QStringLiteral(", "))));
-    for (int i = 0; i < kept.size(); ++i)
-        query.bindValue(i, kept.at(i));
-    if (!query.exec())
-        errors.add(query.lastError());
 }
 
 void fillTables(const QSqlDatabase &db, const InventoryFiles &files, SyncErrors &errors, int &synced)
@@ -242,9 +227,9 @@ void fillTables(const QSqlDatabase &db, const InventoryFiles &files, SyncErrors 
                                   inventoryQuantity(movement.value(QLatin1String("quantity"))),
                                   numberValue(movement, "labelLengthMm"), numberValue(movement, "gapMm"),
                                   numberValue(movement, "setupWasteMm"),
-                                  numberValue(movement, "calibrationWasteMm"), consumed,
+                                  numberValue(movement, "calibrationWasteMm"), computedValue(consumed),
                                   numberValue(movement, "remainingBeforeMm"),
-                                  numberValue(movement, "remainingAfterMm"), cost, status,
+                                  numberValue(movement, "remainingAfterMm"), computedValue(cost), status,
                                   textValue(movement, "createdAt"), textValue(movement, "appliedAt"),
                                   entry.file.absoluteFilePath()});
         }
@@ -275,7 +260,7 @@ void synchronize(QSqlDatabase &db, const InventoryFiles &files, SyncErrors &erro
         return;
     }
     for (const char *table : kTables)
-        emptyTable(db, QLatin1String(table), files.kept.value(QLatin1String(table)), errors);
+        runStatement(db, QByteArray("DELETE FROM ").append(table).constData(), errors);
     fillTables(db, files, errors, synced);
     if (errors.locked || !db.commit()) {
         if (!errors.locked)

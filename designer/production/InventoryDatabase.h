@@ -5,18 +5,18 @@
 
 namespace vestra {
 
-// What a synchronisation mirrored and what it skipped.
+// What a synchronisation mirrored.
 struct InventorySyncReport
 {
     int synced = 0;
-    // Unreadable files, relative to the inventory folder: their rows, if
-    // any, are kept as they were.
-    QStringList skipped;
+    // Files that hold no JSON object, relative to the inventory folder:
+    // mirrored with their base name and empty values.
+    QStringList unreadable;
 };
 
-// Mirrors every readable inventory file one way into "inventory.sqlite" in
-// the inventory folder. Returns the error texts met, in order; empty on
-// success.
+// Empties the four tables of "inventory.sqlite" in the inventory folder and
+// mirrors every inventory file into them, one way. Returns the error texts
+// met, in order; empty on success.
 QStringList syncInventoryDatabase(const QString &inventoryFolder, InventorySyncReport *report = nullptr);
 
 // The database file of an inventory folder.

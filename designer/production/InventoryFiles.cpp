@@ -1,16 +1,18 @@
 #include "production/InventoryFiles.h"
 
 #include "plugins-api/AtomicFiles.h"
-#include "plugins-api/AutomationJobContract.h"
+#include "plugins-api/InventoryMovementRules.h"
 #include "services/WorkspaceFolders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vestra {
 
@@ -83,42 +85,43 @@ QJsonObject readInventoryJson(const QString &path)
     return object;
 }
 
-bool readInventoryRecord(const QString &path, InventoryKind kind, QJsonObject *record)
+bool readInventoryRecord(const QString &path, QJsonObject *record)
 {
-    static const char *const mediaKeys[] = {"widthMm", "unitCost"};
-    static const char *const rollKeys[] = {"initialLengthMm", "remainingMm", "reorderThresholdMm",
-                                           "lastConsumedMm"};
-    static const char *const movementKeys[] = {
-        "labelLengthMm",     "gapMm",            "setupWasteMm",     "calibrationWasteMm",
-        "consumedLengthMm",  "remainingBeforeMm", "remainingAfterMm", "reorderThresholdMm"};
-    static const char *const alertKeys[] = {"remainingMm", "reorderThresholdMm"};
-
     *record = QJsonObject();
-    QJsonObject object;
-    if (!readJsonObject(path, &object))
-        return false;
-    const auto numbers = [&object](const auto &keys) {
-        for (const char *key : keys) {
-            const QJsonValue value = object.value(QLatin1String(key));
-            if (!value.isUndefined() && !value.isDouble())
-                return false;
-        }
-        return true;
-    };
-    bool readable = false;
-    switch (kind) {
-    case InventoryKind::Media: readable = numbers(mediaKeys); break;
-    case InventoryKind::Roll: readable = numbers(rollKeys); break;
-    case InventoryKind::Movement: readable = numbers(movementKeys); break;
-    case InventoryKind::Alert: readable = numbers(alertKeys); break;
-    }
-    if (readable)
-        *record = object;
-    return readable;
+    return readJsonObject(path, record);
 }
+
+namespace {
+
+bool allFinite(const QJsonValue &value);
+
+bool allFinite(const QJsonArray &array)
+{
+    return std::all_of(array.begin(), array.end(), [](const QJsonValue &v) { return allFinite(v); });
+}
+
+bool allFinite(const QJsonObject &object)
+{
+    return std::all_of(object.begin(), object.end(), [](const QJsonValue &v) { return allFinite(v); });
+}
+
+bool allFinite(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return std::isfinite(value.toDouble());
+    if (value.isArray())
+        return allFinite(value.toArray());
+    if (value.isObject())
+        return allFinite(value.toObject());
+    return true;
+}
+
+} // namespace
 
 bool writeInventoryJson(const QString &path, const QJsonObject &object)
 {
+    if (!allFinite(object))
+        return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     // A link at the record's name is replaced, never written through.
     return orvo::files::writeFileThroughTemporary(
@@ -133,21 +136,17 @@ QString inventoryText(const QJsonValue &value)
 
 double inventoryNumber(const QJsonValue &value)
 {
-    return value.isDouble() ? value.toDouble() : 0.0;
+    return orvo::inventory::movementNumber(value);
 }
 
 int inventoryQuantity(const QJsonValue &value)
 {
-    return orvo::plugins::contract_detail::wholeNumberOr(value, 0);
+    return orvo::inventory::movementQuantity(value);
 }
 
 double computeConsumedLength(const QJsonObject &movement)
 {
-    const double quantity = double(inventoryQuantity(movement.value(QLatin1String("quantity"))));
-    const double pitch = inventoryNumber(movement.value(QLatin1String("labelLengthMm")))
-        + inventoryNumber(movement.value(QLatin1String("gapMm")));
-    return quantity * pitch + inventoryNumber(movement.value(QLatin1String("setupWasteMm")))
-        + inventoryNumber(movement.value(QLatin1String("calibrationWasteMm")));
+    return orvo::inventory::consumedLength(movement);
 }
 
 QString inventoryRecordId(const QJsonObject &record, const QString &key, const QFileInfo &file)

@@ -44,20 +44,20 @@ QString inventorySubfolder(const QString &inventoryFolder, const QString &relati
 // bounded size, cannot be read or holds no JSON object.
 QJsonObject readInventoryJson(const QString &path);
 
-// The record kinds, each with its length and cost keys.
-enum class InventoryKind { Media, Roll, Movement, Alert };
-
 // Reads a record for listing and mirroring. False, with an empty record, when
-// the file is unreadable: not a regular file of bounded size, no JSON object,
-// or a length or cost key of its kind holding something other than a number.
-// Such a file is shown as unreadable, never as zero lengths.
-bool readInventoryRecord(const QString &path, InventoryKind kind, QJsonObject *record);
+// the file is not a regular file of bounded size or holds no JSON object. A
+// number key holding another JSON type reads as 0 (inventoryNumber), as in
+// every other reader.
+bool readInventoryRecord(const QString &path, QJsonObject *record);
 
 // Writes the object indented through a temporary file renamed into place;
-// false when anything of that failed (nothing half-written is left).
+// false when anything of that failed (nothing half-written is left), and
+// without writing when the object holds a number that is not finite (JSON
+// would store it as null).
 bool writeInventoryJson(const QString &path, const QJsonObject &object);
 
-// quantity × (labelLengthMm + gapMm) + setupWasteMm + calibrationWasteMm.
+// quantity × (labelLengthMm + gapMm) + setupWasteMm + calibrationWasteMm, by
+// the reading rules; the roll-inventory plugin computes the same.
 double computeConsumedLength(const QJsonObject &movement);
 
 // Reading rules: a value of another type reads as empty text, 0, or (for

@@ -4,10 +4,13 @@
 #include "production/InventoryFiles.h"
 #include "production/InventoryText.h"
 
+#include "plugins-api/InventoryMovementRules.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QStringList>
 
 namespace vestra {
 
@@ -32,15 +35,31 @@ MovementApplication refusal(InventoryNotice notice, const char *text, bool refre
     return refusal(notice, inventoryTr(text), refresh);
 }
 
-// The values the roll-inventory plugin refuses: they would book length back
-// onto the roll.
-bool hasValidLengths(const QJsonObject &movement)
+// Names the movement and each value outside its range.
+QString rangeRefusal(const QString &movementId, const orvo::inventory::MovementConsumption &check)
 {
-    return inventoryQuantity(movement.value(QLatin1String("quantity"))) >= 1
-        && inventoryNumber(movement.value(QLatin1String("labelLengthMm"))) > 0
-        && inventoryNumber(movement.value(QLatin1String("gapMm"))) >= 0
-        && inventoryNumber(movement.value(QLatin1String("setupWasteMm"))) >= 0
-        && inventoryNumber(movement.value(QLatin1String("calibrationWasteMm"))) >= 0;
+    QStringList lines;
+    for (const orvo::inventory::MovementRange &range : check.outOfRange) {
+        const QString bound = range.whole ? InventoryText::tr("%1: a whole number from %2 to %3")
+                                          : InventoryText::tr("%1: from %2 to %3");
+        lines << bound.arg(range.key, orvo::inventory::rangeBound(range.minimum),
+                           orvo::inventory::rangeBound(range.maximum));
+    }
+    return InventoryText::tr("The movement %1 cannot be applied. These values are missing, not numbers "
+                             "or outside their ranges:\n%2")
+        .arg(movementId, lines.join(QLatin1Char('\n')));
+}
+
+// A roll length the booking reads and rewrites must be a number (or missing):
+// booking over a length given as text would replace it with 0 mm.
+bool hasBookableLengths(const QJsonObject &roll)
+{
+    for (const char *key : {"remainingMm", "reorderThresholdMm"}) {
+        const QJsonValue value = roll.value(QLatin1String(key));
+        if (!value.isUndefined() && !value.isDouble())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -79,26 +98,29 @@ MovementApplication applyInventoryMovement(const QString &inventoryFolder,
     const QString rollId = inventoryText(movement.value(QLatin1String("rollId"))).trimmed();
     if (rollId.isEmpty())
         return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "The selected movement does not contain a roll ID."));
-    if (!hasValidLengths(movement))
-        return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "The movement has an invalid quantity or length."));
-
-    const QString rollPath = QDir(rolls).filePath(rollId + QStringLiteral(".json"));
-    QJsonObject roll;
-    if (isSingleName(rollId) && !readInventoryRecord(rollPath, InventoryKind::Roll, &roll)
-        && QFileInfo::exists(rollPath))
-        return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "The roll stock file of this movement cannot be read."));
-    if (roll.isEmpty())
-        return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "The roll stock file was not found for this movement."));
-
-    const double consumed = computeConsumedLength(movement);
-    const double remainingBefore = inventoryNumber(roll.value(QLatin1String("remainingMm")));
-    const double remainingAfter = remainingBefore - consumed > 0 ? remainingBefore - consumed : 0.0;
-    const double threshold = inventoryNumber(roll.value(QLatin1String("reorderThresholdMm")));
-    const QString now = inventoryTimeStamp(clock());
     const QJsonValue idValue = movement.value(QLatin1String("movementId"));
     QString movementId = idValue.isString() ? idValue.toString() : QString();
     if (movementId.isEmpty() || !isSingleName(movementId))
         movementId = movementFile.completeBaseName();
+    // Only values in their entered ranges are booked: anything else could
+    // make the consumed length huge, negative or not finite.
+    const orvo::inventory::MovementConsumption check = orvo::inventory::checkMovementConsumption(movement);
+    if (!check.valid())
+        return refusal(InventoryNotice::Warning, rangeRefusal(movementId, check));
+
+    const QString rollPath = QDir(rolls).filePath(rollId + QStringLiteral(".json"));
+    QJsonObject roll;
+    if (isSingleName(rollId) && QFileInfo::exists(rollPath)
+        && (!readInventoryRecord(rollPath, &roll) || !hasBookableLengths(roll)))
+        return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "The roll stock file of this movement cannot be read."));
+    if (roll.isEmpty())
+        return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "The roll stock file was not found for this movement."));
+
+    const double consumed = check.consumedMm;
+    const double remainingBefore = inventoryNumber(roll.value(QLatin1String("remainingMm")));
+    const double remainingAfter = remainingBefore - consumed > 0 ? remainingBefore - consumed : 0.0;
+    const double threshold = inventoryNumber(roll.value(QLatin1String("reorderThresholdMm")));
+    const QString now = inventoryTimeStamp(clock());
 
     // A movement is booked once: the roll already names it, or its archive
     // exists from an earlier application whose clean-up failed.

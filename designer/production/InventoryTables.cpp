@@ -54,8 +54,8 @@ InventoryView buildInventoryView(const QString &workspace)
         return checked.isEmpty() ? QFileInfoList() : listInventoryFiles(checked, newestFirst);
     };
     // An unreadable file keeps its row, with its name and no values.
-    const auto read = [&](const QFileInfo &file, InventoryKind kind, QJsonObject *record) {
-        if (readInventoryRecord(file.filePath(), kind, record))
+    const auto read = [&](const QFileInfo &file, QJsonObject *record) {
+        if (readInventoryRecord(file.filePath(), record))
             return true;
         view.unreadable << folder.relativeFilePath(file.absoluteFilePath());
         return false;
@@ -66,7 +66,7 @@ InventoryView buildInventoryView(const QString &workspace)
         {QT_TRANSLATE_NOOP("vestra::MainWindow", "Media ID"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Name"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Width mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Material"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Supplier"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Unit cost")});
     for (const QFileInfo &file : filesOf(QStringLiteral("media"), false)) {
         QJsonObject media;
-        if (!read(file, InventoryKind::Media, &media)) {
+        if (!read(file, &media)) {
             view.media.rows << QStringList{file.completeBaseName(), InventoryText::tr("Unreadable file"),
                                            QString(), QString(), QString(), QString()};
             continue;
@@ -81,7 +81,7 @@ InventoryView buildInventoryView(const QString &workspace)
         {QT_TRANSLATE_NOOP("vestra::MainWindow", "Roll ID"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Media ID"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Remaining mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Initial mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Threshold mm"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Status")});
     for (const QFileInfo &file : filesOf(QStringLiteral("rolls"), false)) {
         QJsonObject roll;
-        if (!read(file, InventoryKind::Roll, &roll)) {
+        if (!read(file, &roll)) {
             view.rolls.rows << QStringList{file.completeBaseName(), QString(), QString(), QString(),
                                            QString(), InventoryText::tr("Unreadable")};
             continue;
@@ -106,7 +106,7 @@ InventoryView buildInventoryView(const QString &workspace)
         const QString label = inventoryTr(queueLabels[q]);
         for (const QFileInfo &file : filesOf(queues.at(q).folder, true)) {
             QJsonObject movement;
-            if (!read(file, InventoryKind::Movement, &movement)) {
+            if (!read(file, &movement)) {
                 view.movements.rows << QStringList{label, file.completeBaseName(), QString(), QString(),
                                                    QString(), QString(), file.fileName()};
                 view.movements.paths << file.absoluteFilePath();
@@ -127,7 +127,7 @@ InventoryView buildInventoryView(const QString &workspace)
     view.alerts.headers = translated({QT_TRANSLATE_NOOP("vestra::MainWindow", "Alert"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Roll ID"), QT_TRANSLATE_NOOP("vestra::MainWindow", "Message"), QT_TRANSLATE_NOOP("vestra::MainWindow", "File")});
     for (const QFileInfo &file : filesOf(QStringLiteral("alerts"), true)) {
         QJsonObject alert;
-        if (!read(file, InventoryKind::Alert, &alert)) {
+        if (!read(file, &alert)) {
             view.alerts.rows << QStringList{file.completeBaseName(), QString(),
                                             InventoryText::tr("Unreadable file"), file.fileName()};
             continue;

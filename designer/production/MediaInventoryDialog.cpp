@@ -349,20 +349,19 @@ void MediaInventoryDialog::syncSqlite()
     if (!errors.isEmpty()) {
         prompter().critical(this, title,
                             InventoryText::tr("Inventory database sync failed:\n%1").arg(errors.join(QLatin1Char('\n'))));
-    } else if (counts.skipped.isEmpty()) {
+    } else if (counts.unreadable.isEmpty()) {
         report(InventoryText::tr("Inventory SQLite database synchronized."));
         prompter().information(this, title,
                                InventoryText::tr("Inventory database synchronized:\n%1")
                                    .arg(inventoryDatabasePath(inventoryFolder())));
     } else {
-        // Unreadable files keep their earlier rows.
+        // Files that hold no record are mirrored with empty values.
         report(InventoryText::tr("Inventory SQLite database synchronized."));
         prompter().warning(this, title,
-                           InventoryText::tr("Inventory database synchronized:\n%1\n%2 synced, %3 skipped:\n%4")
-                               .arg(inventoryDatabasePath(inventoryFolder()))
-                               .arg(counts.synced)
-                               .arg(counts.skipped.size())
-                               .arg(counts.skipped.join(QLatin1Char('\n'))));
+                           InventoryText::tr("Inventory database synchronized:\n%1\nThese files could not be "
+                                             "read; their rows hold empty values:\n%2")
+                               .arg(inventoryDatabasePath(inventoryFolder()),
+                                    counts.unreadable.join(QLatin1Char('\n'))));
     }
     refreshInventoryView();
 }

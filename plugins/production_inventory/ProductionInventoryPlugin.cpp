@@ -1,6 +1,6 @@
 #include "plugins/production_inventory/ProductionInventoryPlugin.h"
 
-#include "plugins-api/AutomationJobContract.h"
+#include "plugins-api/InventoryMovementRules.h"
 #include "plugins/automation_common/AutomationCommon.h"
 
 #include <QDateTime>
@@ -12,6 +12,7 @@
 
 using namespace orvo::plugins;
 using namespace orvo::automation;
+namespace inventory = orvo::inventory;
 
 namespace {
 
@@ -99,32 +100,35 @@ bool ProductionInventoryPlugin::processJob(const AutomationJob &job, AutomationR
 
     const QString movementId = jsonText(movement.value(QLatin1String("movementId")));
     const QString rollId = jsonText(movement.value(QLatin1String("rollId")));
-    const int quantity = contract_detail::wholeNumberOr(movement.value(QLatin1String("quantity")), 0);
-    const double labelLengthMm = real(movement.value(QLatin1String("labelLengthMm")), 0);
-    const double gapMm = real(movement.value(QLatin1String("gapMm")), 0);
-    const double setupWasteMm = real(movement.value(QLatin1String("setupWasteMm")), 0);
-    const double calibrationWasteMm = real(movement.value(QLatin1String("calibrationWasteMm")), 0);
+    const int quantity = inventory::movementQuantity(movement.value(QLatin1String("quantity")));
     if (jsonText(movement.value(QLatin1String("format"))) != QLatin1String("ORVO_INVENTORY_MOVEMENT"))
         result.errors << QStringLiteral("Inventory movement format must be ORVO_INVENTORY_MOVEMENT.");
     if (movementId.trimmed().isEmpty())
         result.errors << QStringLiteral("movementId is required.");
     if (rollId.trimmed().isEmpty())
         result.errors << QStringLiteral("rollId is required.");
-    if (quantity < 1)
-        result.errors << QStringLiteral("quantity must be greater than zero.");
-    if (labelLengthMm <= 0)
-        result.errors << QStringLiteral("labelLengthMm must be greater than zero.");
-    // Negative gaps or waste would book length back onto the roll.
-    if (gapMm < 0)
-        result.errors << QStringLiteral("gapMm cannot be negative.");
-    if (setupWasteMm < 0)
-        result.errors << QStringLiteral("setupWasteMm cannot be negative.");
-    if (calibrationWasteMm < 0)
-        result.errors << QStringLiteral("calibrationWasteMm cannot be negative.");
+    // The designer's inventory tool books only movements whose values are in
+    // their entered ranges; the same check refuses the others here.
+    const inventory::MovementConsumption check = inventory::checkMovementConsumption(movement);
+    const QString name = movementId.trimmed().isEmpty() ? QFileInfo(job.inputPath).completeBaseName() : movementId;
+    for (const inventory::MovementRange &range : check.outOfRange) {
+        const double value = inventory::movementNumber(movement.value(range.key));
+        if (range.key == QLatin1String("quantity") && quantity < 1)
+            result.errors << QStringLiteral("quantity must be greater than zero.");
+        else if (range.key == QLatin1String("labelLengthMm") && value <= 0)
+            result.errors << QStringLiteral("labelLengthMm must be greater than zero.");
+        else if (range.key != QLatin1String("consumedLengthMm") && value < 0)
+            result.errors << QStringLiteral("%1 cannot be negative.").arg(range.key);
+        else
+            result.errors << QStringLiteral("Inventory movement '%1': %2 must be %3from %4 to %5.")
+                                 .arg(name, range.key,
+                                      range.whole ? QStringLiteral("a whole number ") : QString(),
+                                      inventory::rangeBound(range.minimum), inventory::rangeBound(range.maximum));
+    }
     if (!result.errors.isEmpty())
         return false;
 
-    const double consumedLengthMm = double(quantity) * (labelLengthMm + gapMm) + setupWasteMm + calibrationWasteMm;
+    const double consumedLengthMm = check.consumedMm;
     result.success = true;
     result.processingPath = job.inputPath;
     auto &m = result.metadata;

@@ -168,6 +168,33 @@ private slots:
         QVERIFY(!writeInventoryJson(ws.file("alerts2/a.json"), QJsonObject{{"a", 1}}));
     }
 
+    // JSON would store such a number as null.
+    void numbersThatAreNotFiniteAreNeverWritten()
+    {
+        Workspace ws;
+        const QString path = ws.file("rolls/r1.json");
+        QVERIFY(writeInventoryJson(path, {{"rollId", "r1"}, {"remainingMm", 500.0}}));
+        QVERIFY(!writeInventoryJson(path, {{"rollId", "r1"}, {"lastConsumedMm", qInf()}}));
+        QVERIFY(!writeInventoryJson(path, {{"rollId", "r1"}, {"nested", QJsonArray{1.0, qQNaN()}}}));
+        QCOMPARE(jq(".", {path}), QString(R"({"remainingMm":500,"rollId":"r1"})"));
+    }
+
+    // A number key holding another JSON type reads as 0; the record is read.
+    void numberKeysOfAnotherTypeReadAsZero()
+    {
+        Workspace ws;
+        const QString path = ws.file("rolls/r1.json");
+        writeText(path, R"({"rollId": "r1", "remainingMm": null, "reorderThresholdMm": "600", "lastConsumedMm": []})");
+        QJsonObject roll;
+        QVERIFY(readInventoryRecord(path, &roll));
+        QCOMPARE(inventoryText(roll.value("rollId")), QString("r1"));
+        for (const char *key : {"remainingMm", "reorderThresholdMm", "lastConsumedMm", "initialLengthMm"})
+            QCOMPARE(inventoryNumber(roll.value(key)), 0.0);
+        writeText(path, "{ not json");
+        QVERIFY(!readInventoryRecord(path, &roll));
+        QVERIFY(roll.isEmpty());
+    }
+
     void safeIdentifiers_data()
     {
         QTest::addColumn<QString>("id");

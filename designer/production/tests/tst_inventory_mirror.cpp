@@ -5,6 +5,8 @@
 #include "production/InventoryMovement.h"
 #include "tests/support/TestMain.h"
 
+#include <QJsonDocument>
+
 using namespace vestra;
 using namespace inventorytest;
 
@@ -82,7 +84,7 @@ private slots:
         QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
         const QString db = inventoryDatabasePath(ws.inventory());
         QCOMPARE(sqlite(db, "select roll_id,status,media_id is null,remaining_mm from rolls order by roll_id"),
-                 QString("half|ok|0|5000.5\nlow|reorder|0|5000.0"));
+                 QString("broken|reorder|1|0.0\nhalf|ok|0|5000.5\nlow|reorder|0|5000.0"));
         QCOMPARE(sqlite(db, "select movement_id,queue,status,consumed_mm,estimated_cost,"
                             "remaining_after_mm,applied_at is null from movements order by movement_id"),
                  QString("d1|done|applied|999.0|0.0|0.0|1\n"
@@ -91,7 +93,8 @@ private slots:
                          "x.movement|done|applied|0.0|0.0|0.0|1"));
     }
 
-    void unreadableFilesKeepTheirRows()
+    // Every sync empties the tables first: a changed file leaves no stale row.
+    void unreadableFilesAreMirroredWithEmptyValues()
     {
         Workspace ws;
         writeJson(ws.file("media/m1.json"), media("m1", 0.5));
@@ -99,7 +102,6 @@ private slots:
         writeJson(ws.file("rolls/r2.json"), roll("r2", "m1", 40000, 5000));
         QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
         const QString db = inventoryDatabasePath(ws.inventory());
-        const QString before = sqlite(db, "select * from rolls order by roll_id");
 
         // A file that does not parse, and a length given as text.
         writeText(ws.file("rolls/r1.json"), "{ \"rollId\": \"r1\", ");
@@ -109,18 +111,86 @@ private slots:
         writeJson(ws.file("rolls/r3.json"), roll("r3", "m1", 300, 5));
         InventorySyncReport report;
         QCOMPARE(syncInventoryDatabase(ws.inventory(), &report), QStringList());
-        QCOMPARE(report.synced, 2);
-        QCOMPARE(report.skipped, (QStringList{"rolls/r1.json", "rolls/r2.json"}));
-        QCOMPARE(sqlite(db, "select * from rolls where roll_id in ('r1','r2') order by roll_id"), before);
-        QCOMPARE(sqlite(db, "select roll_id,remaining_mm from rolls where roll_id='r3'"), QString("r3|300.0"));
+        QCOMPARE(report.synced, 4);
+        QCOMPARE(report.unreadable, QStringList{"rolls/r1.json"});
+        QCOMPARE(sqlite(db, "select roll_id,media_id is null,initial_length_mm,remaining_mm,reorder_threshold_mm,"
+                            "status,updated_at is null,source_file from rolls order by roll_id"),
+                 QString("r1|1|0.0|0.0|0.0|reorder|1|%1\n"
+                         "r2|0|50000.0|0.0|5000.0|reorder|0|%2\n"
+                         "r3|0|50000.0|300.0|5.0|ok|0|%3")
+                     .arg(QFileInfo(ws.file("rolls/r1.json")).absoluteFilePath(),
+                          QFileInfo(ws.file("rolls/r2.json")).absoluteFilePath(),
+                          QFileInfo(ws.file("rolls/r3.json")).absoluteFilePath()));
 
         // Mended, it is mirrored again; gone, its row goes.
         writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 20000, 5000));
         QFile::remove(ws.file("rolls/r2.json"));
         QCOMPARE(syncInventoryDatabase(ws.inventory(), &report), QStringList());
-        QCOMPARE(report.skipped, QStringList());
+        QCOMPARE(report.unreadable, QStringList());
         QCOMPARE(sqlite(db, "select roll_id,remaining_mm from rolls order by roll_id"),
                  QString("r1|20000.0\nr3|300.0"));
+    }
+
+    // The files an earlier version left after a movement whose consumption
+    // was not finite: null numbers read as 0, and the rows follow the files.
+    void nullNumbersSyncAsZeroAndRemovedFilesLeaveNoRow()
+    {
+        Workspace ws;
+        writeJson(ws.file("media/m1.json"), media("m1", 0.5));
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 580, 600));
+        writeJson(ws.file("rolls/r2.json"), roll("r2", "m1", 40000, 5000));
+        writeJson(ws.file("movements/done/old.movement.json"), movement("old", "r2"));
+        QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
+        const QString db = inventoryDatabasePath(ws.inventory());
+        QCOMPARE(sqlite(db, "select roll_id,remaining_mm,status from rolls order by roll_id"),
+                 QString("r1|580.0|reorder\nr2|40000.0|ok"));
+
+        const auto withNull = [](const QJsonObject &object, const QByteArray &key) {
+            return QJsonDocument(object).toJson().replace("\"format\"", "\"" + key + "\": null, \"format\"");
+        };
+        QJsonObject r1 = roll("r1", "m1", 0, 600);
+        r1.remove("remainingMm");
+        QByteArray nullRoll = withNull(r1, "remainingMm");
+        nullRoll.replace("\"format\"", "\"lastConsumedMm\": null, \"format\"");
+        writeText(ws.file("rolls/r1.json"), nullRoll);
+        QJsonObject media1 = media("m1", 0);
+        media1.remove("unitCost");
+        writeText(ws.file("media/m1.json"), withNull(media1, "unitCost"));
+        QJsonObject done = movement("huge", "r1");
+        done.insert("status", "applied");
+        writeText(ws.file("movements/done/huge.movement.json"), withNull(done, "consumedLengthMm"));
+        writeText(ws.file("alerts/a1.json"),
+                  R"({"alertId": "a1", "rollId": "r1", "movementId": "huge", "remainingMm": 0, )"
+                  R"("reorderThresholdMm": null})");
+        QFile::remove(ws.file("rolls/r2.json"));
+        QFile::remove(ws.file("movements/done/old.movement.json"));
+
+        InventorySyncReport report;
+        QCOMPARE(syncInventoryDatabase(ws.inventory(), &report), QStringList());
+        QCOMPARE(report.unreadable, QStringList());
+        QCOMPARE(sqlite(db, "select roll_id,remaining_mm,reorder_threshold_mm,status from rolls"),
+                 QString("r1|0.0|600.0|reorder"));
+        QCOMPARE(sqlite(db, "select media_id,unit_cost from media"), QString("m1|0.0"));
+        // No stored consumption: computed from the movement's values.
+        QCOMPARE(sqlite(db, "select movement_id,queue,consumed_mm,estimated_cost from movements"),
+                 QString("huge|done|5500.0|0.0"));
+        QCOMPARE(sqlite(db, "select alert_id,remaining_mm,reorder_threshold_mm from alerts"), QString("a1|0.0|0.0"));
+    }
+
+    // A movement far outside its ranges is mirrored; its computed values,
+    // which are not finite, are NULL.
+    void nonFiniteComputedValuesAreNull()
+    {
+        Workspace ws;
+        writeJson(ws.file("media/m1.json"), media("m1", 0.5));
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 580, 600));
+        writeText(ws.file("movements/incoming/huge.movement.json"),
+                  R"({"movementId": "huge", "rollId": "r1", "quantity": 2147483647, "labelLengthMm": 1e308, )"
+                  R"("gapMm": 1e308})");
+        QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
+        QCOMPARE(sqlite(inventoryDatabasePath(ws.inventory()),
+                        "select movement_id,quantity,consumed_mm is null,estimated_cost is null from movements"),
+                 QString("huge|2147483647|1|1"));
     }
 
     void notADatabaseIsOneError()

@@ -2,6 +2,7 @@
 // and every refusal, without a window.
 
 #include "InventoryFixture.h"
+#include "production/InventoryDatabase.h"
 #include "production/InventoryMovement.h"
 #include "tests/support/TestMain.h"
 
@@ -27,6 +28,26 @@ QString allFiles(const QString &root)
     }
     entries.sort();
     return entries.join('\n');
+}
+
+// The refusal of a movement with values outside their ranges, and its lines.
+QString rangeMessage(const QString &movementId, const QStringList &lines)
+{
+    return QString("The movement %1 cannot be applied. These values are missing, not numbers or outside "
+                   "their ranges:\n%2")
+        .arg(movementId, lines.join('\n'));
+}
+const QString kQuantity = "quantity: a whole number from 1 to 10000000";
+const QString kLabel = "labelLengthMm: from 0.1 to 100000";
+const QString kGap = "gapMm: from 0 to 1000";
+const QString kSetup = "setupWasteMm: from 0 to 1000000";
+const QString kCalibration = "calibrationWasteMm: from 0 to 1000000";
+const QString kConsumed = "consumedLengthMm: from 0 to 1010002000000";
+
+// Number of JSON nulls in a file, as jq reads it.
+QString nullsIn(const QString &path)
+{
+    return jq("[..|nulls]|length", {path});
 }
 
 } // namespace
@@ -127,15 +148,16 @@ private slots:
         // Its length given as text would have been booked as 0 mm.
         QTest::newRow("roll length as text") << movement("mv1", "text") << "The roll stock file of this movement cannot be read." << warning;
         QTest::newRow("roll not json") << movement("mv1", "broken") << "The roll stock file of this movement cannot be read." << warning;
-        const QString invalid = "The movement has an invalid quantity or length.";
-        const QList<QPair<const char *, QJsonValue>> bad{
-            {"quantity", 0}, {"quantity", 2.5}, {"quantity", "100"}, {"labelLengthMm", 0},
-            {"labelLengthMm", -5}, {"gapMm", -1}, {"setupWasteMm", -120}, {"calibrationWasteMm", -0.5}};
-        for (const auto &[key, value] : bad) {
+        const QList<std::tuple<const char *, QJsonValue, QString>> bad{
+            {"quantity", 0, kQuantity},         {"quantity", 2.5, kQuantity},
+            {"quantity", "100", kQuantity},     {"labelLengthMm", 0, kLabel},
+            {"labelLengthMm", -5, kLabel},      {"gapMm", -1, kGap},
+            {"setupWasteMm", -120, kSetup},     {"calibrationWasteMm", -0.5, kCalibration}};
+        for (const auto &[key, value, line] : bad) {
             QJsonObject m = movement("mv1", "r1");
             m.insert(key, value);
             QTest::addRow("%s %s", key, QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).constData())
-                << m << invalid << warning;
+                << m << rangeMessage("mv1", {line}) << warning;
         }
     }
 
@@ -160,6 +182,118 @@ private slots:
         QCOMPARE(int(result.notice), notice);
         QVERIFY(!result.refresh);
         QCOMPARE(allFiles(ws.dir.path()), before);
+    }
+
+    // Movement files written by hand or by another program: refused by name,
+    // nothing written, and the roll takes the next ordinary movement.
+    void outOfRangeMovementsLeaveTheRollBookable_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        const QByteArray head = R"({"format": "ORVO_INVENTORY_MOVEMENT", "movementId": "odd", "rollId": "r1", )";
+        QTest::newRow("huge")
+            << head + R"("quantity": 2147483647, "labelLengthMm": 1e308, "gapMm": 1e308})"
+            << rangeMessage("odd", {kQuantity, kLabel, kGap, kConsumed});
+        QTest::newRow("just beyond the maximums")
+            << head + R"("quantity": 10000001, "labelLengthMm": 100000.01, "gapMm": 1000.5, )"
+                      R"("setupWasteMm": 1000001, "calibrationWasteMm": 1000000.1})"
+            << rangeMessage("odd", {kQuantity, kLabel, kGap, kSetup, kCalibration, kConsumed});
+        QTest::newRow("negative, result not finite")
+            << head + R"("quantity": -5, "labelLengthMm": -50, "gapMm": -3, "setupWasteMm": -1e308, )"
+                      R"("calibrationWasteMm": -1e308})"
+            << rangeMessage("odd", {kQuantity, kLabel, kGap, kSetup, kCalibration, kConsumed});
+        QTest::newRow("result not a number")
+            << head + R"("labelLengthMm": 1e308, "gapMm": 1e308})"
+            << rangeMessage("odd", {kQuantity, kLabel, kGap, kConsumed});
+        QTest::newRow("non-number values")
+            << head + R"("quantity": "100", "labelLengthMm": "50", "gapMm": true, "setupWasteMm": [120], )"
+                      R"("calibrationWasteMm": {"mm": 80}})"
+            << rangeMessage("odd", {kQuantity, kLabel, kGap, kSetup, kCalibration});
+        QTest::newRow("null values")
+            << head + R"("quantity": null, "labelLengthMm": null, "gapMm": null, "setupWasteMm": null, )"
+                      R"("calibrationWasteMm": null})"
+            << rangeMessage("odd", {kQuantity, kLabel, kGap, kSetup, kCalibration});
+        QTest::newRow("named by its file")
+            << QByteArray(R"({"rollId": "r1", "quantity": 100, "labelLengthMm": 50, "gapMm": -3})")
+            << rangeMessage("odd.movement", {kGap});
+        // JSON has no infinite numbers: the file does not parse.
+        QTest::newRow("non-finite literal")
+            << head + R"("quantity": 1, "labelLengthMm": 1e400})"
+            << "The selected movement does not contain a roll ID.";
+    }
+
+    void outOfRangeMovementsLeaveTheRollBookable()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        Workspace ws;
+        writeJson(ws.file("media/m1.json"), media("m1", 0.5));
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        writeText(ws.file("movements/incoming/odd.movement.json"), content);
+        const QString before = allFiles(ws.dir.path());
+
+        const MovementApplication refused = apply(ws, "odd.movement.json");
+        QVERIFY(!refused.applied);
+        QCOMPARE(refused.message, message);
+        QCOMPARE(refused.notice, InventoryNotice::Warning);
+        QCOMPARE(allFiles(ws.dir.path()), before);
+
+        // An ordinary 10 mm movement on the same roll.
+        writeJson(ws.file("movements/incoming/ten.movement.json"),
+                  QJsonObject{{"format", "ORVO_INVENTORY_MOVEMENT"}, {"movementId", "ten"}, {"rollId", "r1"},
+                              {"quantity", 1}, {"labelLengthMm", 10.0}});
+        QVERIFY(apply(ws, "ten.movement.json").applied);
+        const QString rollFile = ws.file("rolls/r1.json");
+        QCOMPARE(jq("[.remainingMm,.lastConsumedMm,.lastMovementId]", {rollFile}), QString(R"([49990,10,"ten"])"));
+        const QString archive = ws.file("movements/done/ten.movement.json");
+        QCOMPARE(jq("[.consumedLengthMm,.remainingBeforeMm,.remainingAfterMm]", {archive}),
+                 QString("[10,50000,49990]"));
+        for (const QString &written : {rollFile, archive})
+            QCOMPARE(nullsIn(written), QString("0"));
+
+        // The mirror holds what the files hold; the refused movement waits.
+        QCOMPARE(syncInventoryDatabase(ws.inventory()), QStringList());
+        const QString db = inventoryDatabasePath(ws.inventory());
+        QCOMPARE(sqlite(db, "select roll_id,remaining_mm,status from rolls"), QString("r1|49990.0|ok"));
+        QCOMPARE(sqlite(db, "select queue,consumed_mm,estimated_cost from movements where queue='done'"),
+                 QString("done|10.0|0.005"));
+        QCOMPARE(sqlite(db, "select count(*) from movements where queue='incoming'"), QString("1"));
+    }
+
+    // A roll that an earlier version left with a null length (from a
+    // movement whose consumption was not finite) takes the next movement.
+    void rollWithANullLengthTakesTheNextMovement()
+    {
+        Workspace ws;
+        QJsonObject r1 = roll("r1", "m1", 580, 600);
+        writeText(ws.file("rolls/r1.json"),
+                  QJsonDocument(r1).toJson().replace("\"format\"", "\"lastConsumedMm\": null, \"format\""));
+        QCOMPARE(nullsIn(ws.file("rolls/r1.json")), QString("1"));
+        writeJson(ws.file("movements/incoming/ten.movement.json"),
+                  QJsonObject{{"format", "ORVO_INVENTORY_MOVEMENT"}, {"movementId", "ten"}, {"rollId", "r1"},
+                              {"quantity", 1}, {"labelLengthMm", 10.0}});
+        const MovementApplication result = apply(ws, "ten.movement.json");
+        QCOMPARE(result.message, QString("Inventory movement applied."));
+        QVERIFY(result.applied);
+        QCOMPARE(jq("[.remainingMm,.lastConsumedMm]", {ws.file("rolls/r1.json")}), QString("[570,10]"));
+        QCOMPARE(nullsIn(ws.file("rolls/r1.json")), QString("0"));
+        QVERIFY(!result.alertPath.isEmpty());
+    }
+
+    void valuesAtTheirRangeLimitsAreBooked()
+    {
+        Workspace ws;
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 100000000, 5000));
+        writeJson(ws.file("movements/incoming/max.movement.json"),
+                  QJsonObject{{"movementId", "max"}, {"rollId", "r1"}, {"quantity", 10000000},
+                              {"labelLengthMm", 100000.0}, {"gapMm", 1000.0}, {"setupWasteMm", 1000000.0},
+                              {"calibrationWasteMm", 1000000.0}});
+        QVERIFY(apply(ws, "max.movement.json").applied);
+        QCOMPARE(jq("[.remainingMm,.lastConsumedMm]", {ws.file("rolls/r1.json")}), QString("[0,1010002000000]"));
+        writeJson(ws.file("movements/incoming/min.movement.json"),
+                  QJsonObject{{"movementId", "min"}, {"rollId", "r1"}, {"quantity", 1}, {"labelLengthMm", 0.1}});
+        QVERIFY(apply(ws, "min.movement.json").applied);
+        QCOMPARE(jq(".lastConsumedMm", {ws.file("rolls/r1.json")}), QString("0.1"));
     }
 
     void onlyIncomingFilesThatExistCanBeApplied()

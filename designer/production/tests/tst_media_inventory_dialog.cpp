@@ -401,6 +401,28 @@ private slots:
         QVERIFY(tool.dialog.grab().save(shot));
     }
 
+    void outOfRangeMovementIsRefusedByName()
+    {
+        RecordingPrompter prompter;
+        Workspace ws;
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        writeText(ws.file("movements/incoming/huge.movement.json"),
+                  R"({"movementId": "huge", "rollId": "r1", "quantity": 2147483647, "labelLengthMm": 1e308, )"
+                  R"("gapMm": 1e308})");
+        Tool tool(ws.root());
+        tool.selectMovement(0);
+        tool.click("applyMovementButton");
+        QCOMPARE(lastMessage(prompter).title, QString("Apply Movement"));
+        QCOMPARE(lastMessage(prompter).icon, QMessageBox::Warning);
+        QCOMPARE(lastMessage(prompter).text,
+                 QString("The movement huge cannot be applied. These values are missing, not numbers or outside "
+                         "their ranges:\nquantity: a whole number from 1 to 10000000\n"
+                         "labelLengthMm: from 0.1 to 100000\ngapMm: from 0 to 1000\n"
+                         "consumedLengthMm: from 0 to 1010002000000"));
+        QCOMPARE(tool.row("rollTable", 0).mid(2, 1), QStringList{"50000.0"});
+        QCOMPARE(tool.status(), QString("0 media / 1 roll / 1 stock movement file / 0 alerts / 0 low-stock rolls."));
+    }
+
     void deletedMovementIsReportedAndRefreshed()
     {
         RecordingPrompter prompter;
@@ -474,14 +496,17 @@ private slots:
         QCOMPARE(lastMessage(prompter).icon, QMessageBox::Critical);
         QCOMPARE(lastMessage(prompter).text.count('\n'), 1);
 
-        // An unreadable file is skipped and named.
+        // A file that does not parse is mirrored with empty values and named.
         QCOMPARE(sqlite(db, "drop table alerts"), QString());
         writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 100, 5));
         writeText(ws.file("rolls/r2.json"), "{ not json");
         tool.click("syncButton");
         QCOMPARE(lastMessage(prompter).text,
-                 "Inventory database synchronized:\n" + db + "\n2 synced, 1 skipped:\nrolls/r2.json");
+                 "Inventory database synchronized:\n" + db
+                     + "\nThese files could not be read; their rows hold empty values:\nrolls/r2.json");
         QCOMPARE(lastMessage(prompter).icon, QMessageBox::Warning);
+        QCOMPARE(sqlite(db, "select roll_id,remaining_mm from rolls order by roll_id"),
+                 QString("r1|100.0\nr2|0.0"));
     }
 };
 

@@ -103,6 +103,39 @@ private slots:
             << QStringList{"gapMm cannot be negative.", "setupWasteMm cannot be negative.",
                            "calibrationWasteMm cannot be negative."};
         QTest::newRow("blank roll") << movement(J(",'rollId':'   '")) << QStringList{"rollId is required."};
+
+        // Values outside the ranges the inventory tool enters them in.
+        const QString range = "Inventory movement 'M1': %1 must be from %2 to %3.";
+        const QString consumed = range.arg("consumedLengthMm", "0", "1010002000000");
+        QTest::newRow("huge")
+            << movement(J(",'quantity':2147483647,'labelLengthMm':1e308,'gapMm':1e308"))
+            << QStringList{"Inventory movement 'M1': quantity must be a whole number from 1 to 10000000.",
+                           range.arg("labelLengthMm", "0.1", "100000"), range.arg("gapMm", "0", "1000"), consumed};
+        QTest::newRow("just beyond the maximums")
+            << movement(J(",'quantity':10000001,'labelLengthMm':100000.01,'gapMm':1000.5,'setupWasteMm':1000001,"
+                          "'calibrationWasteMm':1000000.1"))
+            << QStringList{"Inventory movement 'M1': quantity must be a whole number from 1 to 10000000.",
+                           range.arg("labelLengthMm", "0.1", "100000"), range.arg("gapMm", "0", "1000"),
+                           range.arg("setupWasteMm", "0", "1000000"),
+                           range.arg("calibrationWasteMm", "0", "1000000"), consumed};
+        QTest::newRow("negative, result not finite")
+            << movement(J(",'quantity':-5,'labelLengthMm':-50,'setupWasteMm':-1e308,'calibrationWasteMm':-1e308"))
+            << QStringList{"quantity must be greater than zero.", "labelLengthMm must be greater than zero.",
+                           "setupWasteMm cannot be negative.", "calibrationWasteMm cannot be negative.", consumed};
+        QTest::newRow("result not a number")
+            << movement(J(",'quantity':0,'labelLengthMm':1e308,'gapMm':1e308"))
+            << QStringList{"quantity must be greater than zero.", range.arg("labelLengthMm", "0.1", "100000"),
+                           range.arg("gapMm", "0", "1000"), consumed};
+        QTest::newRow("label below its minimum")
+            << movement(J(",'labelLengthMm':0.05")) << QStringList{range.arg("labelLengthMm", "0.1", "100000")};
+        QTest::newRow("non-number values")
+            << movement(J(",'gapMm':'3','setupWasteMm':null,'calibrationWasteMm':[150]"))
+            << QStringList{range.arg("gapMm", "0", "1000"), range.arg("setupWasteMm", "0", "1000000"),
+                           range.arg("calibrationWasteMm", "0", "1000000")};
+        QTest::newRow("named by its file without an identifier")
+            << J("{'format':'ORVO_INVENTORY_MOVEMENT','rollId':'R1','quantity':1,'labelLengthMm':1e6}")
+            << QStringList{"movementId is required.",
+                           "Inventory movement 'm.movement': labelLengthMm must be from 0.1 to 100000."};
     }
     void refusedMovements()
     {
@@ -113,6 +146,21 @@ private slots:
         QVERIFY(!result.success);
         QCOMPARE(result.errors, errors);
         QVERIFY(result.metadata.isEmpty());
+
+        // The next ordinary movement, 10 mm of one label, is taken.
+        QVERIFY(process(J("{'format':'ORVO_INVENTORY_MOVEMENT','movementId':'M2','rollId':'R1','quantity':1,"
+                          "'labelLengthMm':10,'remainingBeforeMm':580,'reorderThresholdMm':500}"),
+                        result));
+        QCOMPARE(result.metadata.value("consumedLengthMm").toDouble(), 10.0);
+        QCOMPARE(result.metadata.value("remainingAfterMm").toDouble(), 570.0);
+    }
+
+    void literalOutsideTheNumberRangeIsNoJson()
+    {
+        AutomationResult result;
+        QVERIFY(!process(movement(J(",'labelLengthMm':1e400")), result));
+        QCOMPARE(result.errors,
+                 QStringList{QString("Inventory file '%1' is not a JSON object.").arg(mDir.filePath("m.movement.json"))});
     }
 
     void unreadableFiles()
