@@ -8,6 +8,7 @@
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelTextObject.h"
+#include "services/FlowLayout.h"
 #include "services/Prompter.h"
 #include "views/MergePageText.h"
 
@@ -558,9 +559,14 @@ void MergeView::createFieldsPanel()
     mFieldsList->setAlternatingRowColors(true);
     layout->addWidget(mFieldsList);
 
-    auto *buttons = new QHBoxLayout();
-    const auto makeButton = [group, buttons](const QString &name, const QString &text, const QString &tip) {
-        auto *button = new QPushButton(text, group);
+    // The buttons wrap onto more rows where a translation makes the row
+    // wider than the page's room.
+    auto *buttonHolder = new FlowRow(group);
+    buttonHolder->setObjectName(QStringLiteral("fieldsButtons"));
+    FlowLayout *buttons = buttonHolder->flow();
+    buttons->setPrefersOneRow(true);
+    const auto makeButton = [buttonHolder, buttons](const QString &name, const QString &text, const QString &tip) {
+        auto *button = new QPushButton(text, buttonHolder);
         button->setObjectName(name);
         button->setToolTip(tip);
         buttons->addWidget(button);
@@ -579,7 +585,7 @@ void MergeView::createFieldsPanel()
     mAssignFieldButton =
         makeButton(QStringLiteral("assignFieldButton"), tr("Assign to Selection"),
                    tr("Replace the selected text or barcode object content with the selected merge field."));
-    layout->addLayout(buttons);
+    layout->addWidget(buttonHolder);
 
     verticalLayout_2->addWidget(group);
 
