@@ -147,8 +147,9 @@ MergeView::MergeView(QWidget *parent) : QWidget(parent)
     recordsTableView->horizontalHeader()->setHighlightSections(false);
 
     recordPreviewLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    // Low enough that the fields list keeps its rows on a laptop screen.
-    recordPreviewLabel->setMinimumSize(260, 120);
+    // Low enough that the fields list keeps its rows, and the page its
+    // height, on a 1280 x 720 laptop screen in every language.
+    recordPreviewLabel->setMinimumSize(260, 90);
     recordPreviewLabel->setText(tr("No record preview available."));
     recordPreviewSummaryLabel->setText(tr("Load a merge source to preview a record."));
     // Values come from data files: never read them as markup.
@@ -541,6 +542,7 @@ void MergeView::createFieldsPanel()
     auto *group = new QGroupBox(tr("Fields"), this);
     group->setObjectName(QStringLiteral("fieldsGroupBox"));
     auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 6, 6, 6);
 
     mFieldsStatusLabel = new QLabel(tr("Load a merge source to inspect fields."), group);
     mFieldsStatusLabel->setObjectName(QStringLiteral("fieldsStatusLabel"));
