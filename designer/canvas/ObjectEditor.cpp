@@ -10,7 +10,9 @@
 #include "model/Settings.h"
 #include "services/PictureWarnings.h"
 #include "services/Prompter.h"
+#include "services/WrappedCaption.h"
 
+#include <QCheckBox>
 #include <QDebug>
 #include <QFileInfo>
 #include <QHash>
@@ -113,6 +115,10 @@ ObjectEditor::ObjectEditor(QWidget *) : QWidget(nullptr), mUi(new Ui_ObjectEdito
 {
     mImageDir = QStringLiteral(".");
     mUi->setupUi(this);
+    // The panel keeps its width in every language: long captions take a
+    // second line instead.
+    for (QCheckBox *check : findChildren<QCheckBox *>())
+        wrapCaptionToWidth(check);
 
     // Ranges wide enough that a load never clips what the document holds.
     mUi->textFontSizeSpin->setMaximum(MAX_FONT_SIZE);

@@ -8,6 +8,7 @@
 #include "plugins-api/PluginRecords.h"
 #include "services/ColumnFit.h"
 #include "services/DesignerContext.h"
+#include "services/FlowLayout.h"
 #include "services/Opener.h"
 #include "services/PictureWarnings.h"
 #include "services/PluginCommandFrame.h"
@@ -106,10 +107,6 @@ const ButtonSpec kButtonSpecs[] = {
     {QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Open Plugin Folder"), nullptr},
 };
 
-// The buttons do not fit one row, nor two, at the dialog's width: three rows
-// in the same order, this many in each of the first two.
-constexpr int kButtonsPerRow = 8;
-
 QString dialogTitle() { return LibraryText::tr("Template & Asset Library"); }
 
 } // namespace
@@ -146,28 +143,30 @@ LibraryDialog::LibraryDialog(DesignerContext *context, const QString &catalogPat
     area->addLayout(panel, 3);
     layout->addLayout(area, 1);
 
-    QList<QHBoxLayout *> rows{new QHBoxLayout(), new QHBoxLayout(), new QHBoxLayout()};
-    int index = 0;
+    // The buttons wrap into as many rows as the width needs, in their
+    // order; Close keeps the bottom right corner.
+    auto *buttonRow = new QHBoxLayout();
+    auto *buttonHolder = new FlowRow(this);
+    buttonHolder->setObjectName(QStringLiteral("libraryButtons"));
+    FlowLayout *flow = buttonHolder->flow();
     for (const ButtonSpec &spec : kButtonSpecs) {
-        auto *button = new QPushButton(libraryTr(spec.text), this);
+        auto *button = new QPushButton(libraryTr(spec.text), buttonHolder);
         button->setAutoDefault(false);
         button->setObjectName(QString::fromLatin1(spec.text));
         if (spec.tip)
             button->setToolTip(libraryTr(spec.tip));
         mButtons.insert(QString::fromLatin1(spec.text), button);
         mButtonOrder.append(button);
-        rows[std::min<int>(index++ / kButtonsPerRow, rows.size() - 1)]->addWidget(button);
+        flow->addWidget(button);
     }
-    for (QHBoxLayout *row : rows)
-        row->addStretch(1);
+    buttonRow->addWidget(buttonHolder, 1);
     auto *close = new QPushButton(LibraryText::tr("Close"), this);
     close->setAutoDefault(false);
     close->setObjectName(QStringLiteral("Close"));
     mButtons.insert(QStringLiteral("Close"), close);
     mButtonOrder.append(close);
-    rows.last()->addWidget(close);
-    for (QHBoxLayout *row : rows)
-        layout->addLayout(row);
+    buttonRow->addWidget(close, 0, Qt::AlignBottom);
+    layout->addLayout(buttonRow);
 
     // The tree.
     auto *templateGroup = addLibraryEntry(nullptr, LibraryText::tr("Template packs"), LibraryText::tr("Group"),

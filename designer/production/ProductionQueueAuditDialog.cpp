@@ -4,6 +4,7 @@
 #include "production/ProductionQueueAudit.h"
 #include "production/ProductionWorkspace.h"
 #include "services/ColumnFit.h"
+#include "services/FlowLayout.h"
 #include "services/Opener.h"
 #include "services/PluginCommandFrame.h"
 #include "services/Prompter.h"
@@ -147,20 +148,23 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(const QString &workspace,
     mDetails->setPlaceholderText(QueueAuditText::tr("Select a job to inspect its JSON payload."));
     layout->addWidget(mDetails, 1);
 
-    auto *operationRow = new QHBoxLayout;
+    // The job commands wrap into more rows where a translation makes them
+    // wider than the dialog.
+    auto *operations = new FlowRow(content);
+    operations->setObjectName(QStringLiteral("jobOperations"));
+    FlowLayout *operationRow = operations->flow();
     for (QueueOperation operation : queueOperations()) {
         QPushButton *b = button(queueOperationName(operation), operationObjectName(operation), this);
         connect(b, &QPushButton::clicked, this, [this, operation] { runQueueOperationOnSelection(operation); });
         operationRow->addWidget(b);
     }
-    operationRow->addStretch(1);
     QPushButton *copyPath = button(QueueAuditText::tr("Copy Job Path"), "copyJobPathButton", this);
     QPushButton *openFolder = button(QueueAuditText::tr("Open Job Folder"), "openJobFolderButton", this);
     QPushButton *copyDiagnosticButton = button(QueueAuditText::tr("Copy Diagnostic"), "copyDiagnosticButton", this);
     QPushButton *refresh = button(QueueAuditText::tr("Refresh"), "refreshButton", this);
     for (QPushButton *b : {copyPath, openFolder, copyDiagnosticButton, refresh})
         operationRow->addWidget(b);
-    layout->addLayout(operationRow, 0);
+    layout->addWidget(operations, 0);
 
     mStale = makeTable("staleTable", staleJobHeaders());
     layout->addWidget(heading(QT_TRANSLATE_NOOP("vestra::MainWindow", "Stale Processing Jobs"), mStale), 0);

@@ -1,6 +1,7 @@
 #include "proofs-orders/RecordWorkspaceDialog.h"
 
 #include "proofs-orders/RecordTable.h"
+#include "services/FlowLayout.h"
 #include "services/Opener.h"
 #include "services/Prompter.h"
 #include "services/ScreenFit.h"
@@ -58,13 +59,16 @@ RecordWorkspaceDialog::RecordWorkspaceDialog(QWidget *owner, const char *objectN
     auto *form = new QFormLayout;
     form->addRow(workspaceLabel, workspaceRow);
 
-    auto *commandRow = new QHBoxLayout;
+    // The commands wrap into more rows where a translation makes them wider
+    // than the dialog.
+    auto *commandButtons = new FlowRow(this);
+    commandButtons->setObjectName(QStringLiteral("commandButtons"));
+    FlowLayout *commandRow = commandButtons->flow();
     for (const Command &command : commands) {
         QPushButton *b = workspaceButton(command.text, command.objectName, this);
         commandRow->addWidget(b);
         connect(b, &QPushButton::clicked, this, command.run);
     }
-    commandRow->addStretch(1);
     auto *diagnostic = workspaceButton(texts.copyDiagnostic, "copyDiagnosticButton", this);
     commandRow->addWidget(diagnostic);
 
@@ -94,7 +98,7 @@ RecordWorkspaceDialog::RecordWorkspaceDialog(QWidget *owner, const char *objectN
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(commandRow);
+    layout->addWidget(commandButtons);
     layout->addWidget(mSummary);
     layout->addWidget(mTable, 1);
     layout->addWidget(mDetail);

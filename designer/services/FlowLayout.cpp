@@ -1,5 +1,6 @@
 #include "services/FlowLayout.h"
 
+#include <QEvent>
 #include <QStyle>
 #include <QWidget>
 
@@ -65,8 +66,16 @@ QSize FlowLayout::minimumSize() const
 
 QSize FlowLayout::sizeHint() const
 {
-    const QSize minimum = minimumSize();
-    return {minimum.width(), heightForWidth(minimum.width())};
+    int width = minimumSize().width();
+    if (mPrefersOneRow) {
+        const QMargins margins = contentsMargins();
+        int row = 0;
+        for (const QLayoutItem *item : mItems)
+            if (!item->isEmpty())
+                row += (row > 0 ? horizontalGap() : 0) + item->sizeHint().width();
+        width = std::max(width, row + margins.left() + margins.right());
+    }
+    return {width, heightForWidth(width)};
 }
 
 void FlowLayout::setGeometry(const QRect &rect)
@@ -127,6 +136,33 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const
         rowHeight = std::max(rowHeight, hint.height());
     }
     return y + rowHeight - rect.y() + margins.bottom();
+}
+
+FlowRow::FlowRow(QWidget *parent) : QWidget(parent), mFlow(new FlowLayout(this))
+{
+    mFlow->setContentsMargins(0, 0, 0, 0);
+}
+
+bool FlowRow::event(QEvent *event)
+{
+    const bool done = QWidget::event(event);
+    // An item was added, shown or changed its text.
+    if (event->type() == QEvent::LayoutRequest)
+        fitHeight();
+    return done;
+}
+
+void FlowRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitHeight();
+}
+
+void FlowRow::fitHeight()
+{
+    const int needed = mFlow->heightForWidth(std::max(width(), mFlow->minimumSize().width()));
+    if (minimumHeight() != needed)
+        setMinimumHeight(needed);
 }
 
 } // namespace vestra

@@ -6,6 +6,7 @@
 
 #include <QLayout>
 #include <QList>
+#include <QWidget>
 
 namespace vestra {
 
@@ -27,6 +28,10 @@ public:
     QSize sizeHint() const override;
     void setGeometry(const QRect &rect) override;
 
+    // The size asked for: all items on one row when set, else one item a
+    // row (the default). Either way the items wrap to the width given.
+    void setPrefersOneRow(bool oneRow) { mPrefersOneRow = oneRow; }
+
 private:
     int horizontalGap() const;
     int verticalGap() const;
@@ -34,6 +39,27 @@ private:
     int arrange(const QRect &rect, bool apply) const;
 
     QList<QLayoutItem *> mItems;
+    bool mPrefersOneRow = false;
+};
+
+// A widget whose items flow in a FlowLayout, and whose least height follows
+// its width: the rows its items wrap into are kept whole also where the
+// parent layouts only read least sizes (a page in a scroll area, a dialog).
+class FlowRow : public QWidget
+{
+public:
+    explicit FlowRow(QWidget *parent = nullptr);
+
+    FlowLayout *flow() const { return mFlow; }
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fitHeight();
+
+    FlowLayout *mFlow;
 };
 
 } // namespace vestra

@@ -8,6 +8,7 @@
 #include "model/Model.h"
 #include "model/Settings.h"
 #include "services/AccessKey.h"
+#include "services/FlowLayout.h"
 #include "services/ObjectListEntries.h"
 #include "services/UsersRoles.h"
 #include "shell/ActionEnabling.h"
@@ -778,8 +779,10 @@ QLayout *MainWindow::createObjectToolsColumn()
     mObjectEditorScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mObjectEditorScrollArea->setWidget(mObjectEditor);
     guardFieldsFromTheWheel(mObjectEditorScrollArea);
-    mObjectEditorScrollArea->setFixedWidth(mObjectEditor->minimumWidth()
-                                           + mObjectEditorScrollArea->verticalScrollBar()->sizeHint().width());
+    // The editor's pages set the panel's least width; the list and the
+    // editor fill whatever width the panel's rows give it.
+    mObjectEditorScrollArea->setMinimumWidth(mObjectEditor->minimumWidth()
+                                             + mObjectEditorScrollArea->verticalScrollBar()->sizeHint().width());
     mObjectEditorScrollArea->setMinimumHeight(kObjectEditorMinimumHeight);
 
     // The list and the editor share the rest of the panel; the handle's
@@ -787,6 +790,12 @@ QLayout *MainWindow::createObjectToolsColumn()
     mObjectToolsSplitter = new ObjectToolsSplitter([this] { applyObjectToolsSplit(); });
     mObjectToolsSplitter->setObjectName(QStringLiteral("objectToolsSplitter"));
     mObjectToolsSplitter->setChildrenCollapsible(false);
+    // The pair asks the panel for no more than the editor's least width:
+    // the canvas keeps the rest of the page, in every language.
+    QSizePolicy splitterPolicy = mObjectToolsSplitter->sizePolicy();
+    splitterPolicy.setHorizontalPolicy(QSizePolicy::Ignored);
+    mObjectToolsSplitter->setSizePolicy(splitterPolicy);
+    mObjectToolsSplitter->setMinimumWidth(mObjectEditorScrollArea->minimumWidth());
     mObjectToolsSplitter->addWidget(mObjectList);
     mObjectToolsSplitter->addWidget(mObjectEditorScrollArea);
     mObjectToolsSplitter->setStretchFactor(0, 0);
@@ -842,7 +851,11 @@ void MainWindow::addObjectCommandRows(QVBoxLayout *column)
     visibilityRow->addStretch();
     column->addLayout(visibilityRow);
 
-    auto *checksRow = new QHBoxLayout();
+    // The filter boxes and the legend of the list's marks share a row where
+    // the panel's width holds them; a long translation puts the legend on a
+    // row of its own rather than widening the panel.
+    auto *checksRow = new FlowRow();
+    checksRow->setObjectName(QStringLiteral("objectListFilterChecks"));
     mObjectListWhiteOnlyCheck = new QCheckBox(tr("White only"));
     mObjectListWhiteOnlyCheck->setObjectName(QStringLiteral("objectListWhiteOnlyCheck"));
     mObjectListWhiteOnlyCheck->setToolTip(
@@ -850,17 +863,13 @@ void MainWindow::addObjectCommandRows(QVBoxLayout *column)
     mObjectListHiddenOnlyCheck = new QCheckBox(tr("Hidden only"));
     mObjectListHiddenOnlyCheck->setObjectName(QStringLiteral("objectListHiddenOnlyCheck"));
     mObjectListHiddenOnlyCheck->setToolTip(tr("Show only hidden objects"));
-    checksRow->addWidget(mObjectListWhiteOnlyCheck);
-    checksRow->addWidget(mObjectListHiddenOnlyCheck);
-    // The legend of the list's marks shares the row of the filters.
+    checksRow->flow()->addWidget(mObjectListWhiteOnlyCheck);
+    checksRow->flow()->addWidget(mObjectListHiddenOnlyCheck);
     auto *legend = new QLabel(tr("W white / X underprint exclusion"));
     legend->setObjectName(QStringLiteral("objectListLegendLabel"));
     legend->setStyleSheet(QStringLiteral("color: #6b747d; padding: 0 6px;"));
-    // Long translations wrap instead of widening the panel.
-    legend->setWordWrap(true);
-    legend->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    checksRow->addWidget(legend, 1);
-    column->addLayout(checksRow);
+    checksRow->flow()->addWidget(legend);
+    column->addWidget(checksRow);
 }
 
 // The object list's filter field and its clear and shown-selection buttons.

@@ -8,6 +8,7 @@
 #include "model/Model.h"
 #include "model/ModelBarcodeObject.h"
 #include "model/ModelTextObject.h"
+#include "services/FlowLayout.h"
 #include "services/Prompter.h"
 #include "views/MergePageText.h"
 
@@ -146,8 +147,9 @@ MergeView::MergeView(QWidget *parent) : QWidget(parent)
     recordsTableView->horizontalHeader()->setHighlightSections(false);
 
     recordPreviewLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    // Low enough that the fields list keeps its rows on a laptop screen.
-    recordPreviewLabel->setMinimumSize(260, 120);
+    // Low enough that the fields list keeps its rows, and the page its
+    // height, on a 1280 x 720 laptop screen in every language.
+    recordPreviewLabel->setMinimumSize(260, 90);
     recordPreviewLabel->setText(tr("No record preview available."));
     recordPreviewSummaryLabel->setText(tr("Load a merge source to preview a record."));
     // Values come from data files: never read them as markup.
@@ -540,6 +542,7 @@ void MergeView::createFieldsPanel()
     auto *group = new QGroupBox(tr("Fields"), this);
     group->setObjectName(QStringLiteral("fieldsGroupBox"));
     auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 6, 6, 6);
 
     mFieldsStatusLabel = new QLabel(tr("Load a merge source to inspect fields."), group);
     mFieldsStatusLabel->setObjectName(QStringLiteral("fieldsStatusLabel"));
@@ -558,9 +561,14 @@ void MergeView::createFieldsPanel()
     mFieldsList->setAlternatingRowColors(true);
     layout->addWidget(mFieldsList);
 
-    auto *buttons = new QHBoxLayout();
-    const auto makeButton = [group, buttons](const QString &name, const QString &text, const QString &tip) {
-        auto *button = new QPushButton(text, group);
+    // The buttons wrap onto more rows where a translation makes the row
+    // wider than the page's room.
+    auto *buttonHolder = new FlowRow(group);
+    buttonHolder->setObjectName(QStringLiteral("fieldsButtons"));
+    FlowLayout *buttons = buttonHolder->flow();
+    buttons->setPrefersOneRow(true);
+    const auto makeButton = [buttonHolder, buttons](const QString &name, const QString &text, const QString &tip) {
+        auto *button = new QPushButton(text, buttonHolder);
         button->setObjectName(name);
         button->setToolTip(tip);
         buttons->addWidget(button);
@@ -579,7 +587,7 @@ void MergeView::createFieldsPanel()
     mAssignFieldButton =
         makeButton(QStringLiteral("assignFieldButton"), tr("Assign to Selection"),
                    tr("Replace the selected text or barcode object content with the selected merge field."));
-    layout->addLayout(buttons);
+    layout->addWidget(buttonHolder);
 
     verticalLayout_2->addWidget(group);
 

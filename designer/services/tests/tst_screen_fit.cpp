@@ -5,6 +5,7 @@
 #include "services/FlowLayout.h"
 #include "services/Prompter.h"
 #include "services/ScreenFit.h"
+#include "services/WrappedCaption.h"
 #include "tests/support/TestMain.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 using namespace vestra;
 
@@ -92,6 +94,58 @@ private slots:
 
     // A row of buttons wraps into as many rows as the width needs; every
     // button keeps its size, its order and its place inside the layout.
+    // A flow row keeps the rows its buttons wrap into as its least height,
+    // so a parent that reads least sizes only never squeezes them.
+    void flowRowKeepsItsRowsAsLeastHeight()
+    {
+        QWidget page;
+        auto *column = new QVBoxLayout(&page);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *row = new FlowRow();
+        QList<QPushButton *> buttons;
+        for (int i = 0; i < 6; ++i) {
+            buttons << new QPushButton(QStringLiteral("Copy Record Number %1").arg(i));
+            row->flow()->addWidget(buttons.last());
+        }
+        column->addWidget(row);
+        const int one = buttons.first()->sizeHint().height();
+        const int narrow = buttons.first()->sizeHint().width() * 2 + 10;
+        page.resize(narrow, 10);
+        page.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY2(row->minimumHeight() >= 3 * one, qPrintable(QString::number(row->minimumHeight())));
+        QVERIFY(page.minimumSizeHint().height() >= 3 * one);
+        page.resize(narrow, page.minimumSizeHint().height());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QPushButton *b : buttons)
+            QVERIFY2(row->rect().contains(b->geometry()), qPrintable(b->text()));
+        // Wide enough for one row: the least height is one row again.
+        page.resize(narrow * 4, 200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(row->minimumHeight(), one);
+    }
+
+    void wrapCaptionBreaksAtSpaces_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("words"); // of room
+        QTest::addColumn<QString>("wrapped");
+        QTest::newRow("fits") << QStringLiteral("aaa bbb") << 7 << QStringLiteral("aaa bbb");
+        QTest::newRow("two lines") << QStringLiteral("aaa bbb ccc") << 7 << QStringLiteral("aaa bbb\nccc");
+        QTest::newRow("long word alone") << QStringLiteral("aaa bbbbbbbbbbbb c") << 5
+                                         << QStringLiteral("aaa\nbbbbbbbbbbbb\nc");
+    }
+
+    void wrapCaptionBreaksAtSpaces()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, words);
+        QFETCH(QString, wrapped);
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        const QFontMetrics metrics(font);
+        QCOMPARE(wrapCaption(caption, metrics, metrics.horizontalAdvance(QString(words, QLatin1Char('x')))), wrapped);
+    }
+
     void flowLayoutWraps()
     {
         QWidget holder;

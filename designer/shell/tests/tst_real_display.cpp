@@ -6,6 +6,7 @@
 // GNOME nor KDE). The key sequence rows run once more under the GNOME and the
 // KDE key schemes. Screenshots land in the build folder.
 
+#include "LayoutChecks.h"
 #include "ScreenChecks.h"
 #include "ShellFileTestUtil.h"
 #include "barcode/Backends.h"
@@ -46,6 +47,7 @@
 #include <QFileDialog>
 #include <QGlyphRun>
 #include <QJsonArray>
+#include <QLibraryInfo>
 #include <QJsonObject>
 #include <QListWidget>
 #include <QMenu>
@@ -70,6 +72,7 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QWizard>
 #include <QtTest/QtTest>
 
 #include <cstdlib>
@@ -85,10 +88,34 @@ const char *const kChildMarker = "ORVO_REAL_DISPLAY_CHILD";
 // The interface language of the child, when not English.
 const char *const kLanguageVariable = "ORVO_REAL_DISPLAY_LANGUAGE";
 const QSize kLargestMinimum(1280, 720);
+// The size of the child's screen, when not 1366 x 768.
+const char *const kScreenVariable = "ORVO_REAL_DISPLAY_SCREEN";
+// Set: the layout rows run in every language on both screens.
+const char *const kAllLanguagesVariable = "ORVO_REAL_DISPLAY_ALL_LANGUAGES";
+
+QSize childScreen()
+{
+    const QStringList sides = qEnvironmentVariable(kScreenVariable).split(QLatin1Char('x'));
+    if (sides.size() == 2 && sides.at(0).toInt() > 0 && sides.at(1).toInt() > 0)
+        return {sides.at(0).toInt(), sides.at(1).toInt()};
+    return {1366, 768};
+}
 
 QString screenshotPath(const QString &name)
 {
     return QStringLiteral(ORVO_BINARY_DIR "/designer-%1.png").arg(name);
+}
+
+// "layout-fr-1280x720-merge": a picture of the layout rows.
+QString layoutShotName(const QString &what)
+{
+    const QString language = qEnvironmentVariable(kLanguageVariable);
+    const QSize screen = childScreen();
+    return QStringLiteral("layout-%1-%2x%3-%4")
+        .arg(language.isEmpty() ? QStringLiteral("en") : language)
+        .arg(screen.width())
+        .arg(screen.height())
+        .arg(what);
 }
 
 // Saves the widget's picture and has pngcheck read it back.
@@ -292,11 +319,58 @@ class RealDisplay : public QObject
         settle();
     }
 
+
+    // The object list and the object editor take the whole width of their
+    // panel: no band beside them, and the editor's page as wide as its view.
+    QStringList objectPanelProblems()
+    {
+        QStringList problems;
+        auto *panel = window()->findChild<QWidget *>(QStringLiteral("objectToolsPanel"));
+        auto *splitter = window()->findChild<QSplitter *>(QStringLiteral("objectToolsSplitter"));
+        auto *area = window()->findChild<QScrollArea *>(QStringLiteral("objectEditorScrollArea"));
+        auto *list = window()->findChild<QWidget *>(QStringLiteral("objectList"));
+        if (!panel || !splitter || !area || !list)
+            return {QStringLiteral("the object tools panel is missing")};
+        const int room = panel->contentsRect().width();
+        for (const QWidget *w : {static_cast<QWidget *>(splitter), static_cast<QWidget *>(area), list})
+            if (w->width() < room - 2)
+                problems << QStringLiteral("%1 is %2 px wide in a panel of %3 px")
+                                .arg(w->objectName()).arg(w->width()).arg(room);
+        if (area->widget() && area->widget()->width() < area->viewport()->width())
+            problems << QStringLiteral("the object editor is %1 px wide in a view of %2 px")
+                            .arg(area->widget()->width()).arg(area->viewport()->width());
+        return problems;
+    }
+
+    // Each page of a wizard, shown in turn.
+    QStringList wizardPageProblems(QDialog *dialog)
+    {
+        auto *wizard = qobject_cast<QWizard *>(dialog);
+        if (!wizard)
+            return {};
+        QStringList problems;
+        const int start = wizard->startId();
+        const int current = wizard->currentId();
+        for (int id : wizard->pageIds()) {
+            if (id == current)
+                continue;
+            wizard->setStartId(id);
+            wizard->restart();
+            settle();
+            for (const QString &p : layoutProblems(wizard))
+                problems << QStringLiteral("page %1: %2").arg(id).arg(p);
+        }
+        wizard->setStartId(start);
+        wizard->restart();
+        settle();
+        return problems;
+    }
+
 private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), childScreen());
         model::Db::init();
         merge::Factory::init();
         barcode::Backends::init();
@@ -1139,6 +1213,108 @@ private slots:
         QVERIFY(QApplication::topLevelWidgets().contains(window()));
     }
 
+    void pagesFitTheScreen_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("kind"); // of the object selected
+        QTest::newRow("welcome") << QStringLiteral("welcome") << QString();
+        for (const char *kind : {"none", "text", "box", "line", "ellipse", "image", "barcode"})
+            QTest::addRow("edit/%s", kind) << QStringLiteral("edit") << QString::fromLatin1(kind);
+        for (const char *page : {"properties", "merge", "variables", "print"})
+            QTest::newRow(page) << QString::fromLatin1(page) << QStringLiteral("text");
+    }
+
+    // Every page of the window, in the language and on the screen of this
+    // run, keeps its controls on the screen and in its width (it may scroll
+    // up and down, never sideways), and lays no widget over another; on the
+    // edit page the object list and editor fill their panel.
+    void pagesFitTheScreen()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, kind);
+        std::unique_ptr<MainWindow> empty;
+        QWidget *shown = window();
+        if (page == "welcome") {
+            empty = std::make_unique<MainWindow>();
+            empty->show();
+            QVERIFY(QTest::qWaitForWindowExposed(empty.get()));
+            shown = empty.get();
+        } else {
+            model::Model *doc = window()->model();
+            doc->unselectAll();
+            if (kind != "none")
+                doc->selectObject(firstObjectOfKind(doc, kind));
+            showPage(page);
+        }
+        settle();
+        QStringList problems = layoutProblems(shown);
+        if (page == "edit")
+            problems << objectPanelProblems();
+        QString why;
+        if ((page != "edit" || kind == "text")
+            && !saveScreenshot(shown, layoutShotName(page), &why))
+            problems << why;
+        window()->model()->unselectAll();
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+    }
+
+    void dialogsFitTheScreen_data()
+    {
+        // In English on 1366 x 768 in the full run only: menuDialogs shows
+        // them there already.
+        if (qEnvironmentVariable(kLanguageVariable).isEmpty() && childScreen() == QSize(1366, 768)
+            && !QCoreApplication::arguments().contains(QStringLiteral("dialogsFitTheScreen")))
+            QSKIP("the English dialogs on 1366x768 are menuDialogs' rows");
+        menuDialogs_data();
+    }
+
+    // Every dialog of the menus, in the language and on the screen of this
+    // run, as the pages above.
+    void dialogsFitTheScreen()
+    {
+        QFETCH(QString, actionId);
+        QFETCH(QStringList, dialogs);
+        QFETCH(QString, asks);
+        showPage("edit");
+        window()->model()->unselectAll();
+        settle();
+        RecordingPrompter prompter;
+        QTemporaryDir folder;
+        if (asks == "file")
+            prompter.answerPath(folder.filePath(actionId + QStringLiteral(".out")));
+        else if (asks == "folder")
+            prompter.answerPath(folder.path());
+        QStringList shown;
+        QStringList problems;
+        for (int i = 0; i < dialogs.size(); ++i) {
+            const bool last = i == dialogs.size() - 1;
+            prompter.answerDialog([&, i, last](QDialog *dialog) {
+                shown << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->show();
+                if (QTest::qWaitForWindowExposed(dialog)) {
+                    settle();
+                    for (const QString &p : layoutProblems(dialog) + wizardPageProblems(dialog))
+                        problems << shown.last() + QStringLiteral(": ") + p;
+                    QString why;
+                    if (!saveScreenshot(dialog, layoutShotName(actionId + (i ? QString::number(i + 1) : QString())), &why))
+                        problems << why;
+                } else {
+                    problems << shown.last() + QStringLiteral(" was never shown");
+                }
+                dialog->hide();
+                return int(last ? QDialog::Rejected : QDialog::Accepted);
+            });
+        }
+        QAction *action = window()->action(actionId);
+        QVERIFY(action);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        settle();
+        QVERIFY2(shown == dialogs, qPrintable(shown.join(", ")));
+        QCOMPARE(prompter.pendingAnswers(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+    }
+
     // The program started on a project merged from a spreadsheet, as a file
     // manager starts it: the merge page shows the records and Save As keeps
     // the merge. Driven with xdotool like a user.
@@ -1193,11 +1369,14 @@ private slots:
 namespace {
 
 // Runs this program again on a new X server; returns its exit code.
-int runUnderXvfb(const QStringList &arguments, const QByteArray &desktop, const QString &language = QString())
+int runUnderXvfb(const QStringList &arguments, const QByteArray &desktop, const QString &language = QString(),
+                 const QSize &screen = QSize(1366, 768))
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kChildMarker), QStringLiteral("1"));
+    env.insert(QString::fromLatin1(kScreenVariable),
+               QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
     if (language.isEmpty())
         env.remove(QString::fromLatin1(kLanguageVariable));
     else
@@ -1216,7 +1395,8 @@ int runUnderXvfb(const QStringList &arguments, const QByteArray &desktop, const 
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     QStringList args{QStringLiteral("-a"), QStringLiteral("-s"),
-                     QStringLiteral("-screen 0 1366x768x24"), QCoreApplication::applicationFilePath()};
+                     QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()),
+                     QCoreApplication::applicationFilePath()};
     child.start(QStringLiteral("xvfb-run"), args + arguments);
     if (!child.waitForStarted()) {
         qCritical("xvfb-run is missing (Debian package xvfb)");
@@ -1224,6 +1404,44 @@ int runUnderXvfb(const QStringList &arguments, const QByteArray &desktop, const 
     }
     child.waitForFinished(-1);
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
+}
+
+// The page and dialog layout rows in the translations, on a 1366 x 768 and a
+// 1280 x 720 screen. A representative table by default (the longest
+// captions: French on the large screen, German and Japanese on the small
+// one); every language on both screens when ORVO_REAL_DISPLAY_ALL_LANGUAGES
+// is set (bench/layout_walk.sh).
+int runLayoutRows()
+{
+    const QString pages = QStringLiteral("pagesFitTheScreen");
+    const QString dialogs = QStringLiteral("dialogsFitTheScreen");
+    const QSize large(1366, 768);
+    const QSize small(1280, 720);
+    struct Run
+    {
+        QString language;
+        QSize screen;
+        QStringList rows;
+    };
+    QList<Run> runs{{QStringLiteral("fr"), large, {pages, dialogs}},
+                    {QStringLiteral("de"), small, {pages, dialogs}},
+                    {QStringLiteral("ja"), small, {pages}}};
+    if (qEnvironmentVariableIsSet(kAllLanguagesVariable)) {
+        runs.clear();
+        for (const QSize &screen : {large, small}) {
+            runs.append({QString(), screen, {pages, dialogs}});
+            for (const char *code : {"de", "es", "fr", "it", "ja", "zh_CN"})
+                runs.append({QString::fromLatin1(code), screen, {pages, dialogs}});
+        }
+    }
+    int status = 0;
+    for (const Run &run : runs) {
+        std::printf("Layout in %s on %dx%d:\n", run.language.isEmpty() ? "English" : qPrintable(run.language),
+                    run.screen.width(), run.screen.height());
+        std::fflush(stdout);
+        status |= runUnderXvfb(run.rows, QByteArray(), run.language, run.screen);
+    }
+    return status;
 }
 
 } // namespace
@@ -1235,6 +1453,9 @@ int main(int argc, char *argv[])
     if (!child) {
         QCoreApplication app(argc, argv);
         QStringList arguments = app.arguments().mid(1);
+        // The full walk of the layout rows only.
+        if (qEnvironmentVariableIsSet(kAllLanguagesVariable))
+            return runLayoutRows();
         // A plain X11 desktop first: its key scheme has the fewest keys.
         int status = runUnderXvfb(arguments, QByteArray());
         // The key schemes of the other desktops, for the key sequence rows.
@@ -1253,6 +1474,7 @@ int main(int argc, char *argv[])
             status |= runUnderXvfb({QStringLiteral("productCategoriesFit"), QStringLiteral("mainWindowPages"),
                                     QStringLiteral("objectEditorShowsTheMainValue")},
                                    QByteArray(), QStringLiteral("ja"));
+            status |= runLayoutRows();
         }
         return status;
     }
@@ -1261,7 +1483,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName("ORVO");
     QCoreApplication::setApplicationName("orvo-quillmark");
     // Installed before the template database reads its translated names.
-    QTranslator catalogues[2];
+    QTranslator catalogues[3];
     const QString language = qEnvironmentVariable(kLanguageVariable);
     if (!language.isEmpty()) {
         const QString folder = model::FileUtil::translationsDir().canonicalPath();
@@ -1271,6 +1493,11 @@ int main(int argc, char *argv[])
             qCritical("no %s catalogues in %s", qPrintable(language), qPrintable(folder));
             return 1;
         }
+        // The toolkit's own buttons and formats in that language, as the
+        // program shows them.
+        QLocale::setDefault(locale);
+        installTranslator(app, catalogues[2], locale, QStringLiteral("qt"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
     QIcon::setThemeName("vestra-flat");
     ModernStyle::apply(app);
