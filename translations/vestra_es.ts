@@ -396,6 +396,7 @@
     </message>
     <message>
         <location/>
+        <location filename="../designer/views/MergeView.cpp" line="+148"/>
         <source>Records</source>
         <translation>Registros</translation>
     </message>
@@ -985,7 +986,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+313"/>
         <source>yes</source>
         <translation>sí</translation>
     </message>
@@ -1116,7 +1117,7 @@
         <translation>No se han detectado diferencias registradas.</translation>
     </message>
     <message>
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-275"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-276"/>
         <source>Project Version Snapshot</source>
         <translation>Instantánea de versión del proyecto</translation>
     </message>
@@ -1137,12 +1138,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+194"/>
+        <location line="+195"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-193"/>
         <source>Copy JSON</source>
         <translation>Copiar JSON</translation>
     </message>
@@ -1173,13 +1174,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+190"/>
+        <location line="+191"/>
         <location line="+131"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="-299"/>
+        <location line="-300"/>
         <source>Project version snapshot copied</source>
         <translation>Instantánea de versión del proyecto copiada</translation>
     </message>
@@ -1267,7 +1268,7 @@
         <translation>El archivo seleccionado no es una instantánea de versión de proyecto ORVO.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Created</source>
         <translation>Creado</translation>
     </message>
@@ -1511,7 +1512,7 @@
     <message>
         <location/>
         <source>Select another product for this label project.</source>
-        <translation>Seleccione otro producto para este proyecto de etiqueta.</translation>
+        <translation>Seleccionar otro producto para este proyecto de etiqueta.</translation>
     </message>
     <message>
         <location/>
@@ -1552,7 +1553,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+24"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+25"/>
         <source>Folder</source>
         <translation>Carpeta</translation>
     </message>
@@ -2080,7 +2081,7 @@ Permiso necesario: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+673"/>
+        <location line="+674"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2088,7 +2089,7 @@ Permiso necesario: %3</translation>
         <translation>Biblioteca de plantillas y recursos</translation>
     </message>
     <message>
-        <location line="-718"/>
+        <location line="-719"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>Buscar plantillas, recursos, sectores, funciones...</translation>
     </message>
@@ -2099,11 +2100,12 @@ Permiso necesario: %3</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+2"/>
         <source>Catalog</source>
         <translation>Catálogo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -2113,7 +2115,7 @@ Permiso necesario: %3</translation>
         <translation>Sector</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
@@ -2171,12 +2173,12 @@ Permiso necesario: %3</translation>
         <translation>Local</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+111"/>
         <source>Reusable object</source>
         <translation>Objeto reutilizable</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location filename="../designer/library/LibraryDialog.cpp" line="+103"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -2610,7 +2612,17 @@ Permiso necesario: %3</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="-2"/>
+        <source>Pictogram</source>
+        <translation>Pictograma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout block</source>
+        <translation>Bloque de diseño</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
         <translation>No se encontró el catálogo de la biblioteca de plantillas y recursos en las carpetas de complementos.</translation>
     </message>
@@ -3350,7 +3362,7 @@ Zona de impresión de fondo blanca</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+34"/>
+        <location filename="../designer/shell/Startup.cpp" line="+35"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -3379,7 +3391,7 @@ Zona de impresión de fondo blanca</translation>
     <name>vestra::AutomationDialog</name>
     <message>
         <location filename="../designer/frontends/AutomationDialog.cpp" line="+97"/>
-        <location line="+199"/>
+        <location line="+200"/>
         <location line="+22"/>
         <location line="+25"/>
         <location line="+21"/>
@@ -3388,7 +3400,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Automatización</translation>
     </message>
     <message>
-        <location line="-323"/>
+        <location line="-324"/>
         <source>Automation plugin</source>
         <translation>Complemento de automatización</translation>
     </message>
@@ -3429,19 +3441,19 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+251"/>
+        <location line="+252"/>
         <location line="+6"/>
         <source>Label Server</source>
         <translation>Label Server</translation>
     </message>
     <message>
-        <location line="-255"/>
-        <location line="+111"/>
+        <location line="-256"/>
+        <location line="+112"/>
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-110"/>
         <source>Start Server</source>
         <translation>Iniciar servidor</translation>
     </message>
@@ -3457,16 +3469,17 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+6"/>
         <source>Pending jobs</source>
         <translation>Trabajos pendientes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Scan for Jobs</source>
         <translation>Buscar trabajos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Run Selected</source>
         <translation>Ejecutar selección</translation>
     </message>
@@ -3900,14 +3913,14 @@ Zona de impresión de fondo blanca</translation>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+107"/>
-        <location line="+197"/>
+        <location line="+198"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
         <translation>Conectores de comercio electrónico</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-206"/>
         <source>Workspace</source>
         <translation>Espacio de trabajo</translation>
     </message>
@@ -3927,7 +3940,12 @@ Zona de impresión de fondo blanca</translation>
         <translation>Abrir carpeta de comercio electrónico</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Orders</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
@@ -3967,7 +3985,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Enviar a producción</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Copy Diagnostic</source>
         <translation>Copiar diagnóstico</translation>
     </message>
@@ -4012,7 +4030,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Order details</source>
         <translation>Detalles del pedido</translation>
     </message>
@@ -4303,7 +4321,12 @@ Zona de impresión de fondo blanca</translation>
 <context>
     <name>vestra::MainWindow</name>
     <message>
-        <location filename="../designer/shell/MainWindow.cpp" line="+92"/>
+        <location filename="../designer/shell/MainWindow.cpp" line="+73"/>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Welcome</source>
         <translation>Bienvenida</translation>
     </message>
@@ -4333,22 +4356,23 @@ Zona de impresión de fondo blanca</translation>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+376"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 no está disponible en esta versión.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+873"/>
+        <location line="+6"/>
         <source>Filter objects</source>
         <translation>Filtrar objetos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
         <translation>Buscar por tipo de objeto, id, geometría, modo de blanco, función, densidad, expansión o contracción</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>Borrar los filtros de objetos</translation>
@@ -4372,17 +4396,17 @@ Zona de impresión de fondo blanca</translation>
         <translation>Invertir la selección de los objetos mostrados</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-58"/>
         <source>Clear object selection</source>
         <translation>Borrar la selección de objetos</translation>
     </message>
     <message>
-        <location line="-675"/>
+        <location line="-689"/>
         <source>Exit Quillmark</source>
         <translation>Salir de Quillmark</translation>
     </message>
     <message>
-        <location line="+684"/>
+        <location line="+698"/>
         <source>White only</source>
         <translation>Solo blanco</translation>
     </message>
@@ -4402,19 +4426,19 @@ Zona de impresión de fondo blanca</translation>
         <translation>Mostrar solo los objetos ocultos</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="+4"/>
         <source>W white / X underprint exclusion</source>
         <translation>W blanco / X exclusión de impresión de fondo</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-96"/>
         <source>Objects in the current label</source>
         <translation>Objetos de la etiqueta actual</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-86"/>
         <location line="+1"/>
-        <location line="+222"/>
+        <location line="+244"/>
         <source>Hide object tools</source>
         <translation>Ocultar las herramientas de objeto</translation>
     </message>
@@ -4424,7 +4448,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>(modificado)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-440"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -4844,7 +4868,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+210"/>
         <source>Unlock Selection</source>
         <translation>Desbloquear &amp;selección</translation>
     </message>
@@ -5419,18 +5443,19 @@ Zona de impresión de fondo blanca</translation>
         <translation>Guía&amp;s</translation>
     </message>
     <message>
-        <location line="+350"/>
+        <location line="+310"/>
+        <location line="+54"/>
         <source>Objects</source>
         <translation>Objetos</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+104"/>
         <source>Show object tools</source>
         <translation>Mostrar las herramientas de objeto</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-661"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5940,7 +5965,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+521"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+522"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-2"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
@@ -5987,7 +6012,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Crear código de barras</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-303"/>
         <source>No label open</source>
         <translation>No hay ninguna etiqueta abierta</translation>
     </message>
@@ -6017,7 +6042,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>No hay objetos mostrados que invertir</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+297"/>
         <source>Group display name:</source>
         <translation>Nombre visible del grupo:</translation>
     </message>
@@ -6028,9 +6053,9 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+149"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+147"/>
         <source>Configure Prepress Zones</source>
-        <translation>Configurar las zonas de preimpresión</translation>
+        <translation>Configurar zonas de preimpresión</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -6039,11 +6064,12 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location filename="../designer/shell/RecoveryCopiesDialog.cpp" line="+21"/>
+        <location line="+9"/>
         <source>Recovery Copies</source>
         <translation>Copias de recuperación</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>Project</source>
         <translation>Proyecto</translation>
     </message>
@@ -6059,7 +6085,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+74"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+75"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+247"/>
         <location line="+14"/>
         <location line="+6"/>
@@ -6101,7 +6127,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>No se encontraron copias de recuperación guardadas automáticamente.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="-412"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="-413"/>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
         <location line="+1"/>
@@ -6152,53 +6178,53 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+102"/>
+        <location line="+103"/>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+94"/>
+        <location line="-95"/>
+        <location line="+95"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+92"/>
+        <location line="-93"/>
+        <location line="+93"/>
         <source>Enabled</source>
         <translation>Habilitado</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-90"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-13"/>
         <source>State</source>
         <translation>Estado</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Permissions</source>
         <translation>Permisos</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location line="+71"/>
+        <location line="-72"/>
+        <location line="+72"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-53"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-70"/>
         <source>Reset permissions from role</source>
         <translation>Restablecer los permisos según el rol</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+23"/>
-        <location line="+131"/>
+        <location line="+133"/>
         <location line="+9"/>
         <location line="+19"/>
         <location line="+21"/>
@@ -6209,12 +6235,17 @@ Zona de impresión de fondo blanca</translation>
         <translation>Usuarios y roles</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-355"/>
         <source>User name is required.</source>
         <translation>El nombre de usuario es obligatorio.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
+        <source>Operator profiles</source>
+        <translation>Perfiles de operadores</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Active</source>
         <translation>Activo</translation>
     </message>
@@ -6256,11 +6287,12 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+18"/>
         <source>Audit trail</source>
         <translation>Registro de auditoría</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-10"/>
         <source>Filter audit by operator, action or details</source>
         <translation>Filtrar la auditoría por operador, acción o detalles</translation>
     </message>
@@ -6280,7 +6312,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Guardar auditoría filtrada...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Timestamp</source>
         <translation>Marca de tiempo</translation>
     </message>
@@ -6474,10 +6506,10 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+7"/>
         <location line="+1"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-86"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-84"/>
         <location line="+3"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
-        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+93"/>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+94"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
         <location line="+11"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
@@ -6485,31 +6517,31 @@ Zona de impresión de fondo blanca</translation>
         <translation>Examinar...</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+9"/>
+        <location line="+4"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+7"/>
         <source>Black point compensation</source>
         <translation>Compensación de punto negro</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+14"/>
-        <location line="+70"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-11"/>
-        <location line="+45"/>
+        <location line="+96"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-9"/>
+        <location line="+43"/>
         <source>Source ICC</source>
         <translation>ICC de origen</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-109"/>
         <location line="+14"/>
-        <location line="+71"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-42"/>
-        <location line="+44"/>
+        <location line="+97"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-40"/>
+        <location line="+42"/>
         <source>Destination ICC</source>
         <translation>ICC de destino</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-96"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
         <translation>Intención de representación</translation>
@@ -6530,7 +6562,27 @@ Zona de impresión de fondo blanca</translation>
         <translation>Seleccionar perfil ICC CMYK de destino</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+24"/>
+        <source>Relative colorimetric</source>
+        <translation>Colorimétrico relativo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Perceptual</source>
+        <translation>Perceptual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absolute colorimetric</source>
+        <translation>Colorimétrico absoluto</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
         <translation>Perfiles ICC (*.icc *.icm);;Todos los archivos (*)</translation>
     </message>
@@ -7087,7 +7139,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Formato de imagen de la prueba:</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-30"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-28"/>
         <source>Soft Proof ICC</source>
         <translation>ICC de prueba en pantalla</translation>
     </message>
@@ -7113,7 +7165,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Activar la vista previa de prueba en pantalla</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+25"/>
         <source>Select Source ICC Profile</source>
         <translation>Seleccionar perfil ICC de origen</translation>
     </message>
@@ -7280,7 +7332,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>No se pudo exportar el paquete RIP.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+189"/>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+190"/>
         <source>Separations Preview</source>
         <translation>Vista previa de separaciones</translation>
     </message>
@@ -7502,7 +7554,12 @@ Zona de impresión de fondo blanca</translation>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-83"/>
+        <location line="+5"/>
+        <source>Issues</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-84"/>
         <source>Hotfolder Manager</source>
         <translation>Gestor de carpetas vigiladas</translation>
     </message>
@@ -7545,11 +7602,12 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+4"/>
         <source>Folder Status</source>
         <translation>Estado de las carpetas</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Exists</source>
         <translation>Existe</translation>
     </message>
@@ -7589,7 +7647,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+159"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+161"/>
         <source>Copy Diagnostic</source>
         <translation>Copiar diagnóstico</translation>
     </message>
@@ -8115,14 +8173,14 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
-        <location line="+143"/>
+        <location line="+145"/>
         <location line="+12"/>
         <location line="+149"/>
         <source>Media Inventory</source>
         <translation>Inventario de soportes</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-285"/>
         <source>Prepare Workspace</source>
         <translation>Preparar espacio de trabajo</translation>
     </message>
@@ -8144,12 +8202,12 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+232"/>
+        <location line="+234"/>
         <source>Sync SQLite</source>
         <translation>Sincronizar SQLite</translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-219"/>
         <source>Media Profiles</source>
         <translation>Perfiles de soporte</translation>
     </message>
@@ -8169,7 +8227,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Alertas</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>Select Inventory Workspace</source>
         <translation>Seleccionar espacio de trabajo de inventario</translation>
     </message>
@@ -8811,12 +8869,12 @@ Zona de impresión de fondo blanca</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-122"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-124"/>
         <source>Production queue audit failed.</source>
         <translation>Error en la auditoría de la cola de producción.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <location line="+206"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
@@ -9712,7 +9770,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-124"/>
         <source>Short Run Assistant</source>
-        <translation>Asistente de tirada corta</translation>
+        <translation>Asistente de tiradas cortas</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9979,7 +10037,7 @@ Zona de impresión de fondo blanca</translation>
 <context>
     <name>vestra::ManualOrderForm</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-303"/>
         <source>Create Manual E-commerce Order</source>
         <translation>Crear pedido manual de comercio electrónico</translation>
     </message>
@@ -10095,12 +10153,12 @@ Zona de impresión de fondo blanca</translation>
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location filename="../designer/views/MergeView.cpp" line="+141"/>
+        <location filename="../designer/views/MergeView.cpp" line="-7"/>
         <source>Merge</source>
         <translation>Combinar</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+85"/>
         <location line="+239"/>
         <source>No record preview available.</source>
@@ -10129,11 +10187,12 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+64"/>
+        <location line="+17"/>
         <source>Fields</source>
         <translation>Campos</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-13"/>
         <source>Load a merge source to inspect fields.</source>
         <translation>Cargue un origen de combinación para inspeccionar los campos.</translation>
     </message>
@@ -10143,7 +10202,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Filtrar campos o valores actuales</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Copy ${Field}</source>
         <translation>Copiar ${Field}</translation>
     </message>
@@ -10231,7 +10290,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>✗ Datos no válidos para este tipo de código de barras</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+132"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+133"/>
         <source>No line</source>
         <translation>Sin línea</translation>
     </message>
@@ -10330,11 +10389,12 @@ Zona de impresión de fondo blanca</translation>
         <location line="+5"/>
         <location line="+5"/>
         <location line="+5"/>
+        <location line="+511"/>
         <source>position/size</source>
         <translation>posición/tamaño</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-525"/>
         <location line="+5"/>
         <location line="+5"/>
         <source>shadow</source>
@@ -10537,7 +10597,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Tipo de código de barras</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+132"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Tinta blanca</translation>
@@ -11109,12 +11169,12 @@ Zona de impresión de fondo blanca</translation>
     <name>vestra::PluginManagerDialog</name>
     <message>
         <location filename="../designer/frontends/PluginManagerDialog.cpp" line="+98"/>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Plugin Manager</source>
         <translation>Gestor de complementos</translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-407"/>
         <source>Install Plugin…</source>
         <translation>Instalar complemento…</translation>
     </message>
@@ -11135,6 +11195,11 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Plugins</source>
+        <translation>Complementos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>State</source>
         <translation>Estado</translation>
     </message>
@@ -11409,7 +11474,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>(No hay ningún documento de etiqueta abierto.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+32"/>
+        <location filename="../designer/views/PrintView.cpp" line="+35"/>
         <location line="+273"/>
         <location line="+26"/>
         <source>Print</source>
@@ -11663,7 +11728,7 @@ Zona de impresión de fondo blanca</translation>
     <name>vestra::ProofApprovalDialog</name>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+8"/>
-        <location line="+168"/>
+        <location line="+169"/>
         <location line="+3"/>
         <location line="+47"/>
         <location line="+3"/>
@@ -11671,7 +11736,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Aprobación de pruebas</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-221"/>
         <source>Workspace</source>
         <translation>Espacio de trabajo</translation>
     </message>
@@ -11691,7 +11756,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Abrir carpeta de pruebas</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
@@ -11744,7 +11809,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Abrir recurso</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Copy Diagnostic</source>
         <translation>Copiar diagnóstico</translation>
     </message>
@@ -11787,6 +11852,11 @@ Zona de impresión de fondo blanca</translation>
         <location line="+0"/>
         <source>File</source>
         <translation>Archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proofs</source>
+        <translation>Pruebas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11915,7 +11985,12 @@ Zona de impresión de fondo blanca</translation>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+72"/>
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+94"/>
         <source>List View</source>
         <translation>Vista de lista</translation>
@@ -11945,12 +12020,17 @@ Zona de impresión de fondo blanca</translation>
 <context>
     <name>vestra::SeparationPreviewDialog</name>
     <message>
-        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-149"/>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-150"/>
         <source>Separations Preview</source>
         <translation>Vista previa de separaciones</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+5"/>
+        <source>Separations</source>
+        <translation>Separaciones</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
@@ -12261,11 +12341,12 @@ Zona de impresión de fondo blanca</translation>
     <name>vestra::VariablesView</name>
     <message>
         <location filename="../designer/views/VariablesView.cpp" line="+34"/>
+        <location line="+3"/>
         <source>Variables</source>
         <translation>Variables</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
 #include <QSplitter>
@@ -70,6 +71,11 @@ protected:
                 if (!dialog->property("orvoHeadersFitted").toBool()) {
                     dialog->setProperty("orvoHeadersFitted", true);
                     connect(dialog, &QFileDialog::directoryEntered, dialog, [fit] { QTimer::singleShot(50, fit); });
+                    // The rows, their sizes and dates arrive after the folder is
+                    // entered, read by the model's own thread.
+                    if (auto *files = dialog->findChild<QFileSystemModel *>())
+                        connect(files, &QFileSystemModel::directoryLoaded, dialog,
+                                [fit] { QTimer::singleShot(0, fit); });
                 }
             }
         }
