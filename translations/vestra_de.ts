@@ -396,6 +396,7 @@
     </message>
     <message>
         <location/>
+        <location filename="../designer/views/MergeView.cpp" line="+148"/>
         <source>Records</source>
         <translation>Datensätze</translation>
     </message>
@@ -985,7 +986,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+313"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
@@ -1116,7 +1117,7 @@
         <translation>Keine verfolgten Unterschiede gefunden.</translation>
     </message>
     <message>
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-275"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-276"/>
         <source>Project Version Snapshot</source>
         <translation>Projektversions-Snapshot</translation>
     </message>
@@ -1137,12 +1138,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+194"/>
+        <location line="+195"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-193"/>
         <source>Copy JSON</source>
         <translation>JSON kopieren</translation>
     </message>
@@ -1173,13 +1174,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+190"/>
+        <location line="+191"/>
         <location line="+131"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="-299"/>
+        <location line="-300"/>
         <source>Project version snapshot copied</source>
         <translation>Projektversions-Snapshot kopiert</translation>
     </message>
@@ -1267,7 +1268,7 @@
         <translation>Die ausgewählte Datei ist kein ORVO-Projektversions-Snapshot.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Created</source>
         <translation>Erstellt</translation>
     </message>
@@ -1552,7 +1553,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+24"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+25"/>
         <source>Folder</source>
         <translation>Ordner</translation>
     </message>
@@ -2080,7 +2081,7 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+673"/>
+        <location line="+674"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2088,7 +2089,7 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Vorlagen- und Ressourcenbibliothek</translation>
     </message>
     <message>
-        <location line="-718"/>
+        <location line="-719"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>Vorlagen, Ressourcen, Branchen, Funktionen suchen...</translation>
     </message>
@@ -2099,11 +2100,12 @@ Erforderliche Berechtigung: %3</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+2"/>
         <source>Catalog</source>
         <translation>Katalog</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -2113,7 +2115,7 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Branche</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
@@ -2171,12 +2173,12 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Lokal</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+111"/>
         <source>Reusable object</source>
         <translation>Wiederverwendbares Objekt</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location filename="../designer/library/LibraryDialog.cpp" line="+103"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -2610,7 +2612,17 @@ Erforderliche Berechtigung: %3</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="-2"/>
+        <source>Pictogram</source>
+        <translation>Piktogramm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout block</source>
+        <translation>Layoutblock</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
         <translation>Der Katalog der Vorlagen- und Ressourcenbibliothek wurde in den Plugin-Ordnern nicht gefunden.</translation>
     </message>
@@ -3379,7 +3391,7 @@ Weißer Unterdruckbereich</translation>
     <name>vestra::AutomationDialog</name>
     <message>
         <location filename="../designer/frontends/AutomationDialog.cpp" line="+97"/>
-        <location line="+199"/>
+        <location line="+200"/>
         <location line="+22"/>
         <location line="+25"/>
         <location line="+21"/>
@@ -3388,7 +3400,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Automatisierung</translation>
     </message>
     <message>
-        <location line="-323"/>
+        <location line="-324"/>
         <source>Automation plugin</source>
         <translation>Automatisierungs-Plugin</translation>
     </message>
@@ -3429,19 +3441,19 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+251"/>
+        <location line="+252"/>
         <location line="+6"/>
         <source>Label Server</source>
         <translation>Label Server</translation>
     </message>
     <message>
-        <location line="-255"/>
-        <location line="+111"/>
+        <location line="-256"/>
+        <location line="+112"/>
         <source>Stopped</source>
         <translation>Angehalten</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-110"/>
         <source>Start Server</source>
         <translation>Server starten</translation>
     </message>
@@ -3457,16 +3469,17 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+6"/>
         <source>Pending jobs</source>
         <translation>Ausstehende Aufträge</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Scan for Jobs</source>
         <translation>Nach Aufträgen suchen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Run Selected</source>
         <translation>Auswahl ausführen</translation>
     </message>
@@ -3900,14 +3913,14 @@ Weißer Unterdruckbereich</translation>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+107"/>
-        <location line="+197"/>
+        <location line="+198"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
         <translation>E-Commerce-Anbindungen</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-206"/>
         <source>Workspace</source>
         <translation>Arbeitsbereich</translation>
     </message>
@@ -3927,7 +3940,12 @@ Weißer Unterdruckbereich</translation>
         <translation>E-Commerce-Ordner öffnen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Orders</source>
+        <translation>Bestellungen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -3967,7 +3985,7 @@ Weißer Unterdruckbereich</translation>
         <translation>An Produktion übergeben</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Copy Diagnostic</source>
         <translation>Diagnose kopieren</translation>
     </message>
@@ -4012,7 +4030,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Order details</source>
         <translation>Bestelldetails</translation>
     </message>
@@ -4303,7 +4321,12 @@ Weißer Unterdruckbereich</translation>
 <context>
     <name>vestra::MainWindow</name>
     <message>
-        <location filename="../designer/shell/MainWindow.cpp" line="+92"/>
+        <location filename="../designer/shell/MainWindow.cpp" line="+73"/>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Welcome</source>
         <translation>Willkommen</translation>
     </message>
@@ -4338,7 +4361,7 @@ Weißer Unterdruckbereich</translation>
         <translation>%1 ist in diesem Build nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+872"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+873"/>
         <location line="+6"/>
         <source>Filter objects</source>
         <translation>Objekte filtern</translation>
@@ -4378,12 +4401,12 @@ Weißer Unterdruckbereich</translation>
         <translation>Objektauswahl aufheben</translation>
     </message>
     <message>
-        <location line="-688"/>
+        <location line="-689"/>
         <source>Exit Quillmark</source>
         <translation>Quillmark beenden</translation>
     </message>
     <message>
-        <location line="+697"/>
+        <location line="+698"/>
         <source>White only</source>
         <translation>Nur Weiß</translation>
     </message>
@@ -4408,14 +4431,14 @@ Weißer Unterdruckbereich</translation>
         <translation>W Weiß / X Unterdruck-Ausschluss</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>Objects in the current label</source>
         <translation>Objekte im aktuellen Etikett</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+1"/>
-        <location line="+243"/>
+        <location line="+244"/>
         <source>Hide object tools</source>
         <translation>Objektwerkzeuge ausblenden</translation>
     </message>
@@ -4425,7 +4448,7 @@ Weißer Unterdruckbereich</translation>
         <translation>(geändert)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-439"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-440"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -5420,7 +5443,8 @@ Weißer Unterdruckbereich</translation>
         <translation>&amp;Hilfslinien</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+310"/>
+        <location line="+54"/>
         <source>Objects</source>
         <translation>Objekte</translation>
     </message>
@@ -5431,7 +5455,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-660"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-661"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5941,7 +5965,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+521"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+522"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-2"/>
         <source>Delete</source>
         <translation>Löschen</translation>
@@ -6029,9 +6053,9 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+149"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+147"/>
         <source>Configure Prepress Zones</source>
-        <translation>Druckvorstufenzonen einrichten</translation>
+        <translation>Druckvorstufen-Zonen einrichten</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -6040,11 +6064,12 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location filename="../designer/shell/RecoveryCopiesDialog.cpp" line="+21"/>
+        <location line="+9"/>
         <source>Recovery Copies</source>
         <translation>Wiederherstellungskopien</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
@@ -6060,7 +6085,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+74"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+75"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+247"/>
         <location line="+14"/>
         <location line="+6"/>
@@ -6102,7 +6127,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Es wurden keine automatisch gespeicherten Wiederherstellungskopien gefunden.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="-412"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="-413"/>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
         <location line="+1"/>
@@ -6153,53 +6178,53 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+102"/>
+        <location line="+103"/>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+94"/>
+        <location line="-95"/>
+        <location line="+95"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
         <source>Role</source>
         <translation>Rolle</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+92"/>
+        <location line="-93"/>
+        <location line="+93"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-90"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-13"/>
         <source>State</source>
         <translation>Status</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Permissions</source>
         <translation>Berechtigungen</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location line="+71"/>
+        <location line="-72"/>
+        <location line="+72"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-53"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-70"/>
         <source>Reset permissions from role</source>
         <translation>Berechtigungen aus Rolle zurücksetzen</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+23"/>
-        <location line="+131"/>
+        <location line="+133"/>
         <location line="+9"/>
         <location line="+19"/>
         <location line="+21"/>
@@ -6210,12 +6235,17 @@ Weißer Unterdruckbereich</translation>
         <translation>Benutzer und Rollen</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-355"/>
         <source>User name is required.</source>
         <translation>Der Benutzername ist erforderlich.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
+        <source>Operator profiles</source>
+        <translation>Bedienerprofile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
@@ -6257,11 +6287,12 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+18"/>
         <source>Audit trail</source>
         <translation>Auditprotokoll</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-10"/>
         <source>Filter audit by operator, action or details</source>
         <translation>Auditprotokoll nach Bediener, Aktion oder Details filtern</translation>
     </message>
@@ -6281,7 +6312,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Gefiltertes Auditprotokoll speichern...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
@@ -6475,10 +6506,10 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+7"/>
         <location line="+1"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-86"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-84"/>
         <location line="+3"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
-        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+93"/>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+94"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
         <location line="+11"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
@@ -6486,31 +6517,31 @@ Weißer Unterdruckbereich</translation>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+9"/>
+        <location line="+4"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+7"/>
         <source>Black point compensation</source>
         <translation>Tiefenkompensierung</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+14"/>
-        <location line="+70"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-11"/>
-        <location line="+45"/>
+        <location line="+96"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-9"/>
+        <location line="+43"/>
         <source>Source ICC</source>
         <translation>Quell-ICC</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-109"/>
         <location line="+14"/>
-        <location line="+71"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-42"/>
-        <location line="+44"/>
+        <location line="+97"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-40"/>
+        <location line="+42"/>
         <source>Destination ICC</source>
         <translation>Ziel-ICC</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-96"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
         <translation>Rendering Intent</translation>
@@ -6531,7 +6562,27 @@ Weißer Unterdruckbereich</translation>
         <translation>CMYK-Ziel-ICC-Profil auswählen</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+24"/>
+        <source>Relative colorimetric</source>
+        <translation>Relativ farbmetrisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Perceptual</source>
+        <translation>Perzeptiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absolute colorimetric</source>
+        <translation>Absolut farbmetrisch</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
         <translation>ICC-Profile (*.icc *.icm);;Alle Dateien (*)</translation>
     </message>
@@ -6700,7 +6751,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+209"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
@@ -6718,7 +6769,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-178"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 exportiert</translation>
@@ -6744,7 +6795,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+0"/>
         <source>Export PDF</source>
-        <translation>PDF exportieren</translation>
+        <translation>Als PDF exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6776,7 +6827,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+0"/>
         <source>Export SVG</source>
-        <translation>SVG exportieren</translation>
+        <translation>Als SVG exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6806,7 +6857,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+0"/>
         <source>Export TIFF/PNG</source>
-        <translation>TIFF/PNG exportieren</translation>
+        <translation>Als TIFF/PNG exportieren</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6832,7 +6883,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+0"/>
         <source>Export EPL</source>
-        <translation>EPL exportieren</translation>
+        <translation>Als EPL exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -6852,7 +6903,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+0"/>
         <source>Export ZPL</source>
-        <translation>ZPL exportieren</translation>
+        <translation>Als ZPL exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -6872,7 +6923,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+0"/>
         <source>Export TSPL</source>
-        <translation>TSPL exportieren</translation>
+        <translation>Als TSPL exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6909,7 +6960,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+0"/>
         <source>Export CPCL</source>
-        <translation>CPCL exportieren</translation>
+        <translation>Als CPCL exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6934,7 +6985,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+0"/>
         <source>Export SBPL</source>
-        <translation>SBPL exportieren</translation>
+        <translation>Als SBPL exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6955,11 +7006,6 @@ Weißer Unterdruckbereich</translation>
         <location line="+94"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 Dateien exportiert, die erste: %2</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Export cancelled: %1 was not written.</source>
-        <translation>Export abgebrochen: %1 wurde nicht geschrieben.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
@@ -7093,7 +7139,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Bildformat des Proofs:</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-30"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-28"/>
         <source>Soft Proof ICC</source>
         <translation>Softproof-ICC</translation>
     </message>
@@ -7119,7 +7165,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Softproof-Vorschau aktivieren</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+25"/>
         <source>Select Source ICC Profile</source>
         <translation>Quell-ICC-Profil auswählen</translation>
     </message>
@@ -7286,7 +7332,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Das RIP-Paket konnte nicht exportiert werden.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+189"/>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+190"/>
         <source>Separations Preview</source>
         <translation>Farbauszugsvorschau</translation>
     </message>
@@ -7323,7 +7369,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location filename="../designer/frontends/ValidationCommands.cpp" line="+15"/>
         <source>Prepress Validation</source>
-        <translation>Druckvorstufenprüfung</translation>
+        <translation>Druckvorstufen-Prüfung</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7414,7 +7460,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <source>Barcode Validation</source>
-        <translation>Barcodeprüfung</translation>
+        <translation>Barcode-Prüfung</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7508,7 +7554,12 @@ Weißer Unterdruckbereich</translation>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-83"/>
+        <location line="+5"/>
+        <source>Issues</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-84"/>
         <source>Hotfolder Manager</source>
         <translation>Hotfolder-Verwaltung</translation>
     </message>
@@ -7551,11 +7602,12 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+4"/>
         <source>Folder Status</source>
         <translation>Ordnerstatus</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Exists</source>
         <translation>Vorhanden</translation>
     </message>
@@ -7595,14 +7647,14 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+159"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+161"/>
         <source>Copy Diagnostic</source>
         <translation>Diagnose kopieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use Workspace Defaults</source>
-        <translation>Standardpfade verwenden</translation>
+        <translation>Standardwerte des Arbeitsbereichs verwenden</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7932,20 +7984,8 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: a whole number from %2 to %3</source>
-        <translation>%1: eine ganze Zahl von %2 bis %3</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: from %2 to %3</source>
-        <translation>%1: von %2 bis %3</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
-%2</source>
-        <translation>Die Bewegung %1 kann nicht angewendet werden. Diese Werte fehlen, sind keine Zahlen oder liegen außerhalb ihres Bereichs:
-%2</translation>
+        <source>The movement has an invalid quantity or length.</source>
+        <translation>Die Bewegung hat eine ungültige Menge oder Länge.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8133,14 +8173,14 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
-        <location line="+143"/>
+        <location line="+145"/>
         <location line="+12"/>
         <location line="+149"/>
         <source>Media Inventory</source>
         <translation>Medienbestand</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-285"/>
         <source>Prepare Workspace</source>
         <translation>Arbeitsbereich vorbereiten</translation>
     </message>
@@ -8162,12 +8202,12 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+232"/>
+        <location line="+234"/>
         <source>Sync SQLite</source>
         <translation>SQLite synchronisieren</translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-219"/>
         <source>Media Profiles</source>
         <translation>Medienprofile</translation>
     </message>
@@ -8187,7 +8227,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Warnungen</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>Select Inventory Workspace</source>
         <translation>Bestandsarbeitsbereich auswählen</translation>
     </message>
@@ -8271,12 +8311,12 @@ Weißer Unterdruckbereich</translation>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-These files could not be read; their rows hold empty values:
-%2</source>
+%2 synced, %3 skipped:
+%4</source>
         <translation>Bestandsdatenbank synchronisiert:
 %1
-Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
-%2</translation>
+%2 synchronisiert, %3 übersprungen:
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8829,16 +8869,16 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 %1</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-122"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-124"/>
         <source>Production queue audit failed.</source>
         <translation>Prüfung der Produktionswarteschlange fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <location line="+206"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
-        <translation>Prüfung der Produktionswarteschlange</translation>
+        <translation>Produktionswarteschlange prüfen</translation>
     </message>
     <message>
         <location line="-319"/>
@@ -9980,11 +10020,6 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Das Produktions-Jobticket konnte nicht geschrieben werden:
 %1</translation>
     </message>
-    <message>
-        <location filename="../designer/frontends/ExportProgress.cpp" line="+64"/>
-        <source>Exporting page %1 of %2…</source>
-        <translation>Seite %1 von %2 wird exportiert…</translation>
-    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -10002,7 +10037,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::ManualOrderForm</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-303"/>
         <source>Create Manual E-commerce Order</source>
         <translation>Manuelle E-Commerce-Bestellung erstellen</translation>
     </message>
@@ -10118,12 +10153,12 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location filename="../designer/views/MergeView.cpp" line="+141"/>
+        <location filename="../designer/views/MergeView.cpp" line="-7"/>
         <source>Merge</source>
         <translation>Seriendruck</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+85"/>
         <location line="+239"/>
         <source>No record preview available.</source>
@@ -10152,11 +10187,12 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     </message>
     <message>
         <location line="+64"/>
+        <location line="+17"/>
         <source>Fields</source>
         <translation>Felder</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-13"/>
         <source>Load a merge source to inspect fields.</source>
         <translation>Laden Sie eine Serienquelle, um die Felder zu prüfen.</translation>
     </message>
@@ -10166,7 +10202,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Felder oder aktuelle Werte filtern</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Copy ${Field}</source>
         <translation>${Field} kopieren</translation>
     </message>
@@ -10970,7 +11006,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     <message>
         <location line="+3"/>
         <source>White role: %1</source>
-        <translation>Weißrolle: %1</translation>
+        <translation>Weiß-Funktion: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+92"/>
@@ -11133,12 +11169,12 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     <name>vestra::PluginManagerDialog</name>
     <message>
         <location filename="../designer/frontends/PluginManagerDialog.cpp" line="+98"/>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Plugin Manager</source>
         <translation>Plugin-Verwaltung</translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-407"/>
         <source>Install Plugin…</source>
         <translation>Plugin installieren…</translation>
     </message>
@@ -11159,6 +11195,11 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     </message>
     <message>
         <location line="+7"/>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>State</source>
         <translation>Status</translation>
     </message>
@@ -11687,7 +11728,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     <name>vestra::ProofApprovalDialog</name>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+8"/>
-        <location line="+168"/>
+        <location line="+169"/>
         <location line="+3"/>
         <location line="+47"/>
         <location line="+3"/>
@@ -11695,7 +11736,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Proof-Freigabe</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-221"/>
         <source>Workspace</source>
         <translation>Arbeitsbereich</translation>
     </message>
@@ -11715,7 +11756,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Proof-Ordner öffnen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -11768,7 +11809,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Ressource öffnen</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Copy Diagnostic</source>
         <translation>Diagnose kopieren</translation>
     </message>
@@ -11811,6 +11852,11 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <location line="+0"/>
         <source>File</source>
         <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proofs</source>
+        <translation>Proofs</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11939,7 +11985,12 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+87"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+72"/>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+94"/>
         <source>List View</source>
         <translation>Listenansicht</translation>
@@ -11969,12 +12020,17 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::SeparationPreviewDialog</name>
     <message>
-        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-149"/>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-150"/>
         <source>Separations Preview</source>
         <translation>Farbauszugsvorschau</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+5"/>
+        <source>Separations</source>
+        <translation>Farbauszüge</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -12285,11 +12341,12 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     <name>vestra::VariablesView</name>
     <message>
         <location filename="../designer/views/VariablesView.cpp" line="+34"/>
+        <location line="+3"/>
         <source>Variables</source>
         <translation>Variablen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -12440,12 +12497,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+307"/>
-        <source>Too large to show or print</source>
-        <translation>Zu groß zum Anzeigen oder Drucken</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../model/ModelImageObject.cpp" line="+308"/>
         <source>No image</source>
         <translation>Kein Bild</translation>
     </message>

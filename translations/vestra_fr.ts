@@ -396,6 +396,7 @@
     </message>
     <message>
         <location/>
+        <location filename="../designer/views/MergeView.cpp" line="+148"/>
         <source>Records</source>
         <translation>Enregistrements</translation>
     </message>
@@ -985,7 +986,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+313"/>
         <source>yes</source>
         <translation>oui</translation>
     </message>
@@ -1116,7 +1117,7 @@
         <translation>Aucune différence suivie détectée.</translation>
     </message>
     <message>
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-275"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-276"/>
         <source>Project Version Snapshot</source>
         <translation>Instantané de version du projet</translation>
     </message>
@@ -1137,12 +1138,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+194"/>
+        <location line="+195"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-193"/>
         <source>Copy JSON</source>
         <translation>Copier le JSON</translation>
     </message>
@@ -1173,13 +1174,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+190"/>
+        <location line="+191"/>
         <location line="+131"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="-299"/>
+        <location line="-300"/>
         <source>Project version snapshot copied</source>
         <translation>Instantané de version du projet copié</translation>
     </message>
@@ -1267,7 +1268,7 @@
         <translation>Le fichier sélectionné n&apos;est pas un instantané de version de projet ORVO.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Created</source>
         <translation>Créé</translation>
     </message>
@@ -1552,7 +1553,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+24"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+25"/>
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>
@@ -2080,7 +2081,7 @@ Droit requis : %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+673"/>
+        <location line="+674"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2088,7 +2089,7 @@ Droit requis : %3</translation>
         <translation>Bibliothèque de modèles et de ressources</translation>
     </message>
     <message>
-        <location line="-718"/>
+        <location line="-719"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>Rechercher modèles, ressources, secteurs, fonctions...</translation>
     </message>
@@ -2099,11 +2100,12 @@ Droit requis : %3</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+2"/>
         <source>Catalog</source>
         <translation>Catalogue</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
@@ -2113,7 +2115,7 @@ Droit requis : %3</translation>
         <translation>Secteur</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
@@ -2171,12 +2173,12 @@ Droit requis : %3</translation>
         <translation>Local</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+111"/>
         <source>Reusable object</source>
         <translation>Objet réutilisable</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location filename="../designer/library/LibraryDialog.cpp" line="+103"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -2610,7 +2612,17 @@ Droit requis : %3</translation>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="-2"/>
+        <source>Pictogram</source>
+        <translation>Pictogramme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout block</source>
+        <translation>Bloc de mise en page</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
         <translation>Le catalogue de la bibliothèque de modèles et de ressources est introuvable dans les dossiers des modules.</translation>
     </message>
@@ -3379,7 +3391,7 @@ Zone de sous-impression blanche</translation>
     <name>vestra::AutomationDialog</name>
     <message>
         <location filename="../designer/frontends/AutomationDialog.cpp" line="+97"/>
-        <location line="+199"/>
+        <location line="+200"/>
         <location line="+22"/>
         <location line="+25"/>
         <location line="+21"/>
@@ -3388,7 +3400,7 @@ Zone de sous-impression blanche</translation>
         <translation>Automatisation</translation>
     </message>
     <message>
-        <location line="-323"/>
+        <location line="-324"/>
         <source>Automation plugin</source>
         <translation>Module d&apos;automatisation</translation>
     </message>
@@ -3429,19 +3441,19 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+251"/>
+        <location line="+252"/>
         <location line="+6"/>
         <source>Label Server</source>
         <translation>Serveur d&apos;étiquettes</translation>
     </message>
     <message>
-        <location line="-255"/>
-        <location line="+111"/>
+        <location line="-256"/>
+        <location line="+112"/>
         <source>Stopped</source>
         <translation>Arrêté</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-110"/>
         <source>Start Server</source>
         <translation>Démarrer le serveur</translation>
     </message>
@@ -3457,16 +3469,17 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+6"/>
         <source>Pending jobs</source>
         <translation>Tâches en attente</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Scan for Jobs</source>
         <translation>Rechercher des tâches</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Run Selected</source>
         <translation>Exécuter la sélection</translation>
     </message>
@@ -3900,14 +3913,14 @@ Zone de sous-impression blanche</translation>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+107"/>
-        <location line="+197"/>
+        <location line="+198"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
         <translation>Connecteurs e-commerce</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-206"/>
         <source>Workspace</source>
         <translation>Espace de travail</translation>
     </message>
@@ -3927,7 +3940,12 @@ Zone de sous-impression blanche</translation>
         <translation>Ouvrir le dossier e-commerce</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Orders</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
@@ -3967,7 +3985,7 @@ Zone de sous-impression blanche</translation>
         <translation>Envoyer en production</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Copy Diagnostic</source>
         <translation>Copier le diagnostic</translation>
     </message>
@@ -4012,7 +4030,7 @@ Zone de sous-impression blanche</translation>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Order details</source>
         <translation>Détails de la commande</translation>
     </message>
@@ -4303,7 +4321,12 @@ Zone de sous-impression blanche</translation>
 <context>
     <name>vestra::MainWindow</name>
     <message>
-        <location filename="../designer/shell/MainWindow.cpp" line="+92"/>
+        <location filename="../designer/shell/MainWindow.cpp" line="+73"/>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Welcome</source>
         <translation>Accueil</translation>
     </message>
@@ -4338,7 +4361,7 @@ Zone de sous-impression blanche</translation>
         <translation>%1 n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+872"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+873"/>
         <location line="+6"/>
         <source>Filter objects</source>
         <translation>Filtrer les objets</translation>
@@ -4378,19 +4401,19 @@ Zone de sous-impression blanche</translation>
         <translation>Effacer la sélection d&apos;objets</translation>
     </message>
     <message>
-        <location line="-688"/>
+        <location line="-689"/>
         <source>Exit Quillmark</source>
         <translation>Quitter Quillmark</translation>
     </message>
     <message>
-        <location line="+697"/>
+        <location line="+698"/>
         <source>White only</source>
         <translation>Blanc uniquement</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show objects that contribute white ink or cut generated underprint</source>
-        <translation>Afficher les objets qui contribuent à l&apos;encre blanche ou découpent la sous-impression générée</translation>
+        <translation>Afficher les objets qui contribuent à l&apos;encre blanche ou réservent la sous-impression générée</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4408,14 +4431,14 @@ Zone de sous-impression blanche</translation>
         <translation>W blanc / X exclusion de sous-impression</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>Objects in the current label</source>
         <translation>Objets de l&apos;étiquette actuelle</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+1"/>
-        <location line="+243"/>
+        <location line="+244"/>
         <source>Hide object tools</source>
         <translation>Masquer les outils d&apos;objet</translation>
     </message>
@@ -4425,7 +4448,7 @@ Zone de sous-impression blanche</translation>
         <translation>(modifié)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-439"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-440"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -5420,7 +5443,8 @@ Zone de sous-impression blanche</translation>
         <translation>Repère&amp;s</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+310"/>
+        <location line="+54"/>
         <source>Objects</source>
         <translation>Objets</translation>
     </message>
@@ -5431,7 +5455,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-660"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-661"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5941,7 +5965,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+521"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+522"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-2"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
@@ -6029,9 +6053,9 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+149"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+147"/>
         <source>Configure Prepress Zones</source>
-        <translation>Configurer les zones prépresse</translation>
+        <translation>Configurer les zones de prépresse</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -6040,11 +6064,12 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location filename="../designer/shell/RecoveryCopiesDialog.cpp" line="+21"/>
+        <location line="+9"/>
         <source>Recovery Copies</source>
         <translation>Copies de récupération</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
@@ -6060,7 +6085,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+74"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+75"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+247"/>
         <location line="+14"/>
         <location line="+6"/>
@@ -6102,7 +6127,7 @@ Zone de sous-impression blanche</translation>
         <translation>Aucune copie de récupération enregistrée automatiquement n&apos;a été trouvée.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="-412"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="-413"/>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
         <location line="+1"/>
@@ -6153,53 +6178,53 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+102"/>
+        <location line="+103"/>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+94"/>
+        <location line="-95"/>
+        <location line="+95"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
         <source>Role</source>
         <translation>Rôle</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+92"/>
+        <location line="-93"/>
+        <location line="+93"/>
         <source>Enabled</source>
         <translation>Activé</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-90"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-13"/>
         <source>State</source>
         <translation>État</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Permissions</source>
         <translation>Droits</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location line="+71"/>
+        <location line="-72"/>
+        <location line="+72"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-53"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-70"/>
         <source>Reset permissions from role</source>
         <translation>Réinitialiser les droits selon le rôle</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+23"/>
-        <location line="+131"/>
+        <location line="+133"/>
         <location line="+9"/>
         <location line="+19"/>
         <location line="+21"/>
@@ -6210,12 +6235,17 @@ Zone de sous-impression blanche</translation>
         <translation>Utilisateurs et rôles</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-355"/>
         <source>User name is required.</source>
         <translation>Le nom d&apos;utilisateur est obligatoire.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
+        <source>Operator profiles</source>
+        <translation>Profils des opérateurs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Active</source>
         <translation>Actif</translation>
     </message>
@@ -6257,11 +6287,12 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+18"/>
         <source>Audit trail</source>
         <translation>Journal d&apos;audit</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-10"/>
         <source>Filter audit by operator, action or details</source>
         <translation>Filtrer le journal par opérateur, action ou détails</translation>
     </message>
@@ -6281,7 +6312,7 @@ Zone de sous-impression blanche</translation>
         <translation>Enregistrer le journal filtré...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
@@ -6475,10 +6506,10 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+7"/>
         <location line="+1"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-86"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-84"/>
         <location line="+3"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
-        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+93"/>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+94"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
         <location line="+11"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
@@ -6486,31 +6517,31 @@ Zone de sous-impression blanche</translation>
         <translation>Parcourir...</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+9"/>
+        <location line="+4"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+7"/>
         <source>Black point compensation</source>
         <translation>Compensation du point noir</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+14"/>
-        <location line="+70"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-11"/>
-        <location line="+45"/>
+        <location line="+96"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-9"/>
+        <location line="+43"/>
         <source>Source ICC</source>
         <translation>ICC source</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-109"/>
         <location line="+14"/>
-        <location line="+71"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-42"/>
-        <location line="+44"/>
+        <location line="+97"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-40"/>
+        <location line="+42"/>
         <source>Destination ICC</source>
         <translation>ICC de destination</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-96"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
         <translation>Mode de rendu</translation>
@@ -6531,7 +6562,27 @@ Zone de sous-impression blanche</translation>
         <translation>Choisir le profil ICC CMJN de destination</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+24"/>
+        <source>Relative colorimetric</source>
+        <translation>Colorimétrie relative</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Perceptual</source>
+        <translation>Perceptif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absolute colorimetric</source>
+        <translation>Colorimétrie absolue</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
         <translation>Profils ICC (*.icc *.icm);;Tous les fichiers (*)</translation>
     </message>
@@ -6700,7 +6751,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+209"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
@@ -6718,7 +6769,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-178"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Exporté : %1</translation>
@@ -6957,19 +7008,14 @@ Zone de sous-impression blanche</translation>
         <translation>%1 fichiers exportés, le premier : %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Export cancelled: %1 was not written.</source>
-        <translation>Exportation annulée : %1 n&apos;a pas été écrit.</translation>
-    </message>
-    <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
         <source>Import PDF</source>
-        <translation>Importer un PDF</translation>
+        <translation>Importer PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import SVG</source>
-        <translation>Importer un SVG</translation>
+        <translation>Importer SVG</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7093,7 +7139,7 @@ Zone de sous-impression blanche</translation>
         <translation>Format d&apos;image de l&apos;épreuve :</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-30"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-28"/>
         <source>Soft Proof ICC</source>
         <translation>ICC d&apos;épreuvage écran</translation>
     </message>
@@ -7119,7 +7165,7 @@ Zone de sous-impression blanche</translation>
         <translation>Activer l&apos;aperçu d&apos;épreuvage écran</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+25"/>
         <source>Select Source ICC Profile</source>
         <translation>Choisir le profil ICC source</translation>
     </message>
@@ -7286,7 +7332,7 @@ Zone de sous-impression blanche</translation>
         <translation>Impossible d&apos;exporter le paquet RIP.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+189"/>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+190"/>
         <source>Separations Preview</source>
         <translation>Aperçu des séparations</translation>
     </message>
@@ -7508,7 +7554,12 @@ Zone de sous-impression blanche</translation>
         <translation>Message</translation>
     </message>
     <message>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-83"/>
+        <location line="+5"/>
+        <source>Issues</source>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-84"/>
         <source>Hotfolder Manager</source>
         <translation>Gestionnaire de dossiers surveillés</translation>
     </message>
@@ -7551,11 +7602,12 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+4"/>
         <source>Folder Status</source>
         <translation>État des dossiers</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Exists</source>
         <translation>Existe</translation>
     </message>
@@ -7595,7 +7647,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+159"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+161"/>
         <source>Copy Diagnostic</source>
         <translation>Copier le diagnostic</translation>
     </message>
@@ -7932,20 +7984,8 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: a whole number from %2 to %3</source>
-        <translation>%1 : un nombre entier de %2 à %3</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: from %2 to %3</source>
-        <translation>%1 : de %2 à %3</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
-%2</source>
-        <translation>Le mouvement %1 ne peut pas être appliqué. Ces valeurs sont absentes, ne sont pas des nombres ou sont hors de leurs plages :
-%2</translation>
+        <source>The movement has an invalid quantity or length.</source>
+        <translation>Le mouvement a une quantité ou une longueur non valide.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8133,14 +8173,14 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
-        <location line="+143"/>
+        <location line="+145"/>
         <location line="+12"/>
         <location line="+149"/>
         <source>Media Inventory</source>
         <translation>Stock de supports</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-285"/>
         <source>Prepare Workspace</source>
         <translation>Préparer l&apos;espace de travail</translation>
     </message>
@@ -8162,12 +8202,12 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+232"/>
+        <location line="+234"/>
         <source>Sync SQLite</source>
         <translation>Synchroniser SQLite</translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-219"/>
         <source>Media Profiles</source>
         <translation>Profils de supports</translation>
     </message>
@@ -8187,7 +8227,7 @@ Zone de sous-impression blanche</translation>
         <translation>Alertes</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>Select Inventory Workspace</source>
         <translation>Choisir l&apos;espace de travail du stock</translation>
     </message>
@@ -8271,12 +8311,12 @@ Zone de sous-impression blanche</translation>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-These files could not be read; their rows hold empty values:
-%2</source>
+%2 synced, %3 skipped:
+%4</source>
         <translation>Base de données du stock synchronisée :
 %1
-Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
-%2</translation>
+%2 synchronisés, %3 ignorés :
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8829,12 +8869,12 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 %1</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-122"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-124"/>
         <source>Production queue audit failed.</source>
         <translation>Échec du contrôle de la file de production.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <location line="+206"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
@@ -8885,13 +8925,13 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <location line="+10"/>
         <location line="+257"/>
         <source>Copy Job Path</source>
-        <translation>Copier le chemin</translation>
+        <translation>Copier le chemin de la tâche</translation>
     </message>
     <message>
         <location line="-256"/>
         <location line="+266"/>
         <source>Open Job Folder</source>
-        <translation>Ouvrir le dossier</translation>
+        <translation>Ouvrir le dossier de la tâche</translation>
     </message>
     <message>
         <location line="-258"/>
@@ -9980,11 +10020,6 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Impossible d&apos;écrire la fiche de production :
 %1</translation>
     </message>
-    <message>
-        <location filename="../designer/frontends/ExportProgress.cpp" line="+64"/>
-        <source>Exporting page %1 of %2…</source>
-        <translation>Exportation de la page %1 sur %2…</translation>
-    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -10002,7 +10037,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::ManualOrderForm</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-303"/>
         <source>Create Manual E-commerce Order</source>
         <translation>Créer une commande e-commerce manuelle</translation>
     </message>
@@ -10118,12 +10153,12 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location filename="../designer/views/MergeView.cpp" line="+141"/>
+        <location filename="../designer/views/MergeView.cpp" line="-7"/>
         <source>Merge</source>
         <translation>Fusion</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+85"/>
         <location line="+239"/>
         <source>No record preview available.</source>
@@ -10152,11 +10187,12 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     </message>
     <message>
         <location line="+64"/>
+        <location line="+17"/>
         <source>Fields</source>
         <translation>Champs</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-13"/>
         <source>Load a merge source to inspect fields.</source>
         <translation>Chargez une source de fusion pour examiner les champs.</translation>
     </message>
@@ -10166,7 +10202,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Filtrer les champs ou les valeurs actuelles</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Copy ${Field}</source>
         <translation>Copier ${Field}</translation>
     </message>
@@ -10770,7 +10806,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     <message>
         <location line="+2"/>
         <source>This object only cuts generated underprint; it does not add white ink.</source>
-        <translation>Cet objet découpe seulement la sous-impression générée ; il n&apos;ajoute pas d&apos;encre blanche.</translation>
+        <translation>Cet objet réserve seulement la sous-impression générée ; il n&apos;ajoute pas d&apos;encre blanche.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10909,7 +10945,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     <message>
         <location line="+2"/>
         <source>cuts generated underprint</source>
-        <translation>découpe la sous-impression générée</translation>
+        <translation>réserve la sous-impression générée</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11133,12 +11169,12 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     <name>vestra::PluginManagerDialog</name>
     <message>
         <location filename="../designer/frontends/PluginManagerDialog.cpp" line="+98"/>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Plugin Manager</source>
         <translation>Gestionnaire de modules</translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-407"/>
         <source>Install Plugin…</source>
         <translation>Installer un module…</translation>
     </message>
@@ -11159,6 +11195,11 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     </message>
     <message>
         <location line="+7"/>
+        <source>Plugins</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>State</source>
         <translation>État</translation>
     </message>
@@ -11687,7 +11728,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     <name>vestra::ProofApprovalDialog</name>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+8"/>
-        <location line="+168"/>
+        <location line="+169"/>
         <location line="+3"/>
         <location line="+47"/>
         <location line="+3"/>
@@ -11695,7 +11736,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Validation des épreuves</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-221"/>
         <source>Workspace</source>
         <translation>Espace de travail</translation>
     </message>
@@ -11715,7 +11756,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Ouvrir le dossier des épreuves</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
@@ -11768,7 +11809,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Ouvrir la ressource</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Copy Diagnostic</source>
         <translation>Copier le diagnostic</translation>
     </message>
@@ -11811,6 +11852,11 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <location line="+0"/>
         <source>File</source>
         <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proofs</source>
+        <translation>Épreuves</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11939,7 +11985,12 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+87"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+72"/>
+        <source>Products</source>
+        <translation>Produits</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+94"/>
         <source>List View</source>
         <translation>Vue en liste</translation>
@@ -11969,12 +12020,17 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::SeparationPreviewDialog</name>
     <message>
-        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-149"/>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-150"/>
         <source>Separations Preview</source>
         <translation>Aperçu des séparations</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+5"/>
+        <source>Separations</source>
+        <translation>Séparations</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
@@ -12285,11 +12341,12 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     <name>vestra::VariablesView</name>
     <message>
         <location filename="../designer/views/VariablesView.cpp" line="+34"/>
+        <location line="+3"/>
         <source>Variables</source>
         <translation>Variables</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -12440,12 +12497,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+307"/>
-        <source>Too large to show or print</source>
-        <translation>Trop grande pour être affichée ou imprimée</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../model/ModelImageObject.cpp" line="+308"/>
         <source>No image</source>
         <translation>Aucune image</translation>
     </message>

@@ -396,6 +396,7 @@
     </message>
     <message>
         <location/>
+        <location filename="../designer/views/MergeView.cpp" line="+148"/>
         <source>Records</source>
         <translation>Record</translation>
     </message>
@@ -985,7 +986,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+313"/>
         <source>yes</source>
         <translation>sì</translation>
     </message>
@@ -1116,7 +1117,7 @@
         <translation>Nessuna differenza rilevata negli elementi tracciati.</translation>
     </message>
     <message>
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-275"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-276"/>
         <source>Project Version Snapshot</source>
         <translation>Istantanea versione progetto</translation>
     </message>
@@ -1137,12 +1138,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+194"/>
+        <location line="+195"/>
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-193"/>
         <source>Copy JSON</source>
         <translation>Copia JSON</translation>
     </message>
@@ -1173,13 +1174,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+190"/>
+        <location line="+191"/>
         <location line="+131"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location line="-299"/>
+        <location line="-300"/>
         <source>Project version snapshot copied</source>
         <translation>Istantanea versione progetto copiata</translation>
     </message>
@@ -1267,7 +1268,7 @@
         <translation>Il file selezionato non è un&apos;istantanea di versione di progetto ORVO.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Created</source>
         <translation>Creato</translation>
     </message>
@@ -1552,7 +1553,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+24"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+25"/>
         <source>Folder</source>
         <translation>Cartella</translation>
     </message>
@@ -2080,7 +2081,7 @@ Autorizzazione richiesta: %3</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+673"/>
+        <location line="+674"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2088,7 +2089,7 @@ Autorizzazione richiesta: %3</translation>
         <translation>Libreria modelli e risorse</translation>
     </message>
     <message>
-        <location line="-718"/>
+        <location line="-719"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>Cerca modelli, risorse, settori, funzionalità...</translation>
     </message>
@@ -2099,11 +2100,12 @@ Autorizzazione richiesta: %3</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+2"/>
         <source>Catalog</source>
         <translation>Catalogo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -2113,7 +2115,7 @@ Autorizzazione richiesta: %3</translation>
         <translation>Settore</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Details</source>
         <translation>Dettagli</translation>
     </message>
@@ -2171,12 +2173,12 @@ Autorizzazione richiesta: %3</translation>
         <translation>Locale</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+111"/>
         <source>Reusable object</source>
         <translation>Oggetto riutilizzabile</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location filename="../designer/library/LibraryDialog.cpp" line="+103"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -2610,7 +2612,17 @@ Autorizzazione richiesta: %3</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="-2"/>
+        <source>Pictogram</source>
+        <translation>Pittogramma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout block</source>
+        <translation>Blocco di layout</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
         <translation>Il catalogo della libreria modelli e risorse non è stato trovato nelle cartelle dei plugin.</translation>
     </message>
@@ -3379,7 +3391,7 @@ Area di sottostampa bianca</translation>
     <name>vestra::AutomationDialog</name>
     <message>
         <location filename="../designer/frontends/AutomationDialog.cpp" line="+97"/>
-        <location line="+199"/>
+        <location line="+200"/>
         <location line="+22"/>
         <location line="+25"/>
         <location line="+21"/>
@@ -3388,7 +3400,7 @@ Area di sottostampa bianca</translation>
         <translation>Automazione</translation>
     </message>
     <message>
-        <location line="-323"/>
+        <location line="-324"/>
         <source>Automation plugin</source>
         <translation>Plugin di automazione</translation>
     </message>
@@ -3429,19 +3441,19 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+251"/>
+        <location line="+252"/>
         <location line="+6"/>
         <source>Label Server</source>
         <translation>Server etichette</translation>
     </message>
     <message>
-        <location line="-255"/>
-        <location line="+111"/>
+        <location line="-256"/>
+        <location line="+112"/>
         <source>Stopped</source>
         <translation>Arrestato</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-110"/>
         <source>Start Server</source>
         <translation>Avvia server</translation>
     </message>
@@ -3457,16 +3469,17 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+6"/>
         <source>Pending jobs</source>
         <translation>Lavori in attesa</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Scan for Jobs</source>
         <translation>Cerca lavori</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Run Selected</source>
         <translation>Esegui selezionati</translation>
     </message>
@@ -3900,14 +3913,14 @@ Area di sottostampa bianca</translation>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+107"/>
-        <location line="+197"/>
+        <location line="+198"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
         <translation>Connettori e-commerce</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-206"/>
         <source>Workspace</source>
         <translation>Spazio di lavoro</translation>
     </message>
@@ -3927,7 +3940,12 @@ Area di sottostampa bianca</translation>
         <translation>Apri cartella e-commerce</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Orders</source>
+        <translation>Ordini</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
@@ -3967,7 +3985,7 @@ Area di sottostampa bianca</translation>
         <translation>Invia alla produzione</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Copy Diagnostic</source>
         <translation>Copia diagnostica</translation>
     </message>
@@ -4012,7 +4030,7 @@ Area di sottostampa bianca</translation>
         <translation>File</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Order details</source>
         <translation>Dettagli ordine</translation>
     </message>
@@ -4303,7 +4321,12 @@ Area di sottostampa bianca</translation>
 <context>
     <name>vestra::MainWindow</name>
     <message>
-        <location filename="../designer/shell/MainWindow.cpp" line="+92"/>
+        <location filename="../designer/shell/MainWindow.cpp" line="+73"/>
+        <source>Pages</source>
+        <translation>Pagine</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Welcome</source>
         <translation>Benvenuto</translation>
     </message>
@@ -4338,7 +4361,7 @@ Area di sottostampa bianca</translation>
         <translation>%1 non è disponibile in questa versione.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+872"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+873"/>
         <location line="+6"/>
         <source>Filter objects</source>
         <translation>Filtra oggetti</translation>
@@ -4378,12 +4401,12 @@ Area di sottostampa bianca</translation>
         <translation>Cancella la selezione degli oggetti</translation>
     </message>
     <message>
-        <location line="-688"/>
+        <location line="-689"/>
         <source>Exit Quillmark</source>
         <translation>Esci da Quillmark</translation>
     </message>
     <message>
-        <location line="+697"/>
+        <location line="+698"/>
         <source>White only</source>
         <translation>Solo bianco</translation>
     </message>
@@ -4408,14 +4431,14 @@ Area di sottostampa bianca</translation>
         <translation>W bianco / X esclusione dalla sottostampa</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>Objects in the current label</source>
         <translation>Oggetti nell&apos;etichetta corrente</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+1"/>
-        <location line="+243"/>
+        <location line="+244"/>
         <source>Hide object tools</source>
         <translation>Nascondi gli strumenti oggetto</translation>
     </message>
@@ -4425,7 +4448,7 @@ Area di sottostampa bianca</translation>
         <translation>(modificato)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-439"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-440"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -5420,7 +5443,8 @@ Area di sottostampa bianca</translation>
         <translation>&amp;Guide</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+310"/>
+        <location line="+54"/>
         <source>Objects</source>
         <translation>Oggetti</translation>
     </message>
@@ -5431,7 +5455,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-660"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-661"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5941,7 +5965,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+521"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+522"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-2"/>
         <source>Delete</source>
         <translation>Elimina</translation>
@@ -6029,9 +6053,9 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+149"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+147"/>
         <source>Configure Prepress Zones</source>
-        <translation>Configura le zone di prestampa</translation>
+        <translation>Configura zone di prestampa</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -6040,11 +6064,12 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location filename="../designer/shell/RecoveryCopiesDialog.cpp" line="+21"/>
+        <location line="+9"/>
         <source>Recovery Copies</source>
         <translation>Copie di ripristino</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>Project</source>
         <translation>Progetto</translation>
     </message>
@@ -6060,7 +6085,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+74"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+75"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+247"/>
         <location line="+14"/>
         <location line="+6"/>
@@ -6102,7 +6127,7 @@ Area di sottostampa bianca</translation>
         <translation>Non sono state trovate copie di ripristino salvate automaticamente.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="-412"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="-413"/>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
         <location line="+1"/>
@@ -6153,53 +6178,53 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+102"/>
+        <location line="+103"/>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+94"/>
+        <location line="-95"/>
+        <location line="+95"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
         <source>Role</source>
         <translation>Ruolo</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+92"/>
+        <location line="-93"/>
+        <location line="+93"/>
         <source>Enabled</source>
         <translation>Abilitato</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-90"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-13"/>
         <source>State</source>
         <translation>Stato</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Permissions</source>
         <translation>Autorizzazioni</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location line="+71"/>
+        <location line="-72"/>
+        <location line="+72"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-53"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-70"/>
         <source>Reset permissions from role</source>
         <translation>Ripristina le autorizzazioni dal ruolo</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+23"/>
-        <location line="+131"/>
+        <location line="+133"/>
         <location line="+9"/>
         <location line="+19"/>
         <location line="+21"/>
@@ -6210,12 +6235,17 @@ Area di sottostampa bianca</translation>
         <translation>Utenti e ruoli</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-355"/>
         <source>User name is required.</source>
         <translation>Il nome utente è obbligatorio.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
+        <source>Operator profiles</source>
+        <translation>Profili degli operatori</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Active</source>
         <translation>Attivo</translation>
     </message>
@@ -6257,11 +6287,12 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+18"/>
         <source>Audit trail</source>
         <translation>Registro di audit</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-10"/>
         <source>Filter audit by operator, action or details</source>
         <translation>Filtra il registro per operatore, azione o dettagli</translation>
     </message>
@@ -6281,7 +6312,7 @@ Area di sottostampa bianca</translation>
         <translation>Salva registro filtrato...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Timestamp</source>
         <translation>Data e ora</translation>
     </message>
@@ -6475,10 +6506,10 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+7"/>
         <location line="+1"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-86"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-84"/>
         <location line="+3"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
-        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+93"/>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+94"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
         <location line="+11"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
@@ -6486,31 +6517,31 @@ Area di sottostampa bianca</translation>
         <translation>Sfoglia...</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+9"/>
+        <location line="+4"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+7"/>
         <source>Black point compensation</source>
         <translation>Compensazione del punto nero</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+14"/>
-        <location line="+70"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-11"/>
-        <location line="+45"/>
+        <location line="+96"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-9"/>
+        <location line="+43"/>
         <source>Source ICC</source>
         <translation>ICC di origine</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-109"/>
         <location line="+14"/>
-        <location line="+71"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-42"/>
-        <location line="+44"/>
+        <location line="+97"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-40"/>
+        <location line="+42"/>
         <source>Destination ICC</source>
         <translation>ICC di destinazione</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-96"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
         <translation>Intento di rendering</translation>
@@ -6531,7 +6562,27 @@ Area di sottostampa bianca</translation>
         <translation>Seleziona profilo ICC CMYK di destinazione</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+24"/>
+        <source>Relative colorimetric</source>
+        <translation>Colorimetrico relativo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Perceptual</source>
+        <translation>Percettivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absolute colorimetric</source>
+        <translation>Colorimetrico assoluto</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
         <translation>Profili ICC (*.icc *.icm);;Tutti i file (*)</translation>
     </message>
@@ -6700,7 +6751,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+209"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
@@ -6718,7 +6769,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-178"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Esportato: %1</translation>
@@ -6957,11 +7008,6 @@ Area di sottostampa bianca</translation>
         <translation>%1 file esportati, il primo: %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Export cancelled: %1 was not written.</source>
-        <translation>Esportazione annullata: %1 non è stato scritto.</translation>
-    </message>
-    <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
         <source>Import PDF</source>
         <translation>Importa PDF</translation>
@@ -7093,7 +7139,7 @@ Area di sottostampa bianca</translation>
         <translation>Formato immagine della prova:</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-30"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-28"/>
         <source>Soft Proof ICC</source>
         <translation>ICC prova a video</translation>
     </message>
@@ -7119,7 +7165,7 @@ Area di sottostampa bianca</translation>
         <translation>Attiva anteprima prova a video</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+25"/>
         <source>Select Source ICC Profile</source>
         <translation>Seleziona profilo ICC di origine</translation>
     </message>
@@ -7286,7 +7332,7 @@ Area di sottostampa bianca</translation>
         <translation>Impossibile esportare il pacchetto RIP.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+189"/>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+190"/>
         <source>Separations Preview</source>
         <translation>Anteprima separazioni</translation>
     </message>
@@ -7508,7 +7554,12 @@ Area di sottostampa bianca</translation>
         <translation>Messaggio</translation>
     </message>
     <message>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-83"/>
+        <location line="+5"/>
+        <source>Issues</source>
+        <translation>Problemi</translation>
+    </message>
+    <message>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-84"/>
         <source>Hotfolder Manager</source>
         <translation>Gestione cartelle monitorate</translation>
     </message>
@@ -7551,11 +7602,12 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+4"/>
         <source>Folder Status</source>
         <translation>Stato delle cartelle</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Exists</source>
         <translation>Esiste</translation>
     </message>
@@ -7595,7 +7647,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+159"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+161"/>
         <source>Copy Diagnostic</source>
         <translation>Copia diagnostica</translation>
     </message>
@@ -7932,20 +7984,8 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: a whole number from %2 to %3</source>
-        <translation>%1: un numero intero da %2 a %3</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: from %2 to %3</source>
-        <translation>%1: da %2 a %3</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
-%2</source>
-        <translation>Impossibile applicare il movimento %1. Questi valori mancano, non sono numeri o sono fuori dal loro intervallo:
-%2</translation>
+        <source>The movement has an invalid quantity or length.</source>
+        <translation>Il movimento ha una quantità o una lunghezza non valida.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8133,14 +8173,14 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
-        <location line="+143"/>
+        <location line="+145"/>
         <location line="+12"/>
         <location line="+149"/>
         <source>Media Inventory</source>
         <translation>Magazzino supporti</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-285"/>
         <source>Prepare Workspace</source>
         <translation>Prepara spazio di lavoro</translation>
     </message>
@@ -8162,12 +8202,12 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+232"/>
+        <location line="+234"/>
         <source>Sync SQLite</source>
         <translation>Sincronizza SQLite</translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-219"/>
         <source>Media Profiles</source>
         <translation>Profili supporti</translation>
     </message>
@@ -8187,7 +8227,7 @@ Area di sottostampa bianca</translation>
         <translation>Avvisi</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>Select Inventory Workspace</source>
         <translation>Seleziona spazio di lavoro del magazzino</translation>
     </message>
@@ -8271,12 +8311,12 @@ Area di sottostampa bianca</translation>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-These files could not be read; their rows hold empty values:
-%2</source>
+%2 synced, %3 skipped:
+%4</source>
         <translation>Database del magazzino sincronizzato:
 %1
-Questi file non sono leggibili; le loro righe contengono valori vuoti:
-%2</translation>
+%2 sincronizzati, %3 ignorati:
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8829,12 +8869,12 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 %1</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-122"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-124"/>
         <source>Production queue audit failed.</source>
         <translation>Controllo della coda di produzione non riuscito.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <location line="+206"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
@@ -9980,11 +10020,6 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Impossibile scrivere la scheda di produzione:
 %1</translation>
     </message>
-    <message>
-        <location filename="../designer/frontends/ExportProgress.cpp" line="+64"/>
-        <source>Exporting page %1 of %2…</source>
-        <translation>Esportazione della pagina %1 di %2…</translation>
-    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -10002,7 +10037,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::ManualOrderForm</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-303"/>
         <source>Create Manual E-commerce Order</source>
         <translation>Crea ordine e-commerce manuale</translation>
     </message>
@@ -10118,12 +10153,12 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location filename="../designer/views/MergeView.cpp" line="+141"/>
+        <location filename="../designer/views/MergeView.cpp" line="-7"/>
         <source>Merge</source>
         <translation>Stampa unione</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+85"/>
         <location line="+239"/>
         <source>No record preview available.</source>
@@ -10152,11 +10187,12 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     </message>
     <message>
         <location line="+64"/>
+        <location line="+17"/>
         <source>Fields</source>
         <translation>Campi</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-13"/>
         <source>Load a merge source to inspect fields.</source>
         <translation>Caricare un&apos;origine di unione per esaminare i campi.</translation>
     </message>
@@ -10166,7 +10202,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Filtra campi o valori correnti</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Copy ${Field}</source>
         <translation>Copia ${Field}</translation>
     </message>
@@ -11133,12 +11169,12 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     <name>vestra::PluginManagerDialog</name>
     <message>
         <location filename="../designer/frontends/PluginManagerDialog.cpp" line="+98"/>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Plugin Manager</source>
         <translation>Gestione plugin</translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-407"/>
         <source>Install Plugin…</source>
         <translation>Installa plugin…</translation>
     </message>
@@ -11159,6 +11195,11 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     </message>
     <message>
         <location line="+7"/>
+        <source>Plugins</source>
+        <translation>Plugin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>State</source>
         <translation>Stato</translation>
     </message>
@@ -11687,7 +11728,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     <name>vestra::ProofApprovalDialog</name>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+8"/>
-        <location line="+168"/>
+        <location line="+169"/>
         <location line="+3"/>
         <location line="+47"/>
         <location line="+3"/>
@@ -11695,7 +11736,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Approvazione delle prove</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-221"/>
         <source>Workspace</source>
         <translation>Spazio di lavoro</translation>
     </message>
@@ -11715,7 +11756,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Apri cartella delle prove</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
@@ -11768,7 +11809,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Apri risorsa</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Copy Diagnostic</source>
         <translation>Copia diagnostica</translation>
     </message>
@@ -11811,6 +11852,11 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <location line="+0"/>
         <source>File</source>
         <translation>File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proofs</source>
+        <translation>Prove</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11939,7 +11985,12 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+87"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+72"/>
+        <source>Products</source>
+        <translation>Prodotti</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+94"/>
         <source>List View</source>
         <translation>Vista elenco</translation>
@@ -11969,12 +12020,17 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::SeparationPreviewDialog</name>
     <message>
-        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-149"/>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-150"/>
         <source>Separations Preview</source>
         <translation>Anteprima separazioni</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+5"/>
+        <source>Separations</source>
+        <translation>Separazioni</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
@@ -12285,11 +12341,12 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     <name>vestra::VariablesView</name>
     <message>
         <location filename="../designer/views/VariablesView.cpp" line="+34"/>
+        <location line="+3"/>
         <source>Variables</source>
         <translation>Variabili</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -12440,12 +12497,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+307"/>
-        <source>Too large to show or print</source>
-        <translation>Troppo grande per essere visualizzata o stampata</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../model/ModelImageObject.cpp" line="+308"/>
         <source>No image</source>
         <translation>Nessuna immagine</translation>
     </message>

@@ -396,6 +396,7 @@
     </message>
     <message>
         <location/>
+        <location filename="../designer/views/MergeView.cpp" line="+148"/>
         <source>Records</source>
         <translation>レコード</translation>
     </message>
@@ -983,7 +984,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+313"/>
         <source>yes</source>
         <translation>はい</translation>
     </message>
@@ -1114,7 +1115,7 @@
         <translation>追跡対象の差分は検出されませんでした。</translation>
     </message>
     <message>
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-275"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-276"/>
         <source>Project Version Snapshot</source>
         <translation>プロジェクトのバージョンスナップショット</translation>
     </message>
@@ -1135,12 +1136,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+194"/>
+        <location line="+195"/>
         <source>Refresh</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-193"/>
         <source>Copy JSON</source>
         <translation>JSON をコピー</translation>
     </message>
@@ -1171,13 +1172,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+190"/>
+        <location line="+191"/>
         <location line="+131"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location line="-299"/>
+        <location line="-300"/>
         <source>Project version snapshot copied</source>
         <translation>プロジェクトのバージョンスナップショットをコピーしました</translation>
     </message>
@@ -1265,7 +1266,7 @@
         <translation>選択したファイルは ORVO プロジェクトのバージョンスナップショットではありません。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Created</source>
         <translation>作成日時</translation>
     </message>
@@ -1507,7 +1508,7 @@
     <message>
         <location/>
         <source>Select another product for this label project.</source>
-        <translation>このラベルプロジェクトの別の製品を選択します。</translation>
+        <translation>このラベルプロジェクトの別の製品を選択</translation>
     </message>
     <message>
         <location/>
@@ -1548,7 +1549,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+24"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+25"/>
         <source>Folder</source>
         <translation>フォルダー</translation>
     </message>
@@ -2076,7 +2077,7 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+673"/>
+        <location line="+674"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2084,7 +2085,7 @@ Required permission: %3</source>
         <translation>テンプレートとアセットのライブラリ</translation>
     </message>
     <message>
-        <location line="-718"/>
+        <location line="-719"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>テンプレート、アセット、業種、機能を検索...</translation>
     </message>
@@ -2095,11 +2096,12 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+2"/>
         <source>Catalog</source>
         <translation>カタログ</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
@@ -2109,7 +2111,7 @@ Required permission: %3</source>
         <translation>業種</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Details</source>
         <translation>詳細</translation>
     </message>
@@ -2167,12 +2169,12 @@ Required permission: %3</source>
         <translation>ローカル</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+111"/>
         <source>Reusable object</source>
         <translation>再利用オブジェクト</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location filename="../designer/library/LibraryDialog.cpp" line="+103"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -2602,7 +2604,17 @@ Required permission: %3</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="-2"/>
+        <source>Pictogram</source>
+        <translation>ピクトグラム</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout block</source>
+        <translation>レイアウトブロック</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
         <translation>テンプレートとアセットのライブラリのカタログがプラグインフォルダーに見つかりませんでした。</translation>
     </message>
@@ -3370,7 +3382,7 @@ White underprint area</source>
     <name>vestra::AutomationDialog</name>
     <message>
         <location filename="../designer/frontends/AutomationDialog.cpp" line="+97"/>
-        <location line="+199"/>
+        <location line="+200"/>
         <location line="+22"/>
         <location line="+25"/>
         <location line="+21"/>
@@ -3379,7 +3391,7 @@ White underprint area</source>
         <translation>自動化</translation>
     </message>
     <message>
-        <location line="-323"/>
+        <location line="-324"/>
         <source>Automation plugin</source>
         <translation>自動化プラグイン</translation>
     </message>
@@ -3420,19 +3432,19 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+251"/>
+        <location line="+252"/>
         <location line="+6"/>
         <source>Label Server</source>
         <translation>ラベルサーバー</translation>
     </message>
     <message>
-        <location line="-255"/>
-        <location line="+111"/>
+        <location line="-256"/>
+        <location line="+112"/>
         <source>Stopped</source>
         <translation>停止中</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-110"/>
         <source>Start Server</source>
         <translation>サーバーを起動</translation>
     </message>
@@ -3448,16 +3460,17 @@ White underprint area</source>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+6"/>
         <source>Pending jobs</source>
         <translation>待機中のジョブ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Scan for Jobs</source>
         <translation>ジョブをスキャン</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Run Selected</source>
         <translation>選択項目を実行</translation>
     </message>
@@ -3891,14 +3904,14 @@ White underprint area</source>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+107"/>
-        <location line="+197"/>
+        <location line="+198"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
         <translation>EC コネクター</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-206"/>
         <source>Workspace</source>
         <translation>ワークスペース</translation>
     </message>
@@ -3918,7 +3931,12 @@ White underprint area</source>
         <translation>EC フォルダーを開く</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Orders</source>
+        <translation>注文</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Refresh</source>
         <translation>更新</translation>
     </message>
@@ -3958,7 +3976,7 @@ White underprint area</source>
         <translation>生産へ回す</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Copy Diagnostic</source>
         <translation>診断情報をコピー</translation>
     </message>
@@ -4003,7 +4021,7 @@ White underprint area</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Order details</source>
         <translation>注文の詳細</translation>
     </message>
@@ -4293,7 +4311,12 @@ White underprint area</source>
 <context>
     <name>vestra::MainWindow</name>
     <message>
-        <location filename="../designer/shell/MainWindow.cpp" line="+92"/>
+        <location filename="../designer/shell/MainWindow.cpp" line="+73"/>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Welcome</source>
         <translation>ようこそ</translation>
     </message>
@@ -4328,7 +4351,7 @@ White underprint area</source>
         <translation>%1 はこのビルドでは使用できません。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+872"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+873"/>
         <location line="+6"/>
         <source>Filter objects</source>
         <translation>オブジェクトを絞り込み</translation>
@@ -4368,12 +4391,12 @@ White underprint area</source>
         <translation>オブジェクトの選択を解除</translation>
     </message>
     <message>
-        <location line="-688"/>
+        <location line="-689"/>
         <source>Exit Quillmark</source>
         <translation>Quillmark を終了</translation>
     </message>
     <message>
-        <location line="+697"/>
+        <location line="+698"/>
         <source>White only</source>
         <translation>白のみ</translation>
     </message>
@@ -4398,14 +4421,14 @@ White underprint area</source>
         <translation>W 白 / X 下刷り除外</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>Objects in the current label</source>
         <translation>現在のラベルのオブジェクト</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+1"/>
-        <location line="+243"/>
+        <location line="+244"/>
         <source>Hide object tools</source>
         <translation>オブジェクトツールを隠す</translation>
     </message>
@@ -4415,7 +4438,7 @@ White underprint area</source>
         <translation>(変更あり)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-439"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-440"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -5410,7 +5433,8 @@ White underprint area</source>
         <translation>ガイド(&amp;G)</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+310"/>
+        <location line="+54"/>
         <source>Objects</source>
         <translation>オブジェクト</translation>
     </message>
@@ -5421,7 +5445,7 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-660"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-661"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5930,7 +5954,7 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+521"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+522"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-2"/>
         <source>Delete</source>
         <translation>削除</translation>
@@ -6018,7 +6042,7 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+149"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+147"/>
         <source>Configure Prepress Zones</source>
         <translation>プリプレスゾーンの設定</translation>
     </message>
@@ -6029,11 +6053,12 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/shell/RecoveryCopiesDialog.cpp" line="+21"/>
+        <location line="+9"/>
         <source>Recovery Copies</source>
         <translation>復元コピー</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>Project</source>
         <translation>プロジェクト</translation>
     </message>
@@ -6049,7 +6074,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+74"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+75"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+247"/>
         <location line="+14"/>
         <location line="+6"/>
@@ -6091,7 +6116,7 @@ White underprint area</source>
         <translation>自動保存された復元コピーは見つかりませんでした。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="-412"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="-413"/>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
         <location line="+1"/>
@@ -6142,53 +6167,53 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+102"/>
+        <location line="+103"/>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+94"/>
+        <location line="-95"/>
+        <location line="+95"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
         <source>Role</source>
         <translation>ロール</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+92"/>
+        <location line="-93"/>
+        <location line="+93"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-90"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-13"/>
         <source>State</source>
         <translation>状態</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Permissions</source>
         <translation>権限</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location line="+71"/>
+        <location line="-72"/>
+        <location line="+72"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-53"/>
         <source>Notes</source>
         <translation>メモ</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-70"/>
         <source>Reset permissions from role</source>
         <translation>ロールから権限をリセット</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+23"/>
-        <location line="+131"/>
+        <location line="+133"/>
         <location line="+9"/>
         <location line="+19"/>
         <location line="+21"/>
@@ -6199,12 +6224,17 @@ White underprint area</source>
         <translation>ユーザーとロール</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-355"/>
         <source>User name is required.</source>
         <translation>ユーザー名は必須です。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
+        <source>Operator profiles</source>
+        <translation>オペレーターのプロファイル</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Active</source>
         <translation>使用中</translation>
     </message>
@@ -6246,11 +6276,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+18"/>
         <source>Audit trail</source>
         <translation>監査証跡</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-10"/>
         <source>Filter audit by operator, action or details</source>
         <translation>オペレーター、操作、詳細で監査を絞り込み</translation>
     </message>
@@ -6270,7 +6301,7 @@ White underprint area</source>
         <translation>絞り込んだ監査を保存...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -6464,10 +6495,10 @@ White underprint area</source>
     <message>
         <location line="+7"/>
         <location line="+1"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-86"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-84"/>
         <location line="+3"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
-        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+93"/>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+94"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
         <location line="+11"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
@@ -6475,31 +6506,31 @@ White underprint area</source>
         <translation>参照...</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+9"/>
+        <location line="+4"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+7"/>
         <source>Black point compensation</source>
         <translation>黒点補正</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+14"/>
-        <location line="+70"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-11"/>
-        <location line="+45"/>
+        <location line="+96"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-9"/>
+        <location line="+43"/>
         <source>Source ICC</source>
         <translation>ソース ICC</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-109"/>
         <location line="+14"/>
-        <location line="+71"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-42"/>
-        <location line="+44"/>
+        <location line="+97"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-40"/>
+        <location line="+42"/>
         <source>Destination ICC</source>
         <translation>出力先 ICC</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-96"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
         <translation>レンダリングインテント</translation>
@@ -6520,7 +6551,27 @@ White underprint area</source>
         <translation>出力先 CMYK ICC プロファイルを選択</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+24"/>
+        <source>Relative colorimetric</source>
+        <translation>相対的な色域を維持</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Perceptual</source>
+        <translation>知覚的</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absolute colorimetric</source>
+        <translation>絶対的な色域を維持</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
         <translation>ICC プロファイル (*.icc *.icm);;すべてのファイル (*)</translation>
     </message>
@@ -6689,7 +6740,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+209"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
@@ -6707,7 +6758,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-178"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 をエクスポートしました</translation>
@@ -6733,7 +6784,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Export PDF</source>
-        <translation>PDF をエクスポート</translation>
+        <translation>PDF にエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6765,7 +6816,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Export SVG</source>
-        <translation>SVG をエクスポート</translation>
+        <translation>SVG にエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6795,7 +6846,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Export TIFF/PNG</source>
-        <translation>TIFF/PNG をエクスポート</translation>
+        <translation>TIFF/PNG にエクスポート</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6821,7 +6872,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Export EPL</source>
-        <translation>EPL をエクスポート</translation>
+        <translation>EPL にエクスポート</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -6841,7 +6892,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Export ZPL</source>
-        <translation>ZPL をエクスポート</translation>
+        <translation>ZPL にエクスポート</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -6861,7 +6912,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Export TSPL</source>
-        <translation>TSPL をエクスポート</translation>
+        <translation>TSPL にエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6898,7 +6949,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Export CPCL</source>
-        <translation>CPCL をエクスポート</translation>
+        <translation>CPCL にエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6923,7 +6974,7 @@ White underprint area</source>
     <message>
         <location line="+0"/>
         <source>Export SBPL</source>
-        <translation>SBPL をエクスポート</translation>
+        <translation>SBPL にエクスポート</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6944,11 +6995,6 @@ White underprint area</source>
         <location line="+94"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 個のファイルをエクスポートしました。最初のファイル: %2</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Export cancelled: %1 was not written.</source>
-        <translation>エクスポートをキャンセルしました。%1 は書き込まれていません。</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
@@ -7082,7 +7128,7 @@ White underprint area</source>
         <translation>校正画像の形式:</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-30"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-28"/>
         <source>Soft Proof ICC</source>
         <translation>ソフトプルーフ ICC</translation>
     </message>
@@ -7100,7 +7146,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <source>Configure Soft Proof</source>
-        <translation>ソフトプルーフを設定</translation>
+        <translation>ソフトプルーフの設定</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7108,7 +7154,7 @@ White underprint area</source>
         <translation>ソフトプルーフのプレビューを有効にする</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+25"/>
         <source>Select Source ICC Profile</source>
         <translation>ソース ICC プロファイルを選択</translation>
     </message>
@@ -7275,7 +7321,7 @@ White underprint area</source>
         <translation>RIP パッケージをエクスポートできませんでした。</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+189"/>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+190"/>
         <source>Separations Preview</source>
         <translation>分版プレビュー</translation>
     </message>
@@ -7494,7 +7540,12 @@ White underprint area</source>
         <translation>メッセージ</translation>
     </message>
     <message>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-83"/>
+        <location line="+5"/>
+        <source>Issues</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-84"/>
         <source>Hotfolder Manager</source>
         <translation>ホットフォルダー管理</translation>
     </message>
@@ -7537,11 +7588,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+4"/>
         <source>Folder Status</source>
         <translation>フォルダーの状態</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Exists</source>
         <translation>存在</translation>
     </message>
@@ -7581,7 +7633,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+159"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+161"/>
         <source>Copy Diagnostic</source>
         <translation>診断情報をコピー</translation>
     </message>
@@ -7913,20 +7965,8 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: a whole number from %2 to %3</source>
-        <translation>%1: %2 から %3 までの整数</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: from %2 to %3</source>
-        <translation>%1: %2 から %3 まで</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
-%2</source>
-        <translation>移動 %1 を適用できません。次の値がないか、数値でないか、範囲外です:
-%2</translation>
+        <source>The movement has an invalid quantity or length.</source>
+        <translation>移動の数量または長さが無効です。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8109,14 +8149,14 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
-        <location line="+143"/>
+        <location line="+145"/>
         <location line="+12"/>
         <location line="+149"/>
         <source>Media Inventory</source>
         <translation>メディア在庫</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-285"/>
         <source>Prepare Workspace</source>
         <translation>ワークスペースを準備</translation>
     </message>
@@ -8138,12 +8178,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+232"/>
+        <location line="+234"/>
         <source>Sync SQLite</source>
         <translation>SQLite を同期</translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-219"/>
         <source>Media Profiles</source>
         <translation>メディアプロファイル</translation>
     </message>
@@ -8163,7 +8203,7 @@ White underprint area</source>
         <translation>アラート</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>Select Inventory Workspace</source>
         <translation>在庫ワークスペースを選択</translation>
     </message>
@@ -8247,12 +8287,12 @@ White underprint area</source>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-These files could not be read; their rows hold empty values:
-%2</source>
+%2 synced, %3 skipped:
+%4</source>
         <translation>在庫データベースを同期しました:
 %1
-次のファイルを読み込めません。その行の値は空です:
-%2</translation>
+同期 %2 件、スキップ %3 件:
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8799,12 +8839,12 @@ These files could not be read; their rows hold empty values:
 %1</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-122"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-124"/>
         <source>Production queue audit failed.</source>
         <translation>生産キューの監査に失敗しました。</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <location line="+206"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
@@ -9949,11 +9989,6 @@ These files could not be read; their rows hold empty values:
         <translation>生産ジョブチケットを書き込めませんでした:
 %1</translation>
     </message>
-    <message>
-        <location filename="../designer/frontends/ExportProgress.cpp" line="+64"/>
-        <source>Exporting page %1 of %2…</source>
-        <translation>ページ %1 / %2 をエクスポートしています…</translation>
-    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -9971,7 +10006,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::ManualOrderForm</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-303"/>
         <source>Create Manual E-commerce Order</source>
         <translation>EC の手動注文を作成</translation>
     </message>
@@ -10084,12 +10119,12 @@ These files could not be read; their rows hold empty values:
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location filename="../designer/views/MergeView.cpp" line="+141"/>
+        <location filename="../designer/views/MergeView.cpp" line="-7"/>
         <source>Merge</source>
         <translation>差し込み</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+85"/>
         <location line="+239"/>
         <source>No record preview available.</source>
@@ -10118,11 +10153,12 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+64"/>
+        <location line="+17"/>
         <source>Fields</source>
         <translation>フィールド</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-13"/>
         <source>Load a merge source to inspect fields.</source>
         <translation>フィールドを確認するには差し込みソースを読み込んでください。</translation>
     </message>
@@ -10132,7 +10168,7 @@ These files could not be read; their rows hold empty values:
         <translation>フィールドまたは現在の値で絞り込み</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Copy ${Field}</source>
         <translation>${Field} をコピー</translation>
     </message>
@@ -10179,7 +10215,7 @@ These files could not be read; their rows hold empty values:
     <message>
         <location line="+1"/>
         <source>Replace the selected text or barcode object content with the selected merge field.</source>
-        <translation>選択したテキストまたはバーコードオブジェクトの内容を、選択した差し込みフィールドで置き換えます。</translation>
+        <translation>選択したテキストまたはバーコードオブジェクトの内容を、選択した差し込みフィールドで置き換え</translation>
     </message>
     <message>
         <location line="+146"/>
@@ -11090,12 +11126,12 @@ These files could not be read; their rows hold empty values:
     <name>vestra::PluginManagerDialog</name>
     <message>
         <location filename="../designer/frontends/PluginManagerDialog.cpp" line="+98"/>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Plugin Manager</source>
         <translation>プラグインマネージャー</translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-407"/>
         <source>Install Plugin…</source>
         <translation>プラグインをインストール…</translation>
     </message>
@@ -11116,6 +11152,11 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+7"/>
+        <source>Plugins</source>
+        <translation>プラグイン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>State</source>
         <translation>状態</translation>
     </message>
@@ -11447,7 +11488,7 @@ These files could not be read; their rows hold empty values:
         <location filename="../designer/frontends/PrinterCalibrationDialog.cpp" line="+46"/>
         <location line="+303"/>
         <source>Printer Calibration</source>
-        <translation>プリンターキャリブレーション</translation>
+        <translation>プリンターのキャリブレーション</translation>
     </message>
     <message>
         <location line="-296"/>
@@ -11642,7 +11683,7 @@ These files could not be read; their rows hold empty values:
     <name>vestra::ProofApprovalDialog</name>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+8"/>
-        <location line="+168"/>
+        <location line="+169"/>
         <location line="+3"/>
         <location line="+47"/>
         <location line="+3"/>
@@ -11650,7 +11691,7 @@ These files could not be read; their rows hold empty values:
         <translation>校正承認</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-221"/>
         <source>Workspace</source>
         <translation>ワークスペース</translation>
     </message>
@@ -11670,7 +11711,7 @@ These files could not be read; their rows hold empty values:
         <translation>校正フォルダーを開く</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Refresh</source>
         <translation>更新</translation>
     </message>
@@ -11723,7 +11764,7 @@ These files could not be read; their rows hold empty values:
         <translation>アセットを開く</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Copy Diagnostic</source>
         <translation>診断情報をコピー</translation>
     </message>
@@ -11766,6 +11807,11 @@ These files could not be read; their rows hold empty values:
         <location line="+0"/>
         <source>File</source>
         <translation>ファイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proofs</source>
+        <translation>校正</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11893,7 +11939,12 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+87"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+72"/>
+        <source>Products</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+94"/>
         <source>List View</source>
         <translation>リスト表示</translation>
@@ -11923,12 +11974,17 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::SeparationPreviewDialog</name>
     <message>
-        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-149"/>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-150"/>
         <source>Separations Preview</source>
         <translation>分版プレビュー</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+5"/>
+        <source>Separations</source>
+        <translation>分版</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Refresh</source>
         <translation>更新</translation>
     </message>
@@ -12238,11 +12294,12 @@ These files could not be read; their rows hold empty values:
     <name>vestra::VariablesView</name>
     <message>
         <location filename="../designer/views/VariablesView.cpp" line="+34"/>
+        <location line="+3"/>
         <source>Variables</source>
         <translation>変数</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -12393,12 +12450,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+307"/>
-        <source>Too large to show or print</source>
-        <translation>大きすぎて表示・印刷不可</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../model/ModelImageObject.cpp" line="+308"/>
         <source>No image</source>
         <translation>画像なし</translation>
     </message>

@@ -396,6 +396,7 @@
     </message>
     <message>
         <location/>
+        <location filename="../designer/views/MergeView.cpp" line="+148"/>
         <source>Records</source>
         <translation>记录</translation>
     </message>
@@ -983,7 +984,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+312"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+313"/>
         <source>yes</source>
         <translation>是</translation>
     </message>
@@ -1114,7 +1115,7 @@
         <translation>未检测到跟踪的差异。</translation>
     </message>
     <message>
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-275"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="-276"/>
         <source>Project Version Snapshot</source>
         <translation>项目版本快照</translation>
     </message>
@@ -1135,12 +1136,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+194"/>
+        <location line="+195"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-193"/>
         <source>Copy JSON</source>
         <translation>复制 JSON</translation>
     </message>
@@ -1171,13 +1172,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+190"/>
+        <location line="+191"/>
         <location line="+131"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="-299"/>
+        <location line="-300"/>
         <source>Project version snapshot copied</source>
         <translation>已复制项目版本快照</translation>
     </message>
@@ -1265,7 +1266,7 @@
         <translation>所选文件不是 ORVO 项目版本快照。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Created</source>
         <translation>创建时间</translation>
     </message>
@@ -1548,7 +1549,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+24"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+25"/>
         <source>Folder</source>
         <translation>文件夹</translation>
     </message>
@@ -2076,15 +2077,15 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+673"/>
+        <location line="+674"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
         <source>Template &amp; Asset Library</source>
-        <translation>模板和素材库</translation>
+        <translation>模板与素材库</translation>
     </message>
     <message>
-        <location line="-718"/>
+        <location line="-719"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>搜索模板、素材、行业、功能...</translation>
     </message>
@@ -2095,11 +2096,12 @@ Required permission: %3</source>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+2"/>
         <source>Catalog</source>
         <translation>目录</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>Type</source>
         <translation>类型</translation>
     </message>
@@ -2109,7 +2111,7 @@ Required permission: %3</source>
         <translation>行业</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Details</source>
         <translation>详细信息</translation>
     </message>
@@ -2167,12 +2169,12 @@ Required permission: %3</source>
         <translation>本地</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+111"/>
         <source>Reusable object</source>
         <translation>可复用对象</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location filename="../designer/library/LibraryDialog.cpp" line="+103"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -2602,9 +2604,19 @@ Required permission: %3</source>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <location filename="../designer/library/LibraryLogic.cpp" line="+146"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="-2"/>
+        <source>Pictogram</source>
+        <translation>图示标志</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout block</source>
+        <translation>版式块</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Template &amp; Asset Library catalog was not found in the plugin folders.</source>
-        <translation>在插件文件夹中未找到模板和素材库目录。</translation>
+        <translation>在插件文件夹中未找到模板与素材库目录。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3370,7 +3382,7 @@ White underprint area</source>
     <name>vestra::AutomationDialog</name>
     <message>
         <location filename="../designer/frontends/AutomationDialog.cpp" line="+97"/>
-        <location line="+199"/>
+        <location line="+200"/>
         <location line="+22"/>
         <location line="+25"/>
         <location line="+21"/>
@@ -3379,7 +3391,7 @@ White underprint area</source>
         <translation>自动化</translation>
     </message>
     <message>
-        <location line="-323"/>
+        <location line="-324"/>
         <source>Automation plugin</source>
         <translation>自动化插件</translation>
     </message>
@@ -3420,19 +3432,19 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+251"/>
+        <location line="+252"/>
         <location line="+6"/>
         <source>Label Server</source>
         <translation>标签服务器</translation>
     </message>
     <message>
-        <location line="-255"/>
-        <location line="+111"/>
+        <location line="-256"/>
+        <location line="+112"/>
         <source>Stopped</source>
         <translation>已停止</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-110"/>
         <source>Start Server</source>
         <translation>启动服务器</translation>
     </message>
@@ -3448,16 +3460,17 @@ White underprint area</source>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+6"/>
         <source>Pending jobs</source>
         <translation>待处理作业</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Scan for Jobs</source>
         <translation>扫描作业</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Run Selected</source>
         <translation>运行所选</translation>
     </message>
@@ -3891,14 +3904,14 @@ White underprint area</source>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message>
         <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+107"/>
-        <location line="+197"/>
+        <location line="+198"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>E-commerce Connectors</source>
         <translation>电子商务连接器</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-206"/>
         <source>Workspace</source>
         <translation>工作区</translation>
     </message>
@@ -3918,7 +3931,12 @@ White underprint area</source>
         <translation>打开电子商务文件夹</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Orders</source>
+        <translation>订单</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
@@ -3958,7 +3976,7 @@ White underprint area</source>
         <translation>转至生产</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Copy Diagnostic</source>
         <translation>复制诊断信息</translation>
     </message>
@@ -4003,7 +4021,7 @@ White underprint area</source>
         <translation>文件</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Order details</source>
         <translation>订单详细信息</translation>
     </message>
@@ -4293,7 +4311,12 @@ White underprint area</source>
 <context>
     <name>vestra::MainWindow</name>
     <message>
-        <location filename="../designer/shell/MainWindow.cpp" line="+92"/>
+        <location filename="../designer/shell/MainWindow.cpp" line="+73"/>
+        <source>Pages</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Welcome</source>
         <translation>欢迎</translation>
     </message>
@@ -4328,7 +4351,7 @@ White underprint area</source>
         <translation>%1 在此版本中不可用。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+872"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+873"/>
         <location line="+6"/>
         <source>Filter objects</source>
         <translation>筛选对象</translation>
@@ -4368,19 +4391,19 @@ White underprint area</source>
         <translation>清除对象选择</translation>
     </message>
     <message>
-        <location line="-688"/>
+        <location line="-689"/>
         <source>Exit Quillmark</source>
         <translation>退出 Quillmark</translation>
     </message>
     <message>
-        <location line="+697"/>
+        <location line="+698"/>
         <source>White only</source>
         <translation>仅白墨</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show objects that contribute white ink or cut generated underprint</source>
-        <translation>显示提供白墨或裁切生成底印的对象</translation>
+        <translation>显示提供白墨或从生成的底印中挖空的对象</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4398,14 +4421,14 @@ White underprint area</source>
         <translation>W 白墨 / X 底印排除</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>Objects in the current label</source>
         <translation>当前标签中的对象</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+1"/>
-        <location line="+243"/>
+        <location line="+244"/>
         <source>Hide object tools</source>
         <translation>隐藏对象工具</translation>
     </message>
@@ -4415,7 +4438,7 @@ White underprint area</source>
         <translation>（已修改）</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-439"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-440"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
@@ -5410,7 +5433,8 @@ White underprint area</source>
         <translation>参考线(&amp;G)</translation>
     </message>
     <message>
-        <location line="+363"/>
+        <location line="+310"/>
+        <location line="+54"/>
         <source>Objects</source>
         <translation>对象</translation>
     </message>
@@ -5421,7 +5445,7 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-660"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-661"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5930,7 +5954,7 @@ White underprint area</source>
     <message>
         <location line="+6"/>
         <location line="+2"/>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+521"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="+522"/>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-2"/>
         <source>Delete</source>
         <translation>删除</translation>
@@ -6018,7 +6042,7 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+149"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+147"/>
         <source>Configure Prepress Zones</source>
         <translation>配置印前区域</translation>
     </message>
@@ -6029,11 +6053,12 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/shell/RecoveryCopiesDialog.cpp" line="+21"/>
+        <location line="+9"/>
         <source>Recovery Copies</source>
         <translation>恢复副本</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>Project</source>
         <translation>项目</translation>
     </message>
@@ -6049,7 +6074,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+74"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+75"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+247"/>
         <location line="+14"/>
         <location line="+6"/>
@@ -6091,7 +6116,7 @@ White underprint area</source>
         <translation>未找到自动保存的恢复副本。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/UsersRolesDialog.cpp" line="-412"/>
+        <location filename="../designer/shell/UsersRolesDialog.cpp" line="-413"/>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
         <location line="+1"/>
@@ -6142,53 +6167,53 @@ White underprint area</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+102"/>
+        <location line="+103"/>
         <location filename="../designer/production/InventoryFormDialogs.cpp" line="+74"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+66"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+94"/>
+        <location line="-95"/>
+        <location line="+95"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
         <source>Role</source>
         <translation>角色</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+92"/>
+        <location line="-93"/>
+        <location line="+93"/>
         <source>Enabled</source>
         <translation>已启用</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-90"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-13"/>
         <source>State</source>
         <translation>状态</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Permissions</source>
         <translation>权限</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location line="+71"/>
+        <location line="-72"/>
+        <location line="+72"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-53"/>
         <source>Notes</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-70"/>
         <source>Reset permissions from role</source>
         <translation>按角色重置权限</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+23"/>
-        <location line="+131"/>
+        <location line="+133"/>
         <location line="+9"/>
         <location line="+19"/>
         <location line="+21"/>
@@ -6199,12 +6224,17 @@ White underprint area</source>
         <translation>用户和角色</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-355"/>
         <source>User name is required.</source>
         <translation>用户名为必填项。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
+        <source>Operator profiles</source>
+        <translation>操作员配置文件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Active</source>
         <translation>当前</translation>
     </message>
@@ -6246,11 +6276,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+18"/>
         <source>Audit trail</source>
         <translation>审核记录</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-10"/>
         <source>Filter audit by operator, action or details</source>
         <translation>按操作员、操作或详细信息筛选审核记录</translation>
     </message>
@@ -6270,7 +6301,7 @@ White underprint area</source>
         <translation>保存筛选后的审核记录...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Timestamp</source>
         <translation>时间戳</translation>
     </message>
@@ -6464,10 +6495,10 @@ White underprint area</source>
     <message>
         <location line="+7"/>
         <location line="+1"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-86"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-84"/>
         <location line="+3"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
-        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+93"/>
+        <location filename="../designer/production/MediaInventoryDialog.cpp" line="+94"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
         <location line="+11"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
@@ -6475,31 +6506,31 @@ White underprint area</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+9"/>
+        <location line="+4"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+7"/>
         <source>Black point compensation</source>
         <translation>黑场补偿</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+14"/>
-        <location line="+70"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-11"/>
-        <location line="+45"/>
+        <location line="+96"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-9"/>
+        <location line="+43"/>
         <source>Source ICC</source>
         <translation>源 ICC</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-109"/>
         <location line="+14"/>
-        <location line="+71"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-42"/>
-        <location line="+44"/>
+        <location line="+97"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-40"/>
+        <location line="+42"/>
         <source>Destination ICC</source>
         <translation>目标 ICC</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-96"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
         <translation>渲染意图</translation>
@@ -6520,7 +6551,27 @@ White underprint area</source>
         <translation>选择目标 CMYK ICC 配置文件</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+24"/>
+        <source>Relative colorimetric</source>
+        <translation>相对比色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Perceptual</source>
+        <translation>可感知</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absolute colorimetric</source>
+        <translation>绝对比色</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
         <translation>ICC 配置文件 (*.icc *.icm);;所有文件 (*)</translation>
     </message>
@@ -6689,7 +6740,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+209"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
         <source>No label document is available to export.</source>
@@ -6707,7 +6758,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-178"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>已导出 %1</translation>
@@ -6946,11 +6997,6 @@ White underprint area</source>
         <translation>已导出 %1 个文件，第一个为 %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Export cancelled: %1 was not written.</source>
-        <translation>已取消导出：未写入 %1。</translation>
-    </message>
-    <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
         <source>Import PDF</source>
         <translation>导入 PDF</translation>
@@ -7082,7 +7128,7 @@ White underprint area</source>
         <translation>校样图像格式：</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-30"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-28"/>
         <source>Soft Proof ICC</source>
         <translation>软打样 ICC</translation>
     </message>
@@ -7108,7 +7154,7 @@ White underprint area</source>
         <translation>启用软打样预览</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+25"/>
         <source>Select Source ICC Profile</source>
         <translation>选择源 ICC 配置文件</translation>
     </message>
@@ -7275,7 +7321,7 @@ White underprint area</source>
         <translation>无法导出 RIP 包。</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+189"/>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+190"/>
         <source>Separations Preview</source>
         <translation>分色预览</translation>
     </message>
@@ -7494,7 +7540,12 @@ White underprint area</source>
         <translation>消息</translation>
     </message>
     <message>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-83"/>
+        <location line="+5"/>
+        <source>Issues</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-84"/>
         <source>Hotfolder Manager</source>
         <translation>热文件夹管理器</translation>
     </message>
@@ -7537,11 +7588,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+4"/>
         <source>Folder Status</source>
         <translation>文件夹状态</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Exists</source>
         <translation>存在</translation>
     </message>
@@ -7581,7 +7633,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+159"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+161"/>
         <source>Copy Diagnostic</source>
         <translation>复制诊断信息</translation>
     </message>
@@ -7913,20 +7965,8 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: a whole number from %2 to %3</source>
-        <translation>%1：%2 到 %3 之间的整数</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1: from %2 to %3</source>
-        <translation>%1：%2 到 %3</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
-%2</source>
-        <translation>无法应用变动 %1。以下值缺失、不是数字或超出其范围：
-%2</translation>
+        <source>The movement has an invalid quantity or length.</source>
+        <translation>变动的数量或长度无效。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8109,14 +8149,14 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
-        <location line="+143"/>
+        <location line="+145"/>
         <location line="+12"/>
         <location line="+149"/>
         <source>Media Inventory</source>
         <translation>介质库存</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-285"/>
         <source>Prepare Workspace</source>
         <translation>准备工作区</translation>
     </message>
@@ -8138,12 +8178,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+232"/>
+        <location line="+234"/>
         <source>Sync SQLite</source>
         <translation>同步 SQLite</translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-219"/>
         <source>Media Profiles</source>
         <translation>介质配置文件</translation>
     </message>
@@ -8163,7 +8203,7 @@ White underprint area</source>
         <translation>警报</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>Select Inventory Workspace</source>
         <translation>选择库存工作区</translation>
     </message>
@@ -8247,12 +8287,12 @@ White underprint area</source>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-These files could not be read; their rows hold empty values:
-%2</source>
+%2 synced, %3 skipped:
+%4</source>
         <translation>已同步库存数据库：
 %1
-无法读取以下文件；其行中的值为空：
-%2</translation>
+已同步 %2，已跳过 %3：
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8799,12 +8839,12 @@ These files could not be read; their rows hold empty values:
 %1</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-122"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-124"/>
         <source>Production queue audit failed.</source>
         <translation>生产队列审核失败。</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <location line="+206"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
@@ -9724,7 +9764,7 @@ These files could not be read; their rows hold empty values:
     <message>
         <location line="+1"/>
         <source>missing - create one from Template &amp; Asset Library</source>
-        <translation>缺失 - 请从模板和素材库创建</translation>
+        <translation>缺失 - 请从模板与素材库创建</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9949,11 +9989,6 @@ These files could not be read; their rows hold empty values:
         <translation>无法写入生产工单：
 %1</translation>
     </message>
-    <message>
-        <location filename="../designer/frontends/ExportProgress.cpp" line="+64"/>
-        <source>Exporting page %1 of %2…</source>
-        <translation>正在导出第 %1 页，共 %2 页…</translation>
-    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -9971,7 +10006,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::ManualOrderForm</name>
     <message>
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-302"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="-303"/>
         <source>Create Manual E-commerce Order</source>
         <translation>创建手动电子商务订单</translation>
     </message>
@@ -10084,12 +10119,12 @@ These files could not be read; their rows hold empty values:
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location filename="../designer/views/MergeView.cpp" line="+141"/>
+        <location filename="../designer/views/MergeView.cpp" line="-7"/>
         <source>Merge</source>
         <translation>数据合并</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+85"/>
         <location line="+239"/>
         <source>No record preview available.</source>
@@ -10118,11 +10153,12 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+64"/>
+        <location line="+17"/>
         <source>Fields</source>
         <translation>字段</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-13"/>
         <source>Load a merge source to inspect fields.</source>
         <translation>请加载数据合并源以查看字段。</translation>
     </message>
@@ -10132,7 +10168,7 @@ These files could not be read; their rows hold empty values:
         <translation>筛选字段或当前值</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Copy ${Field}</source>
         <translation>复制 ${Field}</translation>
     </message>
@@ -10736,7 +10772,7 @@ These files could not be read; their rows hold empty values:
     <message>
         <location line="+2"/>
         <source>This object only cuts generated underprint; it does not add white ink.</source>
-        <translation>此对象仅裁切生成的底印，不添加白墨。</translation>
+        <translation>此对象仅从生成的底印中挖空，不添加白墨。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10875,7 +10911,7 @@ These files could not be read; their rows hold empty values:
     <message>
         <location line="+2"/>
         <source>cuts generated underprint</source>
-        <translation>裁切生成的底印</translation>
+        <translation>从生成的底印中挖空</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11090,12 +11126,12 @@ These files could not be read; their rows hold empty values:
     <name>vestra::PluginManagerDialog</name>
     <message>
         <location filename="../designer/frontends/PluginManagerDialog.cpp" line="+98"/>
-        <location line="+410"/>
+        <location line="+411"/>
         <source>Plugin Manager</source>
         <translation>插件管理器</translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-407"/>
         <source>Install Plugin…</source>
         <translation>安装插件…</translation>
     </message>
@@ -11116,6 +11152,11 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+7"/>
+        <source>Plugins</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>State</source>
         <translation>状态</translation>
     </message>
@@ -11642,7 +11683,7 @@ These files could not be read; their rows hold empty values:
     <name>vestra::ProofApprovalDialog</name>
     <message>
         <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+8"/>
-        <location line="+168"/>
+        <location line="+169"/>
         <location line="+3"/>
         <location line="+47"/>
         <location line="+3"/>
@@ -11650,7 +11691,7 @@ These files could not be read; their rows hold empty values:
         <translation>校样审批</translation>
     </message>
     <message>
-        <location line="-220"/>
+        <location line="-221"/>
         <source>Workspace</source>
         <translation>工作区</translation>
     </message>
@@ -11670,7 +11711,7 @@ These files could not be read; their rows hold empty values:
         <translation>打开校样文件夹</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
@@ -11723,7 +11764,7 @@ These files could not be read; their rows hold empty values:
         <translation>打开素材</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>Copy Diagnostic</source>
         <translation>复制诊断信息</translation>
     </message>
@@ -11766,6 +11807,11 @@ These files could not be read; their rows hold empty values:
         <location line="+0"/>
         <source>File</source>
         <translation>文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proofs</source>
+        <translation>校样</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11893,7 +11939,12 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+87"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+72"/>
+        <source>Products</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+94"/>
         <source>List View</source>
         <translation>列表视图</translation>
@@ -11923,12 +11974,17 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::SeparationPreviewDialog</name>
     <message>
-        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-149"/>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="-150"/>
         <source>Separations Preview</source>
         <translation>分色预览</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+5"/>
+        <source>Separations</source>
+        <translation>分色</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
@@ -12238,11 +12294,12 @@ These files could not be read; their rows hold empty values:
     <name>vestra::VariablesView</name>
     <message>
         <location filename="../designer/views/VariablesView.cpp" line="+34"/>
+        <location line="+3"/>
         <source>Variables</source>
         <translation>变量</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -12393,12 +12450,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+307"/>
-        <source>Too large to show or print</source>
-        <translation>太大，无法显示或打印</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../model/ModelImageObject.cpp" line="+308"/>
         <source>No image</source>
         <translation>无图像</translation>
     </message>

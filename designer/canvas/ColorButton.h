@@ -33,6 +33,10 @@ public:
     void setKeys(const merge::Merge *merge, const model::Variables &variables);
 
     ColorPaletteDialog *paletteDialog() const { return mDialog; }
+    // The colour as a screen reader reads it: "#RRGGBB", the spot colour's
+    // name, "${field}", or the default's caption ("No line") when that is
+    // transparent.
+    QString colorText() const;
 
 signals:
     void colorChanged();
@@ -47,6 +51,7 @@ private:
     void showColorNode(const model::ColorNode &colorNode);
 
     QColor mDefaultColor;
+    QString mDefaultLabel;
     model::ColorNode mColorNode;
     ColorPaletteDialog *mDialog = nullptr;
 };

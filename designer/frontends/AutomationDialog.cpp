@@ -143,6 +143,7 @@ AutomationDialog::AutomationDialog(PluginManager *pluginManager, QWidget *parent
     mScanButton->setObjectName(QStringLiteral("scanButton"));
     mJobList = new QListWidget(jobsGroup);
     mJobList->setObjectName(QStringLiteral("jobList"));
+    mJobList->setAccessibleName(tr("Pending jobs"));
     mJobList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     mRunSelectedButton = new QPushButton(tr("Run Selected"), jobsGroup);
     mRunSelectedButton->setObjectName(QStringLiteral("runSelectedButton"));

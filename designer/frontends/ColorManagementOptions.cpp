@@ -69,10 +69,8 @@ ColorManagementDialog::ColorManagementDialog(QWidget *parent, const QMap<QString
     mSourceBrowse = new QPushButton(FrontendText::tr("Browse..."));
     mDestinationBrowse = new QPushButton(FrontendText::tr("Browse..."));
     mIntent = new QComboBox;
-    mIntent->addItems(model::ColorManagement::supportedRenderingIntents());
-    const QString intent = options.contains(IntentKey) ? options.value(IntentKey).toString()
-                                                       : model::Settings::softProofRenderingIntent();
-    mIntent->setCurrentIndex(qMax(0, mIntent->findText(intent, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    fillRenderingIntents(mIntent, options.contains(IntentKey) ? options.value(IntentKey).toString()
+                                                              : model::Settings::softProofRenderingIntent());
     mBlackPoint = new QCheckBox(FrontendText::tr("Black point compensation"));
     mBlackPoint->setChecked(options.contains(BlackPointKey) ? options.value(BlackPointKey).toBool()
                                                             : model::Settings::softProofBlackPointCompensation());
@@ -137,9 +135,35 @@ ColorManagementAnswers ColorManagementDialog::answers() const
     answers.management = mManagement->isChecked();
     answers.sourcePath = mSource->text();
     answers.destinationPath = mDestination->text();
-    answers.renderingIntent = mIntent->currentText();
+    answers.renderingIntent = mIntent->currentData().toString();
     answers.blackPointCompensation = mBlackPoint->isChecked();
     return answers;
+}
+
+QString renderingIntentText(const QString &intent)
+{
+    static const struct
+    {
+        const char *id;
+        const char *text;
+    } names[] = {
+        {"relative-colorimetric", QT_TRANSLATE_NOOP("vestra::MainWindow", "Relative colorimetric")},
+        {"perceptual", QT_TRANSLATE_NOOP("vestra::MainWindow", "Perceptual")},
+        {"saturation", QT_TRANSLATE_NOOP("vestra::MainWindow", "Saturation")},
+        {"absolute-colorimetric", QT_TRANSLATE_NOOP("vestra::MainWindow", "Absolute colorimetric")},
+    };
+    for (const auto &name : names)
+        if (intent == QLatin1String(name.id))
+            return frontendTr(name.text);
+    return intent;
+}
+
+void fillRenderingIntents(QComboBox *box, const QString &current)
+{
+    box->clear();
+    for (const QString &intent : model::ColorManagement::supportedRenderingIntents())
+        box->addItem(renderingIntentText(intent), intent);
+    box->setCurrentIndex(qMax(0, box->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive)));
 }
 
 void prepareColorManagementOptions(QMap<QString, QVariant> &options)

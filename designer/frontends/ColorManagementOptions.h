@@ -66,6 +66,15 @@ bool applyColorManagementAnswers(QWidget *parent, const ColorManagementAnswers &
 // Runs the dialog for `options`; false when cancelled or a profile is rejected.
 bool configureColorManagementOptions(QWidget *parent, QMap<QString, QVariant> &options);
 
+// The rendering intent's name in the interface language ("relative-colorimetric"
+// gives "Relative colorimetric"); an id it does not know as it is.
+QString renderingIntentText(const QString &intent);
+
+// Fills the box with the supported intents, shown by name, each carrying its
+// id as item data, and makes `current` (exact id) the current one, else the
+// first.
+void fillRenderingIntents(QComboBox *box, const QString &current);
+
 // An ICC profile chooser starting in the home folder; empty when cancelled.
 QString selectIccProfile(QWidget *parent, const QString &caption);
 

@@ -110,6 +110,7 @@ PluginManagerDialog::PluginManagerDialog(QWidget *parent, const QStringList &sea
     top->addStretch();
 
     mTable = new QTableWidget(0, 9, this);
+    mTable->setAccessibleName(tr("Plugins"));
     mTable->setHorizontalHeaderLabels({tr("State"), tr("Plugin"), tr("Type"), tr("Version"), tr("Vendor"),
                                        tr("Capabilities"), tr("Dependencies"), tr("Path"), tr("Actions")});
     mTable->horizontalHeader()->setStretchLastSection(true);

@@ -67,9 +67,7 @@ SoftProofDialog::SoftProofDialog(QWidget *parent) : QDialog(parent)
     form->addRow(FrontendText::tr("Destination ICC"), pathRow(this, mDestination, mDestinationBrowse));
 
     mIntent = new QComboBox(this);
-    mIntent->addItems(model::ColorManagement::supportedRenderingIntents());
-    const int intent = mIntent->findText(model::Settings::softProofRenderingIntent(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    mIntent->setCurrentIndex(intent < 0 ? 0 : intent);
+    fillRenderingIntents(mIntent, model::Settings::softProofRenderingIntent());
     form->addRow(FrontendText::tr("Rendering intent"), mIntent);
 
     mBlackPoint = new QCheckBox(FrontendText::tr("Black point compensation"), this);
@@ -99,7 +97,7 @@ SoftProofAnswers SoftProofDialog::answers() const
     answers.enabled = mEnabled->isChecked();
     answers.sourcePath = mSource->text().trimmed();
     answers.destinationPath = mDestination->text().trimmed();
-    answers.renderingIntent = mIntent->currentText();
+    answers.renderingIntent = mIntent->currentData().toString();
     answers.blackPointCompensation = mBlackPoint->isChecked();
     return answers;
 }

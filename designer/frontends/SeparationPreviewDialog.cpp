@@ -43,6 +43,7 @@ SeparationPreviewDialog::SeparationPreviewDialog(model::Model *document, QWidget
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
     mLayerList = new QListWidget(this);
+    mLayerList->setAccessibleName(tr("Separations"));
     mLayerList->setMinimumWidth(280);
     mLayerList->setUniformItemSizes(true);
     row->addWidget(mLayerList, 0);

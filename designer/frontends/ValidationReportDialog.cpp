@@ -189,6 +189,7 @@ void showValidationReportDialog(QWidget *mainWindow, const QString &title,
         headers << FrontendText::tr("Details");
     auto *table = new QTableWidget(int(report.issues.size()), int(headers.size()), &dialog);
     table->setObjectName(QStringLiteral("issueTable"));
+    table->setAccessibleName(FrontendText::tr("Issues"));
     table->setHorizontalHeaderLabels(headers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -129,6 +129,7 @@ LibraryDialog::LibraryDialog(DesignerContext *context, const QString &catalogPat
     mTree->setColumnCount(3);
     mTree->setHeaderLabels({LibraryText::tr("Catalog"), LibraryText::tr("Type"), LibraryText::tr("Industry")});
     mTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    mTree->setAccessibleName(LibraryText::tr("Catalog"));
     area->addWidget(mTree, 2);
     auto *panel = new QVBoxLayout();
     panel->setContentsMargins(0, 0, 0, 0);
@@ -202,7 +203,7 @@ LibraryDialog::LibraryDialog(DesignerContext *context, const QString &catalogPat
             addLibraryEntry(packRow,
                             assetName.isString() ? assetName.toString()
                                                  : jsonString(asset, QStringLiteral("id")),
-                            type.isString() ? type.toString() : LibraryText::tr("Asset"), QString(),
+                            type.isString() ? assetTypeText(type.toString()) : LibraryText::tr("Asset"), QString(),
                             asset);
         }
     }
@@ -297,7 +298,7 @@ void LibraryDialog::reloadLocalReusableObjects()
     if (!refused.isEmpty())
         showStatus(refused);
     // One file at a time: payloads are large, and each row keeps its own text.
-    const QString typeText = LibraryText::tr("Reusable object");
+    const QString typeText = assetTypeText(QStringLiteral("reusable-object"));
     const QString industryText = LibraryText::tr("Local");
     visitLocalAssets(folder, [&](LocalAsset &asset) {
         addEntryRow(mLocalGroup, asset.displayName, typeText, industryText, asset.storedText);

@@ -99,6 +99,23 @@ QString libraryTr(const char *text)
     return QCoreApplication::translate("TemplateAssetLibrary", text);
 }
 
+QString assetTypeText(const QString &type)
+{
+    static const struct
+    {
+        const char *id;
+        const char *text;
+    } known[] = {
+        {"pictogram", QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Pictogram")},
+        {"layout-block", QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Layout block")},
+        {"reusable-object", QT_TRANSLATE_NOOP("TemplateAssetLibrary", "Reusable object")},
+    };
+    for (const auto &kind : known)
+        if (type == QLatin1String(kind.id))
+            return libraryTr(kind.text);
+    return type;
+}
+
 bool readBoundedFile(const QString &path, qint64 maxBytes, QByteArray *bytes)
 {
     QByteArray data;

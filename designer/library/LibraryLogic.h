@@ -40,6 +40,10 @@ struct LibraryText
 // Translates a text of the library.
 QString libraryTr(const char *text);
 
+// The "Type" column's word for an asset's "type": the kinds the library
+// knows in the interface language, any other kind as the catalog names it.
+QString assetTypeText(const QString &type);
+
 // Files read as data are regular files no larger than these.
 constexpr qint64 kMaxCatalogBytes = 64LL * 1024 * 1024;
 constexpr qint64 kMaxAssetBytes = 64LL * 1024 * 1024;

@@ -272,6 +272,7 @@ SnapshotHistoryDialog::SnapshotHistoryDialog(ProjectSnapshotDialog *snapshotDial
     mFolderLabel->setTextFormat(Qt::PlainText);
     layout->addWidget(mFolderLabel);
     mTable = new QTableWidget(0, 7, this);
+    mTable->setAccessibleName(windowTitle());
     mTable->setHorizontalHeaderLabels(
         {SnapshotText::tr("Created"), SnapshotText::tr("Document"), SnapshotText::tr("Objects"), SnapshotText::tr("Spots"),
          SnapshotText::tr("Modified"), SnapshotText::tr("Archive"), SnapshotText::tr("File")});

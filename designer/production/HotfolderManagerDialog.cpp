@@ -71,6 +71,7 @@ HotfolderManagerDialog::HotfolderManagerDialog(QWidget *parent, const FolderProb
 
     table = new QTableWidget(0, 6);
     table->setObjectName(QStringLiteral("folderStatus"));
+    table->setAccessibleName(ProductionText::tr("Folder Status"));
     table->setHorizontalHeaderLabels({ProductionText::tr("Role"), ProductionText::tr("Path"), ProductionText::tr("Exists"),
                                       ProductionText::tr("Writable"), ProductionText::tr("Files"), ProductionText::tr("Status")});
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -5,6 +5,7 @@
 #include "production/InventoryFormDialogs.h"
 #include "production/InventoryText.h"
 #include "production/ProductionWorkspace.h"
+#include "services/AccessKey.h"
 #include "services/Opener.h"
 #include "services/Prompter.h"
 #include "services/ScreenFit.h"
@@ -153,6 +154,8 @@ QTableView *MediaInventoryDialog::addTable(const QString &caption, const QString
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
     label->setBuddy(view);
+    // A table is named by its own name only, not by a buddy label.
+    view->setAccessibleName(withoutAccessKey(caption));
     auto *layout = static_cast<QVBoxLayout *>(this->layout());
     layout->addWidget(label);
     layout->addWidget(view, 1);

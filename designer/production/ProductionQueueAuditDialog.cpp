@@ -53,6 +53,8 @@ QLabel *heading(const char *text, QWidget *buddy)
 {
     auto *label = new QLabel(queueAuditTr(text), buddy->parentWidget());
     label->setBuddy(buddy);
+    // A table is named by its own name only, not by a buddy label.
+    buddy->setAccessibleName(label->text());
     return label;
 }
 

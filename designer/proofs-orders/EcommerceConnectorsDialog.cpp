@@ -159,6 +159,7 @@ RecordWorkspaceDialog::Texts EcommerceConnectorsDialog::texts()
     t.copyDiagnostic = tr("Copy Diagnostic");
     t.columns = QStringList{tr("Queue"), tr("Order ID"), tr("Source"), tr("SKU"),
                             tr("Quantity"), tr("Proof"), tr("Customer"), tr("File")};
+    t.listName = tr("Orders");
     t.detailName = tr("Order details");
     t.chooseWorkspace = tr("Select E-commerce Workspace");
     t.ready = tr("E-commerce workspace is ready.");

@@ -128,6 +128,7 @@ RecordWorkspaceDialog::Texts ProofApprovalDialog::texts()
     t.copyDiagnostic = tr("Copy Diagnostic");
     t.columns = QStringList{tr("Queue"), tr("Proof ID"), tr("Status"), tr("Customer"),
                             tr("Email"), tr("Order"), tr("Asset"), tr("File")};
+    t.listName = tr("Proofs");
     t.detailName = tr("Proof details");
     t.chooseWorkspace = tr("Select Proof Workspace");
     t.ready = tr("Proof workspace is ready.");

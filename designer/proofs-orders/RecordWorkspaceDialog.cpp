@@ -79,6 +79,7 @@ RecordWorkspaceDialog::RecordWorkspaceDialog(QWidget *owner, const char *objectN
 
     mTable = new QTableWidget(0, texts.columns.size(), this);
     mTable->setObjectName(QLatin1String(tableName));
+    mTable->setAccessibleName(texts.listName);
     mTable->setHorizontalHeaderLabels(texts.columns);
     mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     mTable->setSelectionMode(QAbstractItemView::SingleSelection);

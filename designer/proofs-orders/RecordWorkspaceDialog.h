@@ -51,6 +51,7 @@ protected:
         QString openFolder;
         QString copyDiagnostic;
         QStringList columns;
+        QString listName;   // accessible name of the table
         QString detailName; // accessible name of the detail pane
         QString chooseWorkspace;
         QString ready;

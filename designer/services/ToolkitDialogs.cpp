@@ -4,14 +4,18 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
 #include <QSplitter>
-#include <QStyle>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QStringList>
 #include <QTimer>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace vestra {
 
@@ -48,6 +52,30 @@ void fitSidebar(QFileDialog *dialog)
     splitter->setSizes(sizes);
 }
 
+// Widens the dialog, as far as its screen allows, until the detail view shows
+// every column whole ("Date de modification" beside a long name).
+void widenToColumns(QFileDialog *dialog, QTreeView *view)
+{
+    QHeaderView *header = view->header();
+    if (!view->isVisible() || header->count() == 0)
+        return;
+    const int last = header->logicalIndex(header->count() - 1);
+    const int right = header->sectionPosition(last) + header->sectionSize(last);
+    const int missing = right - view->viewport()->width();
+    if (missing <= 0)
+        return;
+    const QScreen *screen = dialog->screen();
+    const int room = screen ? screen->availableGeometry().width() - dialog->frameGeometry().width() : 0;
+    const int grow = std::min(missing + 2, room);
+    if (grow <= 0)
+        return;
+    QRect place = dialog->geometry();
+    place.setWidth(place.width() + grow);
+    if (screen && place.right() > screen->availableGeometry().right())
+        place.moveRight(screen->availableGeometry().right());
+    dialog->setGeometry(place);
+}
+
 class HeaderFitter : public QObject
 {
 public:
@@ -62,14 +90,21 @@ protected:
                 auto fit = [guard] {
                     if (!guard)
                         return;
-                    for (QTreeView *view : guard->findChildren<QTreeView *>())
-                        fitHeaderSections(view->header());
                     fitSidebar(guard);
+                    for (QTreeView *view : guard->findChildren<QTreeView *>()) {
+                        fitHeaderSections(view->header());
+                        widenToColumns(guard, view);
+                    }
                 };
                 QTimer::singleShot(0, dialog, fit);
                 if (!dialog->property("orvoHeadersFitted").toBool()) {
                     dialog->setProperty("orvoHeadersFitted", true);
                     connect(dialog, &QFileDialog::directoryEntered, dialog, [fit] { QTimer::singleShot(50, fit); });
+                    // The rows, their sizes and dates arrive after the folder is
+                    // entered, read by the model's own thread.
+                    if (auto *files = dialog->findChild<QFileSystemModel *>())
+                        connect(files, &QFileSystemModel::directoryLoaded, dialog,
+                                [fit] { QTimer::singleShot(0, fit); });
                 }
             }
         }

@@ -70,6 +70,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     // 7. Page bar.
     mPageBar = new QToolBar();
     mPageBar->setObjectName(QStringLiteral("pageBar"));
+    mPageBar->setAccessibleName(tr("Pages"));
     mPageBar->setOrientation(Qt::Vertical);
     mPageBar->setIconSize(QSize(48, 48));
     mPageBar->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);

@@ -760,6 +760,7 @@ QLayout *MainWindow::createObjectToolsColumn()
     mObjectList->setDefaultDropAction(Qt::MoveAction);
     mObjectList->setFrameShape(QFrame::StyledPanel);
     mObjectList->setToolTip(tr("Objects in the current label"));
+    mObjectList->setAccessibleName(tr("Objects"));
     mObjectList->setContextMenuPolicy(Qt::CustomContextMenu);
     mObjectList->setEnabled(false);
 

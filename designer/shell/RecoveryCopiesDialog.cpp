@@ -27,6 +27,7 @@ RecoveryCopiesDialog::RecoveryCopiesDialog(const QString &folder, QWidget *paren
     mLabel->setWordWrap(true);
 
     mTable = new QTableWidget(int(copies.size()), 4, this);
+    mTable->setAccessibleName(QCoreApplication::translate("vestra::MainWindow", "Recovery Copies"));
     mTable->setHorizontalHeaderLabels(
         {QCoreApplication::translate("vestra::MainWindow", "Project"),
          QCoreApplication::translate("vestra::MainWindow", "Modified"),

@@ -141,7 +141,8 @@ ToolkitFormatLocale::ToolkitFormatLocale(const QString &code)
         || !Settings::supportedInterfaceLanguages().contains(code))
         return;
     const QByteArray name = localeForLanguageCode(code).name().toLatin1() + ".UTF-8";
-    for (const char *variable : {"LC_TIME", "LC_NUMERIC", "LC_ALL"}) {
+    // The units of sizes ("octets") come with the messages' locale.
+    for (const char *variable : {"LC_TIME", "LC_NUMERIC", "LC_MESSAGES", "LC_ALL"}) {
         mSaved.append({variable, qEnvironmentVariableIsSet(variable), qgetenv(variable)});
         if (qstrcmp(variable, "LC_ALL") == 0)
             qunsetenv(variable);

@@ -54,8 +54,9 @@ bool installPluralForms(QCoreApplication &app, QTranslator &translator, const QS
 QString earlyLanguageCode(const QStringList &arguments, const QString &settingsFile);
 
 // While alive (until restore()), the process environment names the interface
-// language's locale for dates and numbers, so that the toolkit, created in
-// between, formats them in that language; "system" and English change nothing.
+// language's locale for dates, numbers and size units, so that the toolkit,
+// created in between, formats them in that language; "system" and English
+// change nothing.
 class ToolkitFormatLocale
 {
 public:

@@ -499,6 +499,7 @@ UsersRolesDialog::UsersRolesDialog(const QJsonObject &store, QWidget *parent)
     };
 
     mProfiles = new QTableWidget(this);
+    mProfiles->setAccessibleName(QCoreApplication::translate("vestra::MainWindow", "Operator profiles"));
     mProfiles->setObjectName(QStringLiteral("profilesTable"));
     setUpTable(mProfiles, {QCoreApplication::translate("vestra::MainWindow", "Active"), QCoreApplication::translate("vestra::MainWindow", "Enabled"), QCoreApplication::translate("vestra::MainWindow", "Name"), QCoreApplication::translate("vestra::MainWindow", "Role"),
                            QCoreApplication::translate("vestra::MainWindow", "Permissions"), QCoreApplication::translate("vestra::MainWindow", "Notes")});
@@ -545,6 +546,7 @@ UsersRolesDialog::UsersRolesDialog(const QJsonObject &store, QWidget *parent)
     layout->addLayout(filterRow);
 
     mAudit = new QTableWidget(this);
+    mAudit->setAccessibleName(QCoreApplication::translate("vestra::MainWindow", "Audit trail"));
     mAudit->setObjectName(QStringLiteral("auditTable"));
     setUpTable(mAudit, {QCoreApplication::translate("vestra::MainWindow", "Timestamp"), QCoreApplication::translate("vestra::MainWindow", "Operator"), QCoreApplication::translate("vestra::MainWindow", "Action"), QCoreApplication::translate("vestra::MainWindow", "Details")});
     layout->addWidget(mAudit, 1);

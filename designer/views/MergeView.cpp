@@ -145,6 +145,8 @@ MergeView::MergeView(QWidget *parent) : QWidget(parent)
     formatCombo->addItems(mFormatNames);
 
     recordsTableView->horizontalHeader()->setHighlightSections(false);
+    // Named like the group box it fills.
+    recordsTableView->setAccessibleName(QCoreApplication::translate("MergeView", "Records"));
 
     recordPreviewLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     // Low enough that the fields list keeps its rows, and the page its
@@ -557,6 +559,7 @@ void MergeView::createFieldsPanel()
 
     mFieldsList = new QListWidget(group);
     mFieldsList->setObjectName(QStringLiteral("fieldsList"));
+    mFieldsList->setAccessibleName(tr("Fields"));
     mFieldsList->setSelectionMode(QAbstractItemView::SingleSelection);
     mFieldsList->setAlternatingRowColors(true);
     layout->addWidget(mFieldsList);

@@ -29,6 +29,9 @@ SelectProductDialog::SelectProductDialog(QWidget *parent) : QDialog(parent)
     resizeWithinScreen(this, size());
 
     productInfoWidget->hide();
+    // A longer translation ("3 x 7 (21 par planche)") wraps instead of being cut.
+    for (QLabel *value : {vendorLabel, partLabel, descriptionLabel, pageSizeLabel, labelSizeLabel, layoutLabel})
+        value->setWordWrap(true);
 
     // Under the search field: why a search shows nothing.
     mFilterNoteLabel = new QLabel();
@@ -66,6 +69,7 @@ SelectProductDialog::SelectProductDialog(QWidget *parent) : QDialog(parent)
     setViewModeButton(templatePicker->mode() != QListView::ListMode);
 
     templatePicker->setTemplates(model::Db::templates());
+    templatePicker->setAccessibleName(tr("Products"));
 
     if (!Settings::recentTemplateList().isEmpty())
         modeNotebook->setCurrentIndex(1);

@@ -34,6 +34,7 @@ VariablesView::VariablesView(QWidget *parent) : QWidget(parent)
     titleLabel->setText(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Variables")));
 
     table->setColumnCount(6);
+    table->setAccessibleName(tr("Variables"));
     table->setHorizontalHeaderItem(NameColumn, readOnlyItem(tr("Name")));
     table->setHorizontalHeaderItem(TypeColumn, readOnlyItem(tr("Type")));
     table->setHorizontalHeaderItem(ValueColumn, readOnlyItem(tr("Value")));

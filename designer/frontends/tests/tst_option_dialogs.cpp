@@ -1,8 +1,11 @@
 // The colour-management dialog and the spot colour questions.
 
 #include "frontends/ColorManagementOptions.h"
+#include "frontends/PrepressSettingsDialogs.h"
 #include "frontends/SpotColorOptions.h"
+#include "model/FileUtil.h"
 #include "model/Settings.h"
+#include "render/ColorManagement.h"
 #include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 
@@ -13,7 +16,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace vestra;
 
@@ -30,7 +35,7 @@ std::function<int(QDialog *)> fillAndAccept(const QString &source, const QString
         d->sourceEdit()->setText(source);
         d->destinationEdit()->setText(destination);
         if (!intent.isEmpty())
-            d->intentBox()->setCurrentText(intent);
+            d->intentBox()->setCurrentIndex(d->intentBox()->findData(intent));
         if (!management)
             d->managementBox()->click();
         auto *buttons = d->findChild<QDialogButtonBox *>("buttonBox");
@@ -114,7 +119,8 @@ private slots:
         ColorManagementDialog next(nullptr, {});
         QCOMPARE(next.sourceEdit()->text(), source);
         QCOMPARE(next.destinationEdit()->text(), destination);
-        QCOMPARE(next.intentBox()->currentText(), QString("saturation"));
+        QCOMPARE(next.intentBox()->currentData().toString(), QString("saturation"));
+        QCOMPARE(next.intentBox()->currentText(), QString("Saturation"));
     }
 
     void rejectedProfiles_data()
@@ -187,6 +193,33 @@ private slots:
         QCOMPARE(model::Settings::softProofRenderingIntent(), QString("relative-colorimetric"));
     }
 
+    // The intents are shown by name in the interface language and stored by id.
+    void renderingIntentsAreShownByName()
+    {
+        QTranslator french;
+        QVERIFY(french.load(QLocale(QStringLiteral("fr")), QStringLiteral("vestra"), QStringLiteral("_"),
+                            model::FileUtil::translationsDir().canonicalPath()));
+        QCoreApplication::installTranslator(&french);
+        const auto removeFrench = qScopeGuard([&french] { QCoreApplication::removeTranslator(&french); });
+        ColorManagementDialog colour(nullptr, {{"renderingIntent", "absolute-colorimetric"}});
+        SoftProofDialog proof(nullptr);
+        for (QComboBox *box : {colour.intentBox(), proof.intentBox()}) {
+            QStringList shown;
+            QStringList ids;
+            for (int i = 0; i < box->count(); ++i) {
+                shown << box->itemText(i);
+                ids << box->itemData(i).toString();
+            }
+            QCOMPARE(ids, model::ColorManagement::supportedRenderingIntents());
+            QCOMPARE(shown, QStringList({"Colorimétrie relative", "Perceptif", "Saturation", "Colorimétrie absolue"}));
+        }
+        QCOMPARE(colour.intentBox()->currentText(), QStringLiteral("Colorimétrie absolue"));
+        QCOMPARE(colour.answers().renderingIntent, QStringLiteral("absolute-colorimetric"));
+        proof.intentBox()->setCurrentIndex(1);
+        QCOMPARE(proof.answers().renderingIntent, QStringLiteral("perceptual"));
+        QCOMPARE(renderingIntentText(QStringLiteral("custom")), QStringLiteral("custom"));
+    }
+
     void initialValues()
     {
         model::Settings::setSoftProofBlackPointCompensation(false);
@@ -198,7 +231,7 @@ private slots:
         ColorManagementDialog otherCase(nullptr, {{"renderingIntent", "Perceptual"},
                                                   {"blackPointCompensation", true},
                                                   {"sourceIccPath", "/a.icc"}});
-        QCOMPARE(otherCase.intentBox()->currentText(), QString("relative-colorimetric"));
+        QCOMPARE(otherCase.intentBox()->currentData().toString(), QString("relative-colorimetric"));
         QVERIFY(otherCase.blackPointBox()->isChecked());
         QCOMPARE(otherCase.sourceEdit()->text(), QString("/a.icc"));
 

@@ -161,7 +161,8 @@ private slots:
         SoftProofDialog dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Configure Soft Proof"));
         QCOMPARE(dialog.intentBox()->currentIndex(), 0);
-        QCOMPARE(dialog.intentBox()->currentText(), QStringLiteral("relative-colorimetric"));
+        QCOMPARE(dialog.intentBox()->currentData().toString(), QStringLiteral("relative-colorimetric"));
+        QCOMPARE(dialog.intentBox()->currentText(), QStringLiteral("Relative colorimetric"));
         QVERIFY(!dialog.blackPointBox()->isChecked());
         QVERIFY(!dialog.enabledBox()->isChecked());
         QCOMPARE(dialog.sourceEdit()->text(), QStringLiteral("/stored/source.icc"));

@@ -7,6 +7,7 @@
 #include "canvas/UndoRedoModel.h"
 #include "library/LibraryLogic.h"
 #include "model/Db.h"
+#include "model/FileUtil.h"
 #include "model/ModelTextObject.h"
 #include "model/Settings.h"
 #include "model/XmlLabelCreator.h"
@@ -19,6 +20,7 @@
 #include <QJsonArray>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <memory>
 
@@ -912,6 +914,37 @@ private slots:
         }
         QCOMPARE(assetIds, QStringList({"fragile", "keep-dry", "recyclable", "udi-block",
                                         "allergen-block", "gs1-hri-block"}));
+    }
+
+    // The "Type" column names the kinds the library knows in the interface
+    // language; a kind it does not know stays as the catalog writes it.
+    void assetKindsInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("en pictogram") << "en" << "pictogram" << "Pictogram";
+        QTest::newRow("en layout block") << "en" << "layout-block" << "Layout block";
+        QTest::newRow("fr pictogram") << "fr" << "pictogram" << "Pictogramme";
+        QTest::newRow("fr layout block") << "fr" << "layout-block" << "Bloc de mise en page";
+        QTest::newRow("fr reusable object") << "fr" << "reusable-object" << "Objet réutilisable";
+        QTest::newRow("de layout block") << "de" << "layout-block" << "Layoutblock";
+        QTest::newRow("ja pictogram") << "ja" << "pictogram" << "ピクトグラム";
+        QTest::newRow("zh_CN layout block") << "zh_CN" << "layout-block" << "版式块";
+        QTest::newRow("fr unknown kind") << "fr" << "sticker-set" << "sticker-set";
+    }
+    void assetKindsInTheInterfaceLanguage()
+    {
+        QFETCH(QString, code);
+        QTranslator catalogue;
+        if (code != QLatin1String("en")) {
+            QVERIFY(catalogue.load(QLocale(code), QStringLiteral("vestra"), QStringLiteral("_"),
+                                   model::FileUtil::translationsDir().canonicalPath()));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        QFETCH(QString, type);
+        QTEST(assetTypeText(type), "shown");
+        QCoreApplication::removeTranslator(&catalogue);
     }
 };
 

@@ -7,6 +7,7 @@
 // KDE key schemes. Screenshots land in the build folder.
 
 #include "LayoutChecks.h"
+#include "NamedViews.h"
 #include "ScreenChecks.h"
 #include "ShellFileTestUtil.h"
 #include "barcode/Backends.h"
@@ -28,6 +29,7 @@
 #include "model/XmlLabelParser.h"
 #include "services/ObjectListEntries.h"
 #include "services/Prompter.h"
+#include "services/ToolkitDialogs.h"
 #include "services/UsersRoles.h"
 #include "shell/MainWindow.h"
 #include "shell/ModernStyle.h"
@@ -46,14 +48,18 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QGlyphRun>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QLibraryInfo>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -62,6 +68,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -71,7 +78,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWizard>
 #include <QtTest/QtTest>
 
@@ -1315,6 +1324,286 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
     }
 
+    // ---- What a screen reader reads, and texts in the interface language ----
+
+    // Every list, table, tree and toolbar of the window's pages is named; the
+    // colour buttons of the object editor are buttons named by their caption
+    // whose value is the colour, whatever object is selected.
+    void mainWindowViewsAndColorButtonsAreNamed()
+    {
+        showPage("edit");
+        QStringList problems = unnamedViews(window());
+        model::Model *doc = window()->model();
+        for (const char *kind : {"text", "box", "line", "ellipse", "barcode"}) {
+            doc->unselectAll();
+            doc->selectObject(firstObjectOfKind(doc, QLatin1String(kind)));
+            settle();
+            for (const QString &p : colorButtonProblems(window()))
+                problems << QLatin1String(kind) + QStringLiteral(": ") + p;
+        }
+        doc->unselectAll();
+        QVERIFY(!window()->findChildren<ColorButton *>().isEmpty());
+        problems.removeDuplicates();
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+    }
+
+    void dialogViewsAreNamed_data()
+    {
+        QTest::addColumn<QString>("actionId");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<QString>("asks");
+        const struct
+        {
+            const char *actionId;
+            int dialogs;
+            const char *asks; // the chooser asked first: "file", "folder" or none
+        } rows[] = {
+            {"fileNew", 1, nullptr},
+            {"fileRecoveryCopies", 1, nullptr},
+            {"fileTemplateDesigner", 1, nullptr},
+            {"fileExportCutContour", 1, "file"},
+            {"editPreferences", 1, nullptr},
+            {"toolsPrinterCalibration", 1, nullptr},
+            {"toolsSeparationPreview", 1, nullptr},
+            {"toolsPrepressValidation", 1, nullptr},
+            {"toolsColorRipAudit", 2, nullptr},
+            {"toolsInkCoverageAudit", 1, nullptr},
+            {"toolsBarcodeAssistant", 1, nullptr},
+            {"toolsBarcodeValidation", 1, nullptr},
+            {"toolsAutomation", 1, nullptr},
+            {"toolsProductionQueueAudit", 1, "folder"},
+            {"toolsMediaInventory", 1, nullptr},
+            {"toolsEcommerceConnectors", 1, nullptr},
+            {"toolsProofApproval", 1, nullptr},
+            {"toolsUsersRoles", 1, nullptr},
+            {"toolsHotfolderManager", 1, nullptr},
+            {"toolsProductionJobTicket", 1, nullptr},
+            {"toolsProjectVersionSnapshot", 1, nullptr},
+            {"toolsTemplateAssetLibrary", 1, nullptr},
+            {"toolsShortRunAssistant", 1, nullptr},
+            {"toolsPluginManager", 1, nullptr},
+            {"helpContents", 1, nullptr},
+            {"helpReportBug", 1, nullptr},
+            {"helpAbout", 1, nullptr},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.actionId) << QString::fromLatin1(row.actionId) << row.dialogs << QString::fromLatin1(row.asks);
+    }
+
+    // The lists, tables, trees and toolbars of every dialog of the menus are
+    // named, and so are their colour buttons; the variable dialog's colour
+    // button too.
+    void dialogViewsAreNamed()
+    {
+        QFETCH(QString, actionId);
+        QFETCH(int, dialogs);
+        QFETCH(QString, asks);
+        showPage("edit");
+        window()->model()->unselectAll();
+        settle();
+        RecordingPrompter prompter;
+        QTemporaryDir folder;
+        if (asks == "file")
+            prompter.answerPath(folder.filePath(actionId + QStringLiteral(".out")));
+        else if (asks == "folder")
+            prompter.answerPath(folder.path());
+        QStringList problems;
+        int shown = 0;
+        for (int i = 0; i < dialogs; ++i) {
+            const bool last = i == dialogs - 1;
+            prompter.answerDialog([&, last](QDialog *dialog) {
+                ++shown;
+                const QString name = QString::fromLatin1(dialog->metaObject()->className());
+                for (const QString &p : unnamedViews(dialog) + colorButtonProblems(dialog))
+                    problems << name + QStringLiteral(": ") + p;
+                return int(last ? QDialog::Rejected : QDialog::Accepted);
+            });
+        }
+        QAction *action = window()->action(actionId);
+        QVERIFY(action && action->isEnabled());
+        action->trigger();
+        settle();
+        QStringList asked;
+        for (const PromptCall &call : prompter.calls)
+            asked << call.kind + QLatin1Char(' ') + call.title + QLatin1Char(' ') + call.text;
+        QVERIFY2(shown == dialogs, qPrintable(QStringLiteral("asked: ") + asked.join('\n')));
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+
+        if (actionId == QLatin1String("helpAbout")) {
+            EditVariableDialog variable(window());
+            variable.setVariable(model::Variable(model::Variable::Color, QStringLiteral("ink"),
+                                                 QStringLiteral("#336699"), model::Variable::Never,
+                                                 QString()));
+            const QStringList colour = colorButtonProblems(&variable) + unnamedViews(&variable);
+            QVERIFY2(colour.isEmpty(), qPrintable(joined(colour)));
+            auto *button = variable.findChild<ColorButton *>();
+            QVERIFY(button);
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Value), QStringLiteral("#336699"));
+        }
+    }
+
+    // The toolkit's file chooser, in the interface language: sizes in its
+    // units ("799 octets"), dates in its format, and the size and date
+    // columns wide enough for what they show. Photographed.
+    void fileDialogSpeaksTheLanguage()
+    {
+        const QString code = qEnvironmentVariable(kLanguageVariable, QStringLiteral("en"));
+        // English keeps the process's own formats.
+        const QLocale language = code == QLatin1String("en") ? QLocale::system() : localeForLanguageCode(code);
+        QTemporaryDir folder;
+        const QList<QPair<QString, int>> files{{QStringLiteral("records.csv"), 799},
+                                               {QStringLiteral("large records.csv"), 368'000}};
+        for (const auto &file : files) {
+            QFile out(folder.filePath(file.first));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray(file.second, 'x'));
+        }
+        QStringList problems;
+        bool seen = false;
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll->stop();
+            seen = true;
+            if (auto *detail = dialog->findChild<QToolButton *>(QStringLiteral("detailModeButton")))
+                detail->click();
+            auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            if (!view || !view->model()) {
+                problems << QStringLiteral("no detail view");
+                dialog->reject();
+                return;
+            }
+            QAbstractItemModel *model = view->model();
+            const QModelIndex root = view->rootIndex();
+            QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(root), int(files.size()), 5000);
+            QTest::qWait(300); // the headers are fitted once the folder is read
+            settle();
+            const QFontMetrics metrics(view->font());
+            // What the style leaves of a column for its text.
+            const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+            for (int row = 0; row < model->rowCount(root); ++row) {
+                const QString name = model->index(row, 0, root).data().toString();
+                const QFileInfo info(folder.filePath(name));
+                const QString size = model->index(row, 1, root).data().toString();
+                const QString wantedSize = language.formattedDataSize(info.size());
+                if (size != wantedSize)
+                    problems << QStringLiteral("%1 shows the size \"%2\", not \"%3\"").arg(name, size, wantedSize);
+                const QString date = model->index(row, 3, root).data().toString();
+                const QString wantedDate = language.toString(info.lastModified(), QLocale::ShortFormat);
+                if (date != wantedDate)
+                    problems << QStringLiteral("%1 shows the date \"%2\", not \"%3\"").arg(name, date, wantedDate);
+                for (int column : {1, 3}) {
+                    const QString text = model->index(row, column, root).data().toString();
+                    const int needed = metrics.horizontalAdvance(text) + margins;
+                    if (view->columnWidth(column) < needed)
+                        problems << QStringLiteral("column %1 is %2 px for \"%3\" (%4 px)")
+                                        .arg(column)
+                                        .arg(view->columnWidth(column))
+                                        .arg(text)
+                                        .arg(needed);
+                }
+            }
+            // Every column lies inside the view: none pushed off to its right.
+            QHeaderView *header = view->header();
+            const int right = header->sectionViewportPosition(header->logicalIndex(header->count() - 1))
+                              + header->sectionSize(header->logicalIndex(header->count() - 1));
+            if (right > view->viewport()->width() + 1)
+                problems << QStringLiteral("the columns take %1 px of %2").arg(right).arg(view->viewport()->width());
+            QString why;
+            if (!saveScreenshot(dialog, QStringLiteral("file-dialog-") + code, &why))
+                problems << why;
+            dialog->reject();
+        });
+        poll->start(50);
+        WidgetPrompter chooser;
+        chooser.openFileName(window(), QStringLiteral("Open"), folder.path(), QStringLiteral("CSV (*.csv)"), nullptr);
+        delete poll;
+        QVERIFY(seen);
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+    }
+
+    // The product dialog shows every value of a product whole (wrapped where
+    // the translation is long), here Avery J8160's layout of 21 labels.
+    void productDialogShowsWholeTexts()
+    {
+        SelectProductDialog dialog(window());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.findChild<QTabWidget *>(QStringLiteral("modeNotebook"))->setCurrentIndex(0);
+        auto *search = dialog.findChild<QLineEdit *>(QStringLiteral("searchEntry"));
+        QVERIFY(search);
+        search->setText(QStringLiteral("J8160"));
+        auto *picker = dialog.findChild<QListView *>(QStringLiteral("templatePicker"));
+        QVERIFY(picker && picker->model());
+        QModelIndex found;
+        for (int row = 0; row < picker->model()->rowCount() && !found.isValid(); ++row)
+            if (!picker->isRowHidden(row))
+                found = picker->model()->index(row, 0);
+        QVERIFY(found.isValid());
+        picker->setCurrentIndex(found);
+        picker->selectionModel()->select(found, QItemSelectionModel::ClearAndSelect);
+        settle();
+        auto *layout = dialog.findChild<QLabel *>(QStringLiteral("layoutLabel"));
+        QVERIFY(layout && layout->isVisible());
+        QVERIFY2(layout->text().contains(QLatin1String("21")), qPrintable(layout->text()));
+        QStringList problems;
+        for (const char *name : {"vendorLabel", "partLabel", "descriptionLabel", "pageSizeLabel", "labelSizeLabel",
+                                 "layoutLabel"}) {
+            auto *label = dialog.findChild<QLabel *>(QLatin1String(name));
+            if (!label || !label->isVisible() || label->text().isEmpty())
+                continue;
+            const bool cut = label->wordWrap() ? label->heightForWidth(label->contentsRect().width()) > label->contentsRect().height()
+                                               : label->sizeHint().width() > label->width();
+            if (cut)
+                problems << QStringLiteral("%1 cuts \"%2\" at %3").arg(QLatin1String(name), label->text(), rectText(label->geometry()));
+        }
+        QString why;
+        const QString code = qEnvironmentVariable(kLanguageVariable, QStringLiteral("en"));
+        if (!saveScreenshot(&dialog, QStringLiteral("product-dialog-j8160-") + code, &why))
+            problems << why;
+        dialog.reject();
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+    }
+
+    // The library's "Type" column names the kinds of assets in the interface
+    // language, never by their ids. Photographed.
+    void libraryShowsKindsByName()
+    {
+        RecordingPrompter prompter;
+        QStringList problems;
+        int rows = 0;
+        prompter.answerDialog([&](QDialog *dialog) {
+            auto *library = qobject_cast<LibraryDialog *>(dialog);
+            if (!library) {
+                problems << QStringLiteral("no library");
+                return int(QDialog::Rejected);
+            }
+            dialog->show();
+            if (!QTest::qWaitForWindowExposed(dialog))
+                problems << QStringLiteral("the library was never shown");
+            settle();
+            auto *tree = qobject_cast<QTreeWidget *>(library->tree());
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                ++rows;
+                const QString type = (*it)->text(1);
+                if (type.contains(QRegularExpression(QStringLiteral("^[a-z]+(-[a-z]+)*$"))))
+                    problems << QStringLiteral("\"%1\" has the type \"%2\"").arg((*it)->text(0), type);
+            }
+            const QString code = qEnvironmentVariable(kLanguageVariable, QStringLiteral("en"));
+            QString why;
+            if (!saveScreenshot(dialog, QStringLiteral("library-") + code, &why))
+                problems << why;
+            dialog->hide();
+            return int(QDialog::Rejected);
+        });
+        window()->action(QStringLiteral("toolsTemplateAssetLibrary"))->trigger();
+        settle();
+        QVERIFY(rows > 6);
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+    }
+
     // The program started on a project merged from a spreadsheet, as a file
     // manager starts it: the merge page shows the records and Save As keeps
     // the merge. Driven with xdotool like a user.
@@ -1474,17 +1763,31 @@ int main(int argc, char *argv[])
             status |= runUnderXvfb({QStringLiteral("productCategoriesFit"), QStringLiteral("mainWindowPages"),
                                     QStringLiteral("objectEditorShowsTheMainValue")},
                                    QByteArray(), QStringLiteral("ja"));
+            // The toolkit's file chooser in three languages; French, the
+            // longest texts, for the product dialog and the library too.
+            for (const char *code : {"fr", "ja", "zh_CN"}) {
+                std::printf("Texts in %s:\n", code);
+                std::fflush(stdout);
+                QStringList rows{QStringLiteral("fileDialogSpeaksTheLanguage")};
+                if (qstrcmp(code, "fr") == 0)
+                    rows << QStringLiteral("productDialogShowsWholeTexts") << QStringLiteral("libraryShowsKindsByName")
+                         << QStringLiteral("mainWindowViewsAndColorButtonsAreNamed");
+                status |= runUnderXvfb(rows, QByteArray(), QLatin1String(code));
+            }
             status |= runLayoutRows();
         }
         return status;
     }
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const QString language = qEnvironmentVariable(kLanguageVariable);
+    // As the program starts: the toolkit formats in the interface language.
+    ToolkitFormatLocale formats(language);
     QApplication app(argc, argv);
+    formats.restore();
     QCoreApplication::setOrganizationName("ORVO");
     QCoreApplication::setApplicationName("orvo-quillmark");
     // Installed before the template database reads its translated names.
     QTranslator catalogues[3];
-    const QString language = qEnvironmentVariable(kLanguageVariable);
     if (!language.isEmpty()) {
         const QString folder = model::FileUtil::translationsDir().canonicalPath();
         const QLocale locale = localeForLanguageCode(language);
@@ -1501,6 +1804,7 @@ int main(int argc, char *argv[])
     }
     QIcon::setThemeName("vestra-flat");
     ModernStyle::apply(app);
+    fitToolkitDialogHeaders(app);
     model::Settings::init();
     RealDisplay test;
     return QTest::qExec(&test, argc, argv);

@@ -58,6 +58,9 @@ private slots:
         const QLocale french(QStringLiteral("fr_FR"));
         QCOMPARE(QLocale::system().dateTimeFormat(QLocale::ShortFormat), french.dateTimeFormat(QLocale::ShortFormat));
         QCOMPARE(QLocale::system().decimalPoint(), french.decimalPoint());
+        QCOMPARE(QLocale::system().formattedDataSize(799), QStringLiteral("799 octets"));
+        QCOMPARE(QLocale::system().formattedDataSize(368000), french.formattedDataSize(368000));
+        QCOMPARE(qgetenv("LC_MESSAGES"), qgetenv("ORVO_TEST_SAVED_LC_MESSAGES"));
         QCOMPARE(qgetenv("LC_TIME"), qgetenv("ORVO_TEST_SAVED_LC_TIME"));
         // The C library's numbers are the process's own, not the interface's.
         char number[16];
@@ -85,6 +88,12 @@ private slots:
         model.setRootPath(dir.path());
         const QModelIndex sub = model.index(dir.filePath(QStringLiteral("sub")));
         QTRY_COMPARE(model.data(sub.siblingAtColumn(2)).toString(), QStringLiteral("Dossier"));
+        QFile records(dir.filePath(QStringLiteral("records.csv")));
+        QVERIFY(records.open(QIODevice::WriteOnly));
+        records.write(QByteArray(799, 'x'));
+        records.close();
+        QTRY_COMPARE(model.data(model.index(records.fileName()).siblingAtColumn(1)).toString(),
+                     QStringLiteral("799 octets"));
         const QDateTime modified = QFileInfo(dir.filePath(QStringLiteral("sub"))).lastModified();
         QCOMPARE(model.data(sub.siblingAtColumn(3)).toString(),
                  QLocale(QStringLiteral("fr_FR")).toString(modified, QLocale::ShortFormat));
@@ -117,6 +126,7 @@ int main(int argc, char *argv[])
 {
     orvo::test::TestEnvironment environment;
     qputenv("ORVO_TEST_SAVED_LC_TIME", qgetenv("LC_TIME"));
+    qputenv("ORVO_TEST_SAVED_LC_MESSAGES", qgetenv("LC_MESSAGES"));
     ToolkitFormatLocale formats(QStringLiteral("fr"));
     QApplication app(argc, argv);
     formats.restore();

@@ -5,6 +5,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QDomDocument>
+#include <QMultiHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -323,6 +324,50 @@ private slots:
             }
         }
         QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // A menu entry and the window or chooser it opens bear one name: where a
+    // menu caption ("Template && Asset &Library...") is, without its access
+    // letter and ellipsis, the English text of another entry ("Template &
+    // Asset Library", a window title), the catalogue says both alike.
+    void menuEntriesAndTheirWindowsShareOneName()
+    {
+        const auto caption = [](const QString &text) {
+            QString out = withoutAccessLetter(text).trimmed();
+            if (out.endsWith(QStringLiteral("...")))
+                out.chop(3);
+            else if (out.endsWith(QChar(0x2026)))
+                out.chop(1);
+            return out.trimmed();
+        };
+        static const QRegularExpression accessLetter(QStringLiteral("&[^&\\s]"));
+        QStringList wrong;
+        int checked = 0;
+        for (const QString &code : codes()) {
+            const QList<Entry> catalogue = entries(vestraCatalogue(code));
+            QMultiHash<QString, const Entry *> plain;
+            for (const Entry &e : catalogue)
+                if (e.finished && !e.numerus)
+                    plain.insert(e.source.trimmed(), &e);
+            for (const Entry &menu : catalogue) {
+                const bool isMenu = QString(menu.source).remove(QStringLiteral("&&")).contains(accessLetter)
+                                    || menu.source.trimmed().endsWith(QStringLiteral("..."));
+                if (!menu.finished || menu.numerus || !isMenu)
+                    continue;
+                const QString name = caption(menu.source);
+                if (name == menu.source.trimmed() || name.split(QLatin1Char(' ')).size() < 2)
+                    continue;
+                const QString said = caption(menu.forms.value(0));
+                for (const Entry *other : plain.values(name)) {
+                    ++checked;
+                    if (other->forms.value(0).trimmed() != said)
+                        wrong << QStringLiteral("%1 \"%2\": %3 in the menu, %4 in %5")
+                                     .arg(code, name, said, other->forms.value(0), other->context);
+                }
+            }
+        }
+        QVERIFY2(checked > 20, qPrintable(QString::number(checked)));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
