@@ -699,6 +699,65 @@
     </message>
 </context>
 <context>
+    <name>OutputChecks</name>
+    <message>
+        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <source>Could not read the merge source: %1</source>
+        <translation>Die Serienquelle konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read the merge source &quot;%1&quot;: %2</source>
+        <translation>Die Serienquelle „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No record of the merge source is selected.</source>
+        <translation>Kein Datensatz der Serienquelle ist ausgewählt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No record of the merge source &quot;%1&quot; is selected.</source>
+        <translation>Kein Datensatz der Serienquelle „%1“ ist ausgewählt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The merge source has no records.</source>
+        <translation>Die Serienquelle enthält keine Datensätze.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The merge source &quot;%1&quot; has no records.</source>
+        <translation>Die Serienquelle „%1“ enthält keine Datensätze.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
+        <translation>Der Serienquellentyp „%1“ ist nicht verfügbar: Kein installiertes Datenquellen-Plugin liest ihn.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The merge is kept and saved with the project. Exports and printing are refused until a plugin that reads it is installed or another merge source is chosen.</source>
+        <translation>Der Seriendruck bleibt erhalten und wird mit dem Projekt gespeichert. Exportieren und Drucken werden abgelehnt, bis ein Plugin installiert ist, das ihn liest, oder eine andere Serienquelle gewählt wird.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The file holds the first sheet only: %n record(s) are not in it.</source>
+        <translation>
+            <numerusform>Die Datei enthält nur den ersten Bogen: %n Datensatz fehlt darin.</numerusform>
+            <numerusform>Die Datei enthält nur den ersten Bogen: %n Datensätze fehlen darin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The file holds the first sheet only: %n label(s) are not in it.</source>
+        <translation>
+            <numerusform>Die Datei enthält nur den ersten Bogen: %n Etikett fehlt darin.</numerusform>
+            <numerusform>Die Datei enthält nur den ersten Bogen: %n Etiketten fehlen darin.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureWarnings</name>
     <message>
         <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
@@ -3350,7 +3409,7 @@ Weißer Unterdruckbereich</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+34"/>
+        <location filename="../designer/shell/Startup.cpp" line="+35"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4179,7 +4238,7 @@ Weißer Unterdruckbereich</translation>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+47"/>
+        <location filename="../designer/shell/File.cpp" line="+48"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark-Dateien (*.orvo);;Alle Dateien (*)</translation>
     </message>
@@ -4204,12 +4263,13 @@ Weißer Unterdruckbereich</translation>
         <translation>“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <location line="+8"/>
         <source>Open Project</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-14"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>Diese eingebetteten Bilder konnten nicht angezeigt werden:
@@ -4221,7 +4281,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Sie bleiben unverändert und werden mit dem Projekt gespeichert.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Save Project</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -4333,22 +4393,23 @@ Weißer Unterdruckbereich</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+376"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 ist in diesem Build nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+872"/>
+        <location line="+6"/>
         <source>Filter objects</source>
         <translation>Objekte filtern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
         <translation>Nach Objekttyp, ID, Geometrie, Weißmodus, Rolle, Dichte, Überfüllung oder Unterfüllung suchen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>Objektfilter zurücksetzen</translation>
@@ -4372,17 +4433,17 @@ Weißer Unterdruckbereich</translation>
         <translation>Auswahl der angezeigten Objekte umkehren</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-58"/>
         <source>Clear object selection</source>
         <translation>Objektauswahl aufheben</translation>
     </message>
     <message>
-        <location line="-675"/>
+        <location line="-688"/>
         <source>Exit Quillmark</source>
         <translation>Quillmark beenden</translation>
     </message>
     <message>
-        <location line="+684"/>
+        <location line="+697"/>
         <source>White only</source>
         <translation>Nur Weiß</translation>
     </message>
@@ -4402,19 +4463,19 @@ Weißer Unterdruckbereich</translation>
         <translation>Nur ausgeblendete Objekte anzeigen</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="+4"/>
         <source>W white / X underprint exclusion</source>
         <translation>W Weiß / X Unterdruck-Ausschluss</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-95"/>
         <source>Objects in the current label</source>
         <translation>Objekte im aktuellen Etikett</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-86"/>
         <location line="+1"/>
-        <location line="+222"/>
+        <location line="+243"/>
         <source>Hide object tools</source>
         <translation>Objektwerkzeuge ausblenden</translation>
     </message>
@@ -4424,7 +4485,7 @@ Weißer Unterdruckbereich</translation>
         <translation>(geändert)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-439"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -4844,7 +4905,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+210"/>
         <source>Unlock Selection</source>
         <translation>A&amp;uswahl entsperren</translation>
     </message>
@@ -5419,18 +5480,18 @@ Weißer Unterdruckbereich</translation>
         <translation>&amp;Hilfslinien</translation>
     </message>
     <message>
-        <location line="+350"/>
+        <location line="+363"/>
         <source>Objects</source>
         <translation>Objekte</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+104"/>
         <source>Show object tools</source>
         <translation>Objektwerkzeuge einblenden</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-660"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5987,7 +6048,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Barcode erstellen</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-303"/>
         <source>No label open</source>
         <translation>Kein Etikett geöffnet</translation>
     </message>
@@ -6017,7 +6078,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Keine angezeigten Objekte zum Umkehren</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+297"/>
         <source>Group display name:</source>
         <translation>Anzeigename der Gruppe:</translation>
     </message>
@@ -6405,7 +6466,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Benutzerprofile importiert. Vor dem Ersetzen wurde eine lokale Sicherung erstellt.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+59"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>Druck-Backend macOS/CUPS</translation>
     </message>
@@ -6415,7 +6476,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Es ist kein Etikettendokument zum Drucken vorhanden.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
         <translation>Das PDF-Export-Plugin oder das CUPS-Druck-Backend-Plugin ist nicht verfügbar.</translation>
     </message>
@@ -6535,7 +6596,7 @@ Weißer Unterdruckbereich</translation>
         <translation>ICC-Profile (*.icc *.icm);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+54"/>
         <source>Cut Contour Export Options</source>
         <translation>Exportoptionen für Schneidkontur</translation>
     </message>
@@ -6699,14 +6760,14 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
         <translation>Es ist kein Etikettendokument zum Exportieren vorhanden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
         <translation>HPGL-Plotter (*.plt *.hpgl);;G-Code (*.gcode *.nc);;SVG-Schneidlinie (*.svg);;Schneid-JSON (*.json);;Alle Dateien (*)</translation>
     </message>
@@ -6717,7 +6778,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 exportiert</translation>
@@ -6726,7 +6787,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+2"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
         <location line="+23"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+60"/>
         <source>Export failed.</source>
         <translation>Export fehlgeschlagen.</translation>
     </message>
@@ -6753,7 +6814,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+26"/>
         <source>The PDF export plugin is not available.</source>
         <translation>Das PDF-Export-Plugin ist nicht verfügbar.</translation>
     </message>
@@ -6951,7 +7012,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Schwärzung:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 Dateien exportiert, die erste: %2</translation>
     </message>
@@ -7016,7 +7077,7 @@ Weißer Unterdruckbereich</translation>
         <translation>SVG %1 importiert</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-90"/>
         <source>separation export</source>
         <translation>den Farbauszugs-Export</translation>
     </message>
@@ -7062,12 +7123,12 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Export CMYK Plate Proofs</source>
         <translation>CMYK-Platten-Proofs exportieren</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>The CMYK plate proof export plugin is not available.</source>
         <translation>Das Plugin für den Export der CMYK-Platten-Proofs ist nicht verfügbar.</translation>
     </message>
@@ -7077,7 +7138,7 @@ Weißer Unterdruckbereich</translation>
         <translation>CMYK-Platten-Proofs nach %1 exportiert</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
         <translation>PNG-Bilder (*.png);;TIFF-Bilder (*.tiff *.tif);;Alle Dateien (*)</translation>
     </message>
@@ -7149,7 +7210,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-101"/>
         <source>Printer model:</source>
         <translation>Druckermodell:</translation>
     </message>
@@ -7200,7 +7261,7 @@ Weißer Unterdruckbereich</translation>
         <translation>den RIP-Paket-Export</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
         <translation>RIP-Auftragsdateien (*.job.json);;JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
@@ -7215,7 +7276,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Das RIP-Paket-Export-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-94"/>
         <source>ORVO RIP Engine (recommended)</source>
         <translation>ORVO RIP Engine (empfohlen)</translation>
     </message>
@@ -7265,7 +7326,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Kalibrierprofil:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>Die PDF-Nutzdaten für das RIP-Paket konnten nicht gerendert werden.</translation>
     </message>
@@ -10231,7 +10292,7 @@ Weißer Unterdruckbereich</translation>
         <translation>✗ Ungültige Daten für diesen Barcodetyp</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+132"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+133"/>
         <source>No line</source>
         <translation>Keine Linie</translation>
     </message>
@@ -10330,11 +10391,12 @@ Weißer Unterdruckbereich</translation>
         <location line="+5"/>
         <location line="+5"/>
         <location line="+5"/>
+        <location line="+511"/>
         <source>position/size</source>
         <translation>Position/Größe</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-525"/>
         <location line="+5"/>
         <location line="+5"/>
         <source>shadow</source>
@@ -10537,7 +10599,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Barcodetyp</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+132"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Weißtinte</translation>
@@ -11409,9 +11471,11 @@ Weißer Unterdruckbereich</translation>
         <translation>(Kein Etikettendokument geöffnet.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+32"/>
-        <location line="+273"/>
-        <location line="+26"/>
+        <location filename="../designer/views/PrintView.cpp" line="+36"/>
+        <location line="+244"/>
+        <location line="+29"/>
+        <location line="+6"/>
+        <location line="+20"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -11915,7 +11979,7 @@ Weißer Unterdruckbereich</translation>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+87"/>
         <location line="+94"/>
         <source>List View</source>
         <translation>Listenansicht</translation>

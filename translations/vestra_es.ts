@@ -699,6 +699,65 @@
     </message>
 </context>
 <context>
+    <name>OutputChecks</name>
+    <message>
+        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <source>Could not read the merge source: %1</source>
+        <translation>No se pudo leer el origen de combinación: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read the merge source &quot;%1&quot;: %2</source>
+        <translation>No se pudo leer el origen de combinación «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No record of the merge source is selected.</source>
+        <translation>No hay ningún registro seleccionado en el origen de combinación.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No record of the merge source &quot;%1&quot; is selected.</source>
+        <translation>No hay ningún registro seleccionado en el origen de combinación «%1».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The merge source has no records.</source>
+        <translation>El origen de combinación no contiene registros.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The merge source &quot;%1&quot; has no records.</source>
+        <translation>El origen de combinación «%1» no contiene registros.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
+        <translation>El tipo de origen de combinación «%1» no está disponible: ningún complemento de origen de datos instalado lo lee.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The merge is kept and saved with the project. Exports and printing are refused until a plugin that reads it is installed or another merge source is chosen.</source>
+        <translation>La combinación se conserva y se guarda con el proyecto. Las exportaciones y la impresión se rechazan hasta que se instale un complemento que la lea o se elija otro origen de combinación.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The file holds the first sheet only: %n record(s) are not in it.</source>
+        <translation>
+            <numerusform>El archivo solo contiene la primera hoja: falta %n registro.</numerusform>
+            <numerusform>El archivo solo contiene la primera hoja: faltan %n registros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The file holds the first sheet only: %n label(s) are not in it.</source>
+        <translation>
+            <numerusform>El archivo solo contiene la primera hoja: falta %n etiqueta.</numerusform>
+            <numerusform>El archivo solo contiene la primera hoja: faltan %n etiquetas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureWarnings</name>
     <message>
         <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
@@ -3350,7 +3409,7 @@ Zona de impresión de fondo blanca</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+34"/>
+        <location filename="../designer/shell/Startup.cpp" line="+35"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4179,7 +4238,7 @@ Zona de impresión de fondo blanca</translation>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+47"/>
+        <location filename="../designer/shell/File.cpp" line="+48"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Archivos de Quillmark (*.orvo);;Todos los archivos (*)</translation>
     </message>
@@ -4204,12 +4263,13 @@ Zona de impresión de fondo blanca</translation>
         <translation>».</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <location line="+8"/>
         <source>Open Project</source>
         <translation>Abrir proyecto</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-14"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>No se pudieron mostrar estas imágenes incrustadas:
@@ -4221,7 +4281,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Se conservan sin cambios y se guardan con el proyecto.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Save Project</source>
         <translation>Guardar proyecto</translation>
     </message>
@@ -4333,22 +4393,23 @@ Zona de impresión de fondo blanca</translation>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+376"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 no está disponible en esta versión.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+872"/>
+        <location line="+6"/>
         <source>Filter objects</source>
         <translation>Filtrar objetos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
         <translation>Buscar por tipo de objeto, id, geometría, modo de blanco, función, densidad, expansión o contracción</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>Borrar los filtros de objetos</translation>
@@ -4372,17 +4433,17 @@ Zona de impresión de fondo blanca</translation>
         <translation>Invertir la selección de los objetos mostrados</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-58"/>
         <source>Clear object selection</source>
         <translation>Borrar la selección de objetos</translation>
     </message>
     <message>
-        <location line="-675"/>
+        <location line="-688"/>
         <source>Exit Quillmark</source>
         <translation>Salir de Quillmark</translation>
     </message>
     <message>
-        <location line="+684"/>
+        <location line="+697"/>
         <source>White only</source>
         <translation>Solo blanco</translation>
     </message>
@@ -4402,19 +4463,19 @@ Zona de impresión de fondo blanca</translation>
         <translation>Mostrar solo los objetos ocultos</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="+4"/>
         <source>W white / X underprint exclusion</source>
         <translation>W blanco / X exclusión de impresión de fondo</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-95"/>
         <source>Objects in the current label</source>
         <translation>Objetos de la etiqueta actual</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-86"/>
         <location line="+1"/>
-        <location line="+222"/>
+        <location line="+243"/>
         <source>Hide object tools</source>
         <translation>Ocultar las herramientas de objeto</translation>
     </message>
@@ -4424,7 +4485,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>(modificado)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-439"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -4844,7 +4905,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+210"/>
         <source>Unlock Selection</source>
         <translation>Desbloquear &amp;selección</translation>
     </message>
@@ -5419,18 +5480,18 @@ Zona de impresión de fondo blanca</translation>
         <translation>Guía&amp;s</translation>
     </message>
     <message>
-        <location line="+350"/>
+        <location line="+363"/>
         <source>Objects</source>
         <translation>Objetos</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+104"/>
         <source>Show object tools</source>
         <translation>Mostrar las herramientas de objeto</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-660"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5987,7 +6048,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Crear código de barras</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-303"/>
         <source>No label open</source>
         <translation>No hay ninguna etiqueta abierta</translation>
     </message>
@@ -6017,7 +6078,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>No hay objetos mostrados que invertir</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+297"/>
         <source>Group display name:</source>
         <translation>Nombre visible del grupo:</translation>
     </message>
@@ -6405,7 +6466,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Perfiles de usuario importados. Antes del reemplazo se creó una copia de seguridad local.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+59"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>Backend de impresión macOS/CUPS</translation>
     </message>
@@ -6415,7 +6476,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>No hay ningún documento de etiqueta para imprimir.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
         <translation>El complemento de exportación PDF o el complemento de backend de impresión CUPS no está disponible.</translation>
     </message>
@@ -6535,7 +6596,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Perfiles ICC (*.icc *.icm);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+54"/>
         <source>Cut Contour Export Options</source>
         <translation>Opciones de exportación del contorno de corte</translation>
     </message>
@@ -6699,14 +6760,14 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
         <translation>No hay ningún documento de etiqueta para exportar.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
         <translation>Plóter HPGL (*.plt *.hpgl);;Código G (*.gcode *.nc);;Línea de corte SVG (*.svg);;JSON de corte (*.json);;Todos los archivos (*)</translation>
     </message>
@@ -6717,7 +6778,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 exportado</translation>
@@ -6726,7 +6787,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+2"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
         <location line="+23"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+60"/>
         <source>Export failed.</source>
         <translation>Error en la exportación.</translation>
     </message>
@@ -6753,7 +6814,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+26"/>
         <source>The PDF export plugin is not available.</source>
         <translation>El complemento de exportación PDF no está disponible.</translation>
     </message>
@@ -6951,7 +7012,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Oscuridad:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>Se exportaron %1 archivos; el primero: %2</translation>
     </message>
@@ -7016,7 +7077,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>SVG %1 importado</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-90"/>
         <source>separation export</source>
         <translation>la exportación de separaciones</translation>
     </message>
@@ -7062,12 +7123,12 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Export CMYK Plate Proofs</source>
         <translation>Exportar pruebas de planchas CMYK</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>The CMYK plate proof export plugin is not available.</source>
         <translation>El complemento de exportación de pruebas de planchas CMYK no está disponible.</translation>
     </message>
@@ -7077,7 +7138,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Pruebas de planchas CMYK exportadas a %1</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
         <translation>Imágenes PNG (*.png);;Imágenes TIFF (*.tiff *.tif);;Todos los archivos (*)</translation>
     </message>
@@ -7149,7 +7210,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-101"/>
         <source>Printer model:</source>
         <translation>Modelo de impresora:</translation>
     </message>
@@ -7200,7 +7261,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>la exportación de paquetes RIP</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
         <translation>Archivos de trabajo RIP (*.job.json);;Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
@@ -7215,7 +7276,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>El complemento de exportación de paquetes RIP no está disponible.</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-94"/>
         <source>ORVO RIP Engine (recommended)</source>
         <translation>Motor ORVO RIP (recomendado)</translation>
     </message>
@@ -7265,7 +7326,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Perfil de calibración:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>No se pudo generar el PDF del paquete RIP.</translation>
     </message>
@@ -10231,7 +10292,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>✗ Datos no válidos para este tipo de código de barras</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+132"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+133"/>
         <source>No line</source>
         <translation>Sin línea</translation>
     </message>
@@ -10330,11 +10391,12 @@ Zona de impresión de fondo blanca</translation>
         <location line="+5"/>
         <location line="+5"/>
         <location line="+5"/>
+        <location line="+511"/>
         <source>position/size</source>
         <translation>posición/tamaño</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-525"/>
         <location line="+5"/>
         <location line="+5"/>
         <source>shadow</source>
@@ -10537,7 +10599,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Tipo de código de barras</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+132"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Tinta blanca</translation>
@@ -11409,9 +11471,11 @@ Zona de impresión de fondo blanca</translation>
         <translation>(No hay ningún documento de etiqueta abierto.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+32"/>
-        <location line="+273"/>
-        <location line="+26"/>
+        <location filename="../designer/views/PrintView.cpp" line="+36"/>
+        <location line="+244"/>
+        <location line="+29"/>
+        <location line="+6"/>
+        <location line="+20"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
@@ -11915,7 +11979,7 @@ Zona de impresión de fondo blanca</translation>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+87"/>
         <location line="+94"/>
         <source>List View</source>
         <translation>Vista de lista</translation>

@@ -699,6 +699,65 @@
     </message>
 </context>
 <context>
+    <name>OutputChecks</name>
+    <message>
+        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <source>Could not read the merge source: %1</source>
+        <translation>Impossible de lire la source de fusion : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read the merge source &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire la source de fusion « %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No record of the merge source is selected.</source>
+        <translation>Aucun enregistrement de la source de fusion n&apos;est sélectionné.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No record of the merge source &quot;%1&quot; is selected.</source>
+        <translation>Aucun enregistrement de la source de fusion « %1 » n&apos;est sélectionné.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The merge source has no records.</source>
+        <translation>La source de fusion ne contient aucun enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The merge source &quot;%1&quot; has no records.</source>
+        <translation>La source de fusion « %1 » ne contient aucun enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
+        <translation>Le type de source de fusion « %1 » n&apos;est pas disponible : aucun module de source de données installé ne le lit.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The merge is kept and saved with the project. Exports and printing are refused until a plugin that reads it is installed or another merge source is chosen.</source>
+        <translation>La fusion est conservée et enregistrée avec le projet. Les exportations et l&apos;impression sont refusées tant qu&apos;aucun module qui la lit n&apos;est installé et qu&apos;aucune autre source de fusion n&apos;est choisie.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The file holds the first sheet only: %n record(s) are not in it.</source>
+        <translation>
+            <numerusform>Le fichier ne contient que la première planche : %n enregistrement n&apos;y figure pas.</numerusform>
+            <numerusform>Le fichier ne contient que la première planche : %n enregistrements n&apos;y figurent pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The file holds the first sheet only: %n label(s) are not in it.</source>
+        <translation>
+            <numerusform>Le fichier ne contient que la première planche : %n étiquette n&apos;y figure pas.</numerusform>
+            <numerusform>Le fichier ne contient que la première planche : %n étiquettes n&apos;y figurent pas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureWarnings</name>
     <message>
         <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
@@ -3350,7 +3409,7 @@ Zone de sous-impression blanche</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+34"/>
+        <location filename="../designer/shell/Startup.cpp" line="+35"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4179,7 +4238,7 @@ Zone de sous-impression blanche</translation>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+47"/>
+        <location filename="../designer/shell/File.cpp" line="+48"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Fichiers Quillmark (*.orvo);;Tous les fichiers (*)</translation>
     </message>
@@ -4204,12 +4263,13 @@ Zone de sous-impression blanche</translation>
         <translation> ».</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <location line="+8"/>
         <source>Open Project</source>
         <translation>Ouvrir un projet</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-14"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>Ces images incorporées n&apos;ont pas pu être affichées :
@@ -4221,7 +4281,7 @@ Zone de sous-impression blanche</translation>
         <translation>Elles sont conservées telles quelles et enregistrées avec le projet.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Save Project</source>
         <translation>Enregistrer le projet</translation>
     </message>
@@ -4333,22 +4393,23 @@ Zone de sous-impression blanche</translation>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+376"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+872"/>
+        <location line="+6"/>
         <source>Filter objects</source>
         <translation>Filtrer les objets</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
         <translation>Rechercher par type, id, géométrie, mode blanc, rôle, densité, engraissement ou amaigrissement</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>Effacer les filtres d&apos;objets</translation>
@@ -4372,17 +4433,17 @@ Zone de sous-impression blanche</translation>
         <translation>Inverser la sélection des objets affichés</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-58"/>
         <source>Clear object selection</source>
         <translation>Effacer la sélection d&apos;objets</translation>
     </message>
     <message>
-        <location line="-675"/>
+        <location line="-688"/>
         <source>Exit Quillmark</source>
         <translation>Quitter Quillmark</translation>
     </message>
     <message>
-        <location line="+684"/>
+        <location line="+697"/>
         <source>White only</source>
         <translation>Blanc uniquement</translation>
     </message>
@@ -4402,19 +4463,19 @@ Zone de sous-impression blanche</translation>
         <translation>Afficher uniquement les objets masqués</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="+4"/>
         <source>W white / X underprint exclusion</source>
         <translation>W blanc / X exclusion de sous-impression</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-95"/>
         <source>Objects in the current label</source>
         <translation>Objets de l&apos;étiquette actuelle</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-86"/>
         <location line="+1"/>
-        <location line="+222"/>
+        <location line="+243"/>
         <source>Hide object tools</source>
         <translation>Masquer les outils d&apos;objet</translation>
     </message>
@@ -4424,7 +4485,7 @@ Zone de sous-impression blanche</translation>
         <translation>(modifié)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-439"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -4844,7 +4905,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+210"/>
         <source>Unlock Selection</source>
         <translation>&amp;Déverrouiller la sélection</translation>
     </message>
@@ -5419,18 +5480,18 @@ Zone de sous-impression blanche</translation>
         <translation>Repère&amp;s</translation>
     </message>
     <message>
-        <location line="+350"/>
+        <location line="+363"/>
         <source>Objects</source>
         <translation>Objets</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+104"/>
         <source>Show object tools</source>
         <translation>Afficher les outils d&apos;objet</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-660"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5987,7 +6048,7 @@ Zone de sous-impression blanche</translation>
         <translation>Créer un code-barres</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-303"/>
         <source>No label open</source>
         <translation>Aucune étiquette ouverte</translation>
     </message>
@@ -6017,7 +6078,7 @@ Zone de sous-impression blanche</translation>
         <translation>Aucun objet affiché à inverser</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+297"/>
         <source>Group display name:</source>
         <translation>Nom d&apos;affichage du groupe :</translation>
     </message>
@@ -6405,7 +6466,7 @@ Zone de sous-impression blanche</translation>
         <translation>Profils utilisateur importés. Une sauvegarde locale a été créée avant le remplacement.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+59"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>Backend d&apos;impression macOS/CUPS</translation>
     </message>
@@ -6415,7 +6476,7 @@ Zone de sous-impression blanche</translation>
         <translation>Aucun document d&apos;étiquette à imprimer.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
         <translation>Le module d&apos;exportation PDF ou le module de backend d&apos;impression CUPS n&apos;est pas disponible.</translation>
     </message>
@@ -6535,7 +6596,7 @@ Zone de sous-impression blanche</translation>
         <translation>Profils ICC (*.icc *.icm);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+54"/>
         <source>Cut Contour Export Options</source>
         <translation>Options d&apos;exportation du contour de découpe</translation>
     </message>
@@ -6699,14 +6760,14 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
         <translation>Aucun document d&apos;étiquette à exporter.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
         <translation>Traceur HPGL (*.plt *.hpgl);;G-code (*.gcode *.nc);;Contour de découpe SVG (*.svg);;JSON de découpe (*.json);;Tous les fichiers (*)</translation>
     </message>
@@ -6717,7 +6778,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Exporté : %1</translation>
@@ -6726,7 +6787,7 @@ Zone de sous-impression blanche</translation>
         <location line="+2"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
         <location line="+23"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+60"/>
         <source>Export failed.</source>
         <translation>Échec de l&apos;exportation.</translation>
     </message>
@@ -6753,7 +6814,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+26"/>
         <source>The PDF export plugin is not available.</source>
         <translation>Le module d&apos;exportation PDF n&apos;est pas disponible.</translation>
     </message>
@@ -6951,7 +7012,7 @@ Zone de sous-impression blanche</translation>
         <translation>Obscurité :</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 fichiers exportés, le premier : %2</translation>
     </message>
@@ -7016,7 +7077,7 @@ Zone de sous-impression blanche</translation>
         <translation>SVG importé : %1</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-90"/>
         <source>separation export</source>
         <translation>l&apos;exportation des séparations</translation>
     </message>
@@ -7062,12 +7123,12 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Export CMYK Plate Proofs</source>
         <translation>Exporter les épreuves de plaques CMJN</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>The CMYK plate proof export plugin is not available.</source>
         <translation>Le module d&apos;exportation des épreuves de plaques CMJN n&apos;est pas disponible.</translation>
     </message>
@@ -7077,7 +7138,7 @@ Zone de sous-impression blanche</translation>
         <translation>Épreuves de plaques CMJN exportées vers %1</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
         <translation>Images PNG (*.png);;Images TIFF (*.tiff *.tif);;Tous les fichiers (*)</translation>
     </message>
@@ -7149,7 +7210,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-101"/>
         <source>Printer model:</source>
         <translation>Modèle d&apos;imprimante :</translation>
     </message>
@@ -7200,7 +7261,7 @@ Zone de sous-impression blanche</translation>
         <translation>Exportation de paquet RIP</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
         <translation>Fichiers de tâche RIP (*.job.json);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
@@ -7215,7 +7276,7 @@ Zone de sous-impression blanche</translation>
         <translation>Le module d&apos;exportation de paquet RIP n&apos;est pas disponible.</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-94"/>
         <source>ORVO RIP Engine (recommended)</source>
         <translation>Moteur RIP ORVO (recommandé)</translation>
     </message>
@@ -7265,7 +7326,7 @@ Zone de sous-impression blanche</translation>
         <translation>Profil d&apos;étalonnage :</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>Impossible de générer le contenu PDF du paquet RIP.</translation>
     </message>
@@ -10231,7 +10292,7 @@ Zone de sous-impression blanche</translation>
         <translation>✗ Données non valides pour ce type de code-barres</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+132"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+133"/>
         <source>No line</source>
         <translation>Aucune ligne</translation>
     </message>
@@ -10330,11 +10391,12 @@ Zone de sous-impression blanche</translation>
         <location line="+5"/>
         <location line="+5"/>
         <location line="+5"/>
+        <location line="+511"/>
         <source>position/size</source>
         <translation>position/taille</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-525"/>
         <location line="+5"/>
         <location line="+5"/>
         <source>shadow</source>
@@ -10537,7 +10599,7 @@ Zone de sous-impression blanche</translation>
         <translation>Type de code-barres</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+132"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Encre blanche</translation>
@@ -11409,9 +11471,11 @@ Zone de sous-impression blanche</translation>
         <translation>(Aucun document d&apos;étiquette n&apos;est ouvert.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+32"/>
-        <location line="+273"/>
-        <location line="+26"/>
+        <location filename="../designer/views/PrintView.cpp" line="+36"/>
+        <location line="+244"/>
+        <location line="+29"/>
+        <location line="+6"/>
+        <location line="+20"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -11915,7 +11979,7 @@ Zone de sous-impression blanche</translation>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+87"/>
         <location line="+94"/>
         <source>List View</source>
         <translation>Vue en liste</translation>

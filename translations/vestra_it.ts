@@ -699,6 +699,65 @@
     </message>
 </context>
 <context>
+    <name>OutputChecks</name>
+    <message>
+        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <source>Could not read the merge source: %1</source>
+        <translation>Impossibile leggere l&apos;origine di unione: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read the merge source &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere l&apos;origine di unione «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No record of the merge source is selected.</source>
+        <translation>Nessun record dell&apos;origine di unione è selezionato.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No record of the merge source &quot;%1&quot; is selected.</source>
+        <translation>Nessun record dell&apos;origine di unione «%1» è selezionato.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The merge source has no records.</source>
+        <translation>L&apos;origine di unione non contiene record.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The merge source &quot;%1&quot; has no records.</source>
+        <translation>L&apos;origine di unione «%1» non contiene record.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
+        <translation>Il tipo di origine di unione «%1» non è disponibile: nessun plugin di origine dati installato lo legge.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The merge is kept and saved with the project. Exports and printing are refused until a plugin that reads it is installed or another merge source is chosen.</source>
+        <translation>L&apos;unione viene mantenuta e salvata con il progetto. Le esportazioni e la stampa vengono rifiutate finché non viene installato un plugin che la legge o scelta un&apos;altra origine di unione.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The file holds the first sheet only: %n record(s) are not in it.</source>
+        <translation>
+            <numerusform>Il file contiene solo il primo foglio: %n record non è incluso.</numerusform>
+            <numerusform>Il file contiene solo il primo foglio: %n record non sono inclusi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The file holds the first sheet only: %n label(s) are not in it.</source>
+        <translation>
+            <numerusform>Il file contiene solo il primo foglio: %n etichetta non è inclusa.</numerusform>
+            <numerusform>Il file contiene solo il primo foglio: %n etichette non sono incluse.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureWarnings</name>
     <message>
         <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
@@ -3350,7 +3409,7 @@ Area di sottostampa bianca</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+34"/>
+        <location filename="../designer/shell/Startup.cpp" line="+35"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4179,7 +4238,7 @@ Area di sottostampa bianca</translation>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+47"/>
+        <location filename="../designer/shell/File.cpp" line="+48"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>File Quillmark (*.orvo);;Tutti i file (*)</translation>
     </message>
@@ -4204,12 +4263,13 @@ Area di sottostampa bianca</translation>
         <translation>».</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <location line="+8"/>
         <source>Open Project</source>
         <translation>Apri progetto</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-14"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>Impossibile visualizzare queste immagini incorporate:
@@ -4221,7 +4281,7 @@ Area di sottostampa bianca</translation>
         <translation>Vengono mantenute invariate e salvate con il progetto.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Save Project</source>
         <translation>Salva progetto</translation>
     </message>
@@ -4333,22 +4393,23 @@ Area di sottostampa bianca</translation>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+376"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 non è disponibile in questa versione.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+872"/>
+        <location line="+6"/>
         <source>Filter objects</source>
         <translation>Filtra oggetti</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
         <translation>Cerca per tipo di oggetto, id, geometria, modalità bianco, ruolo, densità, espansione o contrazione</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>Cancella i filtri degli oggetti</translation>
@@ -4372,17 +4433,17 @@ Area di sottostampa bianca</translation>
         <translation>Inverti la selezione degli oggetti mostrati</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-58"/>
         <source>Clear object selection</source>
         <translation>Cancella la selezione degli oggetti</translation>
     </message>
     <message>
-        <location line="-675"/>
+        <location line="-688"/>
         <source>Exit Quillmark</source>
         <translation>Esci da Quillmark</translation>
     </message>
     <message>
-        <location line="+684"/>
+        <location line="+697"/>
         <source>White only</source>
         <translation>Solo bianco</translation>
     </message>
@@ -4402,19 +4463,19 @@ Area di sottostampa bianca</translation>
         <translation>Mostra solo gli oggetti nascosti</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="+4"/>
         <source>W white / X underprint exclusion</source>
         <translation>W bianco / X esclusione dalla sottostampa</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-95"/>
         <source>Objects in the current label</source>
         <translation>Oggetti nell&apos;etichetta corrente</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-86"/>
         <location line="+1"/>
-        <location line="+222"/>
+        <location line="+243"/>
         <source>Hide object tools</source>
         <translation>Nascondi gli strumenti oggetto</translation>
     </message>
@@ -4424,7 +4485,7 @@ Area di sottostampa bianca</translation>
         <translation>(modificato)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-439"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -4844,7 +4905,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+210"/>
         <source>Unlock Selection</source>
         <translation>&amp;Sblocca selezione</translation>
     </message>
@@ -5419,18 +5480,18 @@ Area di sottostampa bianca</translation>
         <translation>&amp;Guide</translation>
     </message>
     <message>
-        <location line="+350"/>
+        <location line="+363"/>
         <source>Objects</source>
         <translation>Oggetti</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+104"/>
         <source>Show object tools</source>
         <translation>Mostra gli strumenti oggetto</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-660"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5987,7 +6048,7 @@ Area di sottostampa bianca</translation>
         <translation>Crea codice a barre</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-303"/>
         <source>No label open</source>
         <translation>Nessuna etichetta aperta</translation>
     </message>
@@ -6017,7 +6078,7 @@ Area di sottostampa bianca</translation>
         <translation>Nessun oggetto mostrato da invertire</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+297"/>
         <source>Group display name:</source>
         <translation>Nome visualizzato del gruppo:</translation>
     </message>
@@ -6405,7 +6466,7 @@ Area di sottostampa bianca</translation>
         <translation>Profili utente importati. Prima della sostituzione è stata creata una copia di sicurezza locale.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+59"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>Backend di stampa macOS/CUPS</translation>
     </message>
@@ -6415,7 +6476,7 @@ Area di sottostampa bianca</translation>
         <translation>Nessun documento di etichetta da stampare.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
         <translation>Il plugin di esportazione PDF o il plugin del backend di stampa CUPS non è disponibile.</translation>
     </message>
@@ -6535,7 +6596,7 @@ Area di sottostampa bianca</translation>
         <translation>Profili ICC (*.icc *.icm);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+54"/>
         <source>Cut Contour Export Options</source>
         <translation>Opzioni di esportazione del tracciato di taglio</translation>
     </message>
@@ -6699,14 +6760,14 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
         <translation>Nessun documento di etichetta da esportare.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
         <translation>Plotter HPGL (*.plt *.hpgl);;G-code (*.gcode *.nc);;Tracciato di taglio SVG (*.svg);;JSON di taglio (*.json);;Tutti i file (*)</translation>
     </message>
@@ -6717,7 +6778,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Esportato: %1</translation>
@@ -6726,7 +6787,7 @@ Area di sottostampa bianca</translation>
         <location line="+2"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
         <location line="+23"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+60"/>
         <source>Export failed.</source>
         <translation>Esportazione non riuscita.</translation>
     </message>
@@ -6753,7 +6814,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+26"/>
         <source>The PDF export plugin is not available.</source>
         <translation>Il plugin di esportazione PDF non è disponibile.</translation>
     </message>
@@ -6951,7 +7012,7 @@ Area di sottostampa bianca</translation>
         <translation>Scurezza:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 file esportati, il primo: %2</translation>
     </message>
@@ -7016,7 +7077,7 @@ Area di sottostampa bianca</translation>
         <translation>SVG importato: %1</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-90"/>
         <source>separation export</source>
         <translation>l&apos;esportazione delle separazioni</translation>
     </message>
@@ -7062,12 +7123,12 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Export CMYK Plate Proofs</source>
         <translation>Esporta prove lastre CMYK</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>The CMYK plate proof export plugin is not available.</source>
         <translation>Il plugin di esportazione delle prove lastre CMYK non è disponibile.</translation>
     </message>
@@ -7077,7 +7138,7 @@ Area di sottostampa bianca</translation>
         <translation>Prove lastre CMYK esportate in %1</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
         <translation>Immagini PNG (*.png);;Immagini TIFF (*.tiff *.tif);;Tutti i file (*)</translation>
     </message>
@@ -7149,7 +7210,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-101"/>
         <source>Printer model:</source>
         <translation>Modello di stampante:</translation>
     </message>
@@ -7200,7 +7261,7 @@ Area di sottostampa bianca</translation>
         <translation>Esportazione pacchetto RIP</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
         <translation>File di lavoro RIP (*.job.json);;File JSON (*.json);;Tutti i file (*)</translation>
     </message>
@@ -7215,7 +7276,7 @@ Area di sottostampa bianca</translation>
         <translation>Il plugin di esportazione pacchetto RIP non è disponibile.</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-94"/>
         <source>ORVO RIP Engine (recommended)</source>
         <translation>Motore RIP ORVO (consigliato)</translation>
     </message>
@@ -7265,7 +7326,7 @@ Area di sottostampa bianca</translation>
         <translation>Profilo di calibrazione:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>Impossibile generare il contenuto PDF del pacchetto RIP.</translation>
     </message>
@@ -10231,7 +10292,7 @@ Area di sottostampa bianca</translation>
         <translation>✗ Dati non validi per questo tipo di codice a barre</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+132"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+133"/>
         <source>No line</source>
         <translation>Nessuna linea</translation>
     </message>
@@ -10330,11 +10391,12 @@ Area di sottostampa bianca</translation>
         <location line="+5"/>
         <location line="+5"/>
         <location line="+5"/>
+        <location line="+511"/>
         <source>position/size</source>
         <translation>posizione/dim.</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-525"/>
         <location line="+5"/>
         <location line="+5"/>
         <source>shadow</source>
@@ -10537,7 +10599,7 @@ Area di sottostampa bianca</translation>
         <translation>Tipo di codice a barre</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+132"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>Inchiostro bianco</translation>
@@ -11409,9 +11471,11 @@ Area di sottostampa bianca</translation>
         <translation>(Nessun documento di etichetta aperto.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+32"/>
-        <location line="+273"/>
-        <location line="+26"/>
+        <location filename="../designer/views/PrintView.cpp" line="+36"/>
+        <location line="+244"/>
+        <location line="+29"/>
+        <location line="+6"/>
+        <location line="+20"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
@@ -11915,7 +11979,7 @@ Area di sottostampa bianca</translation>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+87"/>
         <location line="+94"/>
         <source>List View</source>
         <translation>Vista elenco</translation>

@@ -699,6 +699,63 @@
     </message>
 </context>
 <context>
+    <name>OutputChecks</name>
+    <message>
+        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <source>Could not read the merge source: %1</source>
+        <translation>差し込みソースを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read the merge source &quot;%1&quot;: %2</source>
+        <translation>差し込みソース「%1」を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No record of the merge source is selected.</source>
+        <translation>差し込みソースのレコードが 1 件も選択されていません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No record of the merge source &quot;%1&quot; is selected.</source>
+        <translation>差し込みソース「%1」のレコードが 1 件も選択されていません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The merge source has no records.</source>
+        <translation>差し込みソースにレコードがありません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The merge source &quot;%1&quot; has no records.</source>
+        <translation>差し込みソース「%1」にレコードがありません。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
+        <translation>差し込みソースの種類「%1」は使用できません: インストールされているデータソース プラグインでは読み込めません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The merge is kept and saved with the project. Exports and printing are refused until a plugin that reads it is installed or another merge source is chosen.</source>
+        <translation>差し込みは保持され、プロジェクトと一緒に保存されます。これを読み込めるプラグインをインストールするか、別の差し込みソースを選択するまで、エクスポートと印刷は拒否されます。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The file holds the first sheet only: %n record(s) are not in it.</source>
+        <translation>
+            <numerusform>ファイルには最初のシートだけが含まれます: %n 件のレコードが含まれていません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The file holds the first sheet only: %n label(s) are not in it.</source>
+        <translation>
+            <numerusform>ファイルには最初のシートだけが含まれます: %n 枚のラベルが含まれていません。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureWarnings</name>
     <message>
         <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
@@ -3341,7 +3398,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+34"/>
+        <location filename="../designer/shell/Startup.cpp" line="+35"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4169,7 +4226,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+47"/>
+        <location filename="../designer/shell/File.cpp" line="+48"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark ファイル (*.orvo);;すべてのファイル (*)</translation>
     </message>
@@ -4194,12 +4251,13 @@ White underprint area</source>
         <translation>」を開けません。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <location line="+8"/>
         <source>Open Project</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-14"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>次の埋め込み画像を表示できませんでした:
@@ -4211,7 +4269,7 @@ White underprint area</source>
         <translation>これらは変更されずにプロジェクトと共に保存されます。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Save Project</source>
         <translation>プロジェクトを保存</translation>
     </message>
@@ -4323,22 +4381,23 @@ White underprint area</source>
         <translation>印刷</translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+376"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 はこのビルドでは使用できません。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+872"/>
+        <location line="+6"/>
         <source>Filter objects</source>
         <translation>オブジェクトを絞り込み</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
         <translation>オブジェクトの種類、ID、形状、白モード、役割、濃度、太らせ、細らせで検索</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>オブジェクトの絞り込みを解除</translation>
@@ -4362,17 +4421,17 @@ White underprint area</source>
         <translation>表示中のオブジェクトの選択を反転</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-58"/>
         <source>Clear object selection</source>
         <translation>オブジェクトの選択を解除</translation>
     </message>
     <message>
-        <location line="-675"/>
+        <location line="-688"/>
         <source>Exit Quillmark</source>
         <translation>Quillmark を終了</translation>
     </message>
     <message>
-        <location line="+684"/>
+        <location line="+697"/>
         <source>White only</source>
         <translation>白のみ</translation>
     </message>
@@ -4392,19 +4451,19 @@ White underprint area</source>
         <translation>非表示のオブジェクトのみ表示</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="+4"/>
         <source>W white / X underprint exclusion</source>
         <translation>W 白 / X 下刷り除外</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-95"/>
         <source>Objects in the current label</source>
         <translation>現在のラベルのオブジェクト</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-86"/>
         <location line="+1"/>
-        <location line="+222"/>
+        <location line="+243"/>
         <source>Hide object tools</source>
         <translation>オブジェクトツールを隠す</translation>
     </message>
@@ -4414,7 +4473,7 @@ White underprint area</source>
         <translation>(変更あり)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-439"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -4834,7 +4893,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+210"/>
         <source>Unlock Selection</source>
         <translation>選択のロックを解除(&amp;U)</translation>
     </message>
@@ -5409,18 +5468,18 @@ White underprint area</source>
         <translation>ガイド(&amp;G)</translation>
     </message>
     <message>
-        <location line="+350"/>
+        <location line="+363"/>
         <source>Objects</source>
         <translation>オブジェクト</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+104"/>
         <source>Show object tools</source>
         <translation>オブジェクトツールを表示</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-660"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5976,7 +6035,7 @@ White underprint area</source>
         <translation>バーコードを作成</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-303"/>
         <source>No label open</source>
         <translation>ラベルが開かれていません</translation>
     </message>
@@ -6006,7 +6065,7 @@ White underprint area</source>
         <translation>反転できる表示中のオブジェクトはありません</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+297"/>
         <source>Group display name:</source>
         <translation>グループの表示名:</translation>
     </message>
@@ -6394,7 +6453,7 @@ White underprint area</source>
         <translation>ユーザープロファイルをインポートしました。置き換えの前にローカルのバックアップを作成しました。</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+59"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>macOS/CUPS 印刷バックエンド</translation>
     </message>
@@ -6404,7 +6463,7 @@ White underprint area</source>
         <translation>印刷できるラベル文書がありません。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
         <translation>PDF エクスポートプラグインまたは CUPS 印刷バックエンドプラグインを使用できません。</translation>
     </message>
@@ -6524,7 +6583,7 @@ White underprint area</source>
         <translation>ICC プロファイル (*.icc *.icm);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+54"/>
         <source>Cut Contour Export Options</source>
         <translation>カットラインのエクスポートオプション</translation>
     </message>
@@ -6688,14 +6747,14 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
         <translation>エクスポートできるラベル文書がありません。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
         <translation>HPGL プロッター (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG カットライン (*.svg);;カット JSON (*.json);;すべてのファイル (*)</translation>
     </message>
@@ -6706,7 +6765,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 をエクスポートしました</translation>
@@ -6715,7 +6774,7 @@ White underprint area</source>
         <location line="+2"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
         <location line="+23"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+60"/>
         <source>Export failed.</source>
         <translation>エクスポートに失敗しました。</translation>
     </message>
@@ -6742,7 +6801,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+26"/>
         <source>The PDF export plugin is not available.</source>
         <translation>PDF エクスポートプラグインを使用できません。</translation>
     </message>
@@ -6940,7 +6999,7 @@ White underprint area</source>
         <translation>印字濃度:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 個のファイルをエクスポートしました。最初のファイル: %2</translation>
     </message>
@@ -7005,7 +7064,7 @@ White underprint area</source>
         <translation>SVG %1 をインポートしました</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-90"/>
         <source>separation export</source>
         <translation>分版のエクスポート</translation>
     </message>
@@ -7051,12 +7110,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Export CMYK Plate Proofs</source>
         <translation>CMYK 版校正をエクスポート</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>The CMYK plate proof export plugin is not available.</source>
         <translation>CMYK 版校正のエクスポートプラグインを使用できません。</translation>
     </message>
@@ -7066,7 +7125,7 @@ White underprint area</source>
         <translation>CMYK 版校正を %1 にエクスポートしました</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
         <translation>PNG 画像 (*.png);;TIFF 画像 (*.tiff *.tif);;すべてのファイル (*)</translation>
     </message>
@@ -7138,7 +7197,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-101"/>
         <source>Printer model:</source>
         <translation>プリンターの機種:</translation>
     </message>
@@ -7189,7 +7248,7 @@ White underprint area</source>
         <translation>RIP パッケージのエクスポート</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
         <translation>RIP ジョブファイル (*.job.json);;JSON ファイル (*.json);;すべてのファイル (*)</translation>
     </message>
@@ -7204,7 +7263,7 @@ White underprint area</source>
         <translation>RIP パッケージのエクスポートプラグインを使用できません。</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-94"/>
         <source>ORVO RIP Engine (recommended)</source>
         <translation>ORVO RIP エンジン (推奨)</translation>
     </message>
@@ -7254,7 +7313,7 @@ White underprint area</source>
         <translation>キャリブレーションプロファイル:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>RIP パッケージ用の PDF ペイロードをレンダリングできませんでした。</translation>
     </message>
@@ -10197,7 +10256,7 @@ White underprint area</source>
         <translation>✗ このバーコードの種類には無効なデータです</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+132"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+133"/>
         <source>No line</source>
         <translation>線なし</translation>
     </message>
@@ -10296,11 +10355,12 @@ White underprint area</source>
         <location line="+5"/>
         <location line="+5"/>
         <location line="+5"/>
+        <location line="+511"/>
         <source>position/size</source>
         <translation>位置/サイズ</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-525"/>
         <location line="+5"/>
         <location line="+5"/>
         <source>shadow</source>
@@ -10503,7 +10563,7 @@ White underprint area</source>
         <translation>バーコードの種類</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+132"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>白インキ</translation>
@@ -11364,9 +11424,11 @@ White underprint area</source>
         <translation>(ラベル文書が開かれていません。)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+32"/>
-        <location line="+273"/>
-        <location line="+26"/>
+        <location filename="../designer/views/PrintView.cpp" line="+36"/>
+        <location line="+244"/>
+        <location line="+29"/>
+        <location line="+6"/>
+        <location line="+20"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
@@ -11869,7 +11931,7 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+87"/>
         <location line="+94"/>
         <source>List View</source>
         <translation>リスト表示</translation>

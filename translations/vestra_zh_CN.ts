@@ -699,6 +699,63 @@
     </message>
 </context>
 <context>
+    <name>OutputChecks</name>
+    <message>
+        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <source>Could not read the merge source: %1</source>
+        <translation>无法读取数据合并源：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read the merge source &quot;%1&quot;: %2</source>
+        <translation>无法读取数据合并源“%1”：%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No record of the merge source is selected.</source>
+        <translation>未选择数据合并源中的任何记录。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No record of the merge source &quot;%1&quot; is selected.</source>
+        <translation>未选择数据合并源“%1”中的任何记录。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The merge source has no records.</source>
+        <translation>数据合并源中没有记录。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The merge source &quot;%1&quot; has no records.</source>
+        <translation>数据合并源“%1”中没有记录。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
+        <translation>数据合并源类型“%1”不可用：没有已安装的数据源插件可以读取它。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The merge is kept and saved with the project. Exports and printing are refused until a plugin that reads it is installed or another merge source is chosen.</source>
+        <translation>数据合并设置会保留并随项目一起保存。在安装可读取它的插件或选择其他数据合并源之前，导出和打印将被拒绝。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The file holds the first sheet only: %n record(s) are not in it.</source>
+        <translation>
+            <numerusform>文件仅包含第一张：有 %n 条记录不在其中。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The file holds the first sheet only: %n label(s) are not in it.</source>
+        <translation>
+            <numerusform>文件仅包含第一张：有 %n 个标签不在其中。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureWarnings</name>
     <message>
         <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
@@ -3341,7 +3398,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+34"/>
+        <location filename="../designer/shell/Startup.cpp" line="+35"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -4169,7 +4226,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+47"/>
+        <location filename="../designer/shell/File.cpp" line="+48"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark 文件 (*.orvo);;所有文件 (*)</translation>
     </message>
@@ -4194,12 +4251,13 @@ White underprint area</source>
         <translation>”。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <location line="+8"/>
         <source>Open Project</source>
         <translation>打开项目</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-14"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>无法显示以下嵌入图像：
@@ -4211,7 +4269,7 @@ White underprint area</source>
         <translation>它们将保持不变并随项目一起保存。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>
@@ -4323,22 +4381,23 @@ White underprint area</source>
         <translation>打印</translation>
     </message>
     <message>
-        <location line="+372"/>
+        <location line="+376"/>
         <source>%1 is not available in this build.</source>
         <translation>%1 在此版本中不可用。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+827"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+872"/>
+        <location line="+6"/>
         <source>Filter objects</source>
         <translation>筛选对象</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-4"/>
         <source>Search object type, id, geometry, white mode, role, density, spread or choke</source>
         <translation>按对象类型、ID、几何、白墨模式、角色、密度、扩展或收缩搜索</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="+183"/>
         <source>Clear object filters</source>
         <translation>清除对象筛选</translation>
@@ -4362,17 +4421,17 @@ White underprint area</source>
         <translation>反选显示的对象</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-58"/>
         <source>Clear object selection</source>
         <translation>清除对象选择</translation>
     </message>
     <message>
-        <location line="-675"/>
+        <location line="-688"/>
         <source>Exit Quillmark</source>
         <translation>退出 Quillmark</translation>
     </message>
     <message>
-        <location line="+684"/>
+        <location line="+697"/>
         <source>White only</source>
         <translation>仅白墨</translation>
     </message>
@@ -4392,19 +4451,19 @@ White underprint area</source>
         <translation>仅显示隐藏的对象</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="+4"/>
         <source>W white / X underprint exclusion</source>
         <translation>W 白墨 / X 底印排除</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-95"/>
         <source>Objects in the current label</source>
         <translation>当前标签中的对象</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-86"/>
         <location line="+1"/>
-        <location line="+222"/>
+        <location line="+243"/>
         <source>Hide object tools</source>
         <translation>隐藏对象工具</translation>
     </message>
@@ -4414,7 +4473,7 @@ White underprint area</source>
         <translation>（已修改）</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-416"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-439"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
@@ -4834,7 +4893,7 @@ White underprint area</source>
     <message>
         <location line="+9"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+281"/>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+176"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="+210"/>
         <source>Unlock Selection</source>
         <translation>解锁所选对象(&amp;U)</translation>
     </message>
@@ -5409,18 +5468,18 @@ White underprint area</source>
         <translation>参考线(&amp;G)</translation>
     </message>
     <message>
-        <location line="+350"/>
+        <location line="+363"/>
         <source>Objects</source>
         <translation>对象</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+104"/>
         <source>Show object tools</source>
         <translation>显示对象工具</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-637"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-660"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -5976,7 +6035,7 @@ White underprint area</source>
         <translation>创建条码</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-269"/>
+        <location filename="../designer/shell/MainWindowObjectList.cpp" line="-303"/>
         <source>No label open</source>
         <translation>未打开标签</translation>
     </message>
@@ -6006,7 +6065,7 @@ White underprint area</source>
         <translation>没有可反选的显示对象</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+297"/>
         <source>Group display name:</source>
         <translation>组显示名称：</translation>
     </message>
@@ -6394,7 +6453,7 @@ White underprint area</source>
         <translation>已导入用户配置文件。替换前已创建本地备份。</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+59"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>macOS/CUPS 打印后端</translation>
     </message>
@@ -6404,7 +6463,7 @@ White underprint area</source>
         <translation>没有可打印的标签文档。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
         <translation>PDF 导出插件或 CUPS 打印后端插件不可用。</translation>
     </message>
@@ -6524,7 +6583,7 @@ White underprint area</source>
         <translation>ICC 配置文件 (*.icc *.icm);;所有文件 (*)</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+54"/>
         <source>Cut Contour Export Options</source>
         <translation>切割轮廓导出选项</translation>
     </message>
@@ -6688,14 +6747,14 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
         <translation>没有可导出的标签文档。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
         <translation>HPGL 绘图仪 (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG 切割线 (*.svg);;切割 JSON (*.json);;所有文件 (*)</translation>
     </message>
@@ -6706,7 +6765,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>已导出 %1</translation>
@@ -6715,7 +6774,7 @@ White underprint area</source>
         <location line="+2"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
         <location line="+23"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+60"/>
         <source>Export failed.</source>
         <translation>导出失败。</translation>
     </message>
@@ -6742,7 +6801,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+26"/>
         <source>The PDF export plugin is not available.</source>
         <translation>PDF 导出插件不可用。</translation>
     </message>
@@ -6940,7 +6999,7 @@ White underprint area</source>
         <translation>打印浓度：</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>已导出 %1 个文件，第一个为 %2</translation>
     </message>
@@ -7005,7 +7064,7 @@ White underprint area</source>
         <translation>已导入 SVG %1</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-90"/>
         <source>separation export</source>
         <translation>分色导出</translation>
     </message>
@@ -7051,12 +7110,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Export CMYK Plate Proofs</source>
         <translation>导出 CMYK 版校样</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>The CMYK plate proof export plugin is not available.</source>
         <translation>CMYK 版校样导出插件不可用。</translation>
     </message>
@@ -7066,7 +7125,7 @@ White underprint area</source>
         <translation>已将 CMYK 版校样导出到 %1</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
         <translation>PNG 图像 (*.png);;TIFF 图像 (*.tiff *.tif);;所有文件 (*)</translation>
     </message>
@@ -7138,7 +7197,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-101"/>
         <source>Printer model:</source>
         <translation>打印机型号：</translation>
     </message>
@@ -7189,7 +7248,7 @@ White underprint area</source>
         <translation>RIP 包导出</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
         <translation>RIP 作业文件 (*.job.json);;JSON 文件 (*.json);;所有文件 (*)</translation>
     </message>
@@ -7204,7 +7263,7 @@ White underprint area</source>
         <translation>RIP 包导出插件不可用。</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-94"/>
         <source>ORVO RIP Engine (recommended)</source>
         <translation>ORVO RIP 引擎（推荐）</translation>
     </message>
@@ -7254,7 +7313,7 @@ White underprint area</source>
         <translation>校准配置文件：</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>无法为 RIP 包渲染 PDF 负载。</translation>
     </message>
@@ -10197,7 +10256,7 @@ White underprint area</source>
         <translation>✗ 此条码类型的数据无效</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+132"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+133"/>
         <source>No line</source>
         <translation>无线条</translation>
     </message>
@@ -10296,11 +10355,12 @@ White underprint area</source>
         <location line="+5"/>
         <location line="+5"/>
         <location line="+5"/>
+        <location line="+511"/>
         <source>position/size</source>
         <translation>位置/大小</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-525"/>
         <location line="+5"/>
         <location line="+5"/>
         <source>shadow</source>
@@ -10503,7 +10563,7 @@ White underprint area</source>
         <translation>条码类型</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+132"/>
         <location line="+145"/>
         <source>White ink</source>
         <translation>白墨</translation>
@@ -11364,9 +11424,11 @@ White underprint area</source>
         <translation>（未打开标签文档。）</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+32"/>
-        <location line="+273"/>
-        <location line="+26"/>
+        <location filename="../designer/views/PrintView.cpp" line="+36"/>
+        <location line="+244"/>
+        <location line="+29"/>
+        <location line="+6"/>
+        <location line="+20"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>
@@ -11869,7 +11931,7 @@ White underprint area</source>
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+85"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+87"/>
         <location line="+94"/>
         <source>List View</source>
         <translation>列表视图</translation>

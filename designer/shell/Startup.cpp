@@ -183,6 +183,7 @@ QList<MainWindow *> openStartupWindows(const QStringList &files)
         window->setModel(document);
         window->show();
         Settings::addToRecentFileList(document->fileName());
+        File::reportUnavailableMergeType(window);
         File::reportUndecodedImages(window);
         windows << window;
     }
