@@ -210,7 +210,8 @@ int qMain(int argc, char **argv)
     formats.restore();
     QCoreApplication::setApplicationVersion(model::Version::LONG_STRING);
     QGuiApplication::setDesktopFileName(model::Version::DESKTOP_FILE_NAME);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmark"));
+    // No application display name: the X11 platform would append it to every
+    // window title, and the titles name the program already.
 
     QIcon::setThemeName(QStringLiteral("vestra-flat"));
     QIcon icon(QStringLiteral(":/images/quillmark-logo.png"));
