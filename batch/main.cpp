@@ -217,10 +217,23 @@ bool checkMergeTypeAvailable(const model::Model &document)
     return false;
 }
 
+// A merge source whose reader failed: its own reason, not an empty source.
+bool checkMergeReadable(const model::Model &document)
+{
+    const merge::Merge *source = document.merge();
+    if (!source || source->readError().isEmpty())
+        return true;
+    qWarning().nospace() << "Error: could not read merge source " << source->source() << ": "
+                         << qUtf8Printable(source->readError());
+    return false;
+}
+
 // A merge document whose source gave no record to print.
 bool checkMergeRecords(const model::Model &document)
 {
     const merge::Merge *source = document.merge();
+    if (!checkMergeReadable(document))
+        return false;
     if (!source || source->inherits("vestra::merge::None") || source->nSelectedRecords() > 0)
         return true;
     if (source->source().isEmpty())
@@ -469,7 +482,7 @@ int automationRoad(const QCommandLineParser &parser, const Options &options)
     const int selectedCount = int(selected.size());
     const int renderedCount = int(rendered.size());
 
-    if (!checkMergeTypeAvailable(*document) || !checkStoredMergeSource(*document))
+    if (!checkMergeTypeAvailable(*document) || !checkStoredMergeSource(*document) || !checkMergeReadable(*document))
         return -1;
     QTemporaryFile mergeFile;
     merge::Merge *source = document->merge();

@@ -1,5 +1,6 @@
 #include "merge/DataSourcePlugins.h"
 
+#include "merge/PluginDataSource.h"
 #include "plugins-api/PluginManager.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,11 @@ class QuietLogger : public orvo::plugins::ILogger
 public:
     void info(const QString &message) override { mLines.append(message); }
     void warning(const QString &message) override { mLines.append(message); }
-    void error(const QString &message) override { mLines.append(message); }
+    void error(const QString &message) override
+    {
+        mLines.append(message);
+        PluginDataSource::notePluginError(message);
+    }
     QStringList mLines;
 };
 

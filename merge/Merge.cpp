@@ -7,7 +7,7 @@ namespace vestra::merge {
 Merge::Merge() = default;
 
 Merge::Merge(const Merge *merge)
-    : QObject(nullptr), mId(merge->mId), mSource(merge->mSource), mRecordList(merge->mRecordList)
+    : QObject(nullptr), mId(merge->mId), mSource(merge->mSource), mReadError(merge->mReadError), mRecordList(merge->mRecordList)
 {
 }
 
@@ -83,6 +83,7 @@ void Merge::reloadSource()
 void Merge::readRecords()
 {
     mRecordList.clear();
+    mReadError.clear();
     open();
     for (;;) {
         Record record = readNextRecord();

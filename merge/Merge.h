@@ -31,6 +31,9 @@ public:
     void reloadSource();
 
     const QList<Record> &recordList() const { return mRecordList; }
+    // Why the last read of the location failed, in the reader's own words
+    // (a plugin's error, a file that cannot be opened); empty when it did not.
+    QString readError() const { return mReadError; }
 
     void selectAll();
     void unselectAll();
@@ -52,6 +55,8 @@ public:
 
 protected:
     void setId(const QString &id) { mId = id; }
+    // Called by open() when the location cannot be read.
+    void setReadError(const QString &reason) { mReadError = reason; }
 
 signals:
     void sourceChanged();
@@ -62,6 +67,7 @@ private:
 
     QString mId;
     QString mSource;
+    QString mReadError;
     QList<Record> mRecordList;
 };
 

@@ -9,6 +9,19 @@ namespace vestra::merge {
 
 QMap<QString, orvo::plugins::IDataSourcePlugin *> PluginDataSource::sRegistry;
 
+namespace {
+
+// The errors of the plugin being opened on this thread, while it opens.
+thread_local QStringList *tOpenErrors = nullptr;
+
+} // namespace
+
+void PluginDataSource::notePluginError(const QString &message)
+{
+    if (tOpenErrors)
+        tOpenErrors->append(message);
+}
+
 PluginDataSource::PluginDataSource(const QString &id, orvo::plugins::IDataSourcePlugin *plugin)
     : mPlugin(plugin)
 {
@@ -60,8 +73,17 @@ void PluginDataSource::open()
         return;
     orvo::plugins::DataSourceConfig config;
     config.sourcePath = source();
-    if (!mPlugin->open(config))
+    QStringList errors;
+    QStringList *outer = tOpenErrors;
+    tOpenErrors = &errors;
+    const bool opened = mPlugin->open(config);
+    tOpenErrors = outer;
+    if (!opened) {
+        errors.removeAll(QString());
+        setReadError(errors.isEmpty() ? QStringLiteral("the data-source plugin gave no reason")
+                                      : errors.join(QStringLiteral("; ")));
         return;
+    }
     mFields = mPlugin->fields();
     mRows = mPlugin->records();
 }

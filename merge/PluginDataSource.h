@@ -32,6 +32,11 @@ public:
     // caller), or null when there is none.
     static PluginDataSource *create(const QString &id);
 
+    // The hosts' loggers pass every error a plugin reports here. While a
+    // source opens its plugin, the errors reported on that thread become the
+    // reason the read failed (readError()).
+    static void notePluginError(const QString &message);
+
     PluginDataSource *clone() const override;
     QStringList keys() const override;
     QString primaryKey() const override;

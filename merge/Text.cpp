@@ -173,9 +173,11 @@ void Text::open()
     // never end.
     FileUtil::ReadError error = FileUtil::ReadError::None;
     if (!FileUtil::openRegularFile(mFile, source(), MAX_FILE_BYTES, &error)) {
-        if (!source().isEmpty())
+        if (!source().isEmpty()) {
+            setReadError(QStringLiteral("the file ") + FileUtil::readErrorText(error, MAX_FILE_BYTES));
             qWarning() << "Merge source" << source()
                        << qUtf8Printable(FileUtil::readErrorText(error, MAX_FILE_BYTES));
+        }
         return;
     }
 

@@ -700,6 +700,65 @@
     </message>
 </context>
 <context>
+    <name>OutputChecks</name>
+    <message>
+        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <source>Could not read the merge source: %1</source>
+        <translation>Die Serienquelle konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read the merge source &quot;%1&quot;: %2</source>
+        <translation>Die Serienquelle „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No record of the merge source is selected.</source>
+        <translation>Kein Datensatz der Serienquelle ist ausgewählt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No record of the merge source &quot;%1&quot; is selected.</source>
+        <translation>Kein Datensatz der Serienquelle „%1“ ist ausgewählt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The merge source has no records.</source>
+        <translation>Die Serienquelle enthält keine Datensätze.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The merge source &quot;%1&quot; has no records.</source>
+        <translation>Die Serienquelle „%1“ enthält keine Datensätze.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
+        <translation>Der Serienquellentyp „%1“ ist nicht verfügbar: Kein installiertes Datenquellen-Plugin liest ihn.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The merge is kept and saved with the project. Exports and printing are refused until a plugin that reads it is installed or another merge source is chosen.</source>
+        <translation>Der Seriendruck bleibt erhalten und wird mit dem Projekt gespeichert. Exportieren und Drucken werden abgelehnt, bis ein Plugin installiert ist, das ihn liest, oder eine andere Serienquelle gewählt wird.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The file holds the first sheet only: %n record(s) are not in it.</source>
+        <translation>
+            <numerusform>Die Datei enthält nur den ersten Bogen: %n Datensatz fehlt darin.</numerusform>
+            <numerusform>Die Datei enthält nur den ersten Bogen: %n Datensätze fehlen darin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The file holds the first sheet only: %n label(s) are not in it.</source>
+        <translation>
+            <numerusform>Die Datei enthält nur den ersten Bogen: %n Etikett fehlt darin.</numerusform>
+            <numerusform>Die Datei enthält nur den ersten Bogen: %n Etiketten fehlen darin.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureWarnings</name>
     <message>
         <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
@@ -4197,7 +4256,7 @@ Weißer Unterdruckbereich</translation>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+47"/>
+        <location filename="../designer/shell/File.cpp" line="+48"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark-Dateien (*.orvo);;Alle Dateien (*)</translation>
     </message>
@@ -4222,12 +4281,13 @@ Weißer Unterdruckbereich</translation>
         <translation>“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <location line="+8"/>
         <source>Open Project</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-14"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>Diese eingebetteten Bilder konnten nicht angezeigt werden:
@@ -4239,7 +4299,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Sie bleiben unverändert und werden mit dem Projekt gespeichert.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Save Project</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -6437,7 +6497,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Benutzerprofile importiert. Vor dem Ersetzen wurde eine lokale Sicherung erstellt.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+59"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>Druck-Backend macOS/CUPS</translation>
     </message>
@@ -6447,7 +6507,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Es ist kein Etikettendokument zum Drucken vorhanden.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
         <translation>Das PDF-Export-Plugin oder das CUPS-Druck-Backend-Plugin ist nicht verfügbar.</translation>
     </message>
@@ -6587,7 +6647,7 @@ Weißer Unterdruckbereich</translation>
         <translation>ICC-Profile (*.icc *.icm);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+54"/>
         <source>Cut Contour Export Options</source>
         <translation>Exportoptionen für Schneidkontur</translation>
     </message>
@@ -6751,14 +6811,14 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
         <translation>Es ist kein Etikettendokument zum Exportieren vorhanden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
         <translation>HPGL-Plotter (*.plt *.hpgl);;G-Code (*.gcode *.nc);;SVG-Schneidlinie (*.svg);;Schneid-JSON (*.json);;Alle Dateien (*)</translation>
     </message>
@@ -6769,7 +6829,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 exportiert</translation>
@@ -6778,7 +6838,7 @@ Weißer Unterdruckbereich</translation>
         <location line="+2"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
         <location line="+23"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+60"/>
         <source>Export failed.</source>
         <translation>Export fehlgeschlagen.</translation>
     </message>
@@ -6805,7 +6865,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+26"/>
         <source>The PDF export plugin is not available.</source>
         <translation>Das PDF-Export-Plugin ist nicht verfügbar.</translation>
     </message>
@@ -7003,7 +7063,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Schwärzung:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 Dateien exportiert, die erste: %2</translation>
     </message>
@@ -7068,7 +7128,7 @@ Weißer Unterdruckbereich</translation>
         <translation>SVG %1 importiert</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-90"/>
         <source>separation export</source>
         <translation>den Farbauszugs-Export</translation>
     </message>
@@ -7114,12 +7174,12 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Export CMYK Plate Proofs</source>
         <translation>CMYK-Platten-Proofs exportieren</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>The CMYK plate proof export plugin is not available.</source>
         <translation>Das Plugin für den Export der CMYK-Platten-Proofs ist nicht verfügbar.</translation>
     </message>
@@ -7129,7 +7189,7 @@ Weißer Unterdruckbereich</translation>
         <translation>CMYK-Platten-Proofs nach %1 exportiert</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
         <translation>PNG-Bilder (*.png);;TIFF-Bilder (*.tiff *.tif);;Alle Dateien (*)</translation>
     </message>
@@ -7201,7 +7261,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-101"/>
         <source>Printer model:</source>
         <translation>Druckermodell:</translation>
     </message>
@@ -7252,7 +7312,7 @@ Weißer Unterdruckbereich</translation>
         <translation>den RIP-Paket-Export</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
         <translation>RIP-Auftragsdateien (*.job.json);;JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
@@ -7267,7 +7327,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Das RIP-Paket-Export-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-94"/>
         <source>ORVO RIP Engine (recommended)</source>
         <translation>ORVO RIP Engine (empfohlen)</translation>
     </message>
@@ -7317,7 +7377,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Kalibrierprofil:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>Die PDF-Nutzdaten für das RIP-Paket konnten nicht gerendert werden.</translation>
     </message>

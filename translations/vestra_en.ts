@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>OutputChecks</name>
+    <message numerus="yes">
+        <location filename="../designer/services/OutputChecks.cpp" line="+69"/>
+        <source>The file holds the first sheet only: %n record(s) are not in it.</source>
+        <translation>
+            <numerusform>The file holds the first sheet only: %n record is not in it.</numerusform>
+            <numerusform>The file holds the first sheet only: %n records are not in it.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The file holds the first sheet only: %n label(s) are not in it.</source>
+        <translation>
+            <numerusform>The file holds the first sheet only: %n label is not in it.</numerusform>
+            <numerusform>The file holds the first sheet only: %n labels are not in it.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProjectVersionSnapshot</name>
     <message numerus="yes">
         <location filename="../designer/library/ProjectSnapshot.cpp" line="+212"/>

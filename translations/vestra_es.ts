@@ -700,6 +700,65 @@
     </message>
 </context>
 <context>
+    <name>OutputChecks</name>
+    <message>
+        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <source>Could not read the merge source: %1</source>
+        <translation>No se pudo leer el origen de combinación: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read the merge source &quot;%1&quot;: %2</source>
+        <translation>No se pudo leer el origen de combinación «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No record of the merge source is selected.</source>
+        <translation>No hay ningún registro seleccionado en el origen de combinación.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No record of the merge source &quot;%1&quot; is selected.</source>
+        <translation>No hay ningún registro seleccionado en el origen de combinación «%1».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The merge source has no records.</source>
+        <translation>El origen de combinación no contiene registros.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The merge source &quot;%1&quot; has no records.</source>
+        <translation>El origen de combinación «%1» no contiene registros.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
+        <translation>El tipo de origen de combinación «%1» no está disponible: ningún complemento de origen de datos instalado lo lee.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The merge is kept and saved with the project. Exports and printing are refused until a plugin that reads it is installed or another merge source is chosen.</source>
+        <translation>La combinación se conserva y se guarda con el proyecto. Las exportaciones y la impresión se rechazan hasta que se instale un complemento que la lea o se elija otro origen de combinación.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The file holds the first sheet only: %n record(s) are not in it.</source>
+        <translation>
+            <numerusform>El archivo solo contiene la primera hoja: falta %n registro.</numerusform>
+            <numerusform>El archivo solo contiene la primera hoja: faltan %n registros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The file holds the first sheet only: %n label(s) are not in it.</source>
+        <translation>
+            <numerusform>El archivo solo contiene la primera hoja: falta %n etiqueta.</numerusform>
+            <numerusform>El archivo solo contiene la primera hoja: faltan %n etiquetas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureWarnings</name>
     <message>
         <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
@@ -4197,7 +4256,7 @@ Zona de impresión de fondo blanca</translation>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+47"/>
+        <location filename="../designer/shell/File.cpp" line="+48"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Archivos de Quillmark (*.orvo);;Todos los archivos (*)</translation>
     </message>
@@ -4222,12 +4281,13 @@ Zona de impresión de fondo blanca</translation>
         <translation>».</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <location line="+8"/>
         <source>Open Project</source>
         <translation>Abrir proyecto</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-14"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>No se pudieron mostrar estas imágenes incrustadas:
@@ -4239,7 +4299,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Se conservan sin cambios y se guardan con el proyecto.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Save Project</source>
         <translation>Guardar proyecto</translation>
     </message>
@@ -6437,7 +6497,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Perfiles de usuario importados. Antes del reemplazo se creó una copia de seguridad local.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+59"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>Backend de impresión macOS/CUPS</translation>
     </message>
@@ -6447,7 +6507,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>No hay ningún documento de etiqueta para imprimir.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
         <translation>El complemento de exportación PDF o el complemento de backend de impresión CUPS no está disponible.</translation>
     </message>
@@ -6587,7 +6647,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Perfiles ICC (*.icc *.icm);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+54"/>
         <source>Cut Contour Export Options</source>
         <translation>Opciones de exportación del contorno de corte</translation>
     </message>
@@ -6751,14 +6811,14 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
         <translation>No hay ningún documento de etiqueta para exportar.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
         <translation>Plóter HPGL (*.plt *.hpgl);;Código G (*.gcode *.nc);;Línea de corte SVG (*.svg);;JSON de corte (*.json);;Todos los archivos (*)</translation>
     </message>
@@ -6769,7 +6829,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 exportado</translation>
@@ -6778,7 +6838,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+2"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
         <location line="+23"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+60"/>
         <source>Export failed.</source>
         <translation>Error en la exportación.</translation>
     </message>
@@ -6805,7 +6865,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+26"/>
         <source>The PDF export plugin is not available.</source>
         <translation>El complemento de exportación PDF no está disponible.</translation>
     </message>
@@ -7003,7 +7063,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Oscuridad:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>Se exportaron %1 archivos; el primero: %2</translation>
     </message>
@@ -7068,7 +7128,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>SVG %1 importado</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-90"/>
         <source>separation export</source>
         <translation>la exportación de separaciones</translation>
     </message>
@@ -7114,12 +7174,12 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Export CMYK Plate Proofs</source>
         <translation>Exportar pruebas de planchas CMYK</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>The CMYK plate proof export plugin is not available.</source>
         <translation>El complemento de exportación de pruebas de planchas CMYK no está disponible.</translation>
     </message>
@@ -7129,7 +7189,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Pruebas de planchas CMYK exportadas a %1</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
         <translation>Imágenes PNG (*.png);;Imágenes TIFF (*.tiff *.tif);;Todos los archivos (*)</translation>
     </message>
@@ -7201,7 +7261,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-101"/>
         <source>Printer model:</source>
         <translation>Modelo de impresora:</translation>
     </message>
@@ -7252,7 +7312,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>la exportación de paquetes RIP</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
         <translation>Archivos de trabajo RIP (*.job.json);;Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
@@ -7267,7 +7327,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>El complemento de exportación de paquetes RIP no está disponible.</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-94"/>
         <source>ORVO RIP Engine (recommended)</source>
         <translation>Motor ORVO RIP (recomendado)</translation>
     </message>
@@ -7317,7 +7377,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Perfil de calibración:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>No se pudo generar el PDF del paquete RIP.</translation>
     </message>

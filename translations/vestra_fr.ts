@@ -700,6 +700,65 @@
     </message>
 </context>
 <context>
+    <name>OutputChecks</name>
+    <message>
+        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <source>Could not read the merge source: %1</source>
+        <translation>Impossible de lire la source de fusion : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read the merge source &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire la source de fusion « %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No record of the merge source is selected.</source>
+        <translation>Aucun enregistrement de la source de fusion n&apos;est sélectionné.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No record of the merge source &quot;%1&quot; is selected.</source>
+        <translation>Aucun enregistrement de la source de fusion « %1 » n&apos;est sélectionné.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The merge source has no records.</source>
+        <translation>La source de fusion ne contient aucun enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The merge source &quot;%1&quot; has no records.</source>
+        <translation>La source de fusion « %1 » ne contient aucun enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
+        <translation>Le type de source de fusion « %1 » n&apos;est pas disponible : aucun module de source de données installé ne le lit.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The merge is kept and saved with the project. Exports and printing are refused until a plugin that reads it is installed or another merge source is chosen.</source>
+        <translation>La fusion est conservée et enregistrée avec le projet. Les exportations et l&apos;impression sont refusées tant qu&apos;aucun module qui la lit n&apos;est installé et qu&apos;aucune autre source de fusion n&apos;est choisie.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The file holds the first sheet only: %n record(s) are not in it.</source>
+        <translation>
+            <numerusform>Le fichier ne contient que la première planche : %n enregistrement n&apos;y figure pas.</numerusform>
+            <numerusform>Le fichier ne contient que la première planche : %n enregistrements n&apos;y figurent pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The file holds the first sheet only: %n label(s) are not in it.</source>
+        <translation>
+            <numerusform>Le fichier ne contient que la première planche : %n étiquette n&apos;y figure pas.</numerusform>
+            <numerusform>Le fichier ne contient que la première planche : %n étiquettes n&apos;y figurent pas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureWarnings</name>
     <message>
         <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
@@ -4197,7 +4256,7 @@ Zone de sous-impression blanche</translation>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+47"/>
+        <location filename="../designer/shell/File.cpp" line="+48"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Fichiers Quillmark (*.orvo);;Tous les fichiers (*)</translation>
     </message>
@@ -4222,12 +4281,13 @@ Zone de sous-impression blanche</translation>
         <translation> ».</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <location line="+8"/>
         <source>Open Project</source>
         <translation>Ouvrir un projet</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-14"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>Ces images incorporées n&apos;ont pas pu être affichées :
@@ -4239,7 +4299,7 @@ Zone de sous-impression blanche</translation>
         <translation>Elles sont conservées telles quelles et enregistrées avec le projet.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Save Project</source>
         <translation>Enregistrer le projet</translation>
     </message>
@@ -6437,7 +6497,7 @@ Zone de sous-impression blanche</translation>
         <translation>Profils utilisateur importés. Une sauvegarde locale a été créée avant le remplacement.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+59"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>Backend d&apos;impression macOS/CUPS</translation>
     </message>
@@ -6447,7 +6507,7 @@ Zone de sous-impression blanche</translation>
         <translation>Aucun document d&apos;étiquette à imprimer.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
         <translation>Le module d&apos;exportation PDF ou le module de backend d&apos;impression CUPS n&apos;est pas disponible.</translation>
     </message>
@@ -6587,7 +6647,7 @@ Zone de sous-impression blanche</translation>
         <translation>Profils ICC (*.icc *.icm);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+54"/>
         <source>Cut Contour Export Options</source>
         <translation>Options d&apos;exportation du contour de découpe</translation>
     </message>
@@ -6751,14 +6811,14 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
         <translation>Aucun document d&apos;étiquette à exporter.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
         <translation>Traceur HPGL (*.plt *.hpgl);;G-code (*.gcode *.nc);;Contour de découpe SVG (*.svg);;JSON de découpe (*.json);;Tous les fichiers (*)</translation>
     </message>
@@ -6769,7 +6829,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Exporté : %1</translation>
@@ -6778,7 +6838,7 @@ Zone de sous-impression blanche</translation>
         <location line="+2"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
         <location line="+23"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+60"/>
         <source>Export failed.</source>
         <translation>Échec de l&apos;exportation.</translation>
     </message>
@@ -6805,7 +6865,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+26"/>
         <source>The PDF export plugin is not available.</source>
         <translation>Le module d&apos;exportation PDF n&apos;est pas disponible.</translation>
     </message>
@@ -7003,7 +7063,7 @@ Zone de sous-impression blanche</translation>
         <translation>Obscurité :</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 fichiers exportés, le premier : %2</translation>
     </message>
@@ -7068,7 +7128,7 @@ Zone de sous-impression blanche</translation>
         <translation>SVG importé : %1</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-90"/>
         <source>separation export</source>
         <translation>l&apos;exportation des séparations</translation>
     </message>
@@ -7114,12 +7174,12 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Export CMYK Plate Proofs</source>
         <translation>Exporter les épreuves de plaques CMJN</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>The CMYK plate proof export plugin is not available.</source>
         <translation>Le module d&apos;exportation des épreuves de plaques CMJN n&apos;est pas disponible.</translation>
     </message>
@@ -7129,7 +7189,7 @@ Zone de sous-impression blanche</translation>
         <translation>Épreuves de plaques CMJN exportées vers %1</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
         <translation>Images PNG (*.png);;Images TIFF (*.tiff *.tif);;Tous les fichiers (*)</translation>
     </message>
@@ -7201,7 +7261,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-101"/>
         <source>Printer model:</source>
         <translation>Modèle d&apos;imprimante :</translation>
     </message>
@@ -7252,7 +7312,7 @@ Zone de sous-impression blanche</translation>
         <translation>Exportation de paquet RIP</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
         <translation>Fichiers de tâche RIP (*.job.json);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
@@ -7267,7 +7327,7 @@ Zone de sous-impression blanche</translation>
         <translation>Le module d&apos;exportation de paquet RIP n&apos;est pas disponible.</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-94"/>
         <source>ORVO RIP Engine (recommended)</source>
         <translation>Moteur RIP ORVO (recommandé)</translation>
     </message>
@@ -7317,7 +7377,7 @@ Zone de sous-impression blanche</translation>
         <translation>Profil d&apos;étalonnage :</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>Impossible de générer le contenu PDF du paquet RIP.</translation>
     </message>

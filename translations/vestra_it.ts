@@ -700,6 +700,65 @@
     </message>
 </context>
 <context>
+    <name>OutputChecks</name>
+    <message>
+        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <source>Could not read the merge source: %1</source>
+        <translation>Impossibile leggere l&apos;origine di unione: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read the merge source &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere l&apos;origine di unione «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No record of the merge source is selected.</source>
+        <translation>Nessun record dell&apos;origine di unione è selezionato.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No record of the merge source &quot;%1&quot; is selected.</source>
+        <translation>Nessun record dell&apos;origine di unione «%1» è selezionato.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The merge source has no records.</source>
+        <translation>L&apos;origine di unione non contiene record.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The merge source &quot;%1&quot; has no records.</source>
+        <translation>L&apos;origine di unione «%1» non contiene record.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
+        <translation>Il tipo di origine di unione «%1» non è disponibile: nessun plugin di origine dati installato lo legge.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The merge is kept and saved with the project. Exports and printing are refused until a plugin that reads it is installed or another merge source is chosen.</source>
+        <translation>L&apos;unione viene mantenuta e salvata con il progetto. Le esportazioni e la stampa vengono rifiutate finché non viene installato un plugin che la legge o scelta un&apos;altra origine di unione.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The file holds the first sheet only: %n record(s) are not in it.</source>
+        <translation>
+            <numerusform>Il file contiene solo il primo foglio: %n record non è incluso.</numerusform>
+            <numerusform>Il file contiene solo il primo foglio: %n record non sono inclusi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The file holds the first sheet only: %n label(s) are not in it.</source>
+        <translation>
+            <numerusform>Il file contiene solo il primo foglio: %n etichetta non è inclusa.</numerusform>
+            <numerusform>Il file contiene solo il primo foglio: %n etichette non sono incluse.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureWarnings</name>
     <message>
         <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
@@ -4197,7 +4256,7 @@ Area di sottostampa bianca</translation>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+47"/>
+        <location filename="../designer/shell/File.cpp" line="+48"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>File Quillmark (*.orvo);;Tutti i file (*)</translation>
     </message>
@@ -4222,12 +4281,13 @@ Area di sottostampa bianca</translation>
         <translation>».</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <location line="+8"/>
         <source>Open Project</source>
         <translation>Apri progetto</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-14"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>Impossibile visualizzare queste immagini incorporate:
@@ -4239,7 +4299,7 @@ Area di sottostampa bianca</translation>
         <translation>Vengono mantenute invariate e salvate con il progetto.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Save Project</source>
         <translation>Salva progetto</translation>
     </message>
@@ -6437,7 +6497,7 @@ Area di sottostampa bianca</translation>
         <translation>Profili utente importati. Prima della sostituzione è stata creata una copia di sicurezza locale.</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+59"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>Backend di stampa macOS/CUPS</translation>
     </message>
@@ -6447,7 +6507,7 @@ Area di sottostampa bianca</translation>
         <translation>Nessun documento di etichetta da stampare.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
         <translation>Il plugin di esportazione PDF o il plugin del backend di stampa CUPS non è disponibile.</translation>
     </message>
@@ -6587,7 +6647,7 @@ Area di sottostampa bianca</translation>
         <translation>Profili ICC (*.icc *.icm);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+54"/>
         <source>Cut Contour Export Options</source>
         <translation>Opzioni di esportazione del tracciato di taglio</translation>
     </message>
@@ -6751,14 +6811,14 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
         <translation>Nessun documento di etichetta da esportare.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
         <translation>Plotter HPGL (*.plt *.hpgl);;G-code (*.gcode *.nc);;Tracciato di taglio SVG (*.svg);;JSON di taglio (*.json);;Tutti i file (*)</translation>
     </message>
@@ -6769,7 +6829,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Esportato: %1</translation>
@@ -6778,7 +6838,7 @@ Area di sottostampa bianca</translation>
         <location line="+2"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
         <location line="+23"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+60"/>
         <source>Export failed.</source>
         <translation>Esportazione non riuscita.</translation>
     </message>
@@ -6805,7 +6865,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+26"/>
         <source>The PDF export plugin is not available.</source>
         <translation>Il plugin di esportazione PDF non è disponibile.</translation>
     </message>
@@ -7003,7 +7063,7 @@ Area di sottostampa bianca</translation>
         <translation>Scurezza:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 file esportati, il primo: %2</translation>
     </message>
@@ -7068,7 +7128,7 @@ Area di sottostampa bianca</translation>
         <translation>SVG importato: %1</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-90"/>
         <source>separation export</source>
         <translation>l&apos;esportazione delle separazioni</translation>
     </message>
@@ -7114,12 +7174,12 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Export CMYK Plate Proofs</source>
         <translation>Esporta prove lastre CMYK</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>The CMYK plate proof export plugin is not available.</source>
         <translation>Il plugin di esportazione delle prove lastre CMYK non è disponibile.</translation>
     </message>
@@ -7129,7 +7189,7 @@ Area di sottostampa bianca</translation>
         <translation>Prove lastre CMYK esportate in %1</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
         <translation>Immagini PNG (*.png);;Immagini TIFF (*.tiff *.tif);;Tutti i file (*)</translation>
     </message>
@@ -7201,7 +7261,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-101"/>
         <source>Printer model:</source>
         <translation>Modello di stampante:</translation>
     </message>
@@ -7252,7 +7312,7 @@ Area di sottostampa bianca</translation>
         <translation>Esportazione pacchetto RIP</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
         <translation>File di lavoro RIP (*.job.json);;File JSON (*.json);;Tutti i file (*)</translation>
     </message>
@@ -7267,7 +7327,7 @@ Area di sottostampa bianca</translation>
         <translation>Il plugin di esportazione pacchetto RIP non è disponibile.</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-94"/>
         <source>ORVO RIP Engine (recommended)</source>
         <translation>Motore RIP ORVO (consigliato)</translation>
     </message>
@@ -7317,7 +7377,7 @@ Area di sottostampa bianca</translation>
         <translation>Profilo di calibrazione:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>Impossibile generare il contenuto PDF del pacchetto RIP.</translation>
     </message>

@@ -700,6 +700,63 @@
     </message>
 </context>
 <context>
+    <name>OutputChecks</name>
+    <message>
+        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <source>Could not read the merge source: %1</source>
+        <translation>差し込みソースを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read the merge source &quot;%1&quot;: %2</source>
+        <translation>差し込みソース「%1」を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No record of the merge source is selected.</source>
+        <translation>差し込みソースのレコードが 1 件も選択されていません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No record of the merge source &quot;%1&quot; is selected.</source>
+        <translation>差し込みソース「%1」のレコードが 1 件も選択されていません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The merge source has no records.</source>
+        <translation>差し込みソースにレコードがありません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The merge source &quot;%1&quot; has no records.</source>
+        <translation>差し込みソース「%1」にレコードがありません。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
+        <translation>差し込みソースの種類「%1」は使用できません: インストールされているデータソース プラグインでは読み込めません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The merge is kept and saved with the project. Exports and printing are refused until a plugin that reads it is installed or another merge source is chosen.</source>
+        <translation>差し込みは保持され、プロジェクトと一緒に保存されます。これを読み込めるプラグインをインストールするか、別の差し込みソースを選択するまで、エクスポートと印刷は拒否されます。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The file holds the first sheet only: %n record(s) are not in it.</source>
+        <translation>
+            <numerusform>ファイルには最初のシートだけが含まれます: %n 件のレコードが含まれていません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The file holds the first sheet only: %n label(s) are not in it.</source>
+        <translation>
+            <numerusform>ファイルには最初のシートだけが含まれます: %n 枚のラベルが含まれていません。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureWarnings</name>
     <message>
         <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
@@ -4187,7 +4244,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+47"/>
+        <location filename="../designer/shell/File.cpp" line="+48"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark ファイル (*.orvo);;すべてのファイル (*)</translation>
     </message>
@@ -4212,12 +4269,13 @@ White underprint area</source>
         <translation>」を開けません。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <location line="+8"/>
         <source>Open Project</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-14"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>次の埋め込み画像を表示できませんでした:
@@ -4229,7 +4287,7 @@ White underprint area</source>
         <translation>これらは変更されずにプロジェクトと共に保存されます。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Save Project</source>
         <translation>プロジェクトを保存</translation>
     </message>
@@ -6426,7 +6484,7 @@ White underprint area</source>
         <translation>ユーザープロファイルをインポートしました。置き換えの前にローカルのバックアップを作成しました。</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+59"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>macOS/CUPS 印刷バックエンド</translation>
     </message>
@@ -6436,7 +6494,7 @@ White underprint area</source>
         <translation>印刷できるラベル文書がありません。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
         <translation>PDF エクスポートプラグインまたは CUPS 印刷バックエンドプラグインを使用できません。</translation>
     </message>
@@ -6576,7 +6634,7 @@ White underprint area</source>
         <translation>ICC プロファイル (*.icc *.icm);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+54"/>
         <source>Cut Contour Export Options</source>
         <translation>カットラインのエクスポートオプション</translation>
     </message>
@@ -6740,14 +6798,14 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
         <translation>エクスポートできるラベル文書がありません。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
         <translation>HPGL プロッター (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG カットライン (*.svg);;カット JSON (*.json);;すべてのファイル (*)</translation>
     </message>
@@ -6758,7 +6816,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 をエクスポートしました</translation>
@@ -6767,7 +6825,7 @@ White underprint area</source>
         <location line="+2"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
         <location line="+23"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+60"/>
         <source>Export failed.</source>
         <translation>エクスポートに失敗しました。</translation>
     </message>
@@ -6794,7 +6852,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+26"/>
         <source>The PDF export plugin is not available.</source>
         <translation>PDF エクスポートプラグインを使用できません。</translation>
     </message>
@@ -6992,7 +7050,7 @@ White underprint area</source>
         <translation>印字濃度:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 個のファイルをエクスポートしました。最初のファイル: %2</translation>
     </message>
@@ -7057,7 +7115,7 @@ White underprint area</source>
         <translation>SVG %1 をインポートしました</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-90"/>
         <source>separation export</source>
         <translation>分版のエクスポート</translation>
     </message>
@@ -7103,12 +7161,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Export CMYK Plate Proofs</source>
         <translation>CMYK 版校正をエクスポート</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>The CMYK plate proof export plugin is not available.</source>
         <translation>CMYK 版校正のエクスポートプラグインを使用できません。</translation>
     </message>
@@ -7118,7 +7176,7 @@ White underprint area</source>
         <translation>CMYK 版校正を %1 にエクスポートしました</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
         <translation>PNG 画像 (*.png);;TIFF 画像 (*.tiff *.tif);;すべてのファイル (*)</translation>
     </message>
@@ -7190,7 +7248,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-101"/>
         <source>Printer model:</source>
         <translation>プリンターの機種:</translation>
     </message>
@@ -7241,7 +7299,7 @@ White underprint area</source>
         <translation>RIP パッケージのエクスポート</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
         <translation>RIP ジョブファイル (*.job.json);;JSON ファイル (*.json);;すべてのファイル (*)</translation>
     </message>
@@ -7256,7 +7314,7 @@ White underprint area</source>
         <translation>RIP パッケージのエクスポートプラグインを使用できません。</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-94"/>
         <source>ORVO RIP Engine (recommended)</source>
         <translation>ORVO RIP エンジン (推奨)</translation>
     </message>
@@ -7306,7 +7364,7 @@ White underprint area</source>
         <translation>キャリブレーションプロファイル:</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>RIP パッケージ用の PDF ペイロードをレンダリングできませんでした。</translation>
     </message>

@@ -700,6 +700,63 @@
     </message>
 </context>
 <context>
+    <name>OutputChecks</name>
+    <message>
+        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <source>Could not read the merge source: %1</source>
+        <translation>无法读取数据合并源：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read the merge source &quot;%1&quot;: %2</source>
+        <translation>无法读取数据合并源“%1”：%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No record of the merge source is selected.</source>
+        <translation>未选择数据合并源中的任何记录。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No record of the merge source &quot;%1&quot; is selected.</source>
+        <translation>未选择数据合并源“%1”中的任何记录。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The merge source has no records.</source>
+        <translation>数据合并源中没有记录。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The merge source &quot;%1&quot; has no records.</source>
+        <translation>数据合并源“%1”中没有记录。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
+        <translation>数据合并源类型“%1”不可用：没有已安装的数据源插件可以读取它。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The merge is kept and saved with the project. Exports and printing are refused until a plugin that reads it is installed or another merge source is chosen.</source>
+        <translation>数据合并设置会保留并随项目一起保存。在安装可读取它的插件或选择其他数据合并源之前，导出和打印将被拒绝。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The file holds the first sheet only: %n record(s) are not in it.</source>
+        <translation>
+            <numerusform>文件仅包含第一张：有 %n 条记录不在其中。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The file holds the first sheet only: %n label(s) are not in it.</source>
+        <translation>
+            <numerusform>文件仅包含第一张：有 %n 个标签不在其中。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureWarnings</name>
     <message>
         <location filename="../designer/services/PictureWarnings.cpp" line="+11"/>
@@ -4187,7 +4244,7 @@ White underprint area</source>
 <context>
     <name>vestra::File</name>
     <message>
-        <location filename="../designer/shell/File.cpp" line="+47"/>
+        <location filename="../designer/shell/File.cpp" line="+48"/>
         <source>Quillmark files (*.orvo);;All files (*)</source>
         <translation>Quillmark 文件 (*.orvo);;所有文件 (*)</translation>
     </message>
@@ -4212,12 +4269,13 @@ White underprint area</source>
         <translation>”。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <location line="+8"/>
         <source>Open Project</source>
         <translation>打开项目</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-14"/>
         <source>These embedded images could not be shown:
 %1</source>
         <translation>无法显示以下嵌入图像：
@@ -4229,7 +4287,7 @@ White underprint area</source>
         <translation>它们将保持不变并随项目一起保存。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>
@@ -6426,7 +6484,7 @@ White underprint area</source>
         <translation>已导入用户配置文件。替换前已创建本地备份。</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/BackendPrint.cpp" line="+58"/>
+        <location filename="../designer/frontends/BackendPrint.cpp" line="+59"/>
         <source>macOS/CUPS Print Backend</source>
         <translation>macOS/CUPS 打印后端</translation>
     </message>
@@ -6436,7 +6494,7 @@ White underprint area</source>
         <translation>没有可打印的标签文档。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The PDF export plugin or CUPS print backend plugin is not available.</source>
         <translation>PDF 导出插件或 CUPS 打印后端插件不可用。</translation>
     </message>
@@ -6576,7 +6634,7 @@ White underprint area</source>
         <translation>ICC 配置文件 (*.icc *.icm);;所有文件 (*)</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/CutContourExport.cpp" line="+53"/>
+        <location filename="../designer/frontends/CutContourExport.cpp" line="+54"/>
         <source>Cut Contour Export Options</source>
         <translation>切割轮廓导出选项</translation>
     </message>
@@ -6740,14 +6798,14 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+203"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+83"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+348"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
         <translation>没有可导出的标签文档。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>HPGL plotter (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG cutline (*.svg);;Cut JSON (*.json);;All files (*)</source>
         <translation>HPGL 绘图仪 (*.plt *.hpgl);;G-code (*.gcode *.nc);;SVG 切割线 (*.svg);;切割 JSON (*.json);;所有文件 (*)</translation>
     </message>
@@ -6758,7 +6816,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-173"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>已导出 %1</translation>
@@ -6767,7 +6825,7 @@ White underprint area</source>
         <location line="+2"/>
         <location filename="../designer/frontends/ExportCommands.cpp" line="-23"/>
         <location line="+23"/>
-        <location filename="../designer/frontends/PlateExports.cpp" line="+58"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="+60"/>
         <source>Export failed.</source>
         <translation>导出失败。</translation>
     </message>
@@ -6794,7 +6852,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="+24"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="+26"/>
         <source>The PDF export plugin is not available.</source>
         <translation>PDF 导出插件不可用。</translation>
     </message>
@@ -6992,7 +7050,7 @@ White underprint area</source>
         <translation>打印浓度：</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>已导出 %1 个文件，第一个为 %2</translation>
     </message>
@@ -7057,7 +7115,7 @@ White underprint area</source>
         <translation>已导入 SVG %1</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/PlateExports.cpp" line="-88"/>
+        <location filename="../designer/frontends/PlateExports.cpp" line="-90"/>
         <source>separation export</source>
         <translation>分色导出</translation>
     </message>
@@ -7103,12 +7161,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Export CMYK Plate Proofs</source>
         <translation>导出 CMYK 版校样</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <source>The CMYK plate proof export plugin is not available.</source>
         <translation>CMYK 版校样导出插件不可用。</translation>
     </message>
@@ -7118,7 +7176,7 @@ White underprint area</source>
         <translation>已将 CMYK 版校样导出到 %1</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>PNG images (*.png);;TIFF images (*.tiff *.tif);;All files (*)</source>
         <translation>PNG 图像 (*.png);;TIFF 图像 (*.tiff *.tif);;所有文件 (*)</translation>
     </message>
@@ -7190,7 +7248,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../designer/frontends/RipPackageExport.cpp" line="-99"/>
+        <location filename="../designer/frontends/RipPackageExport.cpp" line="-101"/>
         <source>Printer model:</source>
         <translation>打印机型号：</translation>
     </message>
@@ -7241,7 +7299,7 @@ White underprint area</source>
         <translation>RIP 包导出</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>RIP job files (*.job.json);;JSON files (*.json);;All files (*)</source>
         <translation>RIP 作业文件 (*.job.json);;JSON 文件 (*.json);;所有文件 (*)</translation>
     </message>
@@ -7256,7 +7314,7 @@ White underprint area</source>
         <translation>RIP 包导出插件不可用。</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-94"/>
         <source>ORVO RIP Engine (recommended)</source>
         <translation>ORVO RIP 引擎（推荐）</translation>
     </message>
@@ -7306,7 +7364,7 @@ White underprint area</source>
         <translation>校准配置文件：</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>无法为 RIP 包渲染 PDF 负载。</translation>
     </message>

@@ -210,6 +210,42 @@ private slots:
         QVERIFY(!QFileInfo::exists(out));
     }
 
+    // A spreadsheet that is no workbook: the plugin's own reason, on every
+    // road, never "no records".
+    void damagedSpreadsheet_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("stored") << "stored";
+        QTest::newRow("input") << "input";
+        QTest::newRow("automation job") << "automation";
+    }
+    void damagedSpreadsheet()
+    {
+        QFETCH(QString, road);
+        QByteArray noise(4000, Qt::Uninitialized);
+        for (int i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 7919 + 13) % 251);
+        QVERIFY(writeFile(path("damaged.xlsx"), noise));
+        QVERIFY(writeMergeProject(path("damaged.orvo"), kExcelType, road == "input" ? "items.xlsx" : "damaged.xlsx"));
+        const QString out = path("damaged.pdf");
+        QStringList arguments{"-o", out, path("damaged.orvo")};
+        if (road == "input") {
+            arguments.prepend(path("damaged.xlsx"));
+            arguments.prepend("-i");
+        } else if (road == "automation") {
+            const QJsonObject job{{"format", "ORVO_AUTOMATION_JOB"}, {"template", "damaged.orvo"}, {"quantity", 1},
+                                  {"data", QJsonArray{QJsonObject{{"sku", "SKU-01"}, {"name", "Item 01"}}}}};
+            QVERIFY(writeFile(path("damaged.json"), QJsonDocument(job).toJson()));
+            arguments = QStringList{"--automation-job", path("damaged.json"), "-o", out};
+        }
+        const BatchRun run = runBatch(arguments);
+        QCOMPARE(run.exitCode, 255);
+        QCOMPARE(run.lastErrLine(), QStringLiteral("Error: could not read merge source \"%1\": Excel datasource: Cannot "
+                                                   "open file as ZIP: %1")
+                                        .arg(path("damaged.xlsx")));
+        QVERIFY(!QFileInfo::exists(out));
+    }
+
     // The job's records reach a template of another text format too: the
     // merge file is read as comma-separated text whatever the template reads.
     void tabSeparatedAutomationTemplate()

@@ -5,6 +5,7 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
+#include "services/OutputChecks.h"
 #include "services/PluginCommandFrame.h"
 #include "services/Prompter.h"
 #include "services/StatusMessage.h"
@@ -61,6 +62,8 @@ void printViaBackend(QWidget *window, model::Model *document)
         prompter().warning(window, title, FrontendText::tr("No label document is available to print."));
         return;
     }
+    if (!OutputChecks::mergeAllowsOutput(window, document, title))
+        return;
 
     MainWindowExportLogger logger;
     MainWindowPluginContext context(&logger);

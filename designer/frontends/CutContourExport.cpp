@@ -5,6 +5,7 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
+#include "services/OutputChecks.h"
 #include "services/PluginCommandFrame.h"
 #include "services/Prompter.h"
 #include "services/StatusMessage.h"
@@ -205,6 +206,8 @@ void runCutContourExport(QWidget *window, model::Model *document)
         prompter().warning(window, title, FrontendText::tr("No label document is available to export."));
         return;
     }
+    if (!OutputChecks::mergeAllowsOutput(window, document, title))
+        return;
 
     QString selectedFilter;
     const QString outputPath = prompter().saveFileName(

@@ -10,6 +10,7 @@
 #include "plugins-api/PluginManager.h"
 #include "render/PageRenderer.h"
 #include "services/PluginCommandFrame.h"
+#include "services/OutputChecks.h"
 #include "services/Prompter.h"
 #include "services/StatusMessage.h"
 #include "services/UsersRoles.h"
@@ -87,6 +88,14 @@ QList<ExportCommand> buildCommands()
 void showStatus(QWidget *window, const QString &text)
 {
     showStatusMessage(window, text);
+}
+
+// The SVG file holds one sheet: the user learns what is not in it.
+void warnFirstSheetOnly(QWidget *window, const QString &title, const model::Model &document)
+{
+    const QString text = OutputChecks::firstSheetOnlyText(document, exportCopies(document));
+    if (!text.isEmpty())
+        prompter().information(window, title, text);
 }
 
 } // namespace
@@ -209,6 +218,8 @@ void runExportCommand(QWidget *window, model::Model *document, ExportCommandId i
         prompter().warning(window, title, FrontendText::tr("No label document is available to export."));
         return;
     }
+    if (!OutputChecks::mergeAllowsOutput(window, document, title))
+        return;
 
     const QString defaultPath =
         defaultExportPath(document->shortName(), document->dirPath(), command.fallbackBaseName, command.suffix);
@@ -279,6 +290,8 @@ void runExportCommand(QWidget *window, model::Model *document, ExportCommandId i
         if (exported) {
             const int pages = command.kind == ExportKind::Raster ? rasterExportPageCount(*document) : 1;
             showStatus(window, exportSuccessText(command, outputPath, pages));
+            if (command.kind == ExportKind::Svg)
+                warnFirstSheetOnly(window, title, *document);
         } else if (context.mCancelled) {
             showStatus(window, exportCancelledText(outputPath));
         } else {

@@ -7,6 +7,7 @@
 #include "model/Frame.h"
 #include "model/Model.h"
 #include "plugins-api/PluginManager.h"
+#include "services/OutputChecks.h"
 #include "services/PluginCommandFrame.h"
 #include "services/Prompter.h"
 #include "services/StatusMessage.h"
@@ -83,6 +84,8 @@ void runPlateExport(QWidget *window, model::Model *document, PlateExportId id)
         prompter().warning(window, title, FrontendText::tr("No label document is available to export."));
         return;
     }
+    if (!OutputChecks::mergeAllowsOutput(window, document, title))
+        return;
 
     const bool whitePlate = id == PlateExportId::WhitePlate;
     const QString defaultPath = defaultExportPath(document->shortName(), document->dirPath(),

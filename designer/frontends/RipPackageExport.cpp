@@ -10,6 +10,7 @@
 #include "model/Model.h"
 #include "plugins-api/CalibrationProfile.h"
 #include "plugins-api/PluginManager.h"
+#include "services/OutputChecks.h"
 #include "services/PluginCommandFrame.h"
 #include "services/Prompter.h"
 #include "services/StatusMessage.h"
@@ -348,6 +349,8 @@ void runRipPackageExport(QWidget *window, model::Model *document)
         prompter().warning(window, title, FrontendText::tr("No label document is available to export."));
         return;
     }
+    if (!OutputChecks::mergeAllowsOutput(window, document, title))
+        return;
 
     const QString defaultPath =
         defaultExportPath(document->shortName(), document->dirPath(), QStringLiteral("orvo-label"),

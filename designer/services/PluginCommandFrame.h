@@ -4,6 +4,7 @@
 // for in, a logger that collects what plugins report during one command, the
 // context that hands it to them, and loaders that find a plugin by id.
 
+#include "merge/PluginDataSource.h"
 #include "plugins-api/PluginInterfaces.h"
 
 #include <QStringList>
@@ -33,7 +34,12 @@ public:
     ~MainWindowExportLogger() override = default;
     void info(const QString &message) override { mMessages.append(QStringLiteral("INFO  ") + message); }
     void warning(const QString &message) override { mMessages.append(QStringLiteral("WARN  ") + message); }
-    void error(const QString &message) override { mMessages.append(QStringLiteral("ERROR ") + message); }
+    // An error is also the reason a merge source's plugin read fails.
+    void error(const QString &message) override
+    {
+        mMessages.append(QStringLiteral("ERROR ") + message);
+        merge::PluginDataSource::notePluginError(message);
+    }
 
     // The lines starting "WARN  " or "ERROR ", prefixes kept, in order.
     QStringList warningsAndErrors() const;

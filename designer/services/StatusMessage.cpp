@@ -29,7 +29,7 @@ bool showPendingStoreNotices(QWidget *window)
     // Stays until the next message replaces it.
     showStatusMessage(window, texts.last(), 0);
     QWidget *modal = QApplication::activeModalWidget();
-    runMessageBox(modal ? modal : window, QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+    runMessageBox(modal ? modal : window, QMessageBox::Warning, QStringLiteral("Quillmark"),
                   texts.join(QStringLiteral("\n\n")), Qt::PlainText, QString(), QMessageBox::Ok,
                   QMessageBox::Ok);
     return true;

@@ -9,6 +9,7 @@
 #include "model/Template.h"
 #include "model/XmlLabelCreator.h"
 #include "model/XmlLabelParser.h"
+#include "services/OutputChecks.h"
 #include "services/PictureWarnings.h"
 #include "services/Prompter.h"
 #include "shell/DataSourcePluginHost.h"
@@ -141,6 +142,7 @@ void File::open(const QString &fileName, MainWindow *window)
     MainWindow *shown = placeDocument(window, document);
     model::Settings::addToRecentFileList(document->fileName());
     mCwd = QFileInfo(fileName).absolutePath();
+    reportUnavailableMergeType(shown);
     reportUndecodedImages(shown);
 }
 
@@ -172,6 +174,15 @@ void File::reportUndecodedImages(MainWindow *window)
         informative += QLatin1Char(' ') + PictureWarnings::tooLargeReason(document);
     runMessageBox(window, QMessageBox::Warning, tr("Open Project"), text.join(QStringLiteral("\n\n")),
                   Qt::PlainText, informative, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void File::reportUnavailableMergeType(MainWindow *window)
+{
+    if (!window || !window->model() || window->model()->unavailableMergeType().isEmpty())
+        return;
+    runMessageBox(window, QMessageBox::Warning, tr("Open Project"),
+                  OutputChecks::unavailableTypeText(window->model()->unavailableMergeType()), Qt::PlainText,
+                  OutputChecks::unavailableTypeKeptText(), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool File::write(MainWindow *window, const QString &fileName)

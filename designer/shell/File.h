@@ -37,6 +37,9 @@ public:
     // large for the document's budget (they are kept and saved back
     // unchanged).
     static void reportUndecodedImages(MainWindow *window);
+    // Tells when the merge type stored in the window's document just opened
+    // is read by no installed source (the merge is kept in the file).
+    static void reportUnavailableMergeType(MainWindow *window);
 
     // Reads a project file, with the data-source plugins registered first so
     // that a merge they provide is known while the file is parsed. Null when

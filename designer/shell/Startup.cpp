@@ -184,6 +184,7 @@ QList<MainWindow *> openStartupWindows(const QStringList &files)
         window->setModel(document);
         window->show();
         Settings::addToRecentFileList(document->fileName());
+        File::reportUnavailableMergeType(window);
         File::reportUndecodedImages(window);
         windows << window;
     }
@@ -210,7 +211,8 @@ int qMain(int argc, char **argv)
     formats.restore();
     QCoreApplication::setApplicationVersion(model::Version::LONG_STRING);
     QGuiApplication::setDesktopFileName(model::Version::DESKTOP_FILE_NAME);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmark"));
+    // No application display name: the X11 platform would append it to every
+    // window title, and the titles name the program already.
 
     QIcon::setThemeName(QStringLiteral("vestra-flat"));
     QIcon icon(QStringLiteral(":/images/quillmark-logo.png"));

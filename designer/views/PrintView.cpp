@@ -5,6 +5,7 @@
 #include "model/Model.h"
 #include "model/Settings.h"
 #include "render/PdfPageBox.h"
+#include "services/OutputChecks.h"
 #include "services/PictureWarnings.h"
 #include "services/PrinterMonitor.h"
 #include "services/Prompter.h"
@@ -276,7 +277,7 @@ bool PrintView::printAndCheck(QPrinter &printer, const QString &target, const QS
 
 void PrintView::onPrintButtonClicked()
 {
-    if (!mModel)
+    if (!mModel || !OutputChecks::mergeAllowsOutput(this, mModel, tr("Print")))
         return;
     const QString destination = destinationCombo->currentText();
     QPrinter printer(QPrinter::HighResolution);
@@ -311,7 +312,7 @@ void PrintView::onPrintButtonClicked()
 
 void PrintView::onSystemDialogButtonClicked()
 {
-    if (!mModel)
+    if (!mModel || !OutputChecks::mergeAllowsOutput(this, mModel, tr("Print")))
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setColorMode(QPrinter::Color);

@@ -1,6 +1,7 @@
 // A job built from a spreadsheet-merged project through the running server
 // and the real batch renderer: the ticket's records are printed, each once,
-// and a merge type no installed plugin reads ends the job in error.
+// and a merge type no installed plugin reads or a spreadsheet that is no
+// workbook ends the job in error with the reason.
 
 #include "server/Workspace.h"
 #include "server/tests/RestTestUtil.h"
@@ -60,8 +61,9 @@ class TestServerSpreadsheet : public QObject
                && QFile::rename(staging, path(QStringLiteral("automation/incoming/") + name));
     }
 
-    // A one-up project whose merge is stored as `type` reading items.xlsx.
-    QString project(const QString &name, const QString &type) const
+    // A one-up project whose merge is stored as `type` reading `source`.
+    QString project(const QString &name, const QString &type,
+                    const QString &source = QStringLiteral("items.xlsx")) const
     {
 #ifdef ORVO_BATCH_PROGRAM
         const QString file = m_dir.filePath(name);
@@ -69,11 +71,12 @@ class TestServerSpreadsheet : public QObject
             return {};
         QByteArray xml = readFile(file);
         xml.replace("</Vestra-document>",
-                    "<Merge type=\"" + type.toUtf8() + "\" src=\"items.xlsx\"/>\n</Vestra-document>");
+                    "<Merge type=\"" + type.toUtf8() + "\" src=\"" + source.toUtf8() + "\"/>\n</Vestra-document>");
         return writeFile(file, xml) ? file : QString();
 #else
         Q_UNUSED(name);
         Q_UNUSED(type);
+        Q_UNUSED(source);
         return {};
 #endif
     }
@@ -90,7 +93,11 @@ private slots:
         QVERIFY(writeFile(m_dir.filePath(QStringLiteral("items.xlsx")), names(25)));
         const QString shop = project(QStringLiteral("shop.orvo"), QStringLiteral("plugin:com.orvo.plugins.datasource.excel"));
         const QString odd = project(QStringLiteral("odd.orvo"), QStringLiteral("plugin:com.example.nowhere"));
-        QVERIFY(!shop.isEmpty() && !odd.isEmpty());
+        QVERIFY(writeFile(m_dir.filePath(QStringLiteral("damaged.xlsx")), QByteArray(4000, '\x5a')));
+        const QString damaged = project(QStringLiteral("damaged.orvo"),
+                                        QStringLiteral("plugin:com.orvo.plugins.datasource.excel"),
+                                        QStringLiteral("damaged.xlsx"));
+        QVERIFY(!shop.isEmpty() && !odd.isEmpty() && !damaged.isEmpty());
 
         ServerProcess server;
         QVERIFY(server.start({QStringLiteral("--workspace"), m_ws, QStringLiteral("--serve"), QStringLiteral("--port"),
@@ -112,6 +119,10 @@ private slots:
         other.insert(QStringLiteral("jobId"), QStringLiteral("Odd 1"));
         other.insert(QStringLiteral("template"), odd);
         QVERIFY(drop(QStringLiteral("odd.json"), other));
+        QJsonObject broken = ticket;
+        broken.insert(QStringLiteral("jobId"), QStringLiteral("Damaged 1"));
+        broken.insert(QStringLiteral("template"), damaged);
+        QVERIFY(drop(QStringLiteral("damaged.json"), broken));
 
         QTRY_VERIFY_WITH_TIMEOUT(namesIn(path(QStringLiteral("automation/done"))).contains(QStringLiteral("ticket.json")),
                                  60000);
@@ -139,9 +150,21 @@ private slots:
                                  60000);
         QCOMPARE(namesIn(path(QStringLiteral("rendered"))).filter(QStringLiteral("Odd-1")), QStringList());
         const HttpAnswer answer = server.request(QStringLiteral("/automation/logs?eventType=server.render&jobId=Odd%201"));
-        QVERIFY2(jq(answer.body, QStringLiteral(".entries[0].failedJobs[0].error | contains(\"merge source type "
-                                                "\\\"plugin:com.example.nowhere\\\" is not available\")")),
+        QVERIFY2(jq(answer.body, QStringLiteral("any(.entries[].failedJobs[]; .jobId == \"Odd 1\" and (.error | "
+                                                "contains(\"merge source type \\\"plugin:com.example.nowhere\\\" is not "
+                                                "available\")))")),
                  answer.body.constData());
+
+        // The spreadsheet that is no workbook: the plugin's own reason.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            namesIn(path(QStringLiteral("automation/error"))).contains(QStringLiteral("damaged.json")), 60000);
+        QCOMPARE(namesIn(path(QStringLiteral("rendered"))).filter(QStringLiteral("Damaged-1")), QStringList());
+        const HttpAnswer reason =
+            server.request(QStringLiteral("/automation/logs?eventType=server.render&jobId=Damaged%201"));
+        QVERIFY2(jq(reason.body, QStringLiteral("any(.entries[].failedJobs[]; .jobId == \"Damaged 1\" and (.error | "
+                                                "contains(\"could not read merge source\") and contains(\"Cannot open "
+                                                "file as ZIP\")))")),
+                 reason.body.constData());
 #endif
     }
 };

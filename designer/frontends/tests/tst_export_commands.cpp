@@ -532,8 +532,13 @@ private slots:
         if (id == ExportCommandId::Tiff)
             prompter.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
         (w.window.*slotFor(id))();
+        // The SVG file says what it leaves out.
+        const QString leftOut = id == ExportCommandId::Svg
+                                    ? QStringLiteral("The file holds the first sheet only: 2 records are not in it.")
+                                    : QString();
         for (const PromptCall &call : prompter.callsOf("message"))
-            QVERIFY2(call.text == "Use an ICC profile from a printer media profile?", qPrintable(call.text));
+            QVERIFY2(call.text == "Use an ICC profile from a printer media profile?" || call.text == leftOut,
+                     qPrintable(call.text));
 
         // The pages as images: one PNG file each.
         QStringList images;

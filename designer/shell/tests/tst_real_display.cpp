@@ -1653,6 +1653,63 @@ private slots:
         QCOMPARE(shelltest::xmlXPath(saved, "string(/Vestra-document/Merge/@type)"), shelltest::kExcelMergeId);
         QCOMPARE(shelltest::xmlXPath(saved, "string(/Vestra-document/Merge/@src)"), QStringLiteral("records.xlsx"));
     }
+
+    // The program's windows on X11 carry the titles it gives them, the
+    // program named once: the warning about a merge type no installed plugin
+    // reads, the main window and the open chooser.
+    void programNamedOnceInWindowTitles()
+    {
+        window()->hide();
+        QTemporaryDir home;
+        QFile sample(QStringLiteral(ORVO_SOURCE_DIR "/batch/sample/sample-labels.orvo"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        QByteArray xml = sample.readAll();
+        QVERIFY(xml.contains("<Merge type=\"Text/Comma/Line1Keys\""));
+        xml.replace("<Merge type=\"Text/Comma/Line1Keys\"", "<Merge type=\"plugin:com.example.nowhere\"");
+        const QString project = home.filePath("nowhere.orvo");
+        QFile out(project);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(xml) == xml.size());
+        out.close();
+
+        QProcess designer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+        env.insert("XDG_CACHE_HOME", home.filePath(".cache"));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        designer.setProcessEnvironment(env);
+        designer.start(QStringLiteral(ORVO_DESIGNER_PROGRAM), {project});
+        QVERIFY(designer.waitForStarted());
+        const auto stop = qScopeGuard([&designer] {
+            designer.kill();
+            designer.waitForFinished();
+        });
+        const auto titleOf = [](const QString &id) {
+            QString name;
+            xdotool({QStringLiteral("getwindowname"), id}, &name);
+            return name;
+        };
+
+        const QString notice = waitForWindow(QStringLiteral("^Open Project"));
+        QVERIFY2(!notice.isEmpty(), "the merge type was not named when the project opened");
+        QCOMPARE(titleOf(notice), QStringLiteral("Open Project"));
+        QTRY_VERIFY_WITH_TIMEOUT(xdotool({"mousemove", "--window", notice, "5", "5", "click", "1"})
+                                     && focusedWindow() == notice,
+                                 10000);
+        QVERIFY(xdotool({"key", "--clearmodifiers", "Return"}));
+
+        const QString main = waitForWindow(QStringLiteral("^Quillmark - nowhere"));
+        QVERIFY2(!main.isEmpty(), "the designer's window did not appear");
+        QCOMPARE(titleOf(main), QStringLiteral("Quillmark - nowhere"));
+        QTRY_VERIFY_WITH_TIMEOUT(xdotool({"mousemove", "--window", main, "600", "40", "click", "1"})
+                                     && focusedWindow() == main,
+                                 10000);
+        QVERIFY(xdotool({"key", "--clearmodifiers", "ctrl+o"}));
+        const QString chooser = waitForWindow(QStringLiteral("Open Project$"));
+        QVERIFY2(!chooser.isEmpty(), "Open did not ask for a file");
+        QCOMPARE(titleOf(chooser), QStringLiteral("Quillmark - Open Project"));
+    }
 };
 
 namespace {
