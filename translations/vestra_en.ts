@@ -39,7 +39,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+323"/>
+        <location filename="../designer/library/ProjectSnapshotDialog.cpp" line="+324"/>
         <source>History folder: %1
 %n snapshot(s)</source>
         <translation>
@@ -85,7 +85,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../designer/library/LibraryLogic.cpp" line="+438"/>
+        <location filename="../designer/library/LibraryLogic.cpp" line="+455"/>
         <source>max %n label(s)</source>
         <translation>
             <numerusform>max %n label</numerusform>
@@ -96,7 +96,7 @@
 <context>
     <name>vestra::EcommerceConnectorsDialog</name>
     <message numerus="yes">
-        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+235"/>
+        <location filename="../designer/proofs-orders/EcommerceConnectorsDialog.cpp" line="+236"/>
         <source>%n e-commerce order file(s). Select an order to inspect or route it.</source>
         <translation>
             <numerusform>%n e-commerce order file. Select an order to inspect or route it.</numerusform>
@@ -139,7 +139,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+232"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+233"/>
         <source>%n folder(s) created. Could not create:
 %1</source>
         <translation>
@@ -401,7 +401,7 @@
 <context>
     <name>vestra::ProofApprovalDialog</name>
     <message numerus="yes">
-        <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+210"/>
+        <location filename="../designer/proofs-orders/ProofApprovalDialog.cpp" line="+211"/>
         <source>%n proof file(s). Select a proof to inspect, send, approve or reject it.</source>
         <translation>
             <numerusform>%n proof file. Select a proof to inspect, send, approve or reject it.</numerusform>
@@ -412,7 +412,7 @@
 <context>
     <name>vestra::SeparationPreviewDialog</name>
     <message numerus="yes">
-        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+122"/>
+        <location filename="../designer/frontends/SeparationPreviewDialog.cpp" line="+123"/>
         <source>%n separation(s), preview rasterized at %1 dpi.</source>
         <translation>
             <numerusform>%n separation, preview rasterized at %1 dpi.</numerusform>

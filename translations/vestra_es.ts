@@ -396,7 +396,7 @@
     </message>
     <message>
         <location/>
-        <location filename="../designer/views/MergeView.cpp" line="+148"/>
+        <location filename="../designer/views/MergeView.cpp" line="+149"/>
         <source>Records</source>
         <translation>Registros</translation>
     </message>
@@ -1612,7 +1612,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+25"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+28"/>
         <source>Folder</source>
         <translation>Carpeta</translation>
     </message>
@@ -1924,7 +1924,7 @@ Permiso necesario: %3</translation>
 <context>
     <name>TemplateAssetLibrary</name>
     <message>
-        <location filename="../designer/library/LibraryDialog.cpp" line="+54"/>
+        <location filename="../designer/library/LibraryDialog.cpp" line="+55"/>
         <source>Create Label</source>
         <translation>Crear etiqueta</translation>
     </message>
@@ -2139,8 +2139,8 @@ Permiso necesario: %3</translation>
         <translation>Abrir carpeta de complementos</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+674"/>
+        <location line="+3"/>
+        <location line="+676"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2148,7 +2148,7 @@ Permiso necesario: %3</translation>
         <translation>Biblioteca de plantillas y recursos</translation>
     </message>
     <message>
-        <location line="-719"/>
+        <location line="-721"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>Buscar plantillas, recursos, sectores, funciones...</translation>
     </message>
@@ -2179,12 +2179,12 @@ Permiso necesario: %3</translation>
         <translation>Detalles</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Template packs</source>
         <translation>Paquetes de plantillas</translation>
     </message>
@@ -4421,7 +4421,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>%1 no está disponible en esta versión.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+873"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+882"/>
         <location line="+6"/>
         <source>Filter objects</source>
         <translation>Filtrar objetos</translation>
@@ -4461,12 +4461,12 @@ Zona de impresión de fondo blanca</translation>
         <translation>Borrar la selección de objetos</translation>
     </message>
     <message>
-        <location line="-689"/>
+        <location line="-697"/>
         <source>Exit Quillmark</source>
         <translation>Salir de Quillmark</translation>
     </message>
     <message>
-        <location line="+698"/>
+        <location line="+710"/>
         <source>White only</source>
         <translation>Solo blanco</translation>
     </message>
@@ -4486,19 +4486,19 @@ Zona de impresión de fondo blanca</translation>
         <translation>Mostrar solo los objetos ocultos</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>W white / X underprint exclusion</source>
         <translation>W blanco / X exclusión de impresión de fondo</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-107"/>
         <source>Objects in the current label</source>
         <translation>Objetos de la etiqueta actual</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+1"/>
-        <location line="+244"/>
+        <location line="+252"/>
         <source>Hide object tools</source>
         <translation>Ocultar las herramientas de objeto</translation>
     </message>
@@ -4508,7 +4508,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>(modificado)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-440"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-448"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -5504,7 +5504,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+310"/>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Objects</source>
         <translation>Objetos</translation>
     </message>
@@ -5515,7 +5515,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-661"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-669"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -6811,7 +6811,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+218"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6829,7 +6829,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-186"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 exportado</translation>
@@ -7066,6 +7066,11 @@ Zona de impresión de fondo blanca</translation>
         <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>Se exportaron %1 archivos; el primero: %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Export cancelled: %1 was not written.</source>
+        <translation>Exportación cancelada: no se escribió %1.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
@@ -7707,7 +7712,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+161"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+165"/>
         <source>Copy Diagnostic</source>
         <translation>Copiar diagnóstico</translation>
     </message>
@@ -7911,7 +7916,7 @@ Zona de impresión de fondo blanca</translation>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+287"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>No se pudieron preparar las carpetas de inventario antes de la sincronización con SQLite.</translation>
     </message>
@@ -8027,7 +8032,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Restante antes</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+73"/>
         <source>The selected movement file was not found.</source>
         <translation>No se encontró el archivo de movimiento seleccionado.</translation>
     </message>
@@ -8043,12 +8048,24 @@ Zona de impresión de fondo blanca</translation>
         <translation>El movimiento seleccionado no contiene ningún ID de rollo.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The movement has an invalid quantity or length.</source>
-        <translation>El movimiento tiene una cantidad o longitud no válida.</translation>
+        <location line="-57"/>
+        <source>%1: a whole number from %2 to %3</source>
+        <translation>%1: un número entero de %2 a %3</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>%1: from %2 to %3</source>
+        <translation>%1: de %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
+%2</source>
+        <translation>No se puede aplicar el movimiento %1. Estos valores faltan, no son números o están fuera de su rango:
+%2</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation>No se puede leer el archivo de existencias del rollo de este movimiento.</translation>
     </message>
@@ -8058,7 +8075,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>No se encontró el archivo de existencias del rollo de este movimiento.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>This movement has already been applied.</source>
         <translation>Este movimiento ya se ha aplicado.</translation>
     </message>
@@ -8235,12 +8252,12 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
         <location line="+145"/>
         <location line="+12"/>
-        <location line="+149"/>
+        <location line="+148"/>
         <source>Media Inventory</source>
         <translation>Inventario de soportes</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-284"/>
         <source>Prepare Workspace</source>
         <translation>Preparar espacio de trabajo</translation>
     </message>
@@ -8371,15 +8388,15 @@ Zona de impresión de fondo blanca</translation>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-%2 synced, %3 skipped:
-%4</source>
+These files could not be read; their rows hold empty values:
+%2</source>
         <translation>Base de datos de inventario sincronizada:
 %1
-%2 sincronizados, %3 omitidos:
-%4</translation>
+No se pueden leer estos archivos; sus filas contienen valores vacíos:
+%2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Inventory diagnostic copied.</source>
         <translation>Diagnóstico de inventario copiado.</translation>
     </message>
@@ -8929,19 +8946,19 @@ Zona de impresión de fondo blanca</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-124"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-127"/>
         <source>Production queue audit failed.</source>
         <translation>Error en la auditoría de la cola de producción.</translation>
     </message>
     <message>
         <location line="+66"/>
-        <location line="+206"/>
+        <location line="+209"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
         <translation>Auditoría de la cola de producción</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-322"/>
         <source>Queues</source>
         <translation>Colas</translation>
     </message>
@@ -8962,12 +8979,12 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+112"/>
+        <location line="+115"/>
         <source>All queues</source>
         <translation>Todas las colas</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-114"/>
         <source>Queue filter</source>
         <translation>Filtro de cola</translation>
     </message>
@@ -8982,7 +8999,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Seleccione un trabajo para inspeccionar su contenido JSON.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <location line="+257"/>
         <source>Copy Job Path</source>
         <translation>Copiar ruta del trabajo</translation>
@@ -10080,6 +10097,11 @@ Zona de impresión de fondo blanca</translation>
         <translation>No se pudo escribir la orden de producción:
 %1</translation>
     </message>
+    <message>
+        <location filename="../designer/frontends/ExportProgress.cpp" line="+64"/>
+        <source>Exporting page %1 of %2…</source>
+        <translation>Exportando la página %1 de %2…</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -10218,7 +10240,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Combinar</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+85"/>
         <location line="+239"/>
         <source>No record preview available.</source>
@@ -10247,7 +10269,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+64"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Fields</source>
         <translation>Campos</translation>
     </message>
@@ -10262,7 +10284,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Filtrar campos o valores actuales</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Copy ${Field}</source>
         <translation>Copiar ${Field}</translation>
     </message>
@@ -10350,7 +10372,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>✗ Datos no válidos para este tipo de código de barras</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+133"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+139"/>
         <source>No line</source>
         <translation>Sin línea</translation>
     </message>
@@ -11534,9 +11556,11 @@ Zona de impresión de fondo blanca</translation>
         <translation>(No hay ningún documento de etiqueta abierto.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+35"/>
-        <location line="+273"/>
-        <location line="+26"/>
+        <location filename="../designer/views/PrintView.cpp" line="+36"/>
+        <location line="+244"/>
+        <location line="+29"/>
+        <location line="+6"/>
+        <location line="+20"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
@@ -12557,7 +12581,12 @@ Zona de impresión de fondo blanca</translation>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+308"/>
+        <location filename="../model/ModelImageObject.cpp" line="+307"/>
+        <source>Too large to show or print</source>
+        <translation>Demasiado grande para mostrarla o imprimirla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No image</source>
         <translation>Sin imagen</translation>
     </message>

@@ -396,7 +396,7 @@
     </message>
     <message>
         <location/>
-        <location filename="../designer/views/MergeView.cpp" line="+148"/>
+        <location filename="../designer/views/MergeView.cpp" line="+149"/>
         <source>Records</source>
         <translation>Enregistrements</translation>
     </message>
@@ -1612,7 +1612,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+25"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+28"/>
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>
@@ -1924,7 +1924,7 @@ Droit requis : %3</translation>
 <context>
     <name>TemplateAssetLibrary</name>
     <message>
-        <location filename="../designer/library/LibraryDialog.cpp" line="+54"/>
+        <location filename="../designer/library/LibraryDialog.cpp" line="+55"/>
         <source>Create Label</source>
         <translation>Créer l&apos;étiquette</translation>
     </message>
@@ -2139,8 +2139,8 @@ Droit requis : %3</translation>
         <translation>Ouvrir le dossier des modules</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+674"/>
+        <location line="+3"/>
+        <location line="+676"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2148,7 +2148,7 @@ Droit requis : %3</translation>
         <translation>Bibliothèque de modèles et de ressources</translation>
     </message>
     <message>
-        <location line="-719"/>
+        <location line="-721"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>Rechercher modèles, ressources, secteurs, fonctions...</translation>
     </message>
@@ -2179,12 +2179,12 @@ Droit requis : %3</translation>
         <translation>Détails</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Template packs</source>
         <translation>Packs de modèles</translation>
     </message>
@@ -4421,7 +4421,7 @@ Zone de sous-impression blanche</translation>
         <translation>%1 n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+873"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+882"/>
         <location line="+6"/>
         <source>Filter objects</source>
         <translation>Filtrer les objets</translation>
@@ -4461,12 +4461,12 @@ Zone de sous-impression blanche</translation>
         <translation>Effacer la sélection d&apos;objets</translation>
     </message>
     <message>
-        <location line="-689"/>
+        <location line="-697"/>
         <source>Exit Quillmark</source>
         <translation>Quitter Quillmark</translation>
     </message>
     <message>
-        <location line="+698"/>
+        <location line="+710"/>
         <source>White only</source>
         <translation>Blanc uniquement</translation>
     </message>
@@ -4486,19 +4486,19 @@ Zone de sous-impression blanche</translation>
         <translation>Afficher uniquement les objets masqués</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>W white / X underprint exclusion</source>
         <translation>W blanc / X exclusion de sous-impression</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-107"/>
         <source>Objects in the current label</source>
         <translation>Objets de l&apos;étiquette actuelle</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+1"/>
-        <location line="+244"/>
+        <location line="+252"/>
         <source>Hide object tools</source>
         <translation>Masquer les outils d&apos;objet</translation>
     </message>
@@ -4508,7 +4508,7 @@ Zone de sous-impression blanche</translation>
         <translation>(modifié)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-440"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-448"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -5504,7 +5504,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+310"/>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Objects</source>
         <translation>Objets</translation>
     </message>
@@ -5515,7 +5515,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-661"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-669"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -6811,7 +6811,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+218"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6829,7 +6829,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-186"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Exporté : %1</translation>
@@ -7066,6 +7066,11 @@ Zone de sous-impression blanche</translation>
         <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 fichiers exportés, le premier : %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Export cancelled: %1 was not written.</source>
+        <translation>Exportation annulée : %1 n&apos;a pas été écrit.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
@@ -7707,7 +7712,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+161"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+165"/>
         <source>Copy Diagnostic</source>
         <translation>Copier le diagnostic</translation>
     </message>
@@ -7911,7 +7916,7 @@ Zone de sous-impression blanche</translation>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+287"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>Impossible de préparer les dossiers du stock avant la synchronisation SQLite.</translation>
     </message>
@@ -8027,7 +8032,7 @@ Zone de sous-impression blanche</translation>
         <translation>Restant avant</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+73"/>
         <source>The selected movement file was not found.</source>
         <translation>Le fichier de mouvement sélectionné est introuvable.</translation>
     </message>
@@ -8043,12 +8048,24 @@ Zone de sous-impression blanche</translation>
         <translation>Le mouvement sélectionné ne contient pas d&apos;ID de rouleau.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The movement has an invalid quantity or length.</source>
-        <translation>Le mouvement a une quantité ou une longueur non valide.</translation>
+        <location line="-57"/>
+        <source>%1: a whole number from %2 to %3</source>
+        <translation>%1 : un nombre entier de %2 à %3</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>%1: from %2 to %3</source>
+        <translation>%1 : de %2 à %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
+%2</source>
+        <translation>Le mouvement %1 ne peut pas être appliqué. Ces valeurs sont absentes, ne sont pas des nombres ou sont hors de leurs plages :
+%2</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation>Le fichier de stock du rouleau de ce mouvement est illisible.</translation>
     </message>
@@ -8058,7 +8075,7 @@ Zone de sous-impression blanche</translation>
         <translation>Le fichier de stock du rouleau de ce mouvement est introuvable.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>This movement has already been applied.</source>
         <translation>Ce mouvement a déjà été appliqué.</translation>
     </message>
@@ -8235,12 +8252,12 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
         <location line="+145"/>
         <location line="+12"/>
-        <location line="+149"/>
+        <location line="+148"/>
         <source>Media Inventory</source>
         <translation>Stock de supports</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-284"/>
         <source>Prepare Workspace</source>
         <translation>Préparer l&apos;espace de travail</translation>
     </message>
@@ -8371,15 +8388,15 @@ Zone de sous-impression blanche</translation>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-%2 synced, %3 skipped:
-%4</source>
+These files could not be read; their rows hold empty values:
+%2</source>
         <translation>Base de données du stock synchronisée :
 %1
-%2 synchronisés, %3 ignorés :
-%4</translation>
+Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
+%2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Inventory diagnostic copied.</source>
         <translation>Diagnostic du stock copié.</translation>
     </message>
@@ -8929,19 +8946,19 @@ Zone de sous-impression blanche</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-124"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-127"/>
         <source>Production queue audit failed.</source>
         <translation>Échec du contrôle de la file de production.</translation>
     </message>
     <message>
         <location line="+66"/>
-        <location line="+206"/>
+        <location line="+209"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
         <translation>Contrôle de la file de production</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-322"/>
         <source>Queues</source>
         <translation>Files d&apos;attente</translation>
     </message>
@@ -8962,12 +8979,12 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+112"/>
+        <location line="+115"/>
         <source>All queues</source>
         <translation>Toutes les files</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-114"/>
         <source>Queue filter</source>
         <translation>Filtre de file</translation>
     </message>
@@ -8982,7 +8999,7 @@ Zone de sous-impression blanche</translation>
         <translation>Sélectionnez une tâche pour examiner son contenu JSON.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <location line="+257"/>
         <source>Copy Job Path</source>
         <translation>Copier le chemin de la tâche</translation>
@@ -10080,6 +10097,11 @@ Zone de sous-impression blanche</translation>
         <translation>Impossible d&apos;écrire la fiche de production :
 %1</translation>
     </message>
+    <message>
+        <location filename="../designer/frontends/ExportProgress.cpp" line="+64"/>
+        <source>Exporting page %1 of %2…</source>
+        <translation>Exportation de la page %1 sur %2…</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -10218,7 +10240,7 @@ Zone de sous-impression blanche</translation>
         <translation>Fusion</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+85"/>
         <location line="+239"/>
         <source>No record preview available.</source>
@@ -10247,7 +10269,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+64"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Fields</source>
         <translation>Champs</translation>
     </message>
@@ -10262,7 +10284,7 @@ Zone de sous-impression blanche</translation>
         <translation>Filtrer les champs ou les valeurs actuelles</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Copy ${Field}</source>
         <translation>Copier ${Field}</translation>
     </message>
@@ -10350,7 +10372,7 @@ Zone de sous-impression blanche</translation>
         <translation>✗ Données non valides pour ce type de code-barres</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+133"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+139"/>
         <source>No line</source>
         <translation>Aucune ligne</translation>
     </message>
@@ -11534,9 +11556,11 @@ Zone de sous-impression blanche</translation>
         <translation>(Aucun document d&apos;étiquette n&apos;est ouvert.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+35"/>
-        <location line="+273"/>
-        <location line="+26"/>
+        <location filename="../designer/views/PrintView.cpp" line="+36"/>
+        <location line="+244"/>
+        <location line="+29"/>
+        <location line="+6"/>
+        <location line="+20"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -12557,7 +12581,12 @@ Zone de sous-impression blanche</translation>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+308"/>
+        <location filename="../model/ModelImageObject.cpp" line="+307"/>
+        <source>Too large to show or print</source>
+        <translation>Trop grande pour être affichée ou imprimée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No image</source>
         <translation>Aucune image</translation>
     </message>

@@ -396,7 +396,7 @@
     </message>
     <message>
         <location/>
-        <location filename="../designer/views/MergeView.cpp" line="+148"/>
+        <location filename="../designer/views/MergeView.cpp" line="+149"/>
         <source>Records</source>
         <translation>Record</translation>
     </message>
@@ -1612,7 +1612,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+25"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+28"/>
         <source>Folder</source>
         <translation>Cartella</translation>
     </message>
@@ -1924,7 +1924,7 @@ Autorizzazione richiesta: %3</translation>
 <context>
     <name>TemplateAssetLibrary</name>
     <message>
-        <location filename="../designer/library/LibraryDialog.cpp" line="+54"/>
+        <location filename="../designer/library/LibraryDialog.cpp" line="+55"/>
         <source>Create Label</source>
         <translation>Crea etichetta</translation>
     </message>
@@ -2139,8 +2139,8 @@ Autorizzazione richiesta: %3</translation>
         <translation>Apri cartella plugin</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+674"/>
+        <location line="+3"/>
+        <location line="+676"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2148,7 +2148,7 @@ Autorizzazione richiesta: %3</translation>
         <translation>Libreria modelli e risorse</translation>
     </message>
     <message>
-        <location line="-719"/>
+        <location line="-721"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>Cerca modelli, risorse, settori, funzionalità...</translation>
     </message>
@@ -2179,12 +2179,12 @@ Autorizzazione richiesta: %3</translation>
         <translation>Dettagli</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Template packs</source>
         <translation>Pacchetti di modelli</translation>
     </message>
@@ -4421,7 +4421,7 @@ Area di sottostampa bianca</translation>
         <translation>%1 non è disponibile in questa versione.</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+873"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+882"/>
         <location line="+6"/>
         <source>Filter objects</source>
         <translation>Filtra oggetti</translation>
@@ -4461,12 +4461,12 @@ Area di sottostampa bianca</translation>
         <translation>Cancella la selezione degli oggetti</translation>
     </message>
     <message>
-        <location line="-689"/>
+        <location line="-697"/>
         <source>Exit Quillmark</source>
         <translation>Esci da Quillmark</translation>
     </message>
     <message>
-        <location line="+698"/>
+        <location line="+710"/>
         <source>White only</source>
         <translation>Solo bianco</translation>
     </message>
@@ -4486,19 +4486,19 @@ Area di sottostampa bianca</translation>
         <translation>Mostra solo gli oggetti nascosti</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>W white / X underprint exclusion</source>
         <translation>W bianco / X esclusione dalla sottostampa</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-107"/>
         <source>Objects in the current label</source>
         <translation>Oggetti nell&apos;etichetta corrente</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+1"/>
-        <location line="+244"/>
+        <location line="+252"/>
         <source>Hide object tools</source>
         <translation>Nascondi gli strumenti oggetto</translation>
     </message>
@@ -4508,7 +4508,7 @@ Area di sottostampa bianca</translation>
         <translation>(modificato)</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-440"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-448"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -5504,7 +5504,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+310"/>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Objects</source>
         <translation>Oggetti</translation>
     </message>
@@ -5515,7 +5515,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-661"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-669"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -6811,7 +6811,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+218"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6829,7 +6829,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-186"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Esportato: %1</translation>
@@ -7066,6 +7066,11 @@ Area di sottostampa bianca</translation>
         <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>%1 file esportati, il primo: %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Export cancelled: %1 was not written.</source>
+        <translation>Esportazione annullata: %1 non è stato scritto.</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
@@ -7707,7 +7712,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+161"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+165"/>
         <source>Copy Diagnostic</source>
         <translation>Copia diagnostica</translation>
     </message>
@@ -7911,7 +7916,7 @@ Area di sottostampa bianca</translation>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+287"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>Impossibile preparare le cartelle del magazzino prima della sincronizzazione SQLite.</translation>
     </message>
@@ -8027,7 +8032,7 @@ Area di sottostampa bianca</translation>
         <translation>Residuo prima</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+73"/>
         <source>The selected movement file was not found.</source>
         <translation>Il file di movimento selezionato non è stato trovato.</translation>
     </message>
@@ -8043,12 +8048,24 @@ Area di sottostampa bianca</translation>
         <translation>Il movimento selezionato non contiene un ID rotolo.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The movement has an invalid quantity or length.</source>
-        <translation>Il movimento ha una quantità o una lunghezza non valida.</translation>
+        <location line="-57"/>
+        <source>%1: a whole number from %2 to %3</source>
+        <translation>%1: un numero intero da %2 a %3</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>%1: from %2 to %3</source>
+        <translation>%1: da %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
+%2</source>
+        <translation>Impossibile applicare il movimento %1. Questi valori mancano, non sono numeri o sono fuori dal loro intervallo:
+%2</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation>Il file delle scorte del rotolo di questo movimento non è leggibile.</translation>
     </message>
@@ -8058,7 +8075,7 @@ Area di sottostampa bianca</translation>
         <translation>Il file delle scorte del rotolo di questo movimento non è stato trovato.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>This movement has already been applied.</source>
         <translation>Questo movimento è già stato applicato.</translation>
     </message>
@@ -8235,12 +8252,12 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
         <location line="+145"/>
         <location line="+12"/>
-        <location line="+149"/>
+        <location line="+148"/>
         <source>Media Inventory</source>
         <translation>Magazzino supporti</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-284"/>
         <source>Prepare Workspace</source>
         <translation>Prepara spazio di lavoro</translation>
     </message>
@@ -8371,15 +8388,15 @@ Area di sottostampa bianca</translation>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-%2 synced, %3 skipped:
-%4</source>
+These files could not be read; their rows hold empty values:
+%2</source>
         <translation>Database del magazzino sincronizzato:
 %1
-%2 sincronizzati, %3 ignorati:
-%4</translation>
+Questi file non sono leggibili; le loro righe contengono valori vuoti:
+%2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Inventory diagnostic copied.</source>
         <translation>Diagnostica del magazzino copiata.</translation>
     </message>
@@ -8929,19 +8946,19 @@ Area di sottostampa bianca</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-124"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-127"/>
         <source>Production queue audit failed.</source>
         <translation>Controllo della coda di produzione non riuscito.</translation>
     </message>
     <message>
         <location line="+66"/>
-        <location line="+206"/>
+        <location line="+209"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
         <translation>Controllo coda di produzione</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-322"/>
         <source>Queues</source>
         <translation>Code</translation>
     </message>
@@ -8962,12 +8979,12 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+112"/>
+        <location line="+115"/>
         <source>All queues</source>
         <translation>Tutte le code</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-114"/>
         <source>Queue filter</source>
         <translation>Filtro coda</translation>
     </message>
@@ -8982,7 +8999,7 @@ Area di sottostampa bianca</translation>
         <translation>Selezionare un lavoro per esaminarne il contenuto JSON.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <location line="+257"/>
         <source>Copy Job Path</source>
         <translation>Copia percorso lavoro</translation>
@@ -10080,6 +10097,11 @@ Area di sottostampa bianca</translation>
         <translation>Impossibile scrivere la scheda di produzione:
 %1</translation>
     </message>
+    <message>
+        <location filename="../designer/frontends/ExportProgress.cpp" line="+64"/>
+        <source>Exporting page %1 of %2…</source>
+        <translation>Esportazione della pagina %1 di %2…</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -10218,7 +10240,7 @@ Area di sottostampa bianca</translation>
         <translation>Stampa unione</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+85"/>
         <location line="+239"/>
         <source>No record preview available.</source>
@@ -10247,7 +10269,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+64"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Fields</source>
         <translation>Campi</translation>
     </message>
@@ -10262,7 +10284,7 @@ Area di sottostampa bianca</translation>
         <translation>Filtra campi o valori correnti</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Copy ${Field}</source>
         <translation>Copia ${Field}</translation>
     </message>
@@ -10350,7 +10372,7 @@ Area di sottostampa bianca</translation>
         <translation>✗ Dati non validi per questo tipo di codice a barre</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+133"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+139"/>
         <source>No line</source>
         <translation>Nessuna linea</translation>
     </message>
@@ -11534,9 +11556,11 @@ Area di sottostampa bianca</translation>
         <translation>(Nessun documento di etichetta aperto.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+35"/>
-        <location line="+273"/>
-        <location line="+26"/>
+        <location filename="../designer/views/PrintView.cpp" line="+36"/>
+        <location line="+244"/>
+        <location line="+29"/>
+        <location line="+6"/>
+        <location line="+20"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
@@ -12557,7 +12581,12 @@ Area di sottostampa bianca</translation>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+308"/>
+        <location filename="../model/ModelImageObject.cpp" line="+307"/>
+        <source>Too large to show or print</source>
+        <translation>Troppo grande per essere visualizzata o stampata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No image</source>
         <translation>Nessuna immagine</translation>
     </message>

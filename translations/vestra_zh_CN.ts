@@ -396,7 +396,7 @@
     </message>
     <message>
         <location/>
-        <location filename="../designer/views/MergeView.cpp" line="+148"/>
+        <location filename="../designer/views/MergeView.cpp" line="+149"/>
         <source>Records</source>
         <translation>记录</translation>
     </message>
@@ -1606,7 +1606,7 @@
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../designer/services/ToolkitDialogs.cpp" line="+25"/>
+        <location filename="../designer/services/ToolkitDialogs.cpp" line="+28"/>
         <source>Folder</source>
         <translation>文件夹</translation>
     </message>
@@ -1918,7 +1918,7 @@ Required permission: %3</source>
 <context>
     <name>TemplateAssetLibrary</name>
     <message>
-        <location filename="../designer/library/LibraryDialog.cpp" line="+54"/>
+        <location filename="../designer/library/LibraryDialog.cpp" line="+55"/>
         <source>Create Label</source>
         <translation>创建标签</translation>
     </message>
@@ -2133,8 +2133,8 @@ Required permission: %3</source>
         <translation>打开插件文件夹</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+674"/>
+        <location line="+3"/>
+        <location line="+676"/>
         <location line="+15"/>
         <location line="+11"/>
         <location line="+32"/>
@@ -2142,7 +2142,7 @@ Required permission: %3</source>
         <translation>模板与素材库</translation>
     </message>
     <message>
-        <location line="-719"/>
+        <location line="-721"/>
         <source>Search templates, assets, industries, features...</source>
         <translation>搜索模板、素材、行业、功能...</translation>
     </message>
@@ -2173,12 +2173,12 @@ Required permission: %3</source>
         <translation>详细信息</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Template packs</source>
         <translation>模板包</translation>
     </message>
@@ -4409,7 +4409,7 @@ White underprint area</source>
         <translation>%1 在此版本中不可用。</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="+873"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="+882"/>
         <location line="+6"/>
         <source>Filter objects</source>
         <translation>筛选对象</translation>
@@ -4449,12 +4449,12 @@ White underprint area</source>
         <translation>清除对象选择</translation>
     </message>
     <message>
-        <location line="-689"/>
+        <location line="-697"/>
         <source>Exit Quillmark</source>
         <translation>退出 Quillmark</translation>
     </message>
     <message>
-        <location line="+698"/>
+        <location line="+710"/>
         <source>White only</source>
         <translation>仅白墨</translation>
     </message>
@@ -4474,19 +4474,19 @@ White underprint area</source>
         <translation>仅显示隐藏的对象</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>W white / X underprint exclusion</source>
         <translation>W 白墨 / X 底印排除</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-107"/>
         <source>Objects in the current label</source>
         <translation>当前标签中的对象</translation>
     </message>
     <message>
         <location line="-86"/>
         <location line="+1"/>
-        <location line="+244"/>
+        <location line="+252"/>
         <source>Hide object tools</source>
         <translation>隐藏对象工具</translation>
     </message>
@@ -4496,7 +4496,7 @@ White underprint area</source>
         <translation>（已修改）</translation>
     </message>
     <message>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-440"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-448"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
@@ -5492,7 +5492,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+310"/>
-        <location line="+54"/>
+        <location line="+62"/>
         <source>Objects</source>
         <translation>对象</translation>
     </message>
@@ -5503,7 +5503,7 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/shell/ActionEnabling.cpp" line="-1"/>
-        <location filename="../designer/shell/MainWindowActions.cpp" line="-661"/>
+        <location filename="../designer/shell/MainWindowActions.cpp" line="-669"/>
         <location filename="../designer/shell/MainWindowEditCommands.cpp" line="+17"/>
         <location line="+5"/>
         <location filename="../designer/shell/MainWindowObjectList.cpp" line="-87"/>
@@ -6798,7 +6798,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+212"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+218"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6816,7 +6816,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-186"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>已导出 %1</translation>
@@ -7053,6 +7053,11 @@ White underprint area</source>
         <location line="+102"/>
         <source>Exported %1 files, the first %2</source>
         <translation>已导出 %1 个文件，第一个为 %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Export cancelled: %1 was not written.</source>
+        <translation>已取消导出：未写入 %1。</translation>
     </message>
     <message>
         <location filename="../designer/frontends/ImportCommands.cpp" line="-12"/>
@@ -7691,7 +7696,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+17"/>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+161"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="+165"/>
         <source>Copy Diagnostic</source>
         <translation>复制诊断信息</translation>
     </message>
@@ -7890,7 +7895,7 @@ White underprint area</source>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+302"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+287"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>SQLite 同步前无法准备库存文件夹。</translation>
     </message>
@@ -8006,7 +8011,7 @@ White underprint area</source>
         <translation>变动前剩余</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+54"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+73"/>
         <source>The selected movement file was not found.</source>
         <translation>未找到所选变动文件。</translation>
     </message>
@@ -8022,12 +8027,24 @@ White underprint area</source>
         <translation>所选变动不包含卷筒 ID。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The movement has an invalid quantity or length.</source>
-        <translation>变动的数量或长度无效。</translation>
+        <location line="-57"/>
+        <source>%1: a whole number from %2 to %3</source>
+        <translation>%1：%2 到 %3 之间的整数</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>%1: from %2 to %3</source>
+        <translation>%1：%2 到 %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
+%2</source>
+        <translation>无法应用变动 %1。以下值缺失、不是数字或超出其范围：
+%2</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation>无法读取此变动的卷筒库存文件。</translation>
     </message>
@@ -8037,7 +8054,7 @@ White underprint area</source>
         <translation>未找到此变动的卷筒库存文件。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>This movement has already been applied.</source>
         <translation>此变动已应用。</translation>
     </message>
@@ -8209,12 +8226,12 @@ White underprint area</source>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
         <location line="+145"/>
         <location line="+12"/>
-        <location line="+149"/>
+        <location line="+148"/>
         <source>Media Inventory</source>
         <translation>介质库存</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-284"/>
         <source>Prepare Workspace</source>
         <translation>准备工作区</translation>
     </message>
@@ -8345,15 +8362,15 @@ White underprint area</source>
         <location line="+6"/>
         <source>Inventory database synchronized:
 %1
-%2 synced, %3 skipped:
-%4</source>
+These files could not be read; their rows hold empty values:
+%2</source>
         <translation>已同步库存数据库：
 %1
-已同步 %2，已跳过 %3：
-%4</translation>
+无法读取以下文件；其行中的值为空：
+%2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Inventory diagnostic copied.</source>
         <translation>已复制库存诊断信息。</translation>
     </message>
@@ -8897,19 +8914,19 @@ White underprint area</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-124"/>
+        <location filename="../designer/production/ProductionQueueAuditDialog.cpp" line="-127"/>
         <source>Production queue audit failed.</source>
         <translation>生产队列审核失败。</translation>
     </message>
     <message>
         <location line="+66"/>
-        <location line="+206"/>
+        <location line="+209"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
         <translation>生产队列审核</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-322"/>
         <source>Queues</source>
         <translation>队列</translation>
     </message>
@@ -8930,12 +8947,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+112"/>
+        <location line="+115"/>
         <source>All queues</source>
         <translation>所有队列</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-114"/>
         <source>Queue filter</source>
         <translation>队列筛选</translation>
     </message>
@@ -8950,7 +8967,7 @@ White underprint area</source>
         <translation>请选择作业以查看其 JSON 负载。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <location line="+257"/>
         <source>Copy Job Path</source>
         <translation>复制作业路径</translation>
@@ -10047,6 +10064,11 @@ White underprint area</source>
         <translation>无法写入生产工单：
 %1</translation>
     </message>
+    <message>
+        <location filename="../designer/frontends/ExportProgress.cpp" line="+64"/>
+        <source>Exporting page %1 of %2…</source>
+        <translation>正在导出第 %1 页，共 %2 页…</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -10182,7 +10204,7 @@ White underprint area</source>
         <translation>数据合并</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+85"/>
         <location line="+239"/>
         <source>No record preview available.</source>
@@ -10211,7 +10233,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+64"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Fields</source>
         <translation>字段</translation>
     </message>
@@ -10226,7 +10248,7 @@ White underprint area</source>
         <translation>筛选字段或当前值</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Copy ${Field}</source>
         <translation>复制 ${Field}</translation>
     </message>
@@ -10314,7 +10336,7 @@ White underprint area</source>
         <translation>✗ 此条码类型的数据无效</translation>
     </message>
     <message>
-        <location filename="../designer/canvas/ObjectEditor.cpp" line="+133"/>
+        <location filename="../designer/canvas/ObjectEditor.cpp" line="+139"/>
         <source>No line</source>
         <translation>无线条</translation>
     </message>
@@ -11487,9 +11509,11 @@ White underprint area</source>
         <translation>（未打开标签文档。）</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+35"/>
-        <location line="+273"/>
-        <location line="+26"/>
+        <location filename="../designer/views/PrintView.cpp" line="+36"/>
+        <location line="+244"/>
+        <location line="+29"/>
+        <location line="+6"/>
+        <location line="+20"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>
@@ -12508,7 +12532,12 @@ White underprint area</source>
 <context>
     <name>vestra::model::ModelImageObject</name>
     <message>
-        <location filename="../model/ModelImageObject.cpp" line="+308"/>
+        <location filename="../model/ModelImageObject.cpp" line="+307"/>
+        <source>Too large to show or print</source>
+        <translation>太大，无法显示或打印</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No image</source>
         <translation>无图像</translation>
     </message>
