@@ -181,14 +181,12 @@ WriteResult writeNewFile(const std::function<QString()> &nextPath, const QByteAr
     return result;
 }
 
-AppendResult appendToFile(const QString &path, const QByteArray &bytes)
-{
-    if (path.isEmpty() || path.contains(QChar(0)))
-        return AppendResult::OpenFailed;
 #ifdef Q_OS_UNIX
+AppendResult appendToFileAt(int folderDescriptor, const char *name, const QByteArray &bytes)
+{
     // Non-blocking: opening a FIFO for writing would wait for a reader.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = ::openat(folderDescriptor, name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                            0666);
     if (fd < 0)
         return errno == ELOOP || errno == ENXIO ? AppendResult::NotRegular : AppendResult::OpenFailed;
     // A second name of the file (a hard link) would let the append reach a
@@ -212,6 +210,15 @@ AppendResult appendToFile(const QString &path, const QByteArray &bytes)
         left -= n;
     }
     return ::close(fd) == 0 ? AppendResult::Ok : AppendResult::WriteFailed;
+}
+#endif
+
+AppendResult appendToFile(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return AppendResult::OpenFailed;
+#ifdef Q_OS_UNIX
+    return appendToFileAt(AT_FDCWD, QFile::encodeName(path).constData(), bytes);
 #else
     const QFileInfo info(path);
     if (info.isSymLink() || (info.exists() && !info.isFile()))

@@ -57,6 +57,11 @@ enum class AppendResult { Ok, NotRegular, OpenFailed, WriteFailed };
 // FIFO or a device at the name is refused with NotRegular and left as it is;
 // the call never blocks.
 AppendResult appendToFile(const QString &path, const QByteArray &bytes);
+#ifdef Q_OS_UNIX
+// The same for the file `name` of the folder open at `folderDescriptor`
+// (AT_FDCWD: a path from the current folder).
+AppendResult appendToFileAt(int folderDescriptor, const char *name, const QByteArray &bytes);
+#endif
 
 // Why a data file could not be opened by openRegularFile or readRegularFile.
 enum class ReadError { None, Missing, NotRegular, TooLarge, Unreadable };

@@ -254,32 +254,7 @@ orvo::files::AppendResult appendFileAt(const WorkspaceFolder &folder, const QStr
 #ifdef Q_OS_UNIX
     if (!folder.isOpen() || !plainName(name))
         return AppendResult::OpenFailed;
-    // Non-blocking: opening a FIFO for writing would wait for a reader.
-    const int fd = ::openat(folder.descriptor(), nativeName(name).constData(),
-                            O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == ELOOP || errno == ENXIO ? AppendResult::NotRegular : AppendResult::OpenFailed;
-    // A second name of the file (a hard link) would let the append reach a
-    // file elsewhere, as a symbolic link would.
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
-        ::close(fd);
-        return AppendResult::NotRegular;
-    }
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ::close(fd);
-            return AppendResult::WriteFailed;
-        }
-        data += n;
-        left -= n;
-    }
-    return ::close(fd) == 0 ? AppendResult::Ok : AppendResult::WriteFailed;
+    return orvo::files::appendToFileAt(folder.descriptor(), nativeName(name).constData(), bytes);
 #else
     return folder.isOpen() ? orvo::files::appendToFile(folder.filePath(name), bytes) : AppendResult::OpenFailed;
 #endif

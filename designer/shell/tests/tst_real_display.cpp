@@ -1347,48 +1347,7 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
     }
 
-    void dialogViewsAreNamed_data()
-    {
-        QTest::addColumn<QString>("actionId");
-        QTest::addColumn<int>("dialogs");
-        QTest::addColumn<QString>("asks");
-        const struct
-        {
-            const char *actionId;
-            int dialogs;
-            const char *asks; // the chooser asked first: "file", "folder" or none
-        } rows[] = {
-            {"fileNew", 1, nullptr},
-            {"fileRecoveryCopies", 1, nullptr},
-            {"fileTemplateDesigner", 1, nullptr},
-            {"fileExportCutContour", 1, "file"},
-            {"editPreferences", 1, nullptr},
-            {"toolsPrinterCalibration", 1, nullptr},
-            {"toolsSeparationPreview", 1, nullptr},
-            {"toolsPrepressValidation", 1, nullptr},
-            {"toolsColorRipAudit", 2, nullptr},
-            {"toolsInkCoverageAudit", 1, nullptr},
-            {"toolsBarcodeAssistant", 1, nullptr},
-            {"toolsBarcodeValidation", 1, nullptr},
-            {"toolsAutomation", 1, nullptr},
-            {"toolsProductionQueueAudit", 1, "folder"},
-            {"toolsMediaInventory", 1, nullptr},
-            {"toolsEcommerceConnectors", 1, nullptr},
-            {"toolsProofApproval", 1, nullptr},
-            {"toolsUsersRoles", 1, nullptr},
-            {"toolsHotfolderManager", 1, nullptr},
-            {"toolsProductionJobTicket", 1, nullptr},
-            {"toolsProjectVersionSnapshot", 1, nullptr},
-            {"toolsTemplateAssetLibrary", 1, nullptr},
-            {"toolsShortRunAssistant", 1, nullptr},
-            {"toolsPluginManager", 1, nullptr},
-            {"helpContents", 1, nullptr},
-            {"helpReportBug", 1, nullptr},
-            {"helpAbout", 1, nullptr},
-        };
-        for (const auto &row : rows)
-            QTest::newRow(row.actionId) << QString::fromLatin1(row.actionId) << row.dialogs << QString::fromLatin1(row.asks);
-    }
+    void dialogViewsAreNamed_data() { menuDialogs_data(); }
 
     // The lists, tables, trees and toolbars of every dialog of the menus are
     // named, and so are their colour buttons; the variable dialog's colour
@@ -1396,8 +1355,9 @@ private slots:
     void dialogViewsAreNamed()
     {
         QFETCH(QString, actionId);
-        QFETCH(int, dialogs);
+        QFETCH(QStringList, dialogs);
         QFETCH(QString, asks);
+        const int count = int(dialogs.size());
         showPage("edit");
         window()->model()->unselectAll();
         settle();
@@ -1409,8 +1369,8 @@ private slots:
             prompter.answerPath(folder.path());
         QStringList problems;
         int shown = 0;
-        for (int i = 0; i < dialogs; ++i) {
-            const bool last = i == dialogs - 1;
+        for (int i = 0; i < count; ++i) {
+            const bool last = i == count - 1;
             prompter.answerDialog([&, last](QDialog *dialog) {
                 ++shown;
                 const QString name = QString::fromLatin1(dialog->metaObject()->className());
@@ -1426,7 +1386,7 @@ private slots:
         QStringList asked;
         for (const PromptCall &call : prompter.calls)
             asked << call.kind + QLatin1Char(' ') + call.title + QLatin1Char(' ') + call.text;
-        QVERIFY2(shown == dialogs, qPrintable(QStringLiteral("asked: ") + asked.join('\n')));
+        QVERIFY2(shown == count, qPrintable(QStringLiteral("asked: ") + asked.join('\n')));
         QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
 
         if (actionId == QLatin1String("helpAbout")) {
