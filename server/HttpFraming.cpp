@@ -158,8 +158,11 @@ HttpRequestReader::State HttpRequestReader::append(const QByteArray &bytes)
         m_buffer.append(bytes);
         const qsizetype end = m_buffer.indexOf(kHeaderEnd, from);
         // Header lines end in CR LF; one that ends in a bare LF is refused at
-        // once rather than waited on for a blank line that never comes.
-        const qsizetype checkEnd = end >= 0 ? end + kHeaderEnd.size() : m_buffer.size();
+        // once rather than waited on for a blank line that never comes. Bytes
+        // past the header bound are not looked at, so that a stream refused
+        // as too large is refused so however it is split into pieces.
+        const qsizetype checkEnd = qMin(end >= 0 ? end + kHeaderEnd.size() : m_buffer.size(),
+                                        m_maxHeaderBytes + kHeaderEnd.size());
         for (qsizetype i = fresh; i < checkEnd; ++i) {
             if (m_buffer.at(i) == '\n' && (i == 0 || m_buffer.at(i - 1) != '\r')) {
                 refuse(400, QStringLiteral("request lines must end in CR LF."));
