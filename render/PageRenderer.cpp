@@ -627,7 +627,7 @@ void PageRenderer::printCropMarks(QPainter *painter) const
     }
 }
 
-bool PageRenderer::print(QPrinter *printer) const
+bool PageRenderer::print(QPrinter *printer, const PageDone &pageDone) const
 {
     if (!mModel || !printer)
         return false;
@@ -635,7 +635,7 @@ bool PageRenderer::print(QPrinter *printer) const
     setSheet(printer);
     const QRectF device = printer->paperRect(QPrinter::DevicePixel);
     const QRectF points = printer->paperRect(QPrinter::Point);
-    return printPages(printer, device.width() / points.width(), device.height() / points.height());
+    return printPages(printer, device.width() / points.width(), device.height() / points.height(), pageDone);
 }
 
 bool PageRenderer::print(QPdfWriter *writer) const
@@ -657,8 +657,10 @@ void PageRenderer::setSheet(QPagedPaintDevice *device) const
     device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
-bool PageRenderer::printPages(QPagedPaintDevice *device, double sx, double sy) const
+bool PageRenderer::printPages(QPagedPaintDevice *device, double sx, double sy, const PageDone &pageDone) const
 {
+    if (pageDone && !pageDone(0, mNPages))
+        return false;
     QPainter painter;
     if (!painter.begin(device))
         return false;
@@ -671,6 +673,10 @@ bool PageRenderer::printPages(QPagedPaintDevice *device, double sx, double sy) c
             break;
         }
         printPage(&painter, i);
+        if (pageDone && !pageDone(i + 1, mNPages)) {
+            ok = false;
+            break;
+        }
     }
     ok = painter.end() && ok;
     // The field pictures of this run are not needed any more.

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QImage;
@@ -59,8 +60,12 @@ public:
     // Paints one page onto a raster image at scale pixels per point, with the
     // smoothing every raster output uses (antialiasing, smooth pixmaps).
     void printPageToImage(QImage *image, int iPage, double scale) const;
-    // Prints every page; false when the printer could not be opened.
-    bool print(QPrinter *printer) const;
+    // Told before the first page (0 done) and after each page how many of
+    // the total are done; false stops the job after that page.
+    using PageDone = std::function<bool(int done, int total)>;
+    // Prints every page; false when the printer could not be opened or
+    // pageDone stopped the job.
+    bool print(QPrinter *printer, const PageDone &pageDone = {}) const;
     // Writes every page; false when the file could not be written. Needs no
     // printing system, unlike a printer set to PDF output.
     bool print(QPdfWriter *writer) const;
@@ -79,7 +84,7 @@ private:
     // Sets the device's page to the sheet, without margins.
     void setSheet(QPagedPaintDevice *device) const;
     // Prints every page onto the device, scaled from points to its pixels.
-    bool printPages(QPagedPaintDevice *device, double sx, double sy) const;
+    bool printPages(QPagedPaintDevice *device, double sx, double sy, const PageDone &pageDone = {}) const;
     void updateNPages();
     void dropCache() const;
     bool hasLabelPositions() const;

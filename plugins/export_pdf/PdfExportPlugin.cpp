@@ -1,10 +1,12 @@
 #include "plugins/export_pdf/PdfExportPlugin.h"
 
+#include "plugins-api/AtomicFiles.h"
 #include "plugins/export_pdf/PdfOutputIntent.h"
 #include "render/PageRenderer.h"
 #include "render/PdfPageBox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 
@@ -40,16 +42,45 @@ bool PdfExportPlugin::exportDocument(const vestra::model::Model &document, const
     renderer.setPrintOutlines(printOutlines);
     renderer.setPrintCropMarks(printCropMarks);
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(outputPath);
-    printer.setColorMode(QPrinter::Color);
-    if (renderer.print(&printer))
-        vestra::model::setExactPdfPageBoxes(outputPath, renderer.pageRect().size());
+    // The pages go to a hidden file beside the target, which takes the
+    // target's name only when complete: a failed or cancelled export leaves
+    // an earlier file of that name as it was.
+    const QString temporary = orvo::files::temporaryPathFor(outputPath);
+    QFile::remove(temporary);
+    {
+        QFile created(temporary);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            logError(mContext, QStringLiteral("PDF export produced no output."));
+            return false;
+        }
+    }
+    const QFileInfo earlier(outputPath);
+    if (earlier.isFile() && !earlier.isSymLink())
+        QFile::setPermissions(temporary, earlier.permissions());
 
-    // A folder standing at the path is no output either.
-    const QFileInfo written(outputPath);
-    if (!written.isFile() || written.size() == 0) {
+    bool cancelled = false;
+    bool printed = false;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(temporary);
+        printer.setColorMode(QPrinter::Color);
+        printed = renderer.print(&printer, [this, &cancelled](int done, int total) {
+            cancelled = !goOn(mContext, done, total);
+            return !cancelled;
+        });
+    }
+    if (cancelled) {
+        QFile::remove(temporary);
+        logInfo(mContext, QStringLiteral("PDF export cancelled: %1 was not written.").arg(outputPath));
+        return false;
+    }
+    if (printed)
+        vestra::model::setExactPdfPageBoxes(temporary, renderer.pageRect().size());
+
+    const QFileInfo written(temporary);
+    if (!printed || !written.isFile() || written.size() == 0) {
+        QFile::remove(temporary);
         logError(mContext, QStringLiteral("PDF export produced no output."));
         return false;
     }
@@ -57,7 +88,14 @@ bool PdfExportPlugin::exportDocument(const vestra::model::Model &document, const
     bool intentEmbedded = false;
     QString intentError;
     if (!destinationIcc.isEmpty())
-        intentEmbedded = orvo::exportpdf::appendPdfOutputIntent(outputPath, destinationIcc, &intentError);
+        intentEmbedded = orvo::exportpdf::appendPdfOutputIntent(temporary, destinationIcc, &intentError);
+
+    // A folder standing at the path is no output either.
+    if (!orvo::files::replaceFile(temporary, outputPath)) {
+        QFile::remove(temporary);
+        logError(mContext, QStringLiteral("PDF export produced no output."));
+        return false;
+    }
 
     if (!sourceIcc.isEmpty() || !destinationIcc.isEmpty()) {
         if (intentEmbedded) {

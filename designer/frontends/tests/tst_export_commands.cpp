@@ -584,15 +584,22 @@ private slots:
         QTest::addColumn<ExportCommandId>("id");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("title");
-        QTest::newRow("zpl") << ExportCommandId::Zpl << "long.zpl" << "Export ZPL";
-        QTest::newRow("sbpl") << ExportCommandId::Sbpl << "long.sbpl" << "Export SBPL";
-        QTest::newRow("tspl") << ExportCommandId::Tspl << "long.tspl" << "Export TSPL";
+        // Questions asked before the export starts, and the status after it.
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("exportedText");
+        QTest::newRow("zpl") << ExportCommandId::Zpl << "long.zpl" << "Export ZPL" << 0 << "Exported ";
+        QTest::newRow("sbpl") << ExportCommandId::Sbpl << "long.sbpl" << "Export SBPL" << 0 << "Exported ";
+        QTest::newRow("tspl") << ExportCommandId::Tspl << "long.tspl" << "Export TSPL" << 0 << "Exported ";
+        // The printer media profile question.
+        QTest::newRow("pdf") << ExportCommandId::Pdf << "long.pdf" << "Export PDF" << 1 << "Exported PDF ";
     }
     void progressAndCancel()
     {
         QFETCH(ExportCommandId, id);
         QFETCH(QString, fileName);
         QFETCH(QString, title);
+        QFETCH(int, questions);
+        QFETCH(QString, exportedText);
         merge::Factory::init();
         QTemporaryDir out;
         // Sixty records, six to a sheet: ten pages.
@@ -648,7 +655,7 @@ private slots:
         };
 
         Seen cancelled;
-        QCOMPARE(run(3, cancelled), 0);
+        QCOMPARE(run(3, cancelled), questions);
         QCOMPARE(cancelled.title, title);
         QCOMPARE(cancelled.maximum, 10);
         QVERIFY(cancelled.modal);
@@ -662,12 +669,17 @@ private slots:
         QVERIFY(!w.window.findChild<QProgressDialog *>("exportProgress"));
 
         Seen completed;
-        QCOMPARE(run(-1, completed), 0);
+        QCOMPARE(run(-1, completed), questions);
         QVERIFY(completed.labels.contains("Exporting page 10 of 10…"));
-        QCOMPARE(w.window.statusBar()->currentMessage(), "Exported " + path);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(orvo::test::printedPages(QFileInfo(fileName).suffix(), file.readAll()).size(), 10);
+        QCOMPARE(w.window.statusBar()->currentMessage(), exportedText + path);
+        if (id == ExportCommandId::Pdf) {
+            const QString info = ::run("pdfinfo", {path});
+            QVERIFY2(info.contains(QRegularExpression("Pages:\\s+10\\n")), qPrintable(info));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(orvo::test::printedPages(QFileInfo(fileName).suffix(), file.readAll()).size(), 10);
+        }
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList({fileName, "records.csv"}));
         ExportProgress::setShowAfterMs(-1);
     }

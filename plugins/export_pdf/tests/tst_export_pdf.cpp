@@ -468,12 +468,67 @@ private slots:
         context.log.lines.clear();
         QVERIFY(!plugin->exportDocument(*document, ExportSettings(), path));
         QCOMPARE(context.log.lines, QStringList({"error: PDF export produced no output."}));
+        QCOMPARE(QDir(mDir.path()).entryList({".taken.pdf*"}, QDir::Files | QDir::Hidden), QStringList());
 
         // A file in the way of the output folder.
         QVERIFY(writeAll(mDir.filePath("blocker"), "x"));
         context.log.lines.clear();
         QVERIFY(!plugin->exportDocument(*document, ExportSettings(), mDir.filePath("blocker/sub/a.pdf")));
         QCOMPARE(context.log.lines, QStringList({"error: Could not create PDF export directory."}));
+    }
+
+    // The host hears of every page and may stop the job: a cancelled export
+    // leaves neither its file nor a temporary one, and an earlier file of
+    // that name stays as it was. A completed export replaces it, keeping its
+    // permissions.
+    void cancel()
+    {
+        LineContext context;
+        ExportPlugins plugins(&context, {"export_pdf"});
+        IExportPlugin *plugin = plugins.exporter(PdfId);
+        QVERIFY(plugin);
+        auto document = makeDocument(100, 50);
+        ExportSettings settings;
+        settings.options = {{"nCopies", 3}};
+        QTemporaryDir folder;
+        const QString out = folder.filePath("label.pdf");
+        QVERIFY(writeAll(out, "earlier"));
+        const auto files = [&folder] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); };
+
+        QList<QPair<int, int>> steps;
+        for (int stopAt : {0, 1, 2, 3}) {
+            steps.clear();
+            context.onProgress = [&steps, stopAt](int done, int total) {
+                steps.append({done, total});
+                return done < stopAt;
+            };
+            context.log.lines.clear();
+            QVERIFY(!plugin->exportDocument(*document, settings, out));
+            QCOMPARE(steps.size(), stopAt + 1);
+            QCOMPARE(context.log.lines, QStringList{"info: PDF export cancelled: " + out + " was not written."});
+            QCOMPARE(files(), QStringList{"label.pdf"});
+            QCOMPARE(readAll(out), QByteArray("earlier"));
+            QVERIFY(!plugin->exportDocument(*document, settings, folder.filePath("new.pdf")));
+            QCOMPARE(files(), QStringList{"label.pdf"});
+        }
+
+        steps.clear();
+        context.onProgress = [&steps](int done, int total) {
+            steps.append({done, total});
+            return true;
+        };
+        QVERIFY(QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QFile::Permissions chosen = QFile::permissions(out);
+        context.log.lines.clear();
+        QVERIFY(plugin->exportDocument(*document, settings, out));
+        context.onProgress = nullptr;
+        QCOMPARE(steps, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+        QCOMPARE(context.log.lines, QStringList({"info: PDF export written: " + out}));
+        QCOMPARE(files(), QStringList{"label.pdf"});
+        QCOMPARE(QFile::permissions(out), chosen);
+        QCOMPARE(qpdfCheck(out), QString());
+        const QString info = QString::fromUtf8(runTool("pdfinfo", {out}).out);
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+3\\n")), qPrintable(info));
     }
 
     void withoutLogger()
