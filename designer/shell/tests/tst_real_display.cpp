@@ -375,6 +375,57 @@ class RealDisplay : public QObject
         return problems;
     }
 
+    // Triggers the menu action `actionId`, the prompter answering its chooser
+    // (`asks`: "file", "folder" or none) and showing each of its dialogs in
+    // turn without a modal loop; `check` looks at each shown dialog (and its
+    // index). Every dialog but the last is accepted to reach the next one.
+    // What went otherwise than `dialogs` (their class names) says is added to
+    // `problems`.
+    void walkMenuDialogs(const QString &actionId, const QStringList &dialogs, const QString &asks,
+                         const std::function<void(QDialog *, int)> &check, QStringList &problems)
+    {
+        showPage("edit");
+        window()->model()->unselectAll();
+        settle();
+        RecordingPrompter prompter;
+        QTemporaryDir folder;
+        if (asks == "file")
+            prompter.answerPath(folder.filePath(actionId + QStringLiteral(".out")));
+        else if (asks == "folder")
+            prompter.answerPath(folder.path());
+        QStringList shown;
+        for (int i = 0; i < dialogs.size(); ++i) {
+            const bool last = i == dialogs.size() - 1;
+            prompter.answerDialog([&, i, last](QDialog *dialog) {
+                shown << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->show();
+                if (QTest::qWaitForWindowExposed(dialog)) {
+                    settle();
+                    check(dialog, i);
+                } else {
+                    problems << shown.last() + QStringLiteral(" was never shown");
+                }
+                dialog->hide();
+                return int(last ? QDialog::Rejected : QDialog::Accepted);
+            });
+        }
+        QAction *action = window()->action(actionId);
+        if (!action || !action->isEnabled()) {
+            problems << actionId + QStringLiteral(" is missing or disabled");
+            return;
+        }
+        action->trigger();
+        settle();
+        if (shown != dialogs) {
+            QStringList asked;
+            for (const PromptCall &call : prompter.calls)
+                asked << call.kind + QLatin1Char(' ') + call.title + QLatin1Char(' ') + call.text;
+            problems << QStringLiteral("shown: ") + shown.join(", ") + QStringLiteral("\nasked: ") + asked.join('\n');
+        }
+        if (prompter.pendingAnswers() != 0)
+            problems << QStringLiteral("%1 answers left unasked").arg(prompter.pendingAnswers());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1167,56 +1218,25 @@ private slots:
         QFETCH(QString, actionId);
         QFETCH(QStringList, dialogs);
         QFETCH(QString, asks);
-        showPage("edit");
-        window()->model()->unselectAll();
-        settle();
-        RecordingPrompter prompter;
-        QTemporaryDir folder;
-        if (asks == "file")
-            prompter.answerPath(folder.filePath(actionId + QStringLiteral(".out")));
-        else if (asks == "folder")
-            prompter.answerPath(folder.path());
-        QStringList shown;
         QStringList problems;
-        for (int i = 0; i < dialogs.size(); ++i) {
-            const bool last = i == dialogs.size() - 1;
-            prompter.answerDialog([&, i, last](QDialog *dialog) {
-                shown << QString::fromLatin1(dialog->metaObject()->className());
-                dialog->show();
-                if (QTest::qWaitForWindowExposed(dialog)) {
-                    settle();
-                    for (const QString &p : screenProblems(dialog) + unnamedInputs(dialog))
-                        problems << shown.last() + QStringLiteral(": ") + p;
-                    if (auto *library = qobject_cast<LibraryDialog *>(dialog)) {
-                        // The tree shows its names whole beside the details.
-                        QAbstractItemView *tree = library->tree();
-                        const int names = tree->sizeHintForColumn(0);
-                        if (library->tree()->columnWidth(0) < names)
-                            problems << QStringLiteral("the library tree cuts its names to %1 px of %2")
-                                            .arg(library->tree()->columnWidth(0))
-                                            .arg(names);
-                    }
-                    QString why;
-                    const QString name = QStringLiteral("dialog-%1%2").arg(actionId, i ? QString::number(i + 1) : QString());
-                    if (!saveScreenshot(dialog, name, &why))
-                        problems << why;
-                } else {
-                    problems << shown.last() + QStringLiteral(" was never shown");
-                }
-                dialog->hide();
-                return int(last ? QDialog::Rejected : QDialog::Accepted);
-            });
-        }
-        QAction *action = window()->action(actionId);
-        QVERIFY(action);
-        QVERIFY(action->isEnabled());
-        action->trigger();
-        settle();
-        QStringList asked;
-        for (const PromptCall &call : prompter.calls)
-            asked << call.kind + QLatin1Char(' ') + call.title + QLatin1Char(' ') + call.text;
-        QVERIFY2(shown == dialogs, qPrintable(shown.join(", ") + "\nasked: " + asked.join('\n')));
-        QCOMPARE(prompter.pendingAnswers(), 0);
+        walkMenuDialogs(actionId, dialogs, asks, [&](QDialog *dialog, int i) {
+            const QString name = QString::fromLatin1(dialog->metaObject()->className());
+            for (const QString &p : screenProblems(dialog) + unnamedInputs(dialog))
+                problems << name + QStringLiteral(": ") + p;
+            if (auto *library = qobject_cast<LibraryDialog *>(dialog)) {
+                // The tree shows its names whole beside the details.
+                QAbstractItemView *tree = library->tree();
+                const int names = tree->sizeHintForColumn(0);
+                if (library->tree()->columnWidth(0) < names)
+                    problems << QStringLiteral("the library tree cuts its names to %1 px of %2")
+                                    .arg(library->tree()->columnWidth(0))
+                                    .arg(names);
+            }
+            QString why;
+            if (!saveScreenshot(dialog, QStringLiteral("dialog-%1%2").arg(actionId, i ? QString::number(i + 1) : QString()),
+                                &why))
+                problems << why;
+        }, problems);
         QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
         QCOMPARE(window()->size(), mShownSize);
         QVERIFY(QApplication::topLevelWidgets().contains(window()));
@@ -1284,43 +1304,15 @@ private slots:
         QFETCH(QString, actionId);
         QFETCH(QStringList, dialogs);
         QFETCH(QString, asks);
-        showPage("edit");
-        window()->model()->unselectAll();
-        settle();
-        RecordingPrompter prompter;
-        QTemporaryDir folder;
-        if (asks == "file")
-            prompter.answerPath(folder.filePath(actionId + QStringLiteral(".out")));
-        else if (asks == "folder")
-            prompter.answerPath(folder.path());
-        QStringList shown;
         QStringList problems;
-        for (int i = 0; i < dialogs.size(); ++i) {
-            const bool last = i == dialogs.size() - 1;
-            prompter.answerDialog([&, i, last](QDialog *dialog) {
-                shown << QString::fromLatin1(dialog->metaObject()->className());
-                dialog->show();
-                if (QTest::qWaitForWindowExposed(dialog)) {
-                    settle();
-                    for (const QString &p : layoutProblems(dialog) + wizardPageProblems(dialog))
-                        problems << shown.last() + QStringLiteral(": ") + p;
-                    QString why;
-                    if (!saveScreenshot(dialog, layoutShotName(actionId + (i ? QString::number(i + 1) : QString())), &why))
-                        problems << why;
-                } else {
-                    problems << shown.last() + QStringLiteral(" was never shown");
-                }
-                dialog->hide();
-                return int(last ? QDialog::Rejected : QDialog::Accepted);
-            });
-        }
-        QAction *action = window()->action(actionId);
-        QVERIFY(action);
-        QVERIFY(action->isEnabled());
-        action->trigger();
-        settle();
-        QVERIFY2(shown == dialogs, qPrintable(shown.join(", ")));
-        QCOMPARE(prompter.pendingAnswers(), 0);
+        walkMenuDialogs(actionId, dialogs, asks, [&](QDialog *dialog, int i) {
+            const QString name = QString::fromLatin1(dialog->metaObject()->className());
+            for (const QString &p : layoutProblems(dialog) + wizardPageProblems(dialog))
+                problems << name + QStringLiteral(": ") + p;
+            QString why;
+            if (!saveScreenshot(dialog, layoutShotName(actionId + (i ? QString::number(i + 1) : QString())), &why))
+                problems << why;
+        }, problems);
         QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
     }
 
@@ -1357,36 +1349,12 @@ private slots:
         QFETCH(QString, actionId);
         QFETCH(QStringList, dialogs);
         QFETCH(QString, asks);
-        const int count = int(dialogs.size());
-        showPage("edit");
-        window()->model()->unselectAll();
-        settle();
-        RecordingPrompter prompter;
-        QTemporaryDir folder;
-        if (asks == "file")
-            prompter.answerPath(folder.filePath(actionId + QStringLiteral(".out")));
-        else if (asks == "folder")
-            prompter.answerPath(folder.path());
         QStringList problems;
-        int shown = 0;
-        for (int i = 0; i < count; ++i) {
-            const bool last = i == count - 1;
-            prompter.answerDialog([&, last](QDialog *dialog) {
-                ++shown;
-                const QString name = QString::fromLatin1(dialog->metaObject()->className());
-                for (const QString &p : unnamedViews(dialog) + colorButtonProblems(dialog))
-                    problems << name + QStringLiteral(": ") + p;
-                return int(last ? QDialog::Rejected : QDialog::Accepted);
-            });
-        }
-        QAction *action = window()->action(actionId);
-        QVERIFY(action && action->isEnabled());
-        action->trigger();
-        settle();
-        QStringList asked;
-        for (const PromptCall &call : prompter.calls)
-            asked << call.kind + QLatin1Char(' ') + call.title + QLatin1Char(' ') + call.text;
-        QVERIFY2(shown == count, qPrintable(QStringLiteral("asked: ") + asked.join('\n')));
+        walkMenuDialogs(actionId, dialogs, asks, [&](QDialog *dialog, int) {
+            const QString name = QString::fromLatin1(dialog->metaObject()->className());
+            for (const QString &p : unnamedViews(dialog) + colorButtonProblems(dialog))
+                problems << name + QStringLiteral(": ") + p;
+        }, problems);
         QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
 
         if (actionId == QLatin1String("helpAbout")) {
