@@ -375,6 +375,20 @@ class RealDisplay : public QObject
         return problems;
     }
 
+    // Starts the designer program on `project` on this X server, with its
+    // home and XDG folders in `home`, as a file manager would.
+    static void startDesignerProgram(QProcess &designer, const QTemporaryDir &home, const QString &project)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+        env.insert("XDG_CACHE_HOME", home.filePath(".cache"));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        designer.setProcessEnvironment(env);
+        designer.start(QStringLiteral(ORVO_DESIGNER_PROGRAM), {project});
+    }
+
     // Triggers the menu action `actionId`, the prompter answering its chooser
     // (`asks`: "file", "folder" or none) and showing each of its dialogs in
     // turn without a modal loop; `check` looks at each shown dialog (and its
@@ -1543,14 +1557,7 @@ private slots:
         const QString project = shelltest::writeSpreadsheetMergedSample(home.path());
         QVERIFY(!project.isEmpty());
         QProcess designer;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-        env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
-        env.insert("XDG_CACHE_HOME", home.filePath(".cache"));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        designer.setProcessEnvironment(env);
-        designer.start(QStringLiteral(ORVO_DESIGNER_PROGRAM), {project});
+        startDesignerProgram(designer, home, project);
         QVERIFY(designer.waitForStarted());
         const auto stop = qScopeGuard([&designer] {
             designer.kill();
@@ -1600,14 +1607,7 @@ private slots:
         out.close();
 
         QProcess designer;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-        env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
-        env.insert("XDG_CACHE_HOME", home.filePath(".cache"));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        designer.setProcessEnvironment(env);
-        designer.start(QStringLiteral(ORVO_DESIGNER_PROGRAM), {project});
+        startDesignerProgram(designer, home, project);
         QVERIFY(designer.waitForStarted());
         const auto stop = qScopeGuard([&designer] {
             designer.kill();
