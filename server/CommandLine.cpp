@@ -3,6 +3,7 @@
 #include "server/DispatchWorker.h"
 #include "server/JobLog.h"
 #include "server/LongRunningModes.h"
+#include "server/PassLock.h"
 #include "server/PassRecords.h"
 #include "server/QueueOperations.h"
 #include "server/RenderWorker.h"
@@ -159,6 +160,17 @@ QString oneShotModeName(const ServerCommandLine &c)
     return QStringLiteral("headless");
 }
 
+bool oneShotChangesQueues(const QString &mode)
+{
+    return mode != QLatin1String("scan") && mode != QLatin1String("check") && mode != QLatin1String("headless");
+}
+
+QString waitingLine(const QString &workspace, const QString &holder)
+{
+    return QStringLiteral("Waiting: workspace '%1' is in use by %2; this run starts when its pass has ended.")
+        .arg(QDir::toNativeSeparators(workspace), holder);
+}
+
 QJsonObject runOneShotMode(const ServerCommandLine &c, const QString &mode, QString &error)
 {
     const QString &workspace = c.workspace;
@@ -300,7 +312,7 @@ int runServerProgram(int argc, char **argv)
         return fail(QStringLiteral("Error: --dispatch-print-spool cannot be combined with --process-processing."));
 
     if (commandLine.serve || commandLine.watchHotfolders) {
-        // One long-running server per workspace; one-shot runs need no lock.
+        // One long-running server per workspace, for its whole life.
         const std::unique_ptr<WorkspaceLock> lock = lockWorkspace(commandLine.workspace, error);
         if (!lock)
             return fail(errorLine(error));
@@ -331,7 +343,21 @@ int runServerProgram(int argc, char **argv)
         return ok ? 0 : fail(errorLine(error));
     }
 
-    const QJsonObject state = runOneShotMode(commandLine, oneShotModeName(commandLine), error);
+    const QString mode = oneShotModeName(commandLine);
+    // A run that changes the queues takes its turn with the passes of a
+    // running server and of other runs; the others go on beside them.
+    std::unique_ptr<PassLock> passLock;
+    if (oneShotChangesQueues(mode)) {
+        passLock = PassLock::open(commandLine.workspace, error);
+        const QString workspace = QDir(commandLine.workspace).absolutePath();
+        if (!passLock || !passLock->lock(error, [&](const QString &holder) {
+                qWarning("%s", qUtf8Printable(waitingLine(workspace, holder)));
+            }))
+            return fail(errorLine(error));
+    }
+    const QJsonObject state = runOneShotMode(commandLine, mode, error);
+    if (passLock)
+        passLock->unlock();
     if (!error.isEmpty())
         return fail(errorLine(error));
     const QByteArray bytes = indentedJson(state);

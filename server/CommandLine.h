@@ -50,6 +50,15 @@ ServerCommandLine serverCommandLine(const QCommandLineParser &parser);
 // The mode name of a one-shot run ("claim", "scan", ..., "headless").
 QString oneShotModeName(const ServerCommandLine &commandLine);
 
+// Whether the one-shot mode moves, renders or dispatches jobs: such a run
+// waits for the workspace's pass lock (PassLock) and holds it while it runs.
+// "scan", "check" and "headless" only look and record.
+bool oneShotChangesQueues(const QString &mode);
+
+// The line a one-shot run writes on the error output when it has to wait
+// for `holder` (as PassLock::holder names it).
+QString waitingLine(const QString &workspace, const QString &holder);
+
 // Runs one one-shot mode over the workspace and records its pass (state file,
 // then job log). Returns the pass record; on failure an empty object with the
 // error text set.

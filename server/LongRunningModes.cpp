@@ -1,6 +1,8 @@
 #include "server/LongRunningModes.h"
 
 #include "server/JobLog.h"
+#include "server/PassGate.h"
+#include "server/PassLock.h"
 #include "server/RenderWorker.h"
 #include "server/RestListener.h"
 #include "server/ServerCommon.h"
@@ -25,12 +27,33 @@ bool announceStart(const QString &workspace, const QJsonObject &state, QString &
     const QByteArray bytes = indentedJson(state);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
-    // Renders archived by a server that was killed before it recorded them.
-    QString carryError;
-    if (!recordFinishedRenders(workspace, state.value(QLatin1String("batchExecutable")).toString(), carryError))
-        qWarning("%s", qUtf8Printable(errorLine(carryError)));
+    // Renders archived by a server that was killed before it recorded them,
+    // as the first pass, under the pass lock.
+    const QString batchExecutable = state.value(QLatin1String("batchExecutable")).toString();
+    PassGate::instance().runWhenFree([workspace, batchExecutable] {
+        QString carryError;
+        if (!recordFinishedRenders(workspace, batchExecutable, carryError))
+            qWarning("%s", qUtf8Printable(errorLine(carryError)));
+    });
     return true;
 }
+
+// Every pass of this server takes the workspace's pass lock while `lock`
+// lives.
+class PassLockInUse
+{
+public:
+    explicit PassLockInUse(std::unique_ptr<PassLock> lock) : m_lock(std::move(lock))
+    {
+        PassGate::instance().setPassLock(m_lock.get());
+    }
+    ~PassLockInUse() { PassGate::instance().setPassLock(nullptr); }
+    PassLockInUse(const PassLockInUse &) = delete;
+    PassLockInUse &operator=(const PassLockInUse &) = delete;
+
+private:
+    std::unique_ptr<PassLock> m_lock;
+};
 
 void addWorkerSwitches(QJsonObject &state, const LongRunningSettings &s)
 {
@@ -91,6 +114,10 @@ bool runWorkers(QCoreApplication &app, const LongRunningSettings &s, bool hotFol
 
 bool runRestServer(QCoreApplication &app, const LongRunningSettings &settings, QString &error)
 {
+    std::unique_ptr<PassLock> passLock = PassLock::open(settings.workspace, error);
+    if (!passLock)
+        return false;
+    const PassLockInUse inUse(std::move(passLock));
     QHostAddress address;
     if (!parseBindAddress(settings.host, address, error))
         return false;
@@ -118,6 +145,10 @@ bool runRestServer(QCoreApplication &app, const LongRunningSettings &settings, Q
 
 bool runHotFolderWatcher(QCoreApplication &app, const LongRunningSettings &settings, QString &error)
 {
+    std::unique_ptr<PassLock> passLock = PassLock::open(settings.workspace, error);
+    if (!passLock)
+        return false;
+    const PassLockInUse inUse(std::move(passLock));
     QJsonObject state = serverState(settings.workspace, QStringLiteral("hotfolder-watch"));
     addWorkerSwitches(state, settings);
     addHotFolderIntervals(state, settings);

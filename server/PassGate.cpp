@@ -1,5 +1,9 @@
 #include "server/PassGate.h"
 
+#include "server/CommandLine.h"
+#include "server/PassLock.h"
+#include "server/ServerCommon.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -15,15 +19,35 @@ PassGate &PassGate::instance()
     return gate;
 }
 
+namespace {
+
+// How often a waiting request asks again for a pass lock held elsewhere.
+constexpr int kLockRetryMs = 20;
+
+} // namespace
+
 bool PassGate::tryRun(const std::function<void()> &pass)
 {
+    return start(pass) == Start::Ran;
+}
+
+PassGate::Start PassGate::start(const std::function<void()> &pass)
+{
     if (m_depth > 0 || m_stopping)
-        return false;
+        return Start::Busy;
+    if (m_lock) {
+        QString error;
+        const PassLock::Attempt attempt = m_lock->tryLock(error);
+        if (attempt == PassLock::Attempt::Failed)
+            reportOnce(errorLine(error));
+        if (attempt != PassLock::Attempt::Taken)
+            return Start::LockedElsewhere;
+    }
     ++m_depth;
     m_slice.start();
     pass();
     endPass();
-    return true;
+    return Start::Ran;
 }
 
 void PassGate::runWhenFree(std::function<void()> pass, std::function<void()> dropped)
@@ -98,6 +122,8 @@ void PassGate::endPass()
         --m_depth;
     if (m_depth > 0)
         return;
+    if (m_lock)
+        m_lock->unlock();
     if (m_stopping) {
         // Requests still waiting for a pass are answered as refused.
         std::deque<Waiting> waiting;
@@ -132,8 +158,26 @@ void PassGate::runNext()
         return;
     Waiting next = std::move(m_waiting.front());
     m_waiting.pop_front();
-    if (!tryRun(next.pass) && next.dropped)
-        next.dropped();
+    switch (start(next.pass)) {
+    case Start::Ran:
+        return;
+    case Start::LockedElsewhere:
+        // Another process runs a pass: this one keeps its place and asks
+        // again shortly.
+        m_waiting.push_front(std::move(next));
+        if (!m_retryTimed && QCoreApplication::instance()) {
+            m_retryTimed = true;
+            QTimer::singleShot(kLockRetryMs, QCoreApplication::instance(), [this] {
+                m_retryTimed = false;
+                scheduleNext();
+            });
+        }
+        return;
+    case Start::Busy:
+        if (next.dropped)
+            next.dropped();
+        return;
+    }
 }
 
 } // namespace orvo::server

@@ -10,6 +10,10 @@
 //
 // Outside a pass (a one-shot run, a test calling a worker directly) nothing
 // is served in between and nothing waits.
+//
+// In a long-running server every pass also holds the workspace's pass lock,
+// shared with other processes (one-shot runs): while another process holds
+// it, ticks are skipped and requests wait.
 
 #include <QElapsedTimer>
 
@@ -18,13 +22,16 @@
 
 namespace orvo::server {
 
+class PassLock;
+
 class PassGate
 {
 public:
     static PassGate &instance();
 
     // Runs `pass` now as the running pass. Returns false without running it
-    // when a pass runs already or the server is stopping.
+    // when a pass runs already, another process holds the pass lock or the
+    // server is stopping.
     bool tryRun(const std::function<void()> &pass);
 
     // Runs `pass` as soon as no pass runs, from the event loop, after the
@@ -59,7 +66,12 @@ public:
 
     int sliceMs() const { return m_sliceMs; }
 
+    // The lock each pass takes from now on (none: passes take no lock).
+    void setPassLock(PassLock *lock) { m_lock = lock; }
+
 private:
+    enum class Start { Ran, Busy, LockedElsewhere };
+    Start start(const std::function<void()> &pass);
     PassGate() = default;
     void endPass();
     void scheduleNext();
@@ -75,6 +87,8 @@ private:
     bool m_serving = false;
     bool m_stopping = false;
     bool m_scheduled = false;
+    bool m_retryTimed = false;
+    PassLock *m_lock = nullptr;
     int m_sliceMs = 5;
     QElapsedTimer m_slice;
     std::deque<Waiting> m_waiting;

@@ -7,6 +7,7 @@
 #include "server/JobStore.h"
 #include "server/Listings.h"
 #include "server/PassGate.h"
+#include "server/PassLock.h"
 #include "server/PassListing.h"
 #include "server/PassRecords.h"
 #include "server/RenderChild.h"
@@ -512,10 +513,21 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
         error = QStringLiteral("could not create render or print-spool directories. ") + folderProblem;
         return {};
     }
-    // Temporaries of renders stopped before this process started.
+    // Temporaries of renders stopped before this process started. Only
+    // under the workspace's pass lock, which every process that renders here
+    // holds while its renderer lives: no file of a live render is taken.
     if (!sweptWorkspaces().contains(renderedDir.path())) {
-        sweptWorkspaces().insert(renderedDir.path());
-        removeRenderTemporaries(renderedDir, spoolDir, QString(), QDateTime());
+        std::unique_ptr<PassLock> ownLock;
+        QString lockError;
+        if (PassLock::heldDescriptor() < 0) {
+            ownLock = PassLock::open(workspace, lockError);
+            if (ownLock && ownLock->tryLock(lockError) != PassLock::Attempt::Taken)
+                ownLock.reset();
+        }
+        if (PassLock::heldDescriptor() >= 0) {
+            sweptWorkspaces().insert(renderedDir.path());
+            removeRenderTemporaries(renderedDir, spoolDir, QString(), QDateTime());
+        }
     }
 
     // Jobs an earlier pass archived without recording them are recorded
@@ -705,6 +717,10 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
         arguments << QStringLiteral("--output-dir-fd") << QString::number(renderedDir.descriptor())
                   << QStringLiteral("--file-spool-dir-fd") << QString::number(spoolDir.descriptor());
         handed << renderedDir.descriptor() << spoolDir.descriptor();
+        // The renderer holds the pass lock with this process, so that it is
+        // not free while a renderer left behind by a kill still writes.
+        if (PassLock::heldDescriptor() >= 0)
+            handed << PassLock::heldDescriptor();
 #endif
         ActiveRender active;
         active.jobPath = path;

@@ -480,6 +480,24 @@ bool runsPass(const QByteArray &request)
         || parts.path == "/automation/jobs/complete" || parts.path == "/automation/jobs/fail";
 }
 
+// The routes that move or rewrite queued jobs without a pass of their own.
+// Served between the jobs of a running pass of this server, they otherwise
+// take the pass lock like a pass, so that they wait while another process
+// (a one-shot run) works on the queues.
+bool editsQueues(const QByteArray &request)
+{
+    const HttpRequestParts parts = splitHttpRequest(request);
+    if (parts.method != "POST")
+        return false;
+    for (const char *path : {"/automation/jobs/retry", "/automation/jobs/reprint", "/automation/jobs/cancel",
+                             "/automation/jobs/prioritize", "/automation/jobs/pause", "/automation/jobs/resume",
+                             "/automation/jobs/delete", "/automation/jobs/duplicate"}) {
+        if (parts.path == path)
+            return true;
+    }
+    return false;
+}
+
 // The connection may close while a pass serves other requests; then the
 // answer has nowhere to go.
 void answer(const QPointer<QTcpSocket> &socket, const QString &workspace, const QByteArray &request,
@@ -509,7 +527,10 @@ void handleHttpRequest(QTcpSocket *socket, const QString &workspace, const QByte
         });
         return;
     }
-    if (runsPass(request)) {
+    const bool edit = editsQueues(request) && !PassGate::instance().running();
+    if (edit && PassGate::instance().tryRun([&] { answer(socket, workspace, request, batchExecutable); }))
+        return;
+    if (runsPass(request) || edit) {
         const QPointer<QTcpSocket> guarded(socket);
         socket->setProperty(kAnswerPendingProperty, true);
         PassGate::instance().runWhenFree(

@@ -346,17 +346,17 @@ QString lockInUseText(const QString &workspace, const QString &holder)
                           "run one long-running server per workspace.").arg(workspace, holder);
 }
 
-QString lockUnusableText(const QString &workspace, const QString &lockPath, const QString &why)
+QString lockUnusableText(const QString &workspace, const QString &lockPath, const QString &why,
+                         const QString &remedy)
 {
-    return QStringLiteral("could not lock workspace '%1': '%2' %3; remove it and start the server again.")
-        .arg(workspace, QDir::toNativeSeparators(lockPath), why);
+    return QStringLiteral("could not lock workspace '%1': '%2' %3; %4").arg(workspace, QDir::toNativeSeparators(lockPath), why, remedy);
 }
+
+} // namespace
 
 #ifdef Q_OS_UNIX
 
-// Who holds the lock, from what the holder wrote into it: "process <pid> on
-// <host>"; the lock file's name when that cannot be read.
-QString lockHolder(int fd, const QString &lockPath)
+QString lockFileHolder(int fd, const QString &lockPath, qint64 *pidOut)
 {
     char text[512];
     const ssize_t count = ::pread(fd, text, sizeof text, 0);
@@ -366,14 +366,67 @@ QString lockHolder(int fd, const QString &lockPath)
     const QByteArray host = lines.value(2).trimmed();
     const bool printable = !host.isEmpty() && host.size() <= 255
         && std::all_of(host.cbegin(), host.cend(), [](char c) { return c > ' ' && c < 0x7f; });
+    if (pidOut)
+        *pidOut = numeric && pid > 0 && printable ? pid : 0;
     if (numeric && pid > 0 && printable)
         return QStringLiteral("process %1 on %2").arg(pid).arg(QString::fromLatin1(host));
     return QStringLiteral("lock file '%1'").arg(QDir::toNativeSeparators(lockPath));
 }
 
+int openLockFileAt(int dirFd, const char *name, const QString &workspace, const QString &path,
+                   const QString &remedy, QString &error)
+{
+    struct stat entry;
+    if (::fstatat(dirFd, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(entry.st_mode)) {
+        error = lockUnusableText(workspace, path, S_ISLNK(entry.st_mode) ? QStringLiteral("is a symbolic link")
+                                                                         : QStringLiteral("is not a regular file"),
+                                 remedy);
+        return -1;
+    }
+    // Never blocks, never follows a link, never takes a terminal.
+    const int fd = ::openat(dirFd, name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == ELOOP) {
+            error = lockUnusableText(workspace, path, QStringLiteral("is a symbolic link"), remedy);
+        } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            error = QStringLiteral("could not lock workspace '%1': no permission to create '%2'.")
+                        .arg(workspace, QDir::toNativeSeparators(path));
+        } else {
+            error = QStringLiteral("could not lock workspace '%1': '%2' cannot be opened (%3).")
+                        .arg(workspace, QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        return -1;
+    }
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        error = lockUnusableText(workspace, path, QStringLiteral("is not a regular file"), remedy);
+        return -1;
+    }
+    // A hard link to a file elsewhere: that file would be truncated.
+    if (opened.st_nlink > 1) {
+        ::close(fd);
+        error = lockUnusableText(workspace, path, QStringLiteral("has more than one link"), remedy);
+        return -1;
+    }
+    return fd;
+}
+
+bool lockFileStillNamed(int dirFd, const char *name, int fd)
+{
+    struct stat opened;
+    struct stat named;
+    return ::fstat(fd, &opened) == 0 && ::fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0
+        && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
 #endif
 
-} // namespace
+QString lockNote()
+{
+    return QString::number(QCoreApplication::applicationPid()) + QLatin1Char('\n') + QCoreApplication::applicationName()
+        + QLatin1Char('\n') + QSysInfo::machineHostName() + QLatin1Char('\n');
+}
 
 std::unique_ptr<WorkspaceLock> lockWorkspace(const QString &workspacePath, QString &error)
 {
@@ -400,44 +453,15 @@ std::unique_ptr<WorkspaceLock> lockWorkspace(const QString &workspacePath, QStri
     lock->m_dirFd = ::fcntl(logsFolder.descriptor(), F_DUPFD_CLOEXEC, 0);
     const int dirFd = lock->m_dirFd;
     const char *const native = "server.lock";
+    const QString remedy = QStringLiteral("remove it and start the server again.");
     for (int attempt = 0; attempt < 10; ++attempt) {
-        struct stat entry;
-        if (::fstatat(dirFd, native, &entry, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(entry.st_mode)) {
-            error = lockUnusableText(workspace, path, S_ISLNK(entry.st_mode) ? QStringLiteral("is a symbolic link")
-                                                                             : QStringLiteral("is not a regular file"));
+        const int fd = openLockFileAt(dirFd, native, workspace, path, remedy, error);
+        if (fd < 0)
             return nullptr;
-        }
-        // Never blocks, never follows a link, never takes a terminal.
-        const int fd = ::openat(dirFd, native, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                                0644);
-        if (fd < 0) {
-            if (errno == ELOOP) {
-                error = lockUnusableText(workspace, path, QStringLiteral("is a symbolic link"));
-            } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
-                error = QStringLiteral("could not lock workspace '%1': no permission to create '%2'.")
-                            .arg(workspace, QDir::toNativeSeparators(path));
-            } else {
-                error = QStringLiteral("could not lock workspace '%1': '%2' cannot be opened (%3).")
-                            .arg(workspace, QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
-            }
-            return nullptr;
-        }
-        struct stat opened;
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-            ::close(fd);
-            error = lockUnusableText(workspace, path, QStringLiteral("is not a regular file"));
-            return nullptr;
-        }
-        // A hard link to a file elsewhere: that file would be truncated.
-        if (opened.st_nlink > 1) {
-            ::close(fd);
-            error = lockUnusableText(workspace, path, QStringLiteral("has more than one link"));
-            return nullptr;
-        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int why = errno;
             if (why == EWOULDBLOCK) {
-                error = lockInUseText(workspace, lockHolder(fd, path));
+                error = lockInUseText(workspace, lockFileHolder(fd, path));
             } else {
                 error = QStringLiteral("could not lock workspace '%1': '%2' cannot be locked (%3).")
                             .arg(workspace, QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(why)));
@@ -447,14 +471,11 @@ std::unique_ptr<WorkspaceLock> lockWorkspace(const QString &workspacePath, QStri
         }
         // A holder that stopped meanwhile removed the file it had locked:
         // the lock must be on the file that bears the name now.
-        struct stat named;
-        if (::fstatat(dirFd, native, &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_dev != opened.st_dev
-            || named.st_ino != opened.st_ino) {
+        if (!lockFileStillNamed(dirFd, native, fd)) {
             ::close(fd);
             continue;
         }
-        const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
-            + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+        const QByteArray holder = lockNote().toUtf8();
         if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, holder.constData(), size_t(holder.size()), 0) != holder.size()) {
             // The lock holds without the note; only the name of the holder is missing.
             reportOnce(QStringLiteral("could not write the holder into '%1'.").arg(QDir::toNativeSeparators(path)));

@@ -114,6 +114,24 @@ private:
     std::unique_ptr<QLockFile> m_portable; // where there are no file locks of the system's own
 };
 
+// The note a lock holder writes into its lock file: its process id, the
+// program's name and the host, one a line.
+QString lockNote();
+
+#ifdef Q_OS_UNIX
+// Opens the lock file `name` of the open folder `dirFd` (`path` names it in
+// messages) for reading and writing, creating it: never following a link,
+// never blocking, only a regular file with a single link. On failure -1 with
+// the error text set; `remedy` ends the text for a file that must go.
+int openLockFileAt(int dirFd, const char *name, const QString &workspace, const QString &path,
+                   const QString &remedy, QString &error);
+// Whether `name` in `dirFd` is still the file open as `fd`.
+bool lockFileStillNamed(int dirFd, const char *name, int fd);
+// The holder that the note in a lock file names ("process <pid> on <host>"),
+// or the lock file; `pid` receives the process id (0 when none is named).
+QString lockFileHolder(int fd, const QString &lockPath, qint64 *pid = nullptr);
+#endif
+
 inline const QString kSidecarSuffix = QStringLiteral(".job.json");
 
 } // namespace orvo::server

@@ -199,7 +199,8 @@ private slots:
     // A cancel answered after the renderer spooled: output still waiting in
     // the spool is withdrawn and the answer says so (a retry then prints
     // once); output claimed for printing already is left to print and the
-    // answer names the job as already spooled, never as canceled.
+    // answer names the job as already spooled, never as canceled. A one-shot
+    // cancel waits for the render pass to end.
     void cancelAfterSpool_data()
     {
         QTest::addColumn<bool>("claimed");
@@ -225,17 +226,34 @@ private slots:
                 QVERIFY(QFile::rename(incoming.filePath(name), path(QStringLiteral("print-spool/processing/") + name)));
         }
 
-        // Over REST while the renderer runs, or by a one-shot run beside the server.
+        // Over REST while the renderer runs. A one-shot run beside the server
+        // takes its turn after the render pass: the job is done and printed
+        // by then, and the run cancels nothing.
         QJsonObject body;
         if (oneShot) {
-            QByteArray printed;
-            QCOMPARE(runOnce({QStringLiteral("--cancel-job-id"), QStringLiteral("A")}, &printed), 0);
-            body = QJsonDocument::fromJson(printed).object();
-        } else {
-            const HttpAnswer answer = server.post(QStringLiteral("/automation/jobs/cancel?jobId=A"));
-            QCOMPARE(answer.status, 200);
-            body = answer.object();
+            QProcess cancel;
+            cancel.start(QStringLiteral(ORVO_SERVER_PROGRAM), {QStringLiteral("--workspace"), m_ws,
+                                                               QStringLiteral("--cancel-job-id"), QStringLiteral("A")});
+            QByteArray waiting;
+            QTRY_VERIFY_WITH_TIMEOUT((waiting += cancel.readAllStandardError()).contains("Waiting: workspace"), 10000);
+            QVERIFY2(waiting.contains("is in use by the server (process " + QByteArray::number(server.processId())),
+                     waiting.constData());
+            QVERIFY(!cancel.waitForFinished(300));
+            QVERIFY(writeFile(m_renderer + QStringLiteral(".go"), ""));
+            QVERIFY(cancel.waitForFinished(20000));
+            QCOMPARE(cancel.exitCode(), 0);
+            body = QJsonDocument::fromJson(cancel.readAllStandardOutput()).object();
+            QCOMPARE(body.value(QLatin1String("mode")).toString(), QStringLiteral("cancel"));
+            QCOMPARE(body.value(QLatin1String("canceledJobs")).toArray(), QJsonArray());
+            QVERIFY(!body.contains(QLatin1String("alreadySpooledJobs")));
+            QCOMPARE(automationFiles(m_ws, QStringLiteral("done")), QStringList{QStringLiteral("A.json")});
+            QCOMPARE(automationFiles(m_ws, QStringLiteral("error")), QStringList());
+            QCOMPARE(printsPerJob(m_ws).value(QStringLiteral("A")), 1);
+            return;
         }
+        const HttpAnswer answer = server.post(QStringLiteral("/automation/jobs/cancel?jobId=A"));
+        QCOMPARE(answer.status, 200);
+        body = answer.object();
         const QJsonArray canceled = body.value(QLatin1String("canceledJobs")).toArray();
         const QJsonArray tooLate = body.value(QLatin1String("alreadySpooledJobs")).toArray();
         if (!claimed) {
@@ -266,8 +284,6 @@ private slots:
             QCOMPARE(values(cancelLine.value(QLatin1String("alreadySpooledJobs")).toArray(), "jobId"),
                      QStringList{QStringLiteral("A")});
             QVERIFY(cancelLine.value(QLatin1String("canceledJobs")).toArray().isEmpty());
-            if (oneShot)
-                QVERIFY(writeFile(m_renderer + QStringLiteral(".go"), ""));
         }
         QTRY_COMPARE_WITH_TIMEOUT(automationFiles(m_ws, QStringLiteral("done")), QStringList{QStringLiteral("A.json")},
                                   10000);

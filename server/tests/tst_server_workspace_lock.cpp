@@ -1,12 +1,22 @@
 // Two long-running servers on one workspace: the second refuses to start,
 // one-shot runs keep working beside the first, and a first server killed
-// without clean-up does not block the next start.
+// without clean-up does not block the next start. One-shot runs that change
+// the queues take their turn with the server's passes (and the server's
+// passes wait for them); read-only runs go on at once.
 
+#include "server/tests/OneShotRace.h"
 #include "server/tests/RestTestUtil.h"
 #include "tests/support/TestMain.h"
 
+#ifdef ORVO_BATCH_PROGRAM
+#include "tests/support/MergeLabelProject.h"
+#endif
+
 #include <QElapsedTimer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 using namespace orvo::server::test;
 
@@ -27,6 +37,42 @@ QStringList linesOf(const QString &path)
 {
     QStringList lines = QString::fromUtf8(readFile(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return lines;
+}
+
+// A stand-in renderer that holds each job until "<script>.go.<jobId>"
+// exists. It notes the job id in "<script>.renders" and its process id in
+// "<script>.pid.<jobId>" when it starts, then writes the output.
+bool writeGatedRenderer(const QString &path)
+{
+    const QByteArray self = path.toUtf8();
+    const QByteArray script = "#!/bin/sh\n"
+                              "job=\"$2\"; out=\"$4\"\n"
+                              "id=$(sed -n 's/.*\"jobId\" *: *\"\\([^\"]*\\)\".*/\\1/p' \"$job\" | head -n 1)\n"
+                              "echo $$ > '" + self + ".pid.'\"$id\"\n"
+                              "echo \"$id\" >> '" + self + ".renders'\n"
+                              "while [ ! -e '" + self + ".go.'\"$id\" ]; do sleep 0.02; done\n"
+                              "printf '%%PDF-1.4\\n%%%%EOF\\n' > \"$out\"\n";
+    return writeFile(path, script)
+        && QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QByteArray jobFile(const QString &id)
+{
+    return "{\"format\": \"ORVO_AUTOMATION_JOB\", \"jobId\": \"" + id.toUtf8()
+        + "\", \"template\": \"/t.orvo\", \"printer\": \"P\"}";
+}
+
+// The index of the first job log line with the event type that names the
+// job id among `key`, or -1.
+qsizetype lineNaming(const QList<QJsonObject> &lines, const QString &eventType, const char *key, const QString &jobId)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).value(QLatin1String("eventType")).toString() != eventType)
+            continue;
+        if (values(lines.at(i).value(QLatin1String(key)).toArray(), "jobId").contains(jobId))
+            return i;
+    }
+    return -1;
 }
 
 } // namespace
@@ -113,6 +159,193 @@ private slots:
         ServerProcess third;
         QVERIFY(third.start(watcher));
     }
+
+    // Every one-shot option run while the server's render pass is under way:
+    // those that change the queues wait, naming the server, and run when
+    // the pass has ended; the read-only ones answer at once.
+    void oneShotBesideRunningPass_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("waits");
+        const auto row = [](const char *name, const QStringList &options, const char *mode, bool waits) {
+            QTest::newRow(name) << options << QString::fromLatin1(mode) << waits;
+        };
+        row("claim-incoming", {QStringLiteral("--claim-incoming")}, "claim", true);
+        row("complete-processing", {QStringLiteral("--complete-processing")}, "complete", true);
+        row("fail-processing", {QStringLiteral("--fail-processing")}, "fail", true);
+        row("retry-error", {QStringLiteral("--retry-error")}, "retry", true);
+        row("retry-error with retry-job-id", {QStringLiteral("--retry-error"), QStringLiteral("--retry-job-id"),
+                                              QStringLiteral("held")}, "retry", true);
+        row("reprint-job-id", {QStringLiteral("--reprint-job-id"), QStringLiteral("held")}, "reprint", true);
+        row("cancel-job-id with cancel-reason", {QStringLiteral("--cancel-job-id"), QStringLiteral("held"),
+                                                 QStringLiteral("--cancel-reason"), QStringLiteral("late")}, "cancel",
+            true);
+        row("process-processing", {QStringLiteral("--process-processing")}, "process", true);
+        row("render-processing", {QStringLiteral("--render-processing")}, "render", true);
+        row("dispatch-print-spool", {QStringLiteral("--dispatch-print-spool")}, "dispatch-print-spool", true);
+        row("scan", {QStringLiteral("--scan")}, "scan", false);
+        row("check", {QStringLiteral("--check")}, "check", false);
+        row("no option", {}, "headless", false);
+        row("retry-job-id alone", {QStringLiteral("--retry-job-id"), QStringLiteral("held")}, "headless", false);
+    }
+
+    void oneShotBesideRunningPass()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, mode);
+        QFETCH(bool, waits);
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        const QString renderer = root.filePath(QStringLiteral("render.sh"));
+        QVERIFY(writeGatedRenderer(renderer));
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"),
+                              QStringLiteral("--min-age-ms"), QStringLiteral("0"), QStringLiteral("--poll-ms"),
+                              QStringLiteral("50"), QStringLiteral("--render-processing"), QStringLiteral("--render-ms"),
+                              QStringLiteral("50"), QStringLiteral("--batch-executable"), renderer}));
+        QVERIFY(writeFile(ws + QStringLiteral("/automation/incoming/held.json"), jobFile(QStringLiteral("held"))));
+        QTRY_COMPARE_WITH_TIMEOUT(linesOf(renderer + QStringLiteral(".renders")), QStringList{QStringLiteral("held")},
+                                  10000);
+
+        QProcess oneShot;
+        oneShot.start(QStringLiteral(ORVO_SERVER_PROGRAM),
+                      QStringList{QStringLiteral("-w"), ws} + options
+                          + QStringList{QStringLiteral("--batch-executable"), renderer});
+        QByteArray errors;
+        if (waits) {
+            const QByteArray expected = "Waiting: workspace '" + QDir(ws).absolutePath().toUtf8()
+                + "' is in use by the server (process " + QByteArray::number(server.processId()) + " on ";
+            QTRY_VERIFY_WITH_TIMEOUT((errors += oneShot.readAllStandardError()).contains(expected), 10000);
+            QVERIFY2(errors.trimmed().endsWith("this run starts when its pass has ended."), errors.constData());
+            QVERIFY(!oneShot.waitForFinished(300));
+            QVERIFY(writeFile(renderer + QStringLiteral(".go.held"), ""));
+        }
+        QVERIFY(oneShot.waitForFinished(20000));
+        QCOMPARE(oneShot.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(oneShot.exitCode(), 0);
+        errors += oneShot.readAllStandardError();
+        const QJsonObject state = QJsonDocument::fromJson(oneShot.readAllStandardOutput()).object();
+        QCOMPARE(state.value(QLatin1String("mode")).toString(), mode);
+        if (!waits) {
+            QCOMPARE(errors, QByteArray());
+            // The render is still under way.
+            QCOMPARE(automationFiles(ws, QStringLiteral("processing")), QStringList{QStringLiteral("held.json")});
+            QVERIFY(writeFile(renderer + QStringLiteral(".go.held"), ""));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(automationFiles(ws, QStringLiteral("done")), QStringList{QStringLiteral("held.json")},
+                                  10000);
+        // A waiting run's pass comes after the server's render of the job.
+        const QList<QJsonObject> lines = logLines(ws);
+        const qsizetype render = lineNaming(lines, QStringLiteral("server.render"), "renderedJobs", QStringLiteral("held"));
+        QVERIFY(render >= 0);
+        qsizetype own = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).value(QLatin1String("mode")).toString() == mode)
+                own = i;
+        }
+        QVERIFY(own >= 0);
+        QCOMPARE(own > render, waits);
+        QCOMPARE(linesOf(renderer + QStringLiteral(".renders")), QStringList{QStringLiteral("held")});
+    }
+
+    // While a one-shot render runs, the server's ticks skip and a pass asked
+    // for over REST waits; read-only requests are answered. A one-shot run
+    // killed in the middle leaves nothing that blocks the server: its
+    // renderer ends with it.
+    void serverWaitsForOneShot()
+    {
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        const QString renderer = root.filePath(QStringLiteral("render.sh"));
+        QVERIFY(writeGatedRenderer(renderer));
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"),
+                              QStringLiteral("0"), QStringLiteral("--watch-hotfolders"), QStringLiteral("--min-age-ms"),
+                              QStringLiteral("0"), QStringLiteral("--poll-ms"), QStringLiteral("50")}));
+
+        for (const bool killed : {false, true}) {
+            const QString mine = killed ? QStringLiteral("mine-killed") : QStringLiteral("mine");
+            const QString dropped = killed ? QStringLiteral("new-killed") : QStringLiteral("new");
+            QVERIFY(writeFile(ws + QStringLiteral("/automation/processing/%1.json").arg(mine), jobFile(mine)));
+            QProcess oneShot;
+            oneShot.start(QStringLiteral(ORVO_SERVER_PROGRAM),
+                          {QStringLiteral("-w"), ws, QStringLiteral("--render-processing"),
+                           QStringLiteral("--batch-executable"), renderer});
+            QTRY_VERIFY_WITH_TIMEOUT(linesOf(renderer + QStringLiteral(".renders")).contains(mine), 10000);
+
+            QVERIFY(writeFile(ws + QStringLiteral("/automation/incoming/%1.json").arg(dropped), jobFile(dropped)));
+            QTcpSocket claim;
+            claim.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+            QVERIFY(claim.waitForConnected(5000));
+            claim.write("POST /automation/jobs/claim HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
+            QVERIFY(claim.waitForBytesWritten(5000));
+            QTest::qWait(500);
+            QCOMPARE(claim.bytesAvailable(), 0);
+            QCOMPARE(automationFiles(ws, QStringLiteral("incoming")), QStringList{dropped + QStringLiteral(".json")});
+            QCOMPARE(server.request(QStringLiteral("/health")).status, 200);
+            QCOMPARE(server.request(QStringLiteral("/automation/jobs")).status, 200);
+
+            if (killed) {
+                const qint64 rendererPid = readFile(renderer + QStringLiteral(".pid.") + mine).trimmed().toLongLong();
+                QVERIFY(rendererPid > 0);
+                oneShot.kill();
+                QVERIFY(oneShot.waitForFinished(5000));
+                QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(rendererPid))
+                                             || readFile(QStringLiteral("/proc/%1/stat").arg(rendererPid)).contains(") Z "),
+                                         5000);
+            } else {
+                QVERIFY(writeFile(renderer + QStringLiteral(".go.") + mine, ""));
+                QVERIFY(oneShot.waitForFinished(20000));
+                QCOMPARE(oneShot.exitCode(), 0);
+            }
+            QByteArray answer;
+            QTRY_VERIFY_WITH_TIMEOUT((answer += claim.readAll()).contains("\r\n\r\n{"), 10000);
+            QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.constData());
+            QTRY_VERIFY_WITH_TIMEOUT(automationFiles(ws, QStringLiteral("processing")).contains(dropped + QStringLiteral(".json")),
+                                     10000);
+            QVERIFY(automationFiles(ws, QStringLiteral("incoming")).isEmpty());
+            // The one-shot's pass comes before the claim that waited for it.
+            if (!killed) {
+                const QList<QJsonObject> lines = logLines(ws);
+                const qsizetype rendered = lineNaming(lines, QStringLiteral("server.render"), "renderedJobs", mine);
+                QVERIFY(rendered >= 0);
+                qsizetype claimed = lineNaming(lines, QStringLiteral("server.claim"), "claimedJobs", dropped);
+                if (claimed < 0)
+                    claimed = lineNaming(lines, QStringLiteral("server.hotfolderClaim"), "claimedJobs", dropped);
+                QVERIFY(claimed > rendered);
+            }
+        }
+        QVERIFY(server.running());
+    }
+
+#ifdef ORVO_BATCH_PROGRAM
+    // The real programs: one-shot renders, dispatches, claims and scans run
+    // beside a server that renders with the real renderer and prints
+    // through a stand-in lp. Each job is spooled and printed once, none
+    // fails. (bench_server_once oneshot runs this longer.)
+    void oneShotsBesideServerWithRealRenderer()
+    {
+        QTemporaryDir root;
+        const QString project = root.filePath(QStringLiteral("label.qmlabel"));
+        QVERIFY(orvo::test::writeMergeLabelProject(project));
+        const QList<QStringList> oneShots{{QStringLiteral("--render-processing")},
+                                          {QStringLiteral("--dispatch-print-spool")},
+                                          {QStringLiteral("--claim-incoming")},
+                                          {QStringLiteral("--render-processing")},
+                                          {QStringLiteral("--scan")}};
+        const OneShotRaceResult result = runOneShotRace(root.path(), QStringLiteral(ORVO_SERVER_PROGRAM),
+                                                        QStringLiteral(ORVO_BATCH_PROGRAM), project, 10, oneShots);
+        const QString errors = result.errors.join(QLatin1Char('\n'));
+        QVERIFY2(result.errors.isEmpty(), qPrintable(errors));
+        QCOMPARE(result.done, 10);
+        QCOMPARE(result.failed, 0);
+        QCOMPARE(result.spooledTwice, 0);
+        QCOMPARE(result.printedTwice, 0);
+        QCOMPARE(result.unprinted, 0);
+        QCOMPARE(result.oneShotFailures, 0);
+    }
+#endif
 };
 
 ORVO_TEST_MAIN(TestServerWorkspaceLock)
