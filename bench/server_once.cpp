@@ -9,16 +9,25 @@
 //   jobs and during a render pass over 500 jobs (a stand-in renderer that
 //   spools at once), both asked for over REST.
 //
-//   bench_server_once [--server PROGRAM] [soak] [claim] [render]
+// - oneshot: one-shot commands (renders, dispatches, claims, scans) run
+//   beside a server that renders with the real renderer and prints through
+//   a stand-in lp, one after each job dropped into the hot folder; rounds of
+//   --oneshot-jobs jobs, then jobs spooled twice, printed twice, wrongly
+//   failed and done without a print.
+//
+//   bench_server_once [--server PROGRAM] [soak] [claim] [render] [oneshot]
 //                     [--jobs N] [--kills K] [--seed S] [--sigkill-only]
+//                     [--oneshot-jobs N] [--rounds R]
 //
 // --server measures another build of the server (an older one, say).
 
 #include "server/Workspace.h"
 #include "server/tests/OnceTestUtil.h"
+#include "server/tests/OneShotRace.h"
 #include "bench/support/ServerBench.h"
+#include "tests/support/MergeLabelProject.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -250,16 +259,66 @@ void soak(const QString &root, int jobs, int kills, quint32 seed, bool killOnly)
     std::fflush(stdout);
 }
 
+void oneShotRace(const QString &root, int jobs, int rounds, quint32 seed)
+{
+    const QString project = root + QStringLiteral("/oneshot-label.qmlabel");
+    if (!orvo::test::writeMergeLabelProject(project)) {
+        std::printf("oneshot: could not write the label project\n");
+        return;
+    }
+    const QList<QStringList> oneShots{{QStringLiteral("--render-processing")},
+                                      {QStringLiteral("--dispatch-print-spool")},
+                                      {QStringLiteral("--render-processing")},
+                                      {QStringLiteral("--claim-incoming")},
+                                      {QStringLiteral("--render-processing")},
+                                      {QStringLiteral("--scan")}};
+    OneShotRaceResult total;
+    QElapsedTimer timer;
+    timer.start();
+    for (int round = 0; round < rounds; ++round) {
+        const QString folder = root + QStringLiteral("/oneshot-%1").arg(round);
+        QDir().mkpath(folder);
+        const OneShotRaceResult r = runOneShotRace(folder, serverProgram, QStringLiteral(ORVO_BATCH_PROGRAM), project,
+                                                   jobs, oneShots, seed + quint32(round));
+        std::printf("  round %d: %d jobs, done %d, failed %d, spooled twice %d, printed twice %d, done unprinted %d, "
+                    "one-shot errors %d, one-shots that waited %d\n",
+                    round + 1, r.jobs, r.done, r.failed, r.spooledTwice, r.printedTwice, r.unprinted,
+                    r.oneShotFailures, r.oneShotWaits);
+        for (const QString &error : r.errors.mid(0, 3))
+            std::printf("    %s\n", qPrintable(error.left(300)));
+        std::fflush(stdout);
+        total.jobs += r.jobs;
+        total.done += r.done;
+        total.failed += r.failed;
+        total.spooledTwice += r.spooledTwice;
+        total.printedTwice += r.printedTwice;
+        total.unprinted += r.unprinted;
+        total.oneShotFailures += r.oneShotFailures;
+        total.oneShotWaits += r.oneShotWaits;
+    }
+    std::printf("oneshot: %d rounds, %d jobs, %.0f s: done %d, wrongly failed %d, spooled twice %d, printed twice %d, "
+                "done unprinted %d, one-shot errors %d, one-shots that waited %d\n",
+                rounds, total.jobs, double(timer.elapsed()) / 1000.0, total.done, total.failed, total.spooledTwice,
+                total.printedTwice, total.unprinted, total.oneShotFailures, total.oneShotWaits);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The label project of the oneshot race is written with the toolkit's
+    // fonts, without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QStringList parts;
     int jobs = 300;
     int kills = 40;
     quint32 seed = 68;
     bool killOnly = false;
+    int oneShotJobs = 30;
+    int rounds = 3;
     const QStringList arguments = app.arguments().mid(1);
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments.at(i);
@@ -271,6 +330,10 @@ int main(int argc, char **argv)
             kills = arguments.at(++i).toInt();
         else if (a == QLatin1String("--seed") && i + 1 < arguments.size())
             seed = arguments.at(++i).toUInt();
+        else if (a == QLatin1String("--oneshot-jobs") && i + 1 < arguments.size())
+            oneShotJobs = arguments.at(++i).toInt();
+        else if (a == QLatin1String("--rounds") && i + 1 < arguments.size())
+            rounds = arguments.at(++i).toInt();
         else if (a == QLatin1String("--sigkill-only"))
             killOnly = true;
         else
@@ -286,5 +349,7 @@ int main(int argc, char **argv)
         renderPass(dir.path());
     if (parts.contains(QLatin1String("soak")))
         soak(dir.path(), jobs, kills, seed, killOnly);
+    if (parts.contains(QLatin1String("oneshot")))
+        oneShotRace(dir.path(), oneShotJobs, rounds, seed);
     return 0;
 }

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orvo::server::test;
 
@@ -319,6 +321,61 @@ private slots:
         QVERIFY(server.running());
     }
 
+    // Something else than a plain file at a pass lock's name: the runs that
+    // would take the lock refuse, name it and leave what it leads to as it
+    // was; the read-only ones never open it.
+    void passLockFileRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("mode");
+        QTest::addColumn<QString>("why");
+        const QStringList claim{QStringLiteral("--claim-incoming")};
+        const QStringList watcher{QStringLiteral("--watch-hotfolders")};
+        QTest::newRow("link, one-shot claim") << "pass.lock" << "link" << claim << "is a symbolic link";
+        QTest::newRow("hard link, one-shot claim") << "pass.lock" << "hard link" << claim << "has more than one link";
+        QTest::newRow("FIFO, one-shot claim") << "pass-turn.lock" << "fifo" << claim << "is not a regular file";
+        QTest::newRow("link, watcher") << "pass-turn.lock" << "link" << watcher << "is a symbolic link";
+        QTest::newRow("FIFO, watcher") << "pass.lock" << "fifo" << watcher << "is not a regular file";
+    }
+
+    void passLockFileRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, mode);
+        QFETCH(QString, why);
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        const QString target = root.filePath(QStringLiteral("precious.txt"));
+        QVERIFY(QDir().mkpath(ws + QStringLiteral("/logs")));
+        QVERIFY(writeFile(target, "keep me\n"));
+        const QString lockPath = ws + QStringLiteral("/logs/") + name;
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(target, lockPath));
+        else if (kind == QLatin1String("hard link"))
+            QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(lockPath).constData()), 0);
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+        QVERIFY(writeFile(ws + QStringLiteral("/automation/incoming/a.json"), jobFile(QStringLiteral("a"))));
+
+        QProcess run;
+        run.start(QStringLiteral(ORVO_SERVER_PROGRAM), QStringList{QStringLiteral("-w"), ws} + mode);
+        QVERIFY(run.waitForFinished(10000));
+        QCOMPARE(run.exitCode(), 255);
+        const QString errors = QString::fromUtf8(run.readAllStandardError());
+        const QString expected = QStringLiteral("Error: \"could not lock workspace '%1': '%2' %3; remove it and run again.\"")
+                                     .arg(QDir(ws).absolutePath(), lockPath, why);
+        QVERIFY2(errors.contains(expected), qPrintable(errors));
+        QCOMPARE(readFile(target), QByteArray("keep me\n"));
+        QCOMPARE(automationFiles(ws, QStringLiteral("incoming")), QStringList{QStringLiteral("a.json")});
+
+        QProcess scan;
+        scan.start(QStringLiteral(ORVO_SERVER_PROGRAM), {QStringLiteral("-w"), ws, QStringLiteral("--scan")});
+        QVERIFY(scan.waitForFinished(10000));
+        QCOMPARE(scan.exitCode(), 0);
+    }
+
 #ifdef ORVO_BATCH_PROGRAM
     // The real programs: one-shot renders, dispatches, claims and scans run
     // beside a server that renders with the real renderer and prints
@@ -335,10 +392,10 @@ private slots:
                                           {QStringLiteral("--render-processing")},
                                           {QStringLiteral("--scan")}};
         const OneShotRaceResult result = runOneShotRace(root.path(), QStringLiteral(ORVO_SERVER_PROGRAM),
-                                                        QStringLiteral(ORVO_BATCH_PROGRAM), project, 10, oneShots);
+                                                        QStringLiteral(ORVO_BATCH_PROGRAM), project, 12, oneShots);
         const QString errors = result.errors.join(QLatin1Char('\n'));
         QVERIFY2(result.errors.isEmpty(), qPrintable(errors));
-        QCOMPARE(result.done, 10);
+        QCOMPARE(result.done, 12);
         QCOMPARE(result.failed, 0);
         QCOMPARE(result.spooledTwice, 0);
         QCOMPARE(result.printedTwice, 0);
