@@ -324,6 +324,29 @@ bool removeAt(const WorkspaceFolder &folder, const QString &name)
 #endif
 }
 
+bool fileOpenSomewhere(const WorkspaceFolder &folder, const QString &name)
+{
+#ifdef Q_OS_LINUX
+    if (!folder.isOpen() || !plainName(name))
+        return false;
+    const int fd = ::openat(folder.descriptor(), nativeName(name).constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno != ENOENT && errno != ELOOP;
+    // A write lease is granted only while no other descriptor is open.
+    const bool alone = ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+    if (alone)
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    const bool unsupported = !alone && errno == EINVAL;
+    ::close(fd);
+    return !alone && !unsupported;
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(name);
+    return false;
+#endif
+}
+
 WriteResult writeFileAt(const WorkspaceFolder &folder, const QString &name, const QByteArray &bytes,
                         bool replaceExisting)
 {

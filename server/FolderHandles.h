@@ -89,6 +89,13 @@ MoveAtResult moveAt(const WorkspaceFolder &from, const QString &fromName, const 
 
 bool removeAt(const WorkspaceFolder &folder, const QString &name);
 
+// Whether a process (this one included) has the regular file `name` of the
+// folder open: a file that something still writes is never swept away. On
+// Linux it is told by a lease that the system grants only on a file nobody
+// holds open; a file that cannot be told about (another user's) counts as
+// open. Elsewhere: never.
+bool fileOpenSomewhere(const WorkspaceFolder &folder, const QString &name);
+
 // Writes `bytes` as the file `name` of the open folder through a new hidden
 // temporary file beside it; `replaceExisting` as for writeFileThroughTemporary.
 orvo::files::WriteResult writeFileAt(const WorkspaceFolder &folder, const QString &name, const QByteArray &bytes,

@@ -21,7 +21,8 @@ namespace orvo::server {
 
 namespace {
 
-int heldPassLock = -1;
+// The lock this process holds now, if any.
+const PassLock *heldPassLock = nullptr;
 
 #ifdef Q_OS_UNIX
 const char *const kPassLockName = "pass.lock";
@@ -157,7 +158,6 @@ PassLock::Attempt PassLock::tryLock(QString &error)
     bool busy = false;
     if (!takeBoth(false, busy, error))
         return busy ? Attempt::Busy : Attempt::Failed;
-    heldPassLock = m_passFd;
 #else
     if (!m_portable->tryLock(0)) {
         if (m_portable->error() == QLockFile::LockFailedError)
@@ -168,6 +168,7 @@ PassLock::Attempt PassLock::tryLock(QString &error)
     }
 #endif
     m_locked = true;
+    heldPassLock = this;
     return Attempt::Taken;
 }
 
@@ -183,7 +184,6 @@ bool PassLock::lock(QString &error, const std::function<void(const QString &)> &
         bool busy = false;
         if (!takeBoth(true, busy, error))
             return false;
-        heldPassLock = m_passFd;
 #else
         if (!m_portable->lock()) {
             error = QStringLiteral("could not lock workspace '%1': '%2' cannot be created.")
@@ -192,6 +192,7 @@ bool PassLock::lock(QString &error, const std::function<void(const QString &)> &
         }
 #endif
         m_locked = true;
+        heldPassLock = this;
     }
 #ifdef Q_OS_UNIX
     // Names this run to those who wait after it; the server, which takes the
@@ -208,9 +209,9 @@ void PassLock::unlock()
     if (!m_locked)
         return;
     m_locked = false;
+    if (heldPassLock == this)
+        heldPassLock = nullptr;
 #ifdef Q_OS_UNIX
-    if (heldPassLock == m_passFd)
-        heldPassLock = -1;
     if (m_noted) {
         // Whoever takes the lock next writes its own note, or none.
         m_noted = false;
@@ -251,9 +252,18 @@ QString PassLock::holder() const
     return QStringLiteral("another process");
 }
 
+bool PassLock::heldHere()
+{
+    return heldPassLock != nullptr;
+}
+
 int PassLock::heldDescriptor()
 {
-    return heldPassLock;
+#ifdef Q_OS_UNIX
+    return heldPassLock ? heldPassLock->m_passFd : -1;
+#else
+    return -1;
+#endif
 }
 
 } // namespace orvo::server

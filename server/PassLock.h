@@ -48,6 +48,9 @@ public:
     // "another run (process <pid> on <host>)" or "another process".
     QString holder() const;
 
+    // Whether this process holds a pass lock now.
+    static bool heldHere();
+
     // The open lock file while this process holds the lock, else -1: a child
     // that inherits it keeps the lock while it lives.
     static int heldDescriptor();

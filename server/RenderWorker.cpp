@@ -229,7 +229,8 @@ const QString kUuidPattern = QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}
 // render's files; without one every file of these forms. Descriptions and
 // payloads count only when written since `since` (descriptions, when it is
 // invalid, before the last minute): others write such names too while they
-// move a spooled job.
+// move a spooled job. A file that some process still holds open (another
+// renderer writing into the same folders) is left alone.
 void removeRenderTemporaries(const WorkspaceFolder &rendered, const WorkspaceFolder &spool, const QString &outputName,
                              const QDateTime &since)
 {
@@ -240,7 +241,7 @@ void removeRenderTemporaries(const WorkspaceFolder &rendered, const WorkspaceFol
     const QRegularExpression spoolTemporary(
         QStringLiteral("^\\d{8}T\\d{9}Z-file-spool-%1\\.pdf((\\.job\\.json)?\\.tmp)?$").arg(kUuidPattern));
     for (const FolderEntry &entry : entriesAt(rendered)) {
-        if (entry.regular && renderTemporary.match(entry.name).hasMatch())
+        if (entry.regular && renderTemporary.match(entry.name).hasMatch() && !fileOpenSomewhere(rendered, entry.name))
             removeAt(rendered, entry.name);
     }
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -250,7 +251,7 @@ void removeRenderTemporaries(const WorkspaceFolder &rendered, const WorkspaceFol
         names.insert(entry.name);
     for (const FolderEntry &entry : spooled) {
         const QRegularExpressionMatch match = spoolTemporary.match(entry.name);
-        if (!entry.regular || !match.hasMatch())
+        if (!entry.regular || !match.hasMatch() || fileOpenSomewhere(spool, entry.name))
             continue;
         const bool temporary = !match.captured(1).isEmpty();
         const bool description = !match.captured(2).isEmpty();
@@ -519,12 +520,12 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
     if (!sweptWorkspaces().contains(renderedDir.path())) {
         std::unique_ptr<PassLock> ownLock;
         QString lockError;
-        if (PassLock::heldDescriptor() < 0) {
+        if (!PassLock::heldHere()) {
             ownLock = PassLock::open(workspace, lockError);
             if (ownLock && ownLock->tryLock(lockError) != PassLock::Attempt::Taken)
                 ownLock.reset();
         }
-        if (PassLock::heldDescriptor() >= 0) {
+        if (PassLock::heldHere()) {
             sweptWorkspaces().insert(renderedDir.path());
             removeRenderTemporaries(renderedDir, spoolDir, QString(), QDateTime());
         }

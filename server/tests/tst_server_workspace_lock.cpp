@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -374,6 +376,39 @@ private slots:
         scan.start(QStringLiteral(ORVO_SERVER_PROGRAM), {QStringLiteral("-w"), ws, QStringLiteral("--scan")});
         QVERIFY(scan.waitForFinished(10000));
         QCOMPARE(scan.exitCode(), 0);
+    }
+
+    // The clean-up of stopped renders' temporary files at a one-shot render's
+    // start leaves the ones that another process still holds open.
+    void sweepLeavesFilesOpenElsewhere()
+    {
+        QTemporaryDir root;
+        const QString ws = root.filePath(QStringLiteral("ws"));
+        const QString uuid = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+        const QString output = QStringLiteral("20250131T081500123Z-A-%1.pdf").arg(uuid);
+        const QString payload = QStringLiteral("20250131T081501456Z-file-spool-%1.pdf").arg(uuid);
+        const QStringList names{QStringLiteral("rendered/.%1-0123456789abcdef.tmp.pdf").arg(output),
+                                QStringLiteral("print-spool/incoming/%1.tmp").arg(payload)};
+        QVERIFY(QDir().mkpath(ws + QStringLiteral("/rendered")));
+        QVERIFY(QDir().mkpath(ws + QStringLiteral("/print-spool/incoming")));
+        for (const bool open : {true, false}) {
+            std::vector<std::unique_ptr<QFile>> held;
+            for (const QString &name : names) {
+                QVERIFY(writeFile(ws + QLatin1Char('/') + name, "partial"));
+                if (open) {
+                    held.push_back(std::make_unique<QFile>(ws + QLatin1Char('/') + name));
+                    QVERIFY(held.back()->open(QIODevice::Append));
+                }
+            }
+            QProcess render;
+            render.start(QStringLiteral(ORVO_SERVER_PROGRAM),
+                         {QStringLiteral("-w"), ws, QStringLiteral("--render-processing"),
+                          QStringLiteral("--batch-executable"), QStringLiteral("/bin/false")});
+            QVERIFY(render.waitForFinished(10000));
+            QCOMPARE(render.exitCode(), 0);
+            for (const QString &name : names)
+                QVERIFY2(QFileInfo::exists(ws + QLatin1Char('/') + name) == open, qPrintable(name));
+        }
     }
 
 #ifdef ORVO_BATCH_PROGRAM
