@@ -68,21 +68,35 @@ inline QStringList rendererStarts(const QString &rendererPath)
     return ids;
 }
 
+// The sidecars of the print-spool folders: of every folder, or of `states`.
+inline QList<QJsonObject> spoolSidecars(const QString &workspace, QStringList states = {})
+{
+    QList<QJsonObject> sidecars;
+    const QDir spool(workspace + QStringLiteral("/print-spool"));
+    if (states.isEmpty())
+        states = spool.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &state : std::as_const(states)) {
+        const QDir folder(spool.filePath(state));
+        for (const QString &name : folder.entryList({QStringLiteral("*.job.json")}, QDir::Files)) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                sidecars.append(QJsonDocument::fromJson(file.readAll()).object());
+        }
+    }
+    return sidecars;
+}
+
+inline QString automationJobIdOf(const QJsonObject &sidecar)
+{
+    return sidecar.value(QLatin1String("options")).toObject().value(QLatin1String("automationJobId")).toString();
+}
+
 // Spool jobs per automation job id, over every print-spool folder.
 inline QHash<QString, int> spoolJobsPerJob(const QString &workspace)
 {
     QHash<QString, int> counts;
-    const QDir spool(workspace + QStringLiteral("/print-spool"));
-    for (const QString &state : spool.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QDir folder(spool.filePath(state));
-        for (const QString &name : folder.entryList({QStringLiteral("*.job.json")}, QDir::Files)) {
-            QFile file(folder.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QJsonObject sidecar = QJsonDocument::fromJson(file.readAll()).object();
-            ++counts[sidecar.value(QLatin1String("options")).toObject().value(QLatin1String("automationJobId")).toString()];
-        }
-    }
+    for (const QJsonObject &sidecar : spoolSidecars(workspace))
+        ++counts[automationJobIdOf(sidecar)];
     return counts;
 }
 
@@ -91,16 +105,8 @@ inline QHash<QString, int> spoolJobsPerJob(const QString &workspace)
 inline QHash<QString, int> printsPerJob(const QString &workspace)
 {
     QHash<QString, int> all = spoolJobsPerJob(workspace);
-    for (const char *state : {"error", "deleted"}) {
-        const QDir folder(workspace + QStringLiteral("/print-spool/") + QLatin1String(state));
-        for (const QString &name : folder.entryList({QStringLiteral("*.job.json")}, QDir::Files)) {
-            QFile file(folder.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QJsonObject sidecar = QJsonDocument::fromJson(file.readAll()).object();
-            --all[sidecar.value(QLatin1String("options")).toObject().value(QLatin1String("automationJobId")).toString()];
-        }
-    }
+    for (const QJsonObject &sidecar : spoolSidecars(workspace, {QStringLiteral("error"), QStringLiteral("deleted")}))
+        --all[automationJobIdOf(sidecar)];
     return all;
 }
 

@@ -155,10 +155,9 @@ inline OneShotRaceResult runOneShotRace(const QString &root, const QString &serv
     for (const QString &name : automationFiles(ws, QStringLiteral("error")))
         result.errors << QStringLiteral("automation/error/") + name;
     result.failed = int(automationFiles(ws, QStringLiteral("error")).size());
-    const QDir spoolErrors(ws + QStringLiteral("/print-spool/error"));
-    for (const QString &name : spoolErrors.entryList({QStringLiteral("*.job.json")}, QDir::Files)) {
+    for (const QJsonObject &sidecar : spoolSidecars(ws, {QStringLiteral("error")})) {
         ++result.failed;
-        result.errors << QStringLiteral("print-spool/error/") + name;
+        result.errors << QStringLiteral("print-spool/error: ") + automationJobIdOf(sidecar);
     }
     QFile log(ws + QStringLiteral("/logs/jobs.jsonl"));
     if (log.open(QIODevice::ReadOnly)) {
@@ -174,18 +173,8 @@ inline OneShotRaceResult runOneShotRace(const QString &root, const QString &serv
     }
     // Prints per job: lp named the payload, whose sidecar names the job.
     QHash<QString, QString> jobOfPayload;
-    const QDir spool(ws + QStringLiteral("/print-spool"));
-    for (const QString &state : spool.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QDir folder(spool.filePath(state));
-        for (const QString &name : folder.entryList({QStringLiteral("*.job.json")}, QDir::Files)) {
-            QFile file(folder.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QJsonObject sidecar = QJsonDocument::fromJson(file.readAll()).object();
-            jobOfPayload.insert(sidecar.value(QLatin1String("payloadFileName")).toString(),
-                                sidecar.value(QLatin1String("options")).toObject().value(QLatin1String("automationJobId")).toString());
-        }
-    }
+    for (const QJsonObject &sidecar : spoolSidecars(ws))
+        jobOfPayload.insert(sidecar.value(QLatin1String("payloadFileName")).toString(), automationJobIdOf(sidecar));
     QHash<QString, int> prints;
     QFile printed(lpFolder + QStringLiteral("/prints"));
     if (printed.open(QIODevice::ReadOnly)) {
