@@ -33,8 +33,10 @@ PrintView::PrintView(QWidget *parent) : QWidget(parent), mRenderer(nullptr)
     // Screen readers name the field by its caption.
     label_2->setBuddy(mergeStartPositionSpin);
     label_5->setBuddy(pageSpin);
-    // The summary may give the merge's reason for refusing the output.
+    // The summary may give the merge's reason for refusing the output, which
+    // names files and types from the project: wrapped, never read as markup.
     printDescriptionLabel->setWordWrap(true);
+    printDescriptionLabel->setTextFormat(Qt::PlainText);
     titleLabel->setText(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Print")));
 
     mNoticeLabel = new QLabel(groupBox);

@@ -521,7 +521,9 @@ private slots:
             QVERIFY2(page.printDescriptionLabel->text().startsWith(text), qPrintable(page.printDescriptionLabel->text()));
         else
             QCOMPARE(page.printDescriptionLabel->text(), text);
+        // Wrapped, and file names are never read as markup.
         QVERIFY(page.printDescriptionLabel->wordWrap());
+        QCOMPARE(page.printDescriptionLabel->textFormat(), Qt::PlainText);
         QCOMPARE(page.renderer().nItems(), 0);
         QCOMPARE(page.nPagesLabel->text(), QStringLiteral("1"));
         // The preview's sheet holds no label.
