@@ -30,14 +30,14 @@ PrintFormPass printFormPass(const PrintFormState &state)
         pass.lastPositionMinimum = 1;
         pass.startPositionValue = 1;
         pass.lastPositionValue = n;
-        pass.nCopies = n * state.pages;
+        pass.nCopies = state.labelsWithoutRecords ? 0 : n * state.pages;
         pass.startItem = 0;
     } else {
         pass.pagesSpinEnabled = false;
         pass.positionSpinsEnabled = true;
         pass.startPositionMaximum = state.lastPosition;
         pass.lastPositionMinimum = state.firstPosition;
-        pass.nCopies = state.lastPosition - state.firstPosition + 1;
+        pass.nCopies = state.labelsWithoutRecords ? 0 : state.lastPosition - state.firstPosition + 1;
         pass.startItem = state.firstPosition - 1;
     }
     pass.printOutlines = state.outlines;
@@ -51,6 +51,15 @@ QString printDescription(int nItems, int nPages)
     //: %1 is the counted pages, e.g. "2 pages".
     return QCoreApplication::translate("vestra::PrintView", "(Will print a total of %n item(s) on %1.)", nullptr, nItems)
         .arg(QCoreApplication::translate("vestra::PrintView", "%n page(s)", nullptr, nPages));
+}
+
+QString printSummary(int nItems, int nPages, const QString &mergeRefusal, bool mergeMode)
+{
+    if (mergeRefusal.isEmpty())
+        return printDescription(nItems, nPages);
+    if (!mergeMode)
+        return mergeRefusal;
+    return printDescription(nItems, nPages) + QLatin1Char('\n') + mergeRefusal;
 }
 
 QString noDocumentDescription()

@@ -21,6 +21,9 @@ struct PrintFormState
     bool hasDocument = false;
     bool mergeMode = false;
     int labelsPerSheet = 1; // N
+    // The merge refuses the output and the copies would be laid out as
+    // labels without records (no source reads the stored merge type).
+    bool labelsWithoutRecords = false;
     // Merge mode.
     int copies = 1;
     int collateIndex = 0;
@@ -63,6 +66,11 @@ PrintFormPass printFormPass(const PrintFormState &state);
 
 // "(Will print a total of …)" for a renderer's counts.
 QString printDescription(int nItems, int nPages);
+// The summary under the print button. While the merge refuses the output,
+// `mergeRefusal` (as the print roads give it) says why: in place of the count
+// in simple mode, where the count would stand for records that cannot be had;
+// under the count in merge mode, where it counts the records (none).
+QString printSummary(int nItems, int nPages, const QString &mergeRefusal, bool mergeMode);
 QString noDocumentDescription();
 
 // Which system printers exist, the default one and what a printer says it is.

@@ -33,6 +33,10 @@ PrintView::PrintView(QWidget *parent) : QWidget(parent), mRenderer(nullptr)
     // Screen readers name the field by its caption.
     label_2->setBuddy(mergeStartPositionSpin);
     label_5->setBuddy(pageSpin);
+    // The summary may give the merge's reason for refusing the output, which
+    // names files and types from the project: wrapped, never read as markup.
+    printDescriptionLabel->setWordWrap(true);
+    printDescriptionLabel->setTextFormat(Qt::PlainText);
     titleLabel->setText(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Print")));
 
     mNoticeLabel = new QLabel(groupBox);
@@ -119,6 +123,10 @@ void PrintView::onFormChanged()
     state.mergeMode = isMergeMode();
     const model::Frame *frame = mModel->frame();
     state.labelsPerSheet = frame ? frame->nLabels() : 1;
+    // The stand-in source of a stored type that no plugin reads: the renderer
+    // would count blank copies.
+    state.labelsWithoutRecords = mModel->merge()->inherits("vestra::merge::None")
+                                 && !OutputChecks::mergeRefusal(*mModel).isEmpty();
     state.copies = mergeCopiesSpin->value();
     state.collateIndex = mergeCollateCombo->currentIndex();
     state.groupIndex = mergeGroupCombo->currentIndex();
@@ -171,7 +179,8 @@ void PrintView::updateView()
     }
     const int nItems = mRenderer.nItems();
     const int nPages = mRenderer.nPages();
-    printDescriptionLabel->setText(printDescription(nItems, nPages));
+    printDescriptionLabel->setText(
+        printSummary(nItems, nPages, OutputChecks::mergeRefusal(*mModel), isMergeMode()));
     pageSpin->setRange(1, nPages);
     nPagesLabel->setText(QString::number(nPages));
     mRenderer.setIPage(pageSpin->value() - 1);

@@ -108,12 +108,10 @@ inline QList<vestra::MainWindow *> otherWindows(const QList<vestra::MainWindow *
 // The merge type of the spreadsheet data-source plugin.
 inline const QString kExcelMergeId = QStringLiteral("plugin:com.orvo.plugins.datasource.excel");
 
-// The bundled sample project merged from the spreadsheet "records.xlsx"
-// (two records) through the spreadsheet plugin, written into folder beside a
-// copy of the workbook. Returns the project's path, or an empty string when
-// it could not be written.
-
-inline QString writeSpreadsheetMergedSample(const QString &folder)
+// The bundled 10-up sample project (12 records from a CSV file) with its
+// merge element replaced, written into `folder` as `name`. Returns the
+// project's path, or an empty string when it could not be written.
+inline QString writeSampleWithMerge(const QString &folder, const QString &name, const QString &mergeElement)
 {
     QFile sample(QStringLiteral(ORVO_SOURCE_DIR "/batch/sample/sample-labels.orvo"));
     if (!sample.open(QIODevice::ReadOnly))
@@ -122,17 +120,27 @@ inline QString writeSpreadsheetMergedSample(const QString &folder)
     const QString csvMerge = QStringLiteral("<Merge type=\"Text/Comma/Line1Keys\" src=\"sample-items.csv\"/>");
     if (!text.contains(csvMerge))
         return QString();
-    text.replace(csvMerge, QStringLiteral("<Merge type=\"%1\" src=\"records.xlsx\"/>").arg(kExcelMergeId));
+    text.replace(csvMerge, mergeElement);
+    const QString path = QDir(folder).filePath(name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0)
+        return QString();
+    return path;
+}
+
+// The bundled sample project merged from the spreadsheet "records.xlsx"
+// (two records) through the spreadsheet plugin, written into folder beside a
+// copy of the workbook. Returns the project's path, or an empty string when
+// it could not be written.
+inline QString writeSpreadsheetMergedSample(const QString &folder)
+{
     const QDir dir(folder);
     const QString workbook = dir.filePath(QStringLiteral("records.xlsx"));
     QFile::remove(workbook);
     if (!QFile::copy(QStringLiteral(ORVO_SOURCE_DIR "/designer/production/tests/data/records.xlsx"), workbook))
         return QString();
-    const QString path = dir.filePath(QStringLiteral("merged-from-records.orvo"));
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0)
-        return QString();
-    return path;
+    return writeSampleWithMerge(folder, QStringLiteral("merged-from-records.orvo"),
+                                QStringLiteral("<Merge type=\"%1\" src=\"records.xlsx\"/>").arg(kExcelMergeId));
 }
 
 } // namespace shelltest

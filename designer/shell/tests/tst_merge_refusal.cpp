@@ -4,6 +4,7 @@
 // project opens), a spreadsheet that is no workbook, sources without
 // records. And the one-sheet SVG export says how many records it left out.
 
+#include "ShellFileTestUtil.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
 #include "model/Model.h"
@@ -13,6 +14,7 @@
 #include "shell/MainWindow.h"
 #include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
+#include "views/PrintView.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -28,25 +30,6 @@ namespace {
 
 const QString kExcelType = QStringLiteral("plugin:com.orvo.plugins.datasource.excel");
 const QString kNowhereType = QStringLiteral("plugin:com.example.nowhere");
-
-// The bundled 10-up sample (12 records from a CSV file) with its merge
-// element replaced, written into `folder` as `name`.
-QString writeSample(const QString &folder, const QString &name, const QString &mergeElement)
-{
-    QFile sample(QStringLiteral(ORVO_SOURCE_DIR "/batch/sample/sample-labels.orvo"));
-    if (!sample.open(QIODevice::ReadOnly))
-        return QString();
-    QString text = QString::fromUtf8(sample.readAll());
-    const QString csvMerge = QStringLiteral("<Merge type=\"Text/Comma/Line1Keys\" src=\"sample-items.csv\"/>");
-    if (!text.contains(csvMerge))
-        return QString();
-    text.replace(csvMerge, mergeElement);
-    const QString path = QDir(folder).filePath(name);
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0)
-        return QString();
-    return path;
-}
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -103,6 +86,23 @@ class TestMergeRefusal : public QObject
         return doc;
     }
 
+    // Each refused project and the reason the roads give for it.
+    QList<std::pair<QString, QString>> refusals() const
+    {
+        return {
+            {"nowhere", QStringLiteral("The merge source type \"%1\" is not available: no installed data-source "
+                                       "plugin reads it.")
+                            .arg(kNowhereType)},
+            {"damaged", QStringLiteral("Could not read the merge source \"%1\": Excel datasource: Cannot open file "
+                                       "as ZIP: %1")
+                            .arg(path("items.xlsx"))},
+            {"header", QStringLiteral("The merge source \"%1\" has no records.").arg(path("header.csv"))},
+            {"empty", QStringLiteral("The merge source \"%1\" has no records.").arg(path("empty.csv"))},
+            {"unselected",
+             QStringLiteral("No record of the merge source \"%1\" is selected.").arg(path("sample-items.csv"))},
+        };
+    }
+
 private slots:
     void initTestCase()
     {
@@ -121,13 +121,13 @@ private slots:
         QVERIFY(writeBytes(path("empty.csv"), QByteArray()));
         QVERIFY(writeBytes(path("items.xlsx"), noise(4000)));
         const QString csv = QStringLiteral("<Merge type=\"Text/Comma/Line1Keys\" src=\"%1\"/>");
-        QVERIFY(!writeSample(path(""), "sample.orvo", csv.arg("sample-items.csv")).isEmpty());
-        QVERIFY(!writeSample(path(""), "unselected.orvo", csv.arg("sample-items.csv")).isEmpty());
-        QVERIFY(!writeSample(path(""), "header.orvo", csv.arg("header.csv")).isEmpty());
-        QVERIFY(!writeSample(path(""), "empty.orvo", csv.arg("empty.csv")).isEmpty());
+        QVERIFY(!shelltest::writeSampleWithMerge(path(""), "sample.orvo", csv.arg("sample-items.csv")).isEmpty());
+        QVERIFY(!shelltest::writeSampleWithMerge(path(""), "unselected.orvo", csv.arg("sample-items.csv")).isEmpty());
+        QVERIFY(!shelltest::writeSampleWithMerge(path(""), "header.orvo", csv.arg("header.csv")).isEmpty());
+        QVERIFY(!shelltest::writeSampleWithMerge(path(""), "empty.orvo", csv.arg("empty.csv")).isEmpty());
         const QString plugin = QStringLiteral("<Merge type=\"%1\" src=\"items.xlsx\"/>");
-        QVERIFY(!writeSample(path(""), "nowhere.orvo", plugin.arg(kNowhereType)).isEmpty());
-        QVERIFY(!writeSample(path(""), "damaged.orvo", plugin.arg(kExcelType)).isEmpty());
+        QVERIFY(!shelltest::writeSampleWithMerge(path(""), "nowhere.orvo", plugin.arg(kNowhereType)).isEmpty());
+        QVERIFY(!shelltest::writeSampleWithMerge(path(""), "damaged.orvo", plugin.arg(kExcelType)).isEmpty());
     }
 
     // Each refusal on each road: one warning titled as the road, with the
@@ -157,18 +157,7 @@ private slots:
             {"printButton", "Print"},
             {"systemDialogButton", "Print"},
         };
-        const QList<std::pair<QString, QString>> projects{
-            {"nowhere", QStringLiteral("The merge source type \"%1\" is not available: no installed data-source "
-                                       "plugin reads it.")
-                            .arg(kNowhereType)},
-            {"damaged", QStringLiteral("Could not read the merge source \"%1\": Excel datasource: Cannot open file "
-                                       "as ZIP: %1")
-                            .arg(path("items.xlsx"))},
-            {"header", QStringLiteral("The merge source \"%1\" has no records.").arg(path("header.csv"))},
-            {"empty", QStringLiteral("The merge source \"%1\" has no records.").arg(path("empty.csv"))},
-            {"unselected",
-             QStringLiteral("No record of the merge source \"%1\" is selected.").arg(path("sample-items.csv"))},
-        };
+        const QList<std::pair<QString, QString>> projects = refusals();
         for (const auto &project : projects) {
             for (const auto &road : roads) {
                 QTest::addRow("%s %s", qPrintable(project.first), qPrintable(road.first))
@@ -212,6 +201,58 @@ private slots:
         QCOMPARE(call.text, reason);
         QCOMPARE(filesIn(mDir.path()), before);
         QVERIFY(window.statusBar()->currentMessage().isEmpty());
+    }
+
+    // The Print page promises no label that the roads refuse: it gives the
+    // roads' reason, in place of the count where the count would be blank
+    // labels (no source or no fields to count records by), under the count
+    // of records (none) where the source has fields; no label is laid out.
+    void printPageSaysWhy_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("counted");
+        for (const auto &refusal : refusals()) {
+            const bool hasFields = refusal.first == "header" || refusal.first == "unselected";
+            QTest::newRow(qPrintable(refusal.first)) << refusal.first << refusal.second << hasFields;
+        }
+        QTest::newRow("sample") << "sample" << QString() << true;
+    }
+    void printPageSaysWhy()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, reason);
+        QFETCH(bool, counted);
+
+        MainWindow window;
+        window.setModel(document(project));
+        QVERIFY(window.model());
+        window.fileShowPrintPage();
+        auto *page = window.findChild<PrintView *>();
+        QVERIFY(page);
+        if (reason.isEmpty()) {
+            QCOMPARE(page->printDescriptionLabel->text(),
+                     QStringLiteral("(Will print a total of 12 items on 2 pages.)"));
+            QCOMPARE(page->renderer().nItems(), 12);
+            return;
+        }
+        const QString expected =
+            counted ? QStringLiteral("(Will print a total of 0 items on 1 page.)\n") + reason : reason;
+        QCOMPARE(page->printDescriptionLabel->text(), expected);
+        QCOMPARE(page->renderer().nItems(), 0);
+        QCOMPARE(page->nPagesLabel->text(), QStringLiteral("1"));
+        // More sheets asked for lay out no more labels.
+        if (!page->printRangeBox->isHidden()) {
+            page->printRangePagesSpin->setValue(3);
+            QCOMPARE(page->renderer().nItems(), 0);
+            QCOMPARE(page->printDescriptionLabel->text(), expected);
+        }
+
+        // The print button says the same.
+        RecordingPrompter prompter;
+        page->printButton->click();
+        QCOMPARE(prompter.calls.size(), 1);
+        QCOMPARE(prompter.calls.first().text, reason);
     }
 
     // The stored type is named when the project opens; the merge stays in

@@ -21,6 +21,7 @@
 #include "merge/Factory.h"
 #include "model/Db.h"
 #include "model/FileUtil.h"
+#include "model/Frame.h"
 #include "model/Model.h"
 #include "model/ModelEllipseObject.h"
 #include "model/ModelImageObject.h"
@@ -31,12 +32,17 @@
 #include "services/Prompter.h"
 #include "services/ToolkitDialogs.h"
 #include "services/UsersRoles.h"
+#include "services/OutputChecks.h"
+#include "shell/File.h"
 #include "shell/MainWindow.h"
 #include "shell/ModernStyle.h"
 #include "shell/ObjectToolsSplit.h"
 #include "shell/Startup.h"
 #include "shell/UsersRolesDialog.h"
 #include "views/EditVariableDialog.h"
+#include "views/MergeView.h"
+#include "views/PrintPageLogic.h"
+#include "views/PrintView.h"
 #include "views/SelectProductDialog.h"
 #include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestEnvironment.h"
@@ -1546,6 +1552,115 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
     }
 
+    void printPageSaysWhyItWillNotPrint_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("unknown type") << QStringLiteral("unknown");
+        QTest::newRow("header-only") << QStringLiteral("header");
+        QTest::newRow("readable again after Reload") << QStringLiteral("reloaded");
+    }
+
+    // The Print page of a merge that cannot give records says why, as the
+    // print button does, in words that wrap inside the page, and its preview
+    // shows no label; once Reload reads records, the count and the labels
+    // come back. Photographed in the language of the run.
+    void printPageSaysWhyItWillNotPrint()
+    {
+        QFETCH(QString, source);
+        window()->hide();
+        const auto showAgain = qScopeGuard([this] {
+            window()->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window()));
+            settle();
+        });
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("items.csv"));
+        QFile header(csv);
+        QVERIFY(header.open(QIODevice::WriteOnly) && header.write("kind,color,product,sku,bin,ean\n") > 0);
+        header.close();
+        const QString type = source == "unknown" ? QStringLiteral("plugin:com.example.nowhere")
+                                                 : QStringLiteral("Text/Comma/Line1Keys");
+        const QString project = shelltest::writeSampleWithMerge(
+            dir.path(), QStringLiteral("labels.orvo"), QStringLiteral("<Merge type=\"%1\" src=\"items.csv\"/>").arg(type));
+        QVERIFY(!project.isEmpty());
+        MainWindow shown;
+        shown.setModel(File::readProject(project));
+        QVERIFY(shown.model());
+        shown.resize(mShownSize);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        if (source == "reloaded") {
+            QFile::remove(csv);
+            QVERIFY(QFile::copy(QStringLiteral(ORVO_SOURCE_DIR "/batch/sample/sample-items.csv"), csv));
+            shown.fileShowMergePage();
+            settle();
+            auto *reload = shown.findChild<MergeView *>()->findChild<QPushButton *>(QStringLiteral("pushButton"));
+            QVERIFY(reload && reload->isVisible());
+            QTest::mouseClick(reload, Qt::LeftButton);
+        }
+        shown.fileShowPrintPage();
+        settle();
+        auto *page = shown.findChild<PrintView *>();
+        QVERIFY(page && page->isVisible());
+
+        const QString reason = OutputChecks::mergeRefusal(*shown.model());
+        QLabel *summary = page->printDescriptionLabel;
+        if (source == "unknown")
+            QCOMPARE(summary->text(), OutputChecks::unavailableTypeText(type));
+        else if (source == "header")
+            QCOMPARE(summary->text(), printDescription(0, 1) + QLatin1Char('\n') + reason);
+        else
+            QCOMPARE(summary->text(), printDescription(12, 2));
+        QCOMPARE(reason.isEmpty(), source == "reloaded");
+
+        QStringList problems = layoutProblems(&shown);
+        // The whole text in the label's room: lines wrap (after a blank or a
+        // slash), no word is cut.
+        const QRect room = summary->contentsRect();
+        if (!summary->isVisible() || summary->heightForWidth(room.width()) > room.height())
+            problems << QStringLiteral("the summary is cut at %1").arg(rectText(summary->geometry()));
+        for (const QString &word : summary->text().split(QRegularExpression(QStringLiteral("\\s+|(?<=/)"))))
+            if (summary->fontMetrics().horizontalAdvance(word) > room.width())
+                problems << QStringLiteral("\"%1\" is wider than the summary").arg(word);
+        const QRect onWindow(summary->mapTo(&shown, QPoint(0, 0)), summary->size());
+        if (!shown.rect().contains(onWindow))
+            problems << QStringLiteral("the summary at %1 leaves the window").arg(rectText(onWindow));
+
+        // Ink in each label position of the preview: blank labels would
+        // show their band and captions.
+        const QImage preview = page->preview->grab().toImage();
+        const model::Frame *frame = shown.model()->frame();
+        QVERIFY(frame);
+        int inked = 0;
+        for (const model::Point &origin : frame->getOrigins()) {
+            const QRect cell = page->preview->mapFromScene(QRectF(origin.x().pt(), origin.y().pt(), frame->w().pt(),
+                                                                  frame->h().pt()))
+                                   .boundingRect()
+                                   .adjusted(3, 3, -3, -3);
+            bool ink = false;
+            for (int y = cell.top(); y <= cell.bottom() && !ink; ++y)
+                for (int x = cell.left(); x <= cell.right() && !ink; ++x)
+                    ink = qGray(preview.pixel(x, y)) < 110;
+            inked += ink ? 1 : 0;
+        }
+        QCOMPARE(inked, source == "reloaded" ? int(frame->getOrigins().size()) : 0);
+
+        QString why;
+        const QString code = qEnvironmentVariable(kLanguageVariable, QStringLiteral("en"));
+        if (!saveScreenshot(&shown, QStringLiteral("print-page-%1-%2").arg(source, code), &why))
+            problems << why;
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+
+        // The print button gives the reason the page shows; a readable merge
+        // is not refused (and is not printed here).
+        if (!reason.isEmpty()) {
+            RecordingPrompter prompter;
+            QTest::mouseClick(page->printButton, Qt::LeftButton);
+            QCOMPARE(prompter.calls.size(), 1);
+            QCOMPARE(prompter.calls.first().text, reason);
+        }
+    }
+
     // The program started on a project merged from a spreadsheet, as a file
     // manager starts it: the merge page shows the records and Save As keeps
     // the merge. Driven with xdotool like a user.
@@ -1756,7 +1871,8 @@ int main(int argc, char *argv[])
                 QStringList rows{QStringLiteral("fileDialogSpeaksTheLanguage")};
                 if (qstrcmp(code, "fr") == 0)
                     rows << QStringLiteral("productDialogShowsWholeTexts") << QStringLiteral("libraryShowsKindsByName")
-                         << QStringLiteral("mainWindowViewsAndColorButtonsAreNamed");
+                         << QStringLiteral("mainWindowViewsAndColorButtonsAreNamed")
+                         << QStringLiteral("printPageSaysWhyItWillNotPrint");
                 status |= runUnderXvfb(rows, QByteArray(), QLatin1String(code));
             }
             status |= runLayoutRows();

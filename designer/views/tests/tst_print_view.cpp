@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -172,11 +173,15 @@ private slots:
         QTest::addColumn<int>("startMax");
         QTest::addColumn<int>("lastMin");
         QTest::addColumn<bool>("collateEnabled");
-        QTest::newRow("3 sheets of 30") << false << true << 3 << 7 << 9 << 90 << 0 << 30 << 1 << false;
-        QTest::newRow("positions 5 to 12") << false << false << 1 << 5 << 12 << 8 << 4 << 12 << 5 << false;
-        QTest::newRow("one position") << false << false << 1 << 30 << 30 << 1 << 29 << 30 << 30 << false;
-        QTest::newRow("merge, 1 copy") << true << true << 1 << 3 << 3 << 1 << 2 << -1 << -1 << false;
-        QTest::newRow("merge, 2 copies") << true << true << 2 << 1 << 1 << 2 << 0 << -1 << -1 << true;
+        QTest::addColumn<bool>("withoutRecords");
+        QTest::newRow("3 sheets of 30") << false << true << 3 << 7 << 9 << 90 << 0 << 30 << 1 << false << false;
+        QTest::newRow("positions 5 to 12") << false << false << 1 << 5 << 12 << 8 << 4 << 12 << 5 << false << false;
+        QTest::newRow("one position") << false << false << 1 << 30 << 30 << 1 << 29 << 30 << 30 << false << false;
+        QTest::newRow("merge, 1 copy") << true << true << 1 << 3 << 3 << 1 << 2 << -1 << -1 << false << false;
+        QTest::newRow("merge, 2 copies") << true << true << 2 << 1 << 1 << 2 << 0 << -1 << -1 << true << false;
+        // A stored merge type no source reads: no label stands for a record.
+        QTest::newRow("no records, 3 sheets") << false << true << 3 << 7 << 9 << 0 << 0 << 30 << 1 << false << true;
+        QTest::newRow("no records, positions") << false << false << 1 << 5 << 12 << 0 << 4 << 12 << 5 << false << true;
     }
 
     void formPasses()
@@ -198,6 +203,8 @@ private slots:
         state.mergeStartPosition = first;
         state.collateIndex = 1;
         state.groupIndex = 1;
+        QFETCH(bool, withoutRecords);
+        state.labelsWithoutRecords = withoutRecords;
         const PrintFormPass pass = printFormPass(state);
         QTEST(pass.nCopies, "nCopies");
         QTEST(pass.startItem, "startItem");
@@ -228,6 +235,27 @@ private slots:
         QFETCH(int, items);
         QFETCH(int, pages);
         QTEST(printDescription(items, pages), "text");
+    }
+
+    void summaries_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<bool>("merge");
+        QTest::addColumn<QString>("text");
+        const QString why = QStringLiteral("The merge source \"/a/b.csv\" has no records.");
+        QTest::newRow("printable") << 12 << QString() << true << "(Will print a total of 12 items on 1 page.)";
+        QTest::newRow("refused, sheets") << 0 << why << false << why;
+        QTest::newRow("refused, records") << 0 << why << true
+                                          << "(Will print a total of 0 items on 1 page.)\n" + why;
+    }
+
+    void summaries()
+    {
+        QFETCH(int, items);
+        QFETCH(QString, refusal);
+        QFETCH(bool, merge);
+        QTEST(printSummary(items, 1, refusal, merge), "text");
     }
 
     void okiPrinters_data()
@@ -445,6 +473,83 @@ private slots:
         page.setModel(nullptr);
         QVERIFY(!page.printRangeBox->isHidden());
         QVERIFY(page.mergeBox->isHidden());
+    }
+
+    // While the merge cannot give records the summary says why and no label
+    // is laid out; once it gives records again, the count comes back.
+    void refusedMergeComesBack_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("summary"); // %1: the source file
+        QTest::newRow("unknown type, readable source chosen")
+            << "unknown"
+            << "The merge source type \"plugin:com.example.nowhere\" is not available: no installed data-source "
+               "plugin reads it.";
+        QTest::newRow("header-only, reloaded")
+            << "header" << "(Will print a total of 0 items on 1 page.)\nThe merge source \"%1\" has no records.";
+        QTest::newRow("missing file, reloaded") << "missing" << "Could not read the merge source \"%1\": the file ";
+    }
+
+    void refusedMergeComesBack()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, summary);
+        FakePrinters printers;
+        QTemporaryDir dir;
+        const QString csvPath = dir.filePath(QStringLiteral("records.csv"));
+        const auto writeCsv = [&](const QByteArray &bytes) {
+            QFile csv(csvPath);
+            return csv.open(QIODevice::WriteOnly | QIODevice::Truncate) && csv.write(bytes) == bytes.size();
+        };
+        std::unique_ptr<model::Model> m(letter30());
+        merge::Merge *csvMerge = merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+        if (start == "unknown") {
+            QVERIFY(writeCsv("name\nA\nB\nC\n"));
+            m->setUnavailableMergeType(QStringLiteral("plugin:com.example.nowhere"), csvPath);
+        } else {
+            if (start == "header")
+                QVERIFY(writeCsv("name\n"));
+            m->setMerge(csvMerge);
+            csvMerge->setSource(csvPath);
+        }
+        PrintView page;
+        page.show();
+        page.setModel(m.get());
+        page.printRangePagesSpin->setValue(2);
+        const QString text = summary.arg(csvPath);
+        if (start == "missing")
+            QVERIFY2(page.printDescriptionLabel->text().startsWith(text), qPrintable(page.printDescriptionLabel->text()));
+        else
+            QCOMPARE(page.printDescriptionLabel->text(), text);
+        // Wrapped, and file names are never read as markup.
+        QVERIFY(page.printDescriptionLabel->wordWrap());
+        QCOMPARE(page.printDescriptionLabel->textFormat(), Qt::PlainText);
+        QCOMPARE(page.renderer().nItems(), 0);
+        QCOMPARE(page.nPagesLabel->text(), QStringLiteral("1"));
+        // The preview's sheet holds no label.
+        QImage sheet(612, 792, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QImage painted = sheet;
+        {
+            QPainter painter(&painted);
+            page.renderer().printPage(&painter, 0);
+        }
+        QCOMPARE(painted, sheet);
+
+        if (start == "unknown") {
+            m->setMerge(csvMerge);
+            csvMerge->setSource(csvPath);
+        } else {
+            QVERIFY(writeCsv("name\nA\nB\nC\n"));
+            csvMerge->reloadSource();
+        }
+        QCOMPARE(page.printDescriptionLabel->text(), QStringLiteral("(Will print a total of 3 items on 1 page.)"));
+        QCOMPARE(page.renderer().nItems(), 3);
+        {
+            QPainter painter(&painted);
+            page.renderer().printPage(&painter, 0);
+        }
+        QVERIFY(painted != sheet);
     }
 
     void pdfRoad()
