@@ -107,13 +107,18 @@ QString fieldLineFault(const QByteArray &header)
     return {};
 }
 
-// Whether the request line names HTTP/1.1 (or a later 1.x, read as 1.1).
+// Whether the request line names HTTP/1.1 (or a later 1.x, read as 1.1)
+// after its target.
 bool needsHost(const QByteArray &header)
 {
     const qsizetype lineEnd = header.indexOf("\r\n");
-    const QByteArray requestLine = lineEnd < 0 ? header : header.left(lineEnd);
-    const QByteArray version = requestLine.mid(requestLine.lastIndexOf(' ') + 1);
-    return version.size() == 8 && version.startsWith("HTTP/1.") && version.at(7) >= '1' && version.at(7) <= '9';
+    const QList<QByteArray> pieces = (lineEnd < 0 ? header : header.left(lineEnd)).split(' ');
+    for (qsizetype i = 2; i < pieces.size(); ++i) {
+        const QByteArray &version = pieces.at(i);
+        if (version.size() == 8 && version.startsWith("HTTP/1.") && version.at(7) >= '1' && version.at(7) <= '9')
+            return true;
+    }
+    return false;
 }
 
 // The value of the first query field named `name`; `present` is false when
