@@ -379,7 +379,7 @@ QString ownerText(uid_t uid)
     passwd *found = nullptr;
     char buffer[4096];
     if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name && *found->pw_name)
-        return QStringLiteral("user '%1' (uid %2)").arg(QString::fromLocal8Bit(found->pw_name)).arg(qulonglong(uid));
+        return QStringLiteral("user '%1' (uid %2)").arg(QString::fromLocal8Bit(found->pw_name), QString::number(qulonglong(uid)));
     return QStringLiteral("uid %1").arg(qulonglong(uid));
 }
 
