@@ -3,7 +3,7 @@
 // the first. The input ends with the reader's bounds and the piece lengths;
 // the rest is the stream. The same stream read whole and read in pieces must
 // give the same outcome and the same request, and the reader never keeps
-// more than its bounds allow.
+// more than its bounds allow or takes a malformed header line.
 #include "FuzzInit.h"
 
 #include "server/HttpFraming.h"
@@ -98,5 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const orvo::server::HttpRequestParts parts = orvo::server::splitHttpRequest(split.request());
     check(declared < 0 || parts.body.size() == declared);
+    // A request taken has well-formed field lines only: none folded, none
+    // with a NUL or a CR of its own.
+    const QList<QByteArray> lines = whole.request().left(headerEnd).split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = i + 1 < lines.size() ? lines.at(i).chopped(1) : lines.at(i);
+        check(!line.startsWith(' ') && !line.startsWith('\t') && !line.contains('\0') && !line.contains('\r'));
+    }
     return 0;
 }

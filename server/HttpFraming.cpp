@@ -80,6 +80,47 @@ bool codedBody(const QByteArray &header)
     return false;
 }
 
+// Why the header block breaks the field-line grammar of HTTP/1.1, or an empty
+// text: a line folded onto the one before it, whitespace before a name's
+// colon, a NUL or a CR that ends no line. Each is read differently by
+// different readers, so none is guessed at.
+QString fieldLineFault(const QByteArray &header)
+{
+    const QList<QByteArray> lines = header.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QByteArray line = lines.at(i);
+        // The last line's end is not part of the block.
+        if (i + 1 < lines.size() && line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        if (line.at(0) == ' ' || line.at(0) == '\t')
+            return QStringLiteral("folded header lines are not accepted: a header line begins with a space or tab.");
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && (line.at(colon - 1) == ' ' || line.at(colon - 1) == '\t'))
+            return QStringLiteral("whitespace between a header field name and its colon is not accepted.");
+        if (line.contains('\0'))
+            return QStringLiteral("a header field contains a NUL byte.");
+        if (line.contains('\r'))
+            return QStringLiteral("a header field contains a bare CR (one not followed by LF).");
+    }
+    return {};
+}
+
+// Whether the request line names HTTP/1.1 (or a later 1.x, read as 1.1)
+// after its target.
+bool needsHost(const QByteArray &header)
+{
+    const qsizetype lineEnd = header.indexOf("\r\n");
+    const QList<QByteArray> pieces = (lineEnd < 0 ? header : header.left(lineEnd)).split(' ');
+    for (qsizetype i = 2; i < pieces.size(); ++i) {
+        const QByteArray &version = pieces.at(i);
+        if (version.size() == 8 && version.startsWith("HTTP/1.") && version.at(7) >= '1' && version.at(7) <= '9')
+            return true;
+    }
+    return false;
+}
+
 // The value of the first query field named `name`; `present` is false when
 // no field has that name or the field has no "=".
 QByteArray queryField(const QByteArray &query, const QByteArray &name, bool &present)
@@ -197,6 +238,12 @@ void HttpRequestReader::headerComplete()
 {
     const QByteArray header = m_buffer.left(m_bodyStart);
     const qint64 declared = declaredContentLength(header);
+    // The other headers are read only from well-formed lines.
+    const QString fault = fieldLineFault(m_buffer.left(m_bodyStart - kHeaderEnd.size()));
+    if (!fault.isEmpty()) {
+        refuse(400, fault);
+        return;
+    }
     // The length of the body must be known from the header block alone.
     if (codedBody(header)) {
         refuse(411, QStringLiteral("chunked request bodies are not accepted; send the body with a Content-Length header."));
@@ -224,6 +271,10 @@ void HttpRequestReader::headerComplete()
     }
     if (expects && expectation != "100-continue") {
         refuse(417, QStringLiteral("expectation not supported."));
+        return;
+    }
+    if (hosts == 0 && needsHost(header)) {
+        refuse(400, QStringLiteral("HTTP/1.1 requests must carry a Host header."));
         return;
     }
     if (declared < 0) {

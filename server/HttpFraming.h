@@ -40,7 +40,9 @@ QByteArray httpHeaderValue(const QByteArray &request, const QByteArray &name, bo
 // complete once the header block and its declared body are here; bytes after
 // that are not kept (all of them are the body when the length is negative).
 // A body in a transfer coding (chunked) is refused with 411, Content-Length
-// values that differ with 400.
+// values that differ with 400; so are header lines folded onto the one
+// before, whitespace before a field name's colon, a NUL or a bare CR in a
+// header line, and an HTTP/1.1 request without Host.
 class HttpRequestReader
 {
 public:

@@ -78,12 +78,17 @@ QString renderedOutputPath(const QDir &root, const QJsonObject &job)
     return root.filePath(QStringLiteral("rendered/%1-%2-%3.pdf").arg(stamp, token, uuid));
 }
 
+// The end of the renderer's standard error, without the lines the toolkit
+// writes there about the session it runs in (no or a misset runtime folder):
+// those are not the renderer's words.
 QString errorTail(QFile &file)
 {
     const qint64 size = file.size();
     if (size > kMaxErrorBytes)
         file.seek(size - kMaxErrorBytes);
-    return QString::fromLocal8Bit(file.read(kMaxErrorBytes)).trimmed();
+    QStringList lines = QString::fromLocal8Bit(file.read(kMaxErrorBytes)).split(QLatin1Char('\n'));
+    lines.removeIf([](const QString &line) { return line.startsWith(QLatin1String("QStandardPaths: ")); });
+    return lines.join(QLatin1Char('\n')).trimmed();
 }
 
 struct ChildOutcome

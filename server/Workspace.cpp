@@ -17,6 +17,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -373,6 +374,17 @@ QString lockFileHolder(int fd, const QString &lockPath, qint64 *pidOut)
     return QStringLiteral("lock file '%1'").arg(QDir::toNativeSeparators(lockPath));
 }
 
+// Whose a file is: "user 'name' (uid N)", or "uid N" without a name.
+QString ownerText(uid_t uid)
+{
+    passwd entry{};
+    passwd *found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name && *found->pw_name)
+        return QStringLiteral("user '%1' (uid %2)").arg(QString::fromLocal8Bit(found->pw_name), QString::number(qulonglong(uid)));
+    return QStringLiteral("uid %1").arg(qulonglong(uid));
+}
+
 int openLockFileAt(int dirFd, const char *name, const QString &workspace, const QString &path,
                    const QString &remedy, QString &error)
 {
@@ -386,14 +398,21 @@ int openLockFileAt(int dirFd, const char *name, const QString &workspace, const 
     // Never blocks, never follows a link, never takes a terminal.
     const int fd = ::openat(dirFd, name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0) {
-        if (errno == ELOOP) {
+        const int why = errno;
+        const bool denied = why == EACCES || why == EPERM || why == EROFS;
+        if (why == ELOOP) {
             error = lockUnusableText(workspace, path, QStringLiteral("is a symbolic link"), remedy);
-        } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
+        } else if (denied && ::fstatat(dirFd, name, &entry, AT_SYMLINK_NOFOLLOW) == 0) {
+            // There, but not ours to open: someone else's, or closed to us.
+            error = QStringLiteral("could not lock workspace '%1': '%2' cannot be opened (%3); it belongs to %4.")
+                        .arg(workspace, QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(why)),
+                             ownerText(entry.st_uid));
+        } else if (denied) {
             error = QStringLiteral("could not lock workspace '%1': no permission to create '%2'.")
                         .arg(workspace, QDir::toNativeSeparators(path));
         } else {
             error = QStringLiteral("could not lock workspace '%1': '%2' cannot be opened (%3).")
-                        .arg(workspace, QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
+                        .arg(workspace, QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(why)));
         }
         return -1;
     }

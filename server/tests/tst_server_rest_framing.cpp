@@ -157,7 +157,7 @@ private slots:
             QVERIFY(connect(socket));
             const QByteArray body("{\"template\":\"t.qml\",\"printer\":\"P\"}");
             const QByteArray received = exchange(
-                socket, {"POST /automation/jobs/validate HTTP/1.1\r\nContent-", "Length: " + QByteArray::number(body.size()),
+                socket, {"POST /automation/jobs/validate HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-", "Length: " + QByteArray::number(body.size()),
                          "\r\n\r\n", body.left(10), body.mid(10)},
                 60);
             QCOMPARE(answerCount(received), 1);
@@ -177,7 +177,7 @@ private slots:
         {   // A client that keeps sending is not idle.
             QTcpSocket socket;
             QVERIFY(connect(socket));
-            QList<QByteArray> pieces{"GET /health HTTP/1.1\r\n"};
+            QList<QByteArray> pieces{"GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n"};
             for (int i = 0; i < 8; ++i)
                 pieces.append("X-Slow: " + QByteArray::number(i) + "\r\n");
             pieces.append("\r\n");
@@ -200,7 +200,7 @@ private slots:
         QTest::newRow("declared body too large") << QByteArray("POST /automation/jobs HTTP/1.1\r\nContent-Length: 4097\r\n\r\n{")
                                                  << QByteArray("HTTP/1.1 413 Payload Too Large")
                                                  << "payload too large.";
-        QTest::newRow("largest body allowed") << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: 4096\r\n\r\n"
+        QTest::newRow("largest body allowed") << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4096\r\n\r\n"
                                                             + QByteArray(4096, ' '))
                                               << QByteArray("HTTP/1.1 400 Bad Request")
                                               << "automation job template is required.";
@@ -214,7 +214,7 @@ private slots:
             << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: " + QByteArray::number(job.size())
                           + "\r\ntransfer-encoding: gzip, chunked\r\n\r\n" + job)
             << QByteArray("HTTP/1.1 411 Length Required") << QString::fromLatin1(chunkedText);
-        QTest::newRow("identity coding") << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nTransfer-Encoding: Identity\r\nContent-Length: "
+        QTest::newRow("identity coding") << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: Identity\r\nContent-Length: "
                                                        + QByteArray::number(job.size()) + "\r\n\r\n" + job)
                                          << QByteArray("HTTP/1.1 200 OK") << QString();
         QTest::newRow("lengths differ") << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: "
@@ -239,10 +239,10 @@ private slots:
             << QByteArray("GET /health HTTP/1.1\r\nHost: localhost\nX: y\r\n\r\n")
             << QByteArray("HTTP/1.1 400 Bad Request") << "request lines must end in CR LF.";
         QTest::newRow("bare line feed in the body is body")
-            << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: 36\r\n\r\n"
+            << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 36\r\n\r\n"
                           "{\"template\":\"t.qml\",\n\"printer\":\"P\"}\n")
             << QByteArray("HTTP/1.1 200 OK") << QString();
-        QTest::newRow("same length twice") << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: " + QByteArray::number(job.size())
+        QTest::newRow("same length twice") << QByteArray("POST /automation/jobs/validate HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + QByteArray::number(job.size())
                                                          + "\r\ncontent-length: " + QByteArray::number(job.size()) + "\r\n\r\n" + job)
                                            << QByteArray("HTTP/1.1 200 OK") << QString();
     }

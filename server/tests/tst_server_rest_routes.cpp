@@ -324,7 +324,9 @@ private slots:
         QTest::newRow("foreign host") << QStringList{"-H", "Host: attacker.example:8765"} << "/health" << 403;
         QTest::newRow("localhost with port") << QStringList{"-H", "Host: LocalHost:1"} << "/health" << 200;
         QTest::newRow("ipv6 loopback") << QStringList{"-H", "Host: [::1]:8765"} << "/health" << 200;
-        QTest::newRow("no host header") << QStringList{"-H", "Host:"} << "/health" << 200;
+        // HTTP/1.1 needs a Host header; HTTP/1.0 does not.
+        QTest::newRow("no host header") << QStringList{"-H", "Host:"} << "/health" << 400;
+        QTest::newRow("no host header, HTTP/1.0") << QStringList{"--http1.0", "-H", "Host:"} << "/health" << 200;
         QTest::newRow("foreign origin on post") << QStringList{"-X", "POST", "-H", "Origin: https://example.com"}
                                                 << "/automation/jobs/claim" << 403;
         QTest::newRow("null origin on post") << QStringList{"-X", "POST", "-H", "Origin: null"} << "/automation/jobs/claim" << 403;
@@ -344,6 +346,8 @@ private slots:
             QVERIFY(jq(answer.body, QStringLiteral(".error | test(\"^request (host|origin) is not allowed\\\\.$\")")));
             QCOMPARE(logEventTypes(m_ws).size(), 1);
         }
+        if (answer.status == 400)
+            QCOMPARE(answer.body, QByteArray("{\"error\":\"HTTP/1.1 requests must carry a Host header.\"}"));
     }
 
     void requestBounds()
@@ -390,6 +394,75 @@ private slots:
         QCOMPARE(received.count("HTTP/1.1 "), 1);
         QVERIFY(received.startsWith("HTTP/1.1 201 Created\r\n"));
         QCOMPARE(namesIn(path("automation/incoming")), QStringList{QStringLiteral("A.json")});
+    }
+
+    // The field-line grammar of HTTP/1.1: a submission whose header is
+    // malformed, or an HTTP/1.1 one without Host, is refused before any route
+    // runs; well-formed ones (HTTP/1.0 needs no Host) are stored.
+    void fieldLineGrammar_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<QByteArray>("headers"); // before Content-Length
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error");
+        const QString noHost = QStringLiteral("HTTP/1.1 requests must carry a Host header.");
+        const QString folded = QStringLiteral("folded header lines are not accepted: a header line begins with a space or tab.");
+        const QString beforeColon = QStringLiteral("whitespace between a header field name and its colon is not accepted.");
+        const QString nul = QStringLiteral("a header field contains a NUL byte.");
+        const QString bareCr = QStringLiteral("a header field contains a bare CR (one not followed by LF).");
+        const QByteArray host("Host: 127.0.0.1\r\n");
+        QTest::newRow("HTTP/1.1 with Host") << QByteArray("HTTP/1.1") << host << 201 << QString();
+        QTest::newRow("HTTP/1.1, Host in other letter case, no blank") << QByteArray("HTTP/1.1")
+                                                                       << QByteArray("hOsT:localhost\r\n") << 201 << QString();
+        QTest::newRow("HTTP/1.1, empty Host") << QByteArray("HTTP/1.1") << QByteArray("Host:\r\n") << 201 << QString();
+        QTest::newRow("HTTP/1.0 without Host") << QByteArray("HTTP/1.0") << QByteArray() << 201 << QString();
+        QTest::newRow("tab inside a value") << QByteArray("HTTP/1.1") << host + "X-Note: a\tb\r\n" << 201 << QString();
+        QTest::newRow("HTTP/1.1 without Host") << QByteArray("HTTP/1.1") << QByteArray() << 400 << noHost;
+        QTest::newRow("HTTP/1.1 with only X-Host") << QByteArray("HTTP/1.1") << QByteArray("X-Host: 127.0.0.1\r\n") << 400 << noHost;
+        QTest::newRow("later 1.x without Host") << QByteArray("HTTP/1.2") << QByteArray() << 400 << noHost;
+        QTest::newRow("HTTP/1.1 and a blank, without Host") << QByteArray("HTTP/1.1 ") << QByteArray() << 400 << noHost;
+        QTest::newRow("folded with a blank") << QByteArray("HTTP/1.1") << host + "X-Note: a\r\n b\r\n" << 400 << folded;
+        QTest::newRow("folded with a tab") << QByteArray("HTTP/1.1") << host + "X-Note: a\r\n\tb\r\n" << 400 << folded;
+        QTest::newRow("folded Host") << QByteArray("HTTP/1.1") << QByteArray("Host: 127.0.0.1\r\n evil.example\r\n") << 400
+                                     << folded;
+        QTest::newRow("blank before the first header") << QByteArray("HTTP/1.1") << " " + host << 400 << folded;
+        QTest::newRow("folded, HTTP/1.0") << QByteArray("HTTP/1.0") << QByteArray("X-Note: a\r\n b\r\n") << 400 << folded;
+        QTest::newRow("blank before the colon") << QByteArray("HTTP/1.1") << QByteArray("Host : 127.0.0.1\r\n") << 400
+                                                << beforeColon;
+        QTest::newRow("tab before the colon") << QByteArray("HTTP/1.1") << host + "X-Note\t: a\r\n" << 400 << beforeColon;
+        QTest::newRow("NUL in a value") << QByteArray("HTTP/1.1") << host + QByteArray("X-Note: a") + '\0' + "b\r\n" << 400 << nul;
+        QTest::newRow("NUL in the Host value") << QByteArray("HTTP/1.1") << QByteArray("Host: 127.0.0.1") + '\0' + "x\r\n" << 400
+                                               << nul;
+        QTest::newRow("bare CR in a value") << QByteArray("HTTP/1.1") << host + "X-Note: a\rb\r\n" << 400 << bareCr;
+        QTest::newRow("bare CR ending a value") << QByteArray("HTTP/1.1") << host + "X-Note: a\r\r\n" << 400 << bareCr;
+        QTest::newRow("bare CR, HTTP/1.0") << QByteArray("HTTP/1.0") << QByteArray("X-Note: a\rb\r\n") << 400 << bareCr;
+    }
+
+    void fieldLineGrammar()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(QByteArray, headers);
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server().port());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("POST /automation/jobs " + version + "\r\n" + headers + "Content-Length: "
+                     + QByteArray::number(kJobA.size()) + "\r\n\r\n" + kJobA);
+        QByteArray received;
+        QDeadlineTimer deadline(10000);
+        while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired() && socket.waitForReadyRead(200))
+            received += socket.readAll();
+        received += socket.readAll();
+        QCOMPARE(received.count("\r\nConnection: close\r\n"), 1);
+        const QList<QByteArray> statusLine = received.left(received.indexOf("\r\n")).split(' ');
+        QCOMPARE(statusLine.value(1).toInt(), status);
+        const QJsonObject body = QJsonDocument::fromJson(received.mid(received.indexOf("\r\n\r\n") + 4)).object();
+        QTEST(body.value(QLatin1String("error")).toString(), "error");
+        const QStringList stored = status == 201 ? QStringList{QStringLiteral("A.json")} : QStringList();
+        QCOMPARE(namesIn(path("automation/incoming")), stored);
+        QCOMPARE(logEventTypes(m_ws).count(QStringLiteral("server.jobQueued")), int(stored.size()));
+        QCOMPARE(server().request(QStringLiteral("/health")).status, 200);
     }
 
     void startRefusals_data()

@@ -298,6 +298,92 @@ private slots:
         QVERIFY(!events.contains(QStringLiteral("server.workerError")));
     }
 #endif
+
+    // A failed render's error is the renderer's own text: what the toolkit
+    // writes about the session's runtime folder is left out, whatever the
+    // environment the server was started in; the renderer's lines stay, in
+    // their order.
+    void renderErrorIsTheRenderersOwn_data()
+    {
+        QTest::addColumn<QByteArray>("script"); // empty: the real renderer
+        QTest::addColumn<QString>("runtime");   // unset, open or private
+        QTest::addColumn<QString>("error");     // empty: the real renderer's
+        const QByteArray toolkit("echo \"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'\" >&2\n");
+        QTest::newRow("stand-in, toolkit lines among its own")
+            << QByteArray("#!/bin/sh\n" + toolkit + "echo 'Project file = t.qmlabel' >&2\n"
+                          "echo 'QStandardPaths: wrong permissions on runtime directory /r, 0755 instead of 0700' >&2\n"
+                          "echo '  QStandardPaths: an indented line is the renderer'\"'\"'s' >&2\n"
+                          "echo 'Error: template \"QStandardPaths: x\" is not readable.' >&2\nexit 3\n")
+            << "unset"
+            << "Project file = t.qmlabel\n  QStandardPaths: an indented line is the renderer's\n"
+               "Error: template \"QStandardPaths: x\" is not readable.";
+        QTest::newRow("stand-in, toolkit lines only") << QByteArray("#!/bin/sh\n" + toolkit + "exit 3\n") << "unset"
+                                                      << "batch renderer exited with code 3.";
+#ifdef ORVO_BATCH_PROGRAM
+        QTest::newRow("renderer, no runtime folder set") << QByteArray() << "unset" << QString();
+        QTest::newRow("renderer, runtime folder open to others") << QByteArray() << "open" << QString();
+        QTest::newRow("renderer, private runtime folder") << QByteArray() << "private" << QString();
+#endif
+    }
+
+    void renderErrorIsTheRenderersOwn()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, runtime);
+        QFETCH(QString, error);
+        // A workspace for each row.
+        m_ws = m_dir.filePath(QStringLiteral("render-error/%1/ws").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QString made;
+        QVERIFY(ensureWorkspace(m_ws, made));
+        QString renderer = QFileInfo(m_ws).path() + QStringLiteral("/failing-batch");
+        if (script.isEmpty()) {
+#ifdef ORVO_BATCH_PROGRAM
+            renderer = QStringLiteral(ORVO_BATCH_PROGRAM);
+#endif
+        } else {
+            QVERIFY(writeFile(renderer, script));
+            QVERIFY(QFile::setPermissions(renderer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const QString missing = m_dir.filePath(QStringLiteral("missing.qmlabel"));
+        QJsonObject job = object("{'format':'ORVO_AUTOMATION_JOB','jobId':'R1','printer':'P1','quantity':1,'data':[{}]}");
+        job.insert(QStringLiteral("template"), missing);
+        QVERIFY(writeFile(path(QStringLiteral("automation/processing/r1.json")), QJsonDocument(job).toJson()));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString runtimeFolder = QFileInfo(m_ws).path() + QStringLiteral("/runtime");
+        if (runtime == QLatin1String("unset")) {
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        } else {
+            QVERIFY(QDir().mkpath(runtimeFolder));
+            QFile::Permissions bits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+            if (runtime == QLatin1String("open"))
+                bits |= QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+            QVERIFY(QFile::setPermissions(runtimeFolder, bits));
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+        }
+        QProcess server;
+        server.setProcessEnvironment(environment);
+        server.start(QStringLiteral(ORVO_SERVER_PROGRAM),
+                     {QStringLiteral("-w"), m_ws, QStringLiteral("--render-processing"), QStringLiteral("--batch-executable"),
+                      renderer});
+        QVERIFY(server.waitForFinished(60000));
+        QCOMPARE(server.exitCode(), 0);
+        QCOMPARE(namesIn(path(QStringLiteral("automation/error"))), QStringList{QStringLiteral("r1.json")});
+
+        const QList<QJsonObject> lines = logLines(m_ws);
+        QCOMPARE(lines.size(), 1);
+        const QJsonArray failed = lines.first().value(QLatin1String("failedJobs")).toArray();
+        QCOMPARE(failed.size(), 1);
+        const QString logged = failed.first().toObject().value(QLatin1String("error")).toString();
+        if (!error.isEmpty()) {
+            QCOMPARE(logged, error);
+            return;
+        }
+        QVERIFY2(!logged.contains(QLatin1String("QStandardPaths")), qPrintable(logged));
+        QVERIFY2(logged.startsWith(QLatin1String("Automation job = ")), qPrintable(logged));
+        QVERIFY2(logged.contains(QStringLiteral("\"%1\" does not exist!").arg(missing)), qPrintable(logged));
+        QVERIFY2(logged.endsWith(QLatin1String("\nError: could not read automation job template.")), qPrintable(logged));
+    }
 };
 
 ORVO_TEST_MAIN(TestServerRoad)

@@ -1,9 +1,11 @@
 // Two long-running servers on one workspace: the second refuses to start,
 // one-shot runs keep working beside the first, and a first server killed
-// without clean-up does not block the next start. One-shot runs that change
-// the queues take their turn with the server's passes (and the server's
-// passes wait for them); read-only runs go on at once.
+// without clean-up does not block the next start. A lock file the server
+// cannot open is named with its owner. One-shot runs that change the queues
+// take their turn with the server's passes (and the server's passes wait for
+// them); read-only runs go on at once.
 
+#include "server/Workspace.h"
 #include "server/tests/OneShotRace.h"
 #include "server/tests/RestTestUtil.h"
 #include "tests/support/TestMain.h"
@@ -13,11 +15,14 @@
 #endif
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
+#include <pwd.h>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +82,37 @@ qsizetype lineNaming(const QList<QJsonObject> &lines, const QString &eventType, 
             return i;
     }
     return -1;
+}
+
+// Uids that no test user has; the server runs as the second, a file can
+// belong to the first.
+constexpr uid_t kOtherUid = 4242;
+constexpr uid_t kServerUid = 4243;
+
+QString ownerText(uid_t uid)
+{
+    const passwd *entry = ::getpwuid(uid);
+    return entry ? QStringLiteral("user '%1' (uid %2)").arg(QString::fromLocal8Bit(entry->pw_name)).arg(uid)
+                 : QStringLiteral("uid %1").arg(uid);
+}
+
+bool runQuietly(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// Whether every folder above `path` lets any user pass.
+bool passableByAll(const QString &path)
+{
+    for (QString folder = QFileInfo(path).absolutePath(); ; folder = QFileInfo(folder).path()) {
+        struct stat entry;
+        if (::stat(QFile::encodeName(folder).constData(), &entry) != 0 || !(entry.st_mode & S_IXOTH))
+            return false;
+        if (folder == QLatin1String("/"))
+            return true;
+    }
 }
 
 } // namespace
@@ -438,6 +474,107 @@ private slots:
         QCOMPARE(result.oneShotFailures, 0);
     }
 #endif
+
+    // A lock file that is there but cannot be opened is named with its owner;
+    // one that cannot be made reads so. The server touches nothing else.
+    void lockFileThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("expected");
+        const QString opened = QStringLiteral("'%1' cannot be opened (%2); it belongs to %3.");
+        QTest::newRow("immutable, closed even to root")
+            << "immutable" << opened.arg(QStringLiteral("%LOCK%"), QString::fromLocal8Bit(std::strerror(EPERM)), ownerText(::geteuid()));
+        QTest::newRow("another user's, the server a third user")
+            << "other-owner" << opened.arg(QStringLiteral("%LOCK%"), QString::fromLocal8Bit(std::strerror(EACCES)), ownerText(kOtherUid));
+        QTest::newRow("root's, the server another user")
+            << "root-owner" << opened.arg(QStringLiteral("%LOCK%"), QString::fromLocal8Bit(std::strerror(EACCES)), ownerText(0));
+        QTest::newRow("own, without read and write bits")
+            << "no-bits" << opened.arg(QStringLiteral("%LOCK%"), QString::fromLocal8Bit(std::strerror(EACCES)), ownerText(::geteuid()));
+        QTest::newRow("missing, in a folder closed to the server")
+            << "closed-folder" << QStringLiteral("no permission to create '%LOCK%'.");
+    }
+
+    void lockFileThatCannotBeOpened()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, expected);
+        const bool root = ::geteuid() == 0;
+        // Root opens any file its modes deny: those rows run the server as
+        // a uid of its own; without root, a file's modes are enough.
+        const bool asOtherUid = setup == QLatin1String("other-owner") || setup == QLatin1String("root-owner")
+            || (setup == QLatin1String("closed-folder") && root);
+        if (asOtherUid && !root)
+            QSKIP("needs root to run the server as another uid");
+        if (setup == QLatin1String("no-bits") && root)
+            QSKIP("root opens a file without permission bits");
+        if (setup == QLatin1String("closed-folder") && !root)
+            QSKIP("covered as root, where the folder's owner differs from the server's");
+
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                          | QFileDevice::ReadOther | QFileDevice::ExeOther
+                                                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+        if (asOtherUid && !passableByAll(dir.path()))
+            QSKIP("the temporary folder is closed to other users");
+        const QString ws = dir.filePath(QStringLiteral("ws"));
+        QString error;
+        QVERIFY(orvo::server::ensureWorkspace(ws, error));
+        const QString lock = QDir(ws).absoluteFilePath(QStringLiteral("logs/server.lock"));
+        const QByteArray holder("1234\norvo-label-server\nelsewhere\n");
+        if (setup != QLatin1String("closed-folder"))
+            QVERIFY(writeFile(lock, holder));
+
+        bool immutable = false;
+        const auto release = qScopeGuard([&] {
+            if (immutable)
+                runQuietly(QStringLiteral("chattr"), {QStringLiteral("-i"), lock});
+            QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        });
+        if (setup == QLatin1String("immutable")) {
+            if (!runQuietly(QStringLiteral("chattr"), {QStringLiteral("+i"), lock}))
+                QSKIP("the file system or the user cannot make a file immutable");
+            immutable = true;
+        } else if (setup == QLatin1String("other-owner")) {
+            QCOMPARE(::chown(QFile::encodeName(lock).constData(), kOtherUid, kOtherUid), 0);
+        } else if (setup == QLatin1String("no-bits")) {
+            QVERIFY(QFile::setPermissions(lock, QFileDevice::Permissions()));
+        }
+        struct stat before;
+        QCOMPARE(::lstat(QFile::encodeName(lock).constData(), &before) == 0, setup != QLatin1String("closed-folder"));
+
+        QStringList arguments{QStringLiteral("-w"), ws, QStringLiteral("--serve"), QStringLiteral("--port"), QStringLiteral("0")};
+        QString program = QStringLiteral(ORVO_SERVER_PROGRAM);
+        if (asOtherUid) {
+            arguments = QStringList{QStringLiteral("--reuid=%1").arg(kServerUid), QStringLiteral("--regid=%1").arg(kServerUid),
+                                    QStringLiteral("--clear-groups"), QStringLiteral("--"), program}
+                + arguments;
+            program = QStringLiteral("setpriv");
+        }
+        QProcess server;
+        server.start(program, arguments);
+        QVERIFY(server.waitForFinished(10000));
+        QCOMPARE(server.exitCode(), 255);
+        QCOMPARE(server.readAllStandardOutput(), QByteArray());
+        expected.replace(QStringLiteral("%LOCK%"), lock);
+        QCOMPARE(QString::fromUtf8(server.readAllStandardError()).trimmed(),
+                 QStringLiteral("Error: \"could not lock workspace '%1': %2\"").arg(QDir(ws).absolutePath(), expected));
+
+        // Nothing written: no state, no log entry, the lock file as it was.
+        QVERIFY(!QFileInfo::exists(ws + QStringLiteral("/server-state.json")));
+        QVERIFY(!QFileInfo::exists(ws + QStringLiteral("/logs/jobs.jsonl")));
+        struct stat after;
+        if (setup == QLatin1String("closed-folder")) {
+            QVERIFY(::lstat(QFile::encodeName(lock).constData(), &after) != 0);
+        } else {
+            QCOMPARE(::lstat(QFile::encodeName(lock).constData(), &after), 0);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_uid, before.st_uid);
+            QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+            QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+            QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QCOMPARE(readFile(lock), holder);
+        }
+    }
 };
 
 ORVO_TEST_MAIN(TestServerWorkspaceLock)
