@@ -30,16 +30,6 @@ QString dialogTitle()
     return FrontendText::tr("ICC Color Management");
 }
 
-QWidget *pathRow(QLineEdit *edit, QPushButton *button)
-{
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(edit);
-    layout->addWidget(button);
-    return row;
-}
-
 bool profileAccepted(QWidget *parent, const QString &path, const QString &label)
 {
     if (path.isEmpty())
@@ -78,24 +68,16 @@ ColorManagementDialog::ColorManagementDialog(QWidget *parent, const QMap<QString
     mManagement->setObjectName(QStringLiteral("managementCheck"));
     mSource->setObjectName(QStringLiteral("sourceIccEdit"));
     mDestination->setObjectName(QStringLiteral("destinationIccEdit"));
-    // The captions sit outside the path rows, so the fields carry their names.
-    mSource->setAccessibleName(FrontendText::tr("Source ICC"));
-    mDestination->setAccessibleName(FrontendText::tr("Destination ICC"));
     mSourceBrowse->setObjectName(QStringLiteral("sourceIccBrowseButton"));
     mDestinationBrowse->setObjectName(QStringLiteral("destinationIccBrowseButton"));
     mIntent->setObjectName(QStringLiteral("renderingIntentCombo"));
     mBlackPoint->setObjectName(QStringLiteral("blackPointCheck"));
 
-    const auto caption = [](const QString &text, QWidget *buddy) {
-        auto *label = new QLabel(text);
-        label->setBuddy(buddy);
-        return label;
-    };
     auto *form = new QFormLayout;
     form->addRow(mManagement);
-    form->addRow(caption(FrontendText::tr("Source ICC"), mSource), pathRow(mSource, mSourceBrowse));
-    form->addRow(caption(FrontendText::tr("Destination ICC"), mDestination), pathRow(mDestination, mDestinationBrowse));
-    form->addRow(caption(FrontendText::tr("Rendering intent"), mIntent), mIntent);
+    addProfileRow(form, FrontendText::tr("Source ICC"), mSource, mSourceBrowse);
+    addProfileRow(form, FrontendText::tr("Destination ICC"), mDestination, mDestinationBrowse);
+    form->addRow(FrontendText::tr("Rendering intent"), mIntent);
     form->addRow(mBlackPoint);
 
     auto *note = new QLabel(FrontendText::tr("These settings are reused by PDF OutputIntent, TIFF/PNG exports, canvas "
@@ -217,6 +199,18 @@ bool configureColorManagementOptions(QWidget *parent, QMap<QString, QVariant> &o
     if (prompter().exec(&dialog) != QDialog::Accepted)
         return false;
     return applyColorManagementAnswers(parent, dialog.answers(), options);
+}
+
+void addProfileRow(QFormLayout *form, const QString &caption, QLineEdit *edit, QPushButton *browse)
+{
+    // A layout, not a widget: the toolkit names a field by a caption beside
+    // it in the same widget only.
+    auto *row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    row->addWidget(browse);
+    auto *label = new QLabel(caption);
+    label->setBuddy(edit);
+    form->addRow(label, row);
 }
 
 QString selectIccProfile(QWidget *parent, const QString &caption)

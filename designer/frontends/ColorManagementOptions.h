@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -74,6 +75,11 @@ QString renderingIntentText(const QString &intent);
 // id as item data, and makes `current` (exact id) the current one, else the
 // first.
 void fillRenderingIntents(QComboBox *box, const QString &current);
+
+// A form row for an ICC profile: the caption, which names the path field for
+// screen readers, and the field beside its browse button (laid out in the
+// form's widget).
+void addProfileRow(QFormLayout *form, const QString &caption, QLineEdit *edit, QPushButton *browse);
 
 // An ICC profile chooser starting in the home folder; empty when cancelled.
 QString selectIccProfile(QWidget *parent, const QString &caption);

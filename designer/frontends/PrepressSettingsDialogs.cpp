@@ -14,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,16 +21,6 @@
 namespace vestra {
 
 namespace {
-
-QWidget *pathRow(QWidget *parent, QLineEdit *edit, QPushButton *button)
-{
-    auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(edit, 1);
-    layout->addWidget(button);
-    return row;
-}
 
 bool checkProfile(QWidget *parent, const QString &label, const QString &path)
 {
@@ -61,10 +50,10 @@ SoftProofDialog::SoftProofDialog(QWidget *parent) : QDialog(parent)
 
     mSource = new QLineEdit(model::Settings::softProofSourceIccPath(), this);
     mSourceBrowse = new QPushButton(FrontendText::tr("Browse..."), this);
-    form->addRow(FrontendText::tr("Source ICC"), pathRow(this, mSource, mSourceBrowse));
+    addProfileRow(form, FrontendText::tr("Source ICC"), mSource, mSourceBrowse);
     mDestination = new QLineEdit(model::Settings::softProofDestinationIccPath(), this);
     mDestinationBrowse = new QPushButton(FrontendText::tr("Browse..."), this);
-    form->addRow(FrontendText::tr("Destination ICC"), pathRow(this, mDestination, mDestinationBrowse));
+    addProfileRow(form, FrontendText::tr("Destination ICC"), mDestination, mDestinationBrowse);
 
     mIntent = new QComboBox(this);
     fillRenderingIntents(mIntent, model::Settings::softProofRenderingIntent());

@@ -1,8 +1,16 @@
 #include "services/AccessKey.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace vestra {
 
@@ -29,7 +37,99 @@ QAccessibleInterface *toolBarAccessible(const QString &className, QObject *objec
     return nullptr;
 }
 
+// The form CJK captions take: the letter in brackets after the word.
+const QRegularExpression &bracketedAccessKey()
+{
+    static const QRegularExpression bracketed(QStringLiteral("[(（]&([^&\\s])[)）]"));
+    return bracketed;
+}
+
+// The name this filter gave a control, so that it can follow the caption
+// while a name of the control's own stays untouched.
+const char *const kGivenName = "orvoScreenReaderName";
+
+void giveName(QWidget *widget, const QString &name)
+{
+    const QString own = widget->accessibleName();
+    if (!own.isEmpty() && own != widget->property(kGivenName).toString())
+        return;
+    if (own != name)
+        widget->setAccessibleName(name);
+    widget->setProperty(kGivenName, name);
+}
+
+void nameButton(QAbstractButton *button)
+{
+    const auto *tool = qobject_cast<QToolButton *>(button);
+    const QAction *action = tool ? tool->defaultAction() : nullptr;
+    const QString caption = action ? action->text() : button->text();
+    if (!caption.contains(bracketedAccessKey())) {
+        if (!button->property(kGivenName).toString().isEmpty())
+            giveName(button, QString()); // the toolkit's own reading is right again
+        return;
+    }
+    giveName(button, action ? toolButtonName(caption) : withoutAccessKey(caption));
+}
+
+// The text field of an editable combo box is what a screen reader lands on:
+// it carries the box's name, else the caption whose buddy the box is.
+void nameComboField(QObject *watched)
+{
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    const auto *combo = edit ? qobject_cast<QComboBox *>(edit->parentWidget()) : nullptr;
+    if (!combo || combo->lineEdit() != edit)
+        return;
+    QString name = combo->accessibleName();
+    if (name.isEmpty())
+        for (const QLabel *label : combo->window()->findChildren<QLabel *>())
+            if (label->buddy() == combo) {
+                name = withoutAccessKey(label->text());
+                break;
+            }
+    if (!name.isEmpty())
+        giveName(edit, name);
+}
+
+class ScreenReaderNames : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Polish || type == QEvent::ActionAdded || type == QEvent::ActionChanged)
+            if (auto *button = qobject_cast<QAbstractButton *>(watched))
+                nameButton(button);
+        // A combo box's field is polished as the box is made, before the box
+        // has its name: named again whenever it is shown.
+        if (type == QEvent::Polish || type == QEvent::Show)
+            nameComboField(watched);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void installScreenReaderNames()
+{
+    installToolBarAccessibleNames();
+    static bool installed = false;
+    if (!installed && qApp) {
+        qApp->installEventFilter(new ScreenReaderNames(qApp));
+        installed = true;
+    }
+}
+
+QString toolButtonName(const QString &actionText)
+{
+    // As the toolkit makes a tool button's text: without the closing dots.
+    QString name = withoutAccessKey(actionText);
+    name.remove(QStringLiteral("..."));
+    name.remove(QChar(0x2026));
+    return name.trimmed();
+}
 
 void installToolBarAccessibleNames()
 {
@@ -42,10 +142,8 @@ void installToolBarAccessibleNames()
 
 QString withoutAccessKey(const QString &caption)
 {
-    // The form CJK captions take: the letter in brackets after the word.
-    static const QRegularExpression bracketed(QStringLiteral("[(（]&([^&\\s])[)）]"));
     QString text = caption;
-    text.remove(bracketed);
+    text.remove(bracketedAccessKey());
     QString out;
     out.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {

@@ -23,4 +23,18 @@ bool hasAccessKeyMark(const QString &text);
 // (the toolkit reads a toolbar's title as it is). Once per process.
 void installToolBarAccessibleNames();
 
+// What a screen reader should call a tool button that shows an action of
+// this text: "新規(&N)..." gives "新規", "&Open..." "Open".
+QString toolButtonName(const QString &actionText);
+
+// From here on, in every window of the application, has screen readers name
+// controls as the user sees them: a button or a tool button's action whose
+// caption carries its access letter in brackets ("閉じる(&C)", which the
+// toolkit reads "閉じる(C)") by its caption without it, following the
+// action's changes; the text field of an editable combo box (which takes the
+// focus inside it) by the box's name or caption. Names of a control's own
+// are kept. Toolbars too, as installToolBarAccessibleNames(). Once per
+// process, once the application exists.
+void installScreenReaderNames();
+
 } // namespace vestra

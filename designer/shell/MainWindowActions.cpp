@@ -586,8 +586,8 @@ void MainWindow::createToolBars()
 
     mEditorToolBar = new QToolBar(tr("&Editor"));
     mEditorToolBar->setObjectName(QStringLiteral("editorToolBar"));
-    // Screen readers read the title without its access letter.
-    installToolBarAccessibleNames();
+    // Screen readers read the titles and buttons without their access letters.
+    installScreenReaderNames();
     for (const char *id : {"objectsArrowMode", "-", "objectsCreateText", "objectsCreateBox",
                            "objectsCreateLine", "objectsCreateEllipse", "objectsCreateImage",
                            "objectsCreateBarcode", "-", "editCut", "editCopy", "editPaste", "-",

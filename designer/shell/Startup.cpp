@@ -12,6 +12,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ModernStyle.h"
 #include "plugins-api/AtomicFiles.h"
+#include "services/AccessKey.h"
 #include "services/ToolkitDialogs.h"
 
 #include <QApplication>
@@ -238,6 +239,7 @@ int qMain(int argc, char **argv)
     const QLocale locale = localeForLanguageCode(code);
     QLocale::setDefault(locale);
     fitToolkitDialogHeaders(app);
+    installScreenReaderNames();
 
     // Alive until the event loop has returned.
     QTranslator qtTranslator;

@@ -84,15 +84,14 @@ model::Template SelectProductDialog::tmplate() const
     return templatePicker->selectedTemplate();
 }
 
-void SelectProductDialog::setViewModeButton(bool offerList)
+void SelectProductDialog::setViewModeButton(bool list)
 {
-    if (offerList) {
-        viewModeButton->setIcon(QIcon::fromTheme(QStringLiteral("vestra-view-list")));
-        viewModeButton->setToolTip(tr("List View"));
-    } else {
-        viewModeButton->setIcon(QIcon::fromTheme(QStringLiteral("vestra-view-grid")));
-        viewModeButton->setToolTip(tr("Grid View"));
-    }
+    viewModeButton->setIcon(QIcon::fromTheme(list ? QStringLiteral("vestra-view-list")
+                                                  : QStringLiteral("vestra-view-grid")));
+    // An icon only: screen readers read the name, the pointer shows the tip.
+    const QString name = list ? tr("List View") : tr("Grid View");
+    viewModeButton->setToolTip(name);
+    viewModeButton->setAccessibleName(name);
 }
 
 void SelectProductDialog::applySearchFilter()
@@ -179,15 +178,10 @@ void SelectProductDialog::onCategoryCheckClicked()
 
 void SelectProductDialog::onViewModeButtonClicked()
 {
-    if (templatePicker->mode() == QListView::IconMode) {
-        templatePicker->setMode(QListView::ListMode);
-        viewModeButton->setIcon(QIcon::fromTheme(QStringLiteral("vestra-view-list")));
-        viewModeButton->setToolTip(tr("List View"));
-    } else {
-        templatePicker->setMode(QListView::IconMode);
-        viewModeButton->setIcon(QIcon::fromTheme(QStringLiteral("vestra-view-grid")));
-        viewModeButton->setToolTip(tr("Grid View"));
-    }
+    // Shows the mode now in force.
+    const bool list = templatePicker->mode() == QListView::IconMode;
+    templatePicker->setMode(list ? QListView::ListMode : QListView::IconMode);
+    setViewModeButton(list);
 }
 
 void SelectProductDialog::onTemplatePickerSelectionChanged()

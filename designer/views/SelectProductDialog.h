@@ -41,7 +41,8 @@ private slots:
 private:
     void applySearchFilter();
     void loadCategoryList();
-    void setViewModeButton(bool offerList);
+    // The list icon and "List View", or the grid icon and "Grid View".
+    void setViewModeButton(bool list);
     void showFilterNote(const QString &note);
 
     QList<QCheckBox *> mCheckList;

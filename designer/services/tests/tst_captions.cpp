@@ -4,6 +4,15 @@
 #include "services/AccessKey.h"
 #include "services/ElidingCheckBox.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest>
@@ -42,6 +51,79 @@ private slots:
         QCOMPARE(withoutAccessKey(caption), spoken);
         QCOMPARE(hasAccessKeyMark(caption), marked);
         QVERIFY(!hasAccessKeyMark(withoutAccessKey(caption)));
+    }
+
+    void toolButtonNames_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("bracketed") << QString::fromUtf8("新規(&N)...") << QString::fromUtf8("新規");
+        QTest::newRow("wide brackets") << QString::fromUtf8("保存（&S）") << QString::fromUtf8("保存");
+        QTest::newRow("inside") << "&Open..." << "Open";
+        QTest::newRow("doubled") << "Users && &Roles..." << "Users & Roles";
+        QTest::newRow("ellipsis") << QString::fromUtf8("Zoom to &Fit…") << "Zoom to Fit";
+    }
+
+    // A tool button is named by its action's text without the access letter
+    // and the closing dots, as its caption shows.
+    void toolButtonNames()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, spoken);
+        QCOMPARE(toolButtonName(action), spoken);
+    }
+
+    // Read through the accessibility interface as a screen reader reads it:
+    // buttons and toolbar buttons whose caption puts the access letter in
+    // brackets are named without it, following their action; a name of the
+    // control's own stays; the text field of an editable combo box carries
+    // the box's name or caption.
+    void controlsAreNamedAsTheyShow()
+    {
+        installScreenReaderNames();
+        const auto nameOf = [](QObject *object) {
+            return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+        };
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *bar = new QToolBar(&window);
+        layout->addWidget(bar);
+        auto *open = new QAction(QString::fromUtf8("開く(&O)..."), &window);
+        bar->addAction(open);
+        auto *close = new QPushButton(QString::fromUtf8("閉じる(&C)"), &window);
+        layout->addWidget(close);
+        auto *own = new QPushButton(QString::fromUtf8("ライセンス(&L)"), &window);
+        own->setAccessibleName(QStringLiteral("License text"));
+        layout->addWidget(own);
+        auto *plain = new QPushButton(QStringLiteral("&Browse..."), &window);
+        layout->addWidget(plain);
+        auto *font = new QFontComboBox(&window);
+        font->setAccessibleName(QStringLiteral("Font family")); // after the box made its field
+        layout->addWidget(font);
+        auto *form = new QFormLayout;
+        auto *size = new QComboBox(&window);
+        size->setEditable(true);
+        form->addRow(QStringLiteral("&Size:"), size);
+        layout->addLayout(form);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QToolButton *button = qobject_cast<QToolButton *>(bar->widgetForAction(open));
+        QVERIFY(button);
+        QCOMPARE(nameOf(button), QString::fromUtf8("開く"));
+        QCOMPARE(nameOf(close), QString::fromUtf8("閉じる"));
+        QCOMPARE(nameOf(own), QStringLiteral("License text"));
+        QCOMPARE(nameOf(plain), QStringLiteral("Browse..."));
+        QCOMPARE(nameOf(font->lineEdit()), QStringLiteral("Font family"));
+        QCOMPARE(nameOf(size->lineEdit()), QStringLiteral("Size:"));
+
+        // The name follows the action; a caption the toolkit reads right
+        // takes the toolkit's reading again.
+        open->setText(QString::fromUtf8("保存(&S)"));
+        QCOMPARE(nameOf(button), QString::fromUtf8("保存"));
+        open->setText(QStringLiteral("&Save"));
+        QCOMPARE(nameOf(button), QStringLiteral("Save"));
+        QVERIFY(button->accessibleName().isEmpty());
     }
 
     // In a narrow column the caption is shortened with "…" and whole in the

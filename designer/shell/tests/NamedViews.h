@@ -3,17 +3,27 @@
 // What a screen reader says of a window's lists, tables, trees and toolbars,
 // and of its colour buttons, as lists of problems (empty when fine).
 
+#include "ScreenChecks.h"
 #include "canvas/ColorButton.h"
 #include "services/AccessKey.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QWidget>
+#include <QXmlStreamReader>
 
 namespace orvo::test {
 
@@ -94,6 +104,98 @@ inline QStringList colorButtonProblems(QWidget *window)
             && (face->actionInterface() == nullptr
                 || !face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())))
             problems << where + QStringLiteral(" cannot be pressed");
+    }
+    return problems;
+}
+
+// True when a name ends in an access letter in brackets, as a CJK caption
+// marks it ("新規(N)", "参照(B)..."), with or without its "&".
+inline bool hasBracketedAccessKey(const QString &name)
+{
+    static const QRegularExpression suffix(
+        QStringLiteral("[(\\x{FF08}]&?[A-Z0-9][)\\x{FF09}]\\s*(\\.\\.\\.|\\x{2026}|:|\\x{FF1A})?\\s*$"));
+    return suffix.match(name).hasMatch();
+}
+
+// The English captions of a catalogue (translations/vestra_<code>.ts) whose
+// translation differs, without their access letters: a control named by one
+// of them in that language is named in English.
+inline QSet<QString> translatedSources(const QString &catalogue)
+{
+    QSet<QString> out;
+    QFile file(catalogue);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = vestra::withoutAccessKey(xml.readElementText());
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString translation =
+                vestra::withoutAccessKey(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            if (!translation.isEmpty() && translation != source && source.size() > 2)
+                out.insert(source);
+        }
+    }
+    return out;
+}
+
+// What a screen reader reads of a control, through the accessibility
+// interface: its name, or for a shown editable combo box the name of the text
+// field that takes the focus inside it (named as it shows).
+inline QString spokenName(QWidget *w, QString *part = nullptr)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+    if (!face)
+        return {};
+    auto *combo = qobject_cast<QComboBox *>(w);
+    if (combo && combo->isEditable() && combo->lineEdit() && combo->isVisible()) {
+        const QString own = face->text(QAccessible::Name).trimmed();
+        if (own.isEmpty())
+            return own;
+        if (QAccessibleInterface *field = QAccessible::queryAccessibleInterface(combo->lineEdit())) {
+            if (part)
+                *part = QStringLiteral("its text field");
+            return field->text(QAccessible::Name).trimmed();
+        }
+    }
+    return face->text(QAccessible::Name).trimmed();
+}
+
+// Every input field, button, list, table and tree of the window (on every
+// page, shown or not) that a screen reader cannot name, names with an access
+// letter ("&", "(&X)", "(X)"), or, when `english` is given, names in English
+// (one of its captions) while the window is in another language.
+inline QStringList unnamedFields(QWidget *window, const QSet<QString> *english = nullptr)
+{
+    QStringList problems;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !isShownOrOnAPage(w, window) || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QWidget *parent = w->parentWidget();
+        // Parts of another control, which names them: the text field of a
+        // spin box, the corner button of a table.
+        const bool inner = qobject_cast<const QAbstractSpinBox *>(parent) || qobject_cast<const QComboBox *>(parent)
+                           || qobject_cast<const QAbstractItemView *>(parent);
+        const bool field = (qobject_cast<QLineEdit *>(w) && !inner) || qobject_cast<QAbstractSpinBox *>(w)
+                           || qobject_cast<QComboBox *>(w) || qobject_cast<QTextEdit *>(w)
+                           || qobject_cast<QPlainTextEdit *>(w);
+        const bool button = qobject_cast<QAbstractButton *>(w) && !inner;
+        const bool view = qobject_cast<QAbstractItemView *>(w) && !isInnerView(w) && !field;
+        if (!field && !button && !view)
+            continue;
+        QString part;
+        const QString name = spokenName(w, &part);
+        const QString what = part.isEmpty() ? widgetPath(w) : widgetPath(w) + QStringLiteral(", ") + part;
+        if (name.isEmpty())
+            problems << QStringLiteral("%1 has no name").arg(what);
+        else if (vestra::hasAccessKeyMark(name) || hasBracketedAccessKey(name))
+            problems << QStringLiteral("%1 is named \"%2\"").arg(what, name);
+        else if (english && english->contains(name))
+            problems << QStringLiteral("%1 is named in English: \"%2\"").arg(what, name);
     }
     return problems;
 }

@@ -28,6 +28,7 @@
 #include "model/Settings.h"
 #include "model/FileUtil.h"
 #include "model/XmlLabelParser.h"
+#include "services/AccessKey.h"
 #include "services/ObjectListEntries.h"
 #include "services/Prompter.h"
 #include "services/ToolkitDialogs.h"
@@ -172,6 +173,14 @@ QString joined(const QStringList &problems)
     return problems.join(QLatin1Char('\n'));
 }
 
+// Long lists are cut in a failure message: each problem on a line of its own.
+QString reported(const QStringList &problems)
+{
+    for (const QString &problem : problems)
+        qWarning("%s", qPrintable(problem));
+    return joined(problems);
+}
+
 // Runs xdotool on this X server: true when it succeeded in time; its
 // standard output, trimmed, goes to out.
 bool xdotool(const QStringList &arguments, QString *out = nullptr, int timeoutMs = 20000)
@@ -288,10 +297,14 @@ class RealDisplay : public QObject
 
     std::unique_ptr<MainWindow> mWindow;
     QSize mShownSize;
+    // In a translated run: the English captions that have a translation.
+    QSet<QString> mEnglish;
     double mLabelX0 = -1;
     double mLabelY0 = -1;
 
     MainWindow *window() { return mWindow.get(); }
+
+    const QSet<QString> *englishCaptions() const { return mEnglish.isEmpty() ? nullptr : &mEnglish; }
 
     void showPage(const QString &page)
     {
@@ -398,11 +411,14 @@ class RealDisplay : public QObject
     // Triggers the menu action `actionId`, the prompter answering its chooser
     // (`asks`: "file", "folder" or none) and showing each of its dialogs in
     // turn without a modal loop; `check` looks at each shown dialog (and its
-    // index). Every dialog but the last is accepted to reach the next one.
+    // index). Every dialog but the last is accepted to reach the next one;
+    // with `presses`, the buttons of the first dialog (by object name) that
+    // each open the next dialog over it, the first is left open instead.
     // What went otherwise than `dialogs` (their class names) says is added to
     // `problems`.
     void walkMenuDialogs(const QString &actionId, const QStringList &dialogs, const QString &asks,
-                         const std::function<void(QDialog *, int)> &check, QStringList &problems)
+                         const QStringList &presses, const std::function<void(QDialog *, int)> &check,
+                         QStringList &problems)
     {
         showPage("edit");
         window()->model()->unselectAll();
@@ -425,8 +441,16 @@ class RealDisplay : public QObject
                 } else {
                     problems << shown.last() + QStringLiteral(" was never shown");
                 }
+                if (i == 0)
+                    for (const QString &name : presses) {
+                        auto *button = dialog->findChild<QAbstractButton *>(name);
+                        if (button && button->isEnabled())
+                            button->click(); // the next dialog opens and closes
+                        else
+                            problems << name + QStringLiteral(" is missing or disabled");
+                    }
                 dialog->hide();
-                return int(last ? QDialog::Rejected : QDialog::Accepted);
+                return int(last || !presses.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
             });
         }
         QAction *action = window()->action(actionId);
@@ -456,6 +480,11 @@ private slots:
         barcode::Backends::init();
         model::Model *doc = sampleWithEveryKind();
         QVERIFY(doc);
+        const QString language = qEnvironmentVariable(kLanguageVariable);
+        if (!language.isEmpty()) {
+            mEnglish = translatedSources(QStringLiteral(ORVO_SOURCE_DIR "/translations/vestra_%1.ts").arg(language));
+            QVERIFY(mEnglish.size() > 500);
+        }
         mWindow = std::make_unique<MainWindow>();
         window()->setModel(doc);
         window()->show();
@@ -1187,18 +1216,22 @@ private slots:
         QTest::addColumn<QString>("actionId");
         QTest::addColumn<QStringList>("dialogs");
         QTest::addColumn<QString>("asks");
+        QTest::addColumn<QStringList>("presses");
         // Every dialog but the last is accepted with what it shows, to reach
-        // the next one.
+        // the next one; or the buttons pressed in the first open the others.
         const struct
         {
             const char *actionId;
             std::initializer_list<const char *> dialogs;
             const char *asks; // the chooser asked first: "file", "folder" or none
+            std::initializer_list<const char *> presses = {};
         } rows[] = {
             {"fileNew", {"vestra::SelectProductDialog"}, nullptr},
             {"fileRecoveryCopies", {"vestra::RecoveryCopiesDialog"}, nullptr},
             {"fileTemplateDesigner", {"vestra::TemplateDesigner"}, nullptr},
             {"fileExportCutContour", {"vestra::CutContourOptionsDialog"}, "file"},
+            {"viewConfigurePrepressZones", {"vestra::PrepressZonesDialog"}, nullptr},
+            {"viewConfigureSoftProof", {"vestra::SoftProofDialog"}, nullptr},
             {"editPreferences", {"vestra::PreferencesDialog"}, nullptr},
             {"toolsPrinterCalibration", {"vestra::PrinterCalibrationDialog"}, nullptr},
             {"toolsSeparationPreview", {"vestra::SeparationPreviewDialog"}, nullptr},
@@ -1209,13 +1242,23 @@ private slots:
             {"toolsBarcodeValidation", {"QDialog"}, nullptr},
             {"toolsAutomation", {"vestra::AutomationDialog"}, nullptr},
             {"toolsProductionQueueAudit", {"vestra::ProductionQueueAuditDialog"}, "folder"},
-            {"toolsMediaInventory", {"vestra::MediaInventoryDialog"}, nullptr},
-            {"toolsEcommerceConnectors", {"vestra::EcommerceConnectorsDialog"}, nullptr},
-            {"toolsProofApproval", {"vestra::ProofApprovalDialog"}, nullptr},
-            {"toolsUsersRoles", {"vestra::UsersRolesDialog"}, nullptr},
+            {"toolsMediaInventory",
+             {"vestra::MediaInventoryDialog", "vestra::MediaFormDialog", "vestra::RollFormDialog",
+              "vestra::MovementFormDialog"},
+             nullptr,
+             {"addMediaButton", "addRollButton", "createMovementButton"}},
+            {"toolsEcommerceConnectors",
+             {"vestra::EcommerceConnectorsDialog", "vestra::ManualOrderForm", "vestra::SkuMappingForm"},
+             nullptr,
+             {"createButton", "addMappingButton"}},
+            {"toolsProofApproval", {"vestra::ProofApprovalDialog", "vestra::CreateProofForm"}, nullptr, {"createButton"}},
+            {"toolsUsersRoles", {"vestra::UsersRolesDialog", "vestra::UserProfileDialog"}, nullptr, {"addButton"}},
             {"toolsHotfolderManager", {"vestra::HotfolderManagerDialog"}, nullptr},
             {"toolsProductionJobTicket", {"vestra::ProductionTicketDialog"}, nullptr},
-            {"toolsProjectVersionSnapshot", {"vestra::library::ProjectSnapshotDialog"}, nullptr},
+            {"toolsProjectVersionSnapshot",
+             {"vestra::library::ProjectSnapshotDialog", "vestra::library::SnapshotHistoryDialog"},
+             nullptr,
+             {"History Browser..."}},
             {"toolsTemplateAssetLibrary", {"vestra::LibraryDialog"}, nullptr},
             {"toolsShortRunAssistant", {"vestra::ShortRunAssistantDialog"}, nullptr},
             {"toolsPluginManager", {"vestra::PluginManagerDialog"}, nullptr},
@@ -1227,7 +1270,11 @@ private slots:
             QStringList dialogs;
             for (const char *d : row.dialogs)
                 dialogs << QString::fromLatin1(d);
-            QTest::newRow(row.actionId) << QString::fromLatin1(row.actionId) << dialogs << QString::fromLatin1(row.asks);
+            QStringList presses;
+            for (const char *p : row.presses)
+                presses << QString::fromLatin1(p);
+            QTest::newRow(row.actionId) << QString::fromLatin1(row.actionId) << dialogs << QString::fromLatin1(row.asks)
+                                        << presses;
         }
     }
 
@@ -1238,8 +1285,9 @@ private slots:
         QFETCH(QString, actionId);
         QFETCH(QStringList, dialogs);
         QFETCH(QString, asks);
+        QFETCH(QStringList, presses);
         QStringList problems;
-        walkMenuDialogs(actionId, dialogs, asks, [&](QDialog *dialog, int i) {
+        walkMenuDialogs(actionId, dialogs, asks, presses, [&](QDialog *dialog, int i) {
             const QString name = QString::fromLatin1(dialog->metaObject()->className());
             for (const QString &p : screenProblems(dialog) + unnamedInputs(dialog))
                 problems << name + QStringLiteral(": ") + p;
@@ -1324,8 +1372,9 @@ private slots:
         QFETCH(QString, actionId);
         QFETCH(QStringList, dialogs);
         QFETCH(QString, asks);
+        QFETCH(QStringList, presses);
         QStringList problems;
-        walkMenuDialogs(actionId, dialogs, asks, [&](QDialog *dialog, int i) {
+        walkMenuDialogs(actionId, dialogs, asks, presses, [&](QDialog *dialog, int i) {
             const QString name = QString::fromLatin1(dialog->metaObject()->className());
             for (const QString &p : layoutProblems(dialog) + wizardPageProblems(dialog))
                 problems << name + QStringLiteral(": ") + p;
@@ -1338,51 +1387,58 @@ private slots:
 
     // ---- What a screen reader reads, and texts in the interface language ----
 
-    // Every list, table, tree and toolbar of the window's pages is named; the
-    // colour buttons of the object editor are buttons named by their caption
-    // whose value is the colour, whatever object is selected.
+    // Every input, button, list, table, tree and toolbar of the window's
+    // pages, toolbars and panels is named in the interface language without
+    // an access letter; the colour buttons of the object editor are buttons
+    // named by their caption whose value is the colour, whatever object is
+    // selected.
     void mainWindowViewsAndColorButtonsAreNamed()
     {
         showPage("edit");
         QStringList problems = unnamedViews(window());
         model::Model *doc = window()->model();
-        for (const char *kind : {"text", "box", "line", "ellipse", "barcode"}) {
+        for (const char *kind : {"none", "text", "box", "line", "ellipse", "image", "barcode"}) {
             doc->unselectAll();
-            doc->selectObject(firstObjectOfKind(doc, QLatin1String(kind)));
+            if (qstrcmp(kind, "none") != 0)
+                doc->selectObject(firstObjectOfKind(doc, QLatin1String(kind)));
             settle();
             for (const QString &p : colorButtonProblems(window()))
                 problems << QLatin1String(kind) + QStringLiteral(": ") + p;
+            problems << unnamedFields(window(), englishCaptions());
         }
         doc->unselectAll();
         QVERIFY(!window()->findChildren<ColorButton *>().isEmpty());
         problems.removeDuplicates();
-        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+        QVERIFY2(problems.isEmpty(), qPrintable(reported(problems)));
     }
 
     void dialogViewsAreNamed_data() { menuDialogs_data(); }
 
-    // The lists, tables, trees and toolbars of every dialog of the menus are
-    // named, and so are their colour buttons; the variable dialog's colour
-    // button too.
+    // The inputs, buttons, lists, tables, trees and toolbars of every dialog
+    // of the menus are named in the interface language without an access
+    // letter, and so are their colour buttons; the variable dialog's too.
     void dialogViewsAreNamed()
     {
         QFETCH(QString, actionId);
         QFETCH(QStringList, dialogs);
         QFETCH(QString, asks);
+        QFETCH(QStringList, presses);
         QStringList problems;
-        walkMenuDialogs(actionId, dialogs, asks, [&](QDialog *dialog, int) {
+        walkMenuDialogs(actionId, dialogs, asks, presses, [&](QDialog *dialog, int) {
             const QString name = QString::fromLatin1(dialog->metaObject()->className());
-            for (const QString &p : unnamedViews(dialog) + colorButtonProblems(dialog))
+            for (const QString &p : unnamedViews(dialog) + colorButtonProblems(dialog)
+                                        + unnamedFields(dialog, englishCaptions()))
                 problems << name + QStringLiteral(": ") + p;
         }, problems);
-        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+        QVERIFY2(problems.isEmpty(), qPrintable(reported(problems)));
 
         if (actionId == QLatin1String("helpAbout")) {
             EditVariableDialog variable(window());
             variable.setVariable(model::Variable(model::Variable::Color, QStringLiteral("ink"),
                                                  QStringLiteral("#336699"), model::Variable::Never,
                                                  QString()));
-            const QStringList colour = colorButtonProblems(&variable) + unnamedViews(&variable);
+            const QStringList colour = colorButtonProblems(&variable) + unnamedViews(&variable)
+                                       + unnamedFields(&variable, englishCaptions());
             QVERIFY2(colour.isEmpty(), qPrintable(joined(colour)));
             auto *button = variable.findChild<ColorButton *>();
             QVERIFY(button);
@@ -1857,23 +1913,30 @@ int main(int argc, char *argv[])
                 std::fflush(stdout);
                 status |= runUnderXvfb(keyRows, desktop);
             }
-            // Japanese: the longest captions, and access letters in brackets.
-            std::printf("In Japanese:\n");
-            std::fflush(stdout);
-            status |= runUnderXvfb({QStringLiteral("productCategoriesFit"), QStringLiteral("mainWindowPages"),
-                                    QStringLiteral("objectEditorShowsTheMainValue")},
-                                   QByteArray(), QStringLiteral("ja"));
             // The toolkit's file chooser in three languages; French, the
-            // longest texts, for the product dialog and the library too.
-            for (const char *code : {"fr", "ja", "zh_CN"}) {
-                std::printf("Texts in %s:\n", code);
+            // longest texts, for the product dialog and the library too;
+            // Japanese, the longest captions, for the window's pages. What a
+            // screen reader reads of the window and every dialog in French
+            // (access letters inside the word) and Japanese (in brackets
+            // after it).
+            const struct
+            {
+                const char *code;
+                QStringList rows;
+            } languages[] = {
+                {"fr", {QStringLiteral("productDialogShowsWholeTexts"), QStringLiteral("libraryShowsKindsByName"),
+                        QStringLiteral("mainWindowViewsAndColorButtonsAreNamed"), QStringLiteral("dialogViewsAreNamed"),
+                        QStringLiteral("printPageSaysWhyItWillNotPrint")}},
+                {"ja", {QStringLiteral("productCategoriesFit"), QStringLiteral("mainWindowPages"),
+                        QStringLiteral("objectEditorShowsTheMainValue"),
+                        QStringLiteral("mainWindowViewsAndColorButtonsAreNamed"), QStringLiteral("dialogViewsAreNamed")}},
+                {"zh_CN", {}},
+            };
+            for (const auto &language : languages) {
+                std::printf("Texts in %s:\n", language.code);
                 std::fflush(stdout);
-                QStringList rows{QStringLiteral("fileDialogSpeaksTheLanguage")};
-                if (qstrcmp(code, "fr") == 0)
-                    rows << QStringLiteral("productDialogShowsWholeTexts") << QStringLiteral("libraryShowsKindsByName")
-                         << QStringLiteral("mainWindowViewsAndColorButtonsAreNamed")
-                         << QStringLiteral("printPageSaysWhyItWillNotPrint");
-                status |= runUnderXvfb(rows, QByteArray(), QLatin1String(code));
+                const QStringList rows = QStringList{QStringLiteral("fileDialogSpeaksTheLanguage")} + language.rows;
+                status |= runUnderXvfb(rows, QByteArray(), QLatin1String(language.code));
             }
             status |= runLayoutRows();
         }
@@ -1906,6 +1969,7 @@ int main(int argc, char *argv[])
     QIcon::setThemeName("vestra-flat");
     ModernStyle::apply(app);
     fitToolkitDialogHeaders(app);
+    installScreenReaderNames();
     model::Settings::init();
     RealDisplay test;
     return QTest::qExec(&test, argc, argv);

@@ -8,6 +8,7 @@
 #include "views/SimplePreview.h"
 #include "views/TemplatePicker.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGraphicsScene>
 #include <QGroupBox>
@@ -339,6 +340,9 @@ private slots:
         QCOMPARE(d.templatePicker->mode(), QListView::IconMode);
         QCOMPARE(d.viewModeButton->toolTip(), QStringLiteral("Grid View"));
         QVERIFY(d.viewModeButton->text().isEmpty());
+        // An icon-only button: screen readers read its name.
+        QCOMPARE(QAccessible::queryAccessibleInterface(d.viewModeButton)->text(QAccessible::Name),
+                 QStringLiteral("Grid View"));
 
         d.viewModeButton->click();
         SelectProductDialog listed; // starts in list mode: offers the grid
