@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -94,9 +95,12 @@ bool readInventoryRecord(const QString &path, QJsonObject *record)
 QStringList InventoryMovementFile::unreadableKeys() const
 {
     QStringList keys;
+    QSet<QString> seen;
     for (const orvo::inventory::UnreadableNumber &number : unreadable) {
-        if (!keys.contains(number.key))
+        if (!seen.contains(number.key)) {
+            seen.insert(number.key);
             keys << number.key;
+        }
     }
     return keys;
 }
