@@ -4,6 +4,7 @@
 // roll-inventory automation plugin: how a movement's values are read, the
 // range each value is entered in, and the roll length a movement consumes.
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -57,5 +58,24 @@ MovementConsumption checkMovementConsumption(const QJsonObject &movement);
 
 // A range bound as written in messages ("0.1", "10000000").
 QString rangeBound(double value);
+
+// The range a movement key's value is entered in: those of movementRanges(),
+// "consumedLengthMm", and -1 to 100000000 for "remainingBeforeMm" and
+// "reorderThresholdMm". Null for any other key.
+const MovementRange *enteredRange(const QString &key);
+
+// A number in a movement file that a double cannot hold (1e400, 1e-400, NaN,
+// Infinity): the top-level key it stands under and its text as written.
+struct UnreadableNumber
+{
+    QString key;
+    QString text;
+};
+
+// Parses a movement file's content as a JSON object. A number that cannot be
+// represented reads as null and is named in `unreadable`, in file order;
+// everything else reads as written. False, with an empty object, when the
+// content is no JSON object for any other reason.
+bool parseMovementJson(const QByteArray &content, QJsonObject *movement, QList<UnreadableNumber> *unreadable);
 
 } // namespace orvo::inventory

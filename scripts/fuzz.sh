@@ -6,9 +6,11 @@
 #
 #   scripts/fuzz.sh [-d build-fuzz] [-j 2] [--no-seeds] SECONDS [target...]
 #
-# Build the targets first, in a clang build folder of their own:
+# The targets are built first, in a clang build folder of their own; when it is
+# missing, scripts/install-deps.sh installs what is missing (clang and
+# libclang-rt-dev among it) and the folder is configured:
 #   CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja \
-#       -DORVO_BUILD_FUZZ=ON -DORVO_BUILD_TESTS=OFF && cmake --build build-fuzz -j3
+#       -DORVO_BUILD_FUZZ=ON -DORVO_BUILD_TESTS=OFF
 # Each target runs on one core; -j sets how many run at once (default 1).
 # --no-seeds starts from an empty corpus, as a target without seeds would.
 set -euo pipefail
@@ -23,17 +25,35 @@ while [ $# -gt 0 ]; do
     -d) build=$2; shift 2 ;;
     -j) parallel=$2; shift 2 ;;
     --no-seeds) seeds=0; shift ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     *) positional+=("$1"); shift ;;
   esac
 done
-[ ${#positional[@]} -ge 1 ] || { sed -n '2,13p' "$0"; exit 1; }
+[ ${#positional[@]} -ge 1 ] || { sed -n '2,14p' "$0"; exit 1; }
 seconds=${positional[0]}
 if [ ${#positional[@]} -eq 1 ]; then
-  targets=$(cd "$build/bin" && ls fuzz_* | sed 's/^fuzz_//')
+  targets=$(cd fuzz && ls *.cpp | sed 's/\.cpp$//')
 else
   targets="${positional[*]:1}"
 fi
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  bash scripts/install-deps.sh
+  if ! command -v clang++ > /dev/null; then
+    echo "fuzz.sh: clang++ is missing: install the Debian packages clang and libclang-rt-dev" \
+         "(bash scripts/install-deps.sh installs them)" >&2
+    exit 1
+  fi
+  echo "Configuring the clang fuzz build in $build"
+  mkdir -p "$build"
+  CXX=clang++ CC=clang cmake -S . -B "$build" -G Ninja -DORVO_BUILD_FUZZ=ON -DORVO_BUILD_TESTS=OFF \
+    > "$build/configure.log" 2>&1 || { cat "$build/configure.log" >&2; exit 1; }
+fi
+fuzz_targets=()
+for name in $targets; do fuzz_targets+=("fuzz_$name"); done
+echo "Building ${fuzz_targets[*]} in $build"
+cmake --build "$build" -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" --target "${fuzz_targets[@]}" > "$build/build.log" 2>&1 \
+  || { tail -40 "$build/build.log" >&2; exit 1; }
 
 out=$(mktemp -d "${TMPDIR:-/tmp}/orvo-fuzz.XXXXXX")
 export LSAN_OPTIONS=suppressions=$source_dir/fuzz/lsan.supp

@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-core fonts-noto-cjk
   poppler-utils qpdf zbar-tools dmtx-utils librsvg2-bin libtiff-tools libxml2-utils
   jq sqlite3 curl cups cups-client printer-driver-cups-pdf xvfb xdotool pngcheck chromium
+  # clang with its libFuzzer and sanitizer runtimes: scripts/fuzz.sh.
+  clang libclang-rt-dev
 )
 
 missing=()

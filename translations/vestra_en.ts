@@ -174,7 +174,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../designer/production/InventoryTables.cpp" line="+152"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+161"/>
         <source>%n media</source>
         <translation>
             <numerusform>%n media</numerusform>

@@ -6811,7 +6811,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+218"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+219"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6829,7 +6829,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-186"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-187"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 exportado</translation>
@@ -7614,7 +7614,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="+61"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+70"/>
         <source>Message</source>
         <translation>Mensaje</translation>
     </message>
@@ -7688,7 +7688,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="-46"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-55"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+1"/>
         <location line="+6"/>
         <source>Status</source>
@@ -7916,7 +7916,7 @@ Zona de impresión de fondo blanca</translation>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+287"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+308"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>No se pudieron preparar las carpetas de inventario antes de la sincronización con SQLite.</translation>
     </message>
@@ -7973,7 +7973,7 @@ Zona de impresión de fondo blanca</translation>
         <location line="+22"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+15"/>
         <location line="+21"/>
-        <location line="+25"/>
+        <location line="+34"/>
         <source>Roll ID</source>
         <translation>ID del rollo</translation>
     </message>
@@ -8001,7 +8001,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="-25"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-34"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-12"/>
         <source>Quantity</source>
         <translation>Cantidad</translation>
@@ -8032,7 +8032,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Restante antes</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+73"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+95"/>
         <source>The selected movement file was not found.</source>
         <translation>No se encontró el archivo de movimiento seleccionado.</translation>
     </message>
@@ -8043,12 +8043,12 @@ Zona de impresión de fondo blanca</translation>
         <translation>Solo se pueden aplicar movimientos de la cola de entrada.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>The selected movement does not contain a roll ID.</source>
         <translation>El movimiento seleccionado no contiene ningún ID de rollo.</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-88"/>
         <source>%1: a whole number from %2 to %3</source>
         <translation>%1: un número entero de %2 a %3</translation>
     </message>
@@ -8065,7 +8065,34 @@ Zona de impresión de fondo blanca</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+16"/>
+        <source>%1 = %2 (allowed: a whole number from %3 to %4)</source>
+        <translation>%1 = %2 (permitido: un número entero de %3 a %4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 = %2 (allowed: %3 to %4)</source>
+        <translation>%1 = %2 (permitido: de %3 a %4)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The movement file %1 cannot be applied. These numbers cannot be read:
+%2</source>
+        <translation>No se puede aplicar el archivo de movimiento %1. No se pueden leer estos números:
+%2</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The movement file %1 cannot be read.</source>
+        <translation>No se puede leer el archivo de movimiento %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The movement file %1 cannot be parsed: it holds no JSON object.</source>
+        <translation>No se puede analizar el archivo de movimiento %1: no contiene ningún objeto JSON.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation>No se puede leer el archivo de existencias del rollo de este movimiento.</translation>
     </message>
@@ -8111,12 +8138,12 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+62"/>
+        <location line="+71"/>
         <source>Unreadable file</source>
         <translation>Archivo ilegible</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-60"/>
         <source>Remaining mm</source>
         <translation>Restante mm</translation>
     </message>
@@ -8171,14 +8198,14 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+25"/>
+        <location line="+34"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-11"/>
         <location line="+11"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-33"/>
         <source>Incoming</source>
         <translation>Entrada</translation>
     </message>
@@ -8193,7 +8220,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Alert</source>
         <translation>Alerta</translation>
     </message>
@@ -8249,15 +8276,20 @@ Zona de impresión de fondo blanca</translation>
         <translation>Ilegibles: %1.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Numbers that cannot be read: %1.</source>
+        <translation>Números ilegibles: %1.</translation>
+    </message>
+    <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
         <location line="+145"/>
         <location line="+12"/>
-        <location line="+148"/>
+        <location line="+155"/>
         <source>Media Inventory</source>
         <translation>Inventario de soportes</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-291"/>
         <source>Prepare Workspace</source>
         <translation>Preparar espacio de trabajo</translation>
     </message>
@@ -8373,19 +8405,20 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Inventory SQLite database synchronized.</source>
         <translation>Base de datos SQLite de inventario sincronizada.</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
+        <location line="+8"/>
         <source>Inventory database synchronized:
 %1</source>
         <translation>Base de datos de inventario sincronizada:
 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Inventory database synchronized:
 %1
 These files could not be read; their rows hold empty values:
@@ -8396,7 +8429,14 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>These numbers could not be read; their cells are empty:
+%1</source>
+        <translation>No se pueden leer estos números; sus celdas están vacías:
+%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Inventory diagnostic copied.</source>
         <translation>Diagnóstico de inventario copiado.</translation>
     </message>

@@ -6811,7 +6811,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+218"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+219"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6829,7 +6829,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-186"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-187"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Exporté : %1</translation>
@@ -7614,7 +7614,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="+61"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+70"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -7688,7 +7688,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="-46"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-55"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+1"/>
         <location line="+6"/>
         <source>Status</source>
@@ -7916,7 +7916,7 @@ Zone de sous-impression blanche</translation>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+287"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+308"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>Impossible de préparer les dossiers du stock avant la synchronisation SQLite.</translation>
     </message>
@@ -7973,7 +7973,7 @@ Zone de sous-impression blanche</translation>
         <location line="+22"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+15"/>
         <location line="+21"/>
-        <location line="+25"/>
+        <location line="+34"/>
         <source>Roll ID</source>
         <translation>ID du rouleau</translation>
     </message>
@@ -8001,7 +8001,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="-25"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-34"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-12"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
@@ -8032,7 +8032,7 @@ Zone de sous-impression blanche</translation>
         <translation>Restant avant</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+73"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+95"/>
         <source>The selected movement file was not found.</source>
         <translation>Le fichier de mouvement sélectionné est introuvable.</translation>
     </message>
@@ -8043,12 +8043,12 @@ Zone de sous-impression blanche</translation>
         <translation>Seuls les mouvements de la file Entrants peuvent être appliqués.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>The selected movement does not contain a roll ID.</source>
         <translation>Le mouvement sélectionné ne contient pas d&apos;ID de rouleau.</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-88"/>
         <source>%1: a whole number from %2 to %3</source>
         <translation>%1 : un nombre entier de %2 à %3</translation>
     </message>
@@ -8065,7 +8065,34 @@ Zone de sous-impression blanche</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+16"/>
+        <source>%1 = %2 (allowed: a whole number from %3 to %4)</source>
+        <translation>%1 = %2 (autorisé : un nombre entier de %3 à %4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 = %2 (allowed: %3 to %4)</source>
+        <translation>%1 = %2 (autorisé : de %3 à %4)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The movement file %1 cannot be applied. These numbers cannot be read:
+%2</source>
+        <translation>Le fichier de mouvement %1 ne peut pas être appliqué. Ces nombres sont illisibles :
+%2</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The movement file %1 cannot be read.</source>
+        <translation>Le fichier de mouvement %1 est illisible.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The movement file %1 cannot be parsed: it holds no JSON object.</source>
+        <translation>Le fichier de mouvement %1 ne peut pas être analysé : il ne contient aucun objet JSON.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation>Le fichier de stock du rouleau de ce mouvement est illisible.</translation>
     </message>
@@ -8111,12 +8138,12 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+62"/>
+        <location line="+71"/>
         <source>Unreadable file</source>
         <translation>Fichier illisible</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-60"/>
         <source>Remaining mm</source>
         <translation>Restant mm</translation>
     </message>
@@ -8171,14 +8198,14 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+25"/>
+        <location line="+34"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-11"/>
         <location line="+11"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-33"/>
         <source>Incoming</source>
         <translation>Entrants</translation>
     </message>
@@ -8193,7 +8220,7 @@ Zone de sous-impression blanche</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Alert</source>
         <translation>Alerte</translation>
     </message>
@@ -8249,15 +8276,20 @@ Zone de sous-impression blanche</translation>
         <translation>Illisibles : %1.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Numbers that cannot be read: %1.</source>
+        <translation>Nombres illisibles : %1.</translation>
+    </message>
+    <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
         <location line="+145"/>
         <location line="+12"/>
-        <location line="+148"/>
+        <location line="+155"/>
         <source>Media Inventory</source>
         <translation>Stock de supports</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-291"/>
         <source>Prepare Workspace</source>
         <translation>Préparer l&apos;espace de travail</translation>
     </message>
@@ -8373,19 +8405,20 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Inventory SQLite database synchronized.</source>
         <translation>Base de données SQLite du stock synchronisée.</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
+        <location line="+8"/>
         <source>Inventory database synchronized:
 %1</source>
         <translation>Base de données du stock synchronisée :
 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Inventory database synchronized:
 %1
 These files could not be read; their rows hold empty values:
@@ -8396,7 +8429,14 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>These numbers could not be read; their cells are empty:
+%1</source>
+        <translation>Ces nombres sont illisibles ; leurs cellules sont vides :
+%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Inventory diagnostic copied.</source>
         <translation>Diagnostic du stock copié.</translation>
     </message>

@@ -6811,7 +6811,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+218"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+219"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6829,7 +6829,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-186"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-187"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Esportato: %1</translation>
@@ -7614,7 +7614,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="+61"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+70"/>
         <source>Message</source>
         <translation>Messaggio</translation>
     </message>
@@ -7688,7 +7688,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="-46"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-55"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+1"/>
         <location line="+6"/>
         <source>Status</source>
@@ -7916,7 +7916,7 @@ Area di sottostampa bianca</translation>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+287"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+308"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>Impossibile preparare le cartelle del magazzino prima della sincronizzazione SQLite.</translation>
     </message>
@@ -7973,7 +7973,7 @@ Area di sottostampa bianca</translation>
         <location line="+22"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+15"/>
         <location line="+21"/>
-        <location line="+25"/>
+        <location line="+34"/>
         <source>Roll ID</source>
         <translation>ID rotolo</translation>
     </message>
@@ -8001,7 +8001,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="-25"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-34"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-12"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
@@ -8032,7 +8032,7 @@ Area di sottostampa bianca</translation>
         <translation>Residuo prima</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+73"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+95"/>
         <source>The selected movement file was not found.</source>
         <translation>Il file di movimento selezionato non è stato trovato.</translation>
     </message>
@@ -8043,12 +8043,12 @@ Area di sottostampa bianca</translation>
         <translation>Si possono applicare solo i movimenti della coda In arrivo.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>The selected movement does not contain a roll ID.</source>
         <translation>Il movimento selezionato non contiene un ID rotolo.</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-88"/>
         <source>%1: a whole number from %2 to %3</source>
         <translation>%1: un numero intero da %2 a %3</translation>
     </message>
@@ -8065,7 +8065,34 @@ Area di sottostampa bianca</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+16"/>
+        <source>%1 = %2 (allowed: a whole number from %3 to %4)</source>
+        <translation>%1 = %2 (consentito: un numero intero da %3 a %4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 = %2 (allowed: %3 to %4)</source>
+        <translation>%1 = %2 (consentito: da %3 a %4)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The movement file %1 cannot be applied. These numbers cannot be read:
+%2</source>
+        <translation>Impossibile applicare il file di movimento %1. Questi numeri non sono leggibili:
+%2</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The movement file %1 cannot be read.</source>
+        <translation>Il file di movimento %1 non è leggibile.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The movement file %1 cannot be parsed: it holds no JSON object.</source>
+        <translation>Impossibile analizzare il file di movimento %1: non contiene alcun oggetto JSON.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation>Il file delle scorte del rotolo di questo movimento non è leggibile.</translation>
     </message>
@@ -8111,12 +8138,12 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+62"/>
+        <location line="+71"/>
         <source>Unreadable file</source>
         <translation>File non leggibile</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-60"/>
         <source>Remaining mm</source>
         <translation>Residuo mm</translation>
     </message>
@@ -8171,14 +8198,14 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+25"/>
+        <location line="+34"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-11"/>
         <location line="+11"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-33"/>
         <source>Incoming</source>
         <translation>In arrivo</translation>
     </message>
@@ -8193,7 +8220,7 @@ Area di sottostampa bianca</translation>
         <translation>Errore</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Alert</source>
         <translation>Avviso</translation>
     </message>
@@ -8249,15 +8276,20 @@ Area di sottostampa bianca</translation>
         <translation>Non leggibili: %1.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Numbers that cannot be read: %1.</source>
+        <translation>Numeri non leggibili: %1.</translation>
+    </message>
+    <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
         <location line="+145"/>
         <location line="+12"/>
-        <location line="+148"/>
+        <location line="+155"/>
         <source>Media Inventory</source>
         <translation>Magazzino supporti</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-291"/>
         <source>Prepare Workspace</source>
         <translation>Prepara spazio di lavoro</translation>
     </message>
@@ -8373,19 +8405,20 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Inventory SQLite database synchronized.</source>
         <translation>Database SQLite del magazzino sincronizzato.</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
+        <location line="+8"/>
         <source>Inventory database synchronized:
 %1</source>
         <translation>Database del magazzino sincronizzato:
 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Inventory database synchronized:
 %1
 These files could not be read; their rows hold empty values:
@@ -8396,7 +8429,14 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>These numbers could not be read; their cells are empty:
+%1</source>
+        <translation>Questi numeri non sono leggibili; le loro celle sono vuote:
+%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Inventory diagnostic copied.</source>
         <translation>Diagnostica del magazzino copiata.</translation>
     </message>

@@ -6798,7 +6798,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+218"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+219"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6816,7 +6816,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-186"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-187"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 をエクスポートしました</translation>
@@ -7598,7 +7598,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="+61"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+70"/>
         <source>Message</source>
         <translation>メッセージ</translation>
     </message>
@@ -7672,7 +7672,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="-46"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-55"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+1"/>
         <location line="+6"/>
         <source>Status</source>
@@ -7895,7 +7895,7 @@ White underprint area</source>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+287"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+308"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>SQLite の同期の前に在庫フォルダーを準備できませんでした。</translation>
     </message>
@@ -7952,7 +7952,7 @@ White underprint area</source>
         <location line="+22"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+15"/>
         <location line="+21"/>
-        <location line="+25"/>
+        <location line="+34"/>
         <source>Roll ID</source>
         <translation>ロール ID</translation>
     </message>
@@ -7980,7 +7980,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="-25"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-34"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-12"/>
         <source>Quantity</source>
         <translation>数量</translation>
@@ -8011,7 +8011,7 @@ White underprint area</source>
         <translation>移動前の残量</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+73"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+95"/>
         <source>The selected movement file was not found.</source>
         <translation>選択した移動ファイルが見つかりませんでした。</translation>
     </message>
@@ -8022,12 +8022,12 @@ White underprint area</source>
         <translation>適用できるのは受信キューの移動のみです。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>The selected movement does not contain a roll ID.</source>
         <translation>選択した移動にはロール ID が含まれていません。</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-88"/>
         <source>%1: a whole number from %2 to %3</source>
         <translation>%1: %2 から %3 までの整数</translation>
     </message>
@@ -8044,7 +8044,34 @@ White underprint area</source>
 %2</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+16"/>
+        <source>%1 = %2 (allowed: a whole number from %3 to %4)</source>
+        <translation>%1 = %2 (許容範囲: %3 から %4 までの整数)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 = %2 (allowed: %3 to %4)</source>
+        <translation>%1 = %2 (許容範囲: %3 から %4 まで)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The movement file %1 cannot be applied. These numbers cannot be read:
+%2</source>
+        <translation>移動ファイル %1 を適用できません。次の数値を読み込めません:
+%2</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The movement file %1 cannot be read.</source>
+        <translation>移動ファイル %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The movement file %1 cannot be parsed: it holds no JSON object.</source>
+        <translation>移動ファイル %1 を解析できません。JSON オブジェクトが含まれていません。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation>この移動のロール在庫ファイルを読み込めません。</translation>
     </message>
@@ -8090,12 +8117,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+62"/>
+        <location line="+71"/>
         <source>Unreadable file</source>
         <translation>読み込めないファイル</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-60"/>
         <source>Remaining mm</source>
         <translation>残量 (mm)</translation>
     </message>
@@ -8150,14 +8177,14 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+25"/>
+        <location line="+34"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-11"/>
         <location line="+11"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-33"/>
         <source>Incoming</source>
         <translation>受信</translation>
     </message>
@@ -8172,7 +8199,7 @@ White underprint area</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Alert</source>
         <translation>アラート</translation>
     </message>
@@ -8223,15 +8250,20 @@ White underprint area</source>
         <translation>読み込み不可: %1。</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Numbers that cannot be read: %1.</source>
+        <translation>読み込めない数値: %1。</translation>
+    </message>
+    <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
         <location line="+145"/>
         <location line="+12"/>
-        <location line="+148"/>
+        <location line="+155"/>
         <source>Media Inventory</source>
         <translation>メディア在庫</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-291"/>
         <source>Prepare Workspace</source>
         <translation>ワークスペースを準備</translation>
     </message>
@@ -8347,19 +8379,20 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Inventory SQLite database synchronized.</source>
         <translation>在庫の SQLite データベースを同期しました。</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
+        <location line="+8"/>
         <source>Inventory database synchronized:
 %1</source>
         <translation>在庫データベースを同期しました:
 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Inventory database synchronized:
 %1
 These files could not be read; their rows hold empty values:
@@ -8370,7 +8403,14 @@ These files could not be read; their rows hold empty values:
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>These numbers could not be read; their cells are empty:
+%1</source>
+        <translation>次の数値を読み込めません。そのセルは空です:
+%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Inventory diagnostic copied.</source>
         <translation>在庫の診断情報をコピーしました。</translation>
     </message>

@@ -6798,7 +6798,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+218"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+219"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6816,7 +6816,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-186"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-187"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>已导出 %1</translation>
@@ -7598,7 +7598,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="+61"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="+70"/>
         <source>Message</source>
         <translation>消息</translation>
     </message>
@@ -7672,7 +7672,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="-46"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-55"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="+1"/>
         <location line="+6"/>
         <source>Status</source>
@@ -7895,7 +7895,7 @@ White underprint area</source>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+287"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+308"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>SQLite 同步前无法准备库存文件夹。</translation>
     </message>
@@ -7952,7 +7952,7 @@ White underprint area</source>
         <location line="+22"/>
         <location filename="../designer/production/InventoryTables.cpp" line="+15"/>
         <location line="+21"/>
-        <location line="+25"/>
+        <location line="+34"/>
         <source>Roll ID</source>
         <translation>卷筒 ID</translation>
     </message>
@@ -7980,7 +7980,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../designer/production/InventoryTables.cpp" line="-25"/>
+        <location filename="../designer/production/InventoryTables.cpp" line="-34"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="-12"/>
         <source>Quantity</source>
         <translation>数量</translation>
@@ -8011,7 +8011,7 @@ White underprint area</source>
         <translation>变动前剩余</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+73"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+95"/>
         <source>The selected movement file was not found.</source>
         <translation>未找到所选变动文件。</translation>
     </message>
@@ -8022,12 +8022,12 @@ White underprint area</source>
         <translation>只能应用传入队列中的变动。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>The selected movement does not contain a roll ID.</source>
         <translation>所选变动不包含卷筒 ID。</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-88"/>
         <source>%1: a whole number from %2 to %3</source>
         <translation>%1：%2 到 %3 之间的整数</translation>
     </message>
@@ -8044,7 +8044,34 @@ White underprint area</source>
 %2</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+16"/>
+        <source>%1 = %2 (allowed: a whole number from %3 to %4)</source>
+        <translation>%1 = %2（允许：%3 到 %4 之间的整数）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 = %2 (allowed: %3 to %4)</source>
+        <translation>%1 = %2（允许：%3 到 %4）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The movement file %1 cannot be applied. These numbers cannot be read:
+%2</source>
+        <translation>无法应用变动文件 %1。无法读取以下数字：
+%2</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The movement file %1 cannot be read.</source>
+        <translation>无法读取变动文件 %1。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The movement file %1 cannot be parsed: it holds no JSON object.</source>
+        <translation>无法解析变动文件 %1：其中没有 JSON 对象。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The roll stock file of this movement cannot be read.</source>
         <translation>无法读取此变动的卷筒库存文件。</translation>
     </message>
@@ -8090,12 +8117,12 @@ White underprint area</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+62"/>
+        <location line="+71"/>
         <source>Unreadable file</source>
         <translation>无法读取的文件</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-60"/>
         <source>Remaining mm</source>
         <translation>剩余 (mm)</translation>
     </message>
@@ -8150,14 +8177,14 @@ White underprint area</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+25"/>
+        <location line="+34"/>
         <location filename="../designer/production/ProductionQueueAudit.cpp" line="-11"/>
         <location line="+11"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-33"/>
         <source>Incoming</source>
         <translation>传入</translation>
     </message>
@@ -8172,7 +8199,7 @@ White underprint area</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Alert</source>
         <translation>警报</translation>
     </message>
@@ -8223,15 +8250,20 @@ White underprint area</source>
         <translation>无法读取：%1。</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Numbers that cannot be read: %1.</source>
+        <translation>无法读取的数字：%1。</translation>
+    </message>
+    <message>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="-36"/>
         <location line="+145"/>
         <location line="+12"/>
-        <location line="+148"/>
+        <location line="+155"/>
         <source>Media Inventory</source>
         <translation>介质库存</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-291"/>
         <source>Prepare Workspace</source>
         <translation>准备工作区</translation>
     </message>
@@ -8347,19 +8379,20 @@ White underprint area</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Inventory SQLite database synchronized.</source>
         <translation>已同步库存 SQLite 数据库。</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-5"/>
+        <location line="+8"/>
         <source>Inventory database synchronized:
 %1</source>
         <translation>已同步库存数据库：
 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Inventory database synchronized:
 %1
 These files could not be read; their rows hold empty values:
@@ -8370,7 +8403,14 @@ These files could not be read; their rows hold empty values:
 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>These numbers could not be read; their cells are empty:
+%1</source>
+        <translation>无法读取以下数字；其单元格为空：
+%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Inventory diagnostic copied.</source>
         <translation>已复制库存诊断信息。</translation>
     </message>

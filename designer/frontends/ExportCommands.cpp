@@ -204,7 +204,8 @@ QString exportCancelledText(const QString &outputPath)
 
 QString exportFailureText(const QStringList &loggedLines, const QString &fixedText)
 {
-    return loggedLines.isEmpty() ? fixedText : loggedLines.join(QLatin1Char('\n'));
+    const QStringList texts = warningAndErrorTexts(loggedLines);
+    return texts.isEmpty() ? fixedText : texts.join(QLatin1Char('\n'));
 }
 
 void runExportCommand(QWidget *window, model::Model *document, ExportCommandId id)

@@ -142,6 +142,8 @@ struct RecordFile
     QFileInfo file;
     QJsonObject record;
     QString queue; // movements only
+    QStringList unreadableKeys; // movements only: numbers that cannot be read
+    bool consumptionReadable = true;
 };
 
 struct InventoryFiles
@@ -160,9 +162,22 @@ InventoryFiles readInventoryFiles(const QString &inventoryFolder, InventorySyncR
     InventoryFiles files;
     const auto read = [&](const QString &subfolder, const QString &queue, QList<RecordFile> &into) {
         for (const QFileInfo &file : listInventoryFiles(folder.filePath(subfolder), false)) {
-            RecordFile entry{file, QJsonObject(), queue};
-            if (!readInventoryRecord(file.filePath(), &entry.record))
-                report.unreadable << folder.relativeFilePath(file.absoluteFilePath());
+            RecordFile entry{file, QJsonObject(), queue, {}, true};
+            const QString relative = folder.relativeFilePath(file.absoluteFilePath());
+            bool read = false;
+            if (queue.isEmpty()) {
+                read = readInventoryRecord(file.filePath(), &entry.record);
+            } else {
+                const InventoryMovementFile movement = readInventoryMovement(file.filePath());
+                read = movement.read();
+                entry.record = movement.movement;
+                entry.unreadableKeys = movement.unreadableKeys();
+                entry.consumptionReadable = movement.consumptionReadable();
+                if (!entry.unreadableKeys.isEmpty())
+                    report.unreadableNumbers << QStringLiteral("%1 (%2)").arg(relative, listedKeys(entry.unreadableKeys));
+            }
+            if (!read)
+                report.unreadable << relative;
             into << entry;
         }
     };
@@ -209,9 +224,15 @@ void fillTables(const QSqlDatabase &db, const InventoryFiles &files, SyncErrors 
         Insert insert(db, kInsertMovement, errors);
         for (const RecordFile &entry : files.movements) {
             const QJsonObject &movement = entry.record;
+            // A number that cannot be read is NULL, and so is what it enters.
+            const auto number = [&](const char *key) {
+                return entry.unreadableKeys.contains(QLatin1String(key)) ? QVariant(QMetaType::fromType<double>())
+                                                                         : numberValue(movement, key);
+            };
             const QJsonValue stored = movement.value(QLatin1String("consumedLengthMm"));
-            const double consumed =
-                stored.isDouble() ? stored.toDouble() : computeConsumedLength(movement);
+            const double consumed = stored.isDouble() ? stored.toDouble()
+                : entry.consumptionReadable            ? computeConsumedLength(movement)
+                                                      : std::nan("");
             const QJsonObject roll =
                 rollsById.value(inventoryText(movement.value(QLatin1String("rollId"))));
             const QJsonObject media =
@@ -222,15 +243,15 @@ void fillTables(const QSqlDatabase &db, const InventoryFiles &files, SyncErrors 
             const QString status = statusValue.isString() ? statusValue.toString()
                 : entry.queue == QLatin1String("done")    ? QStringLiteral("applied")
                                                           : entry.queue;
+            const QVariant quantity = entry.unreadableKeys.contains(QLatin1String("quantity"))
+                ? QVariant(QMetaType::fromType<int>())
+                : QVariant(inventoryQuantity(movement.value(QLatin1String("quantity"))));
             synced += insert.run({inventoryRecordId(movement, QStringLiteral("movementId"), entry.file),
-                                  entry.queue, textValue(movement, "rollId"),
-                                  inventoryQuantity(movement.value(QLatin1String("quantity"))),
-                                  numberValue(movement, "labelLengthMm"), numberValue(movement, "gapMm"),
-                                  numberValue(movement, "setupWasteMm"),
-                                  numberValue(movement, "calibrationWasteMm"), computedValue(consumed),
-                                  numberValue(movement, "remainingBeforeMm"),
-                                  numberValue(movement, "remainingAfterMm"), computedValue(cost), status,
-                                  textValue(movement, "createdAt"), textValue(movement, "appliedAt"),
+                                  entry.queue, textValue(movement, "rollId"), quantity,
+                                  number("labelLengthMm"), number("gapMm"), number("setupWasteMm"),
+                                  number("calibrationWasteMm"), computedValue(consumed),
+                                  number("remainingBeforeMm"), number("remainingAfterMm"), computedValue(cost),
+                                  status, textValue(movement, "createdAt"), textValue(movement, "appliedAt"),
                                   entry.file.absoluteFilePath()});
         }
     }

@@ -12,6 +12,9 @@ struct InventorySyncReport
     // Files that hold no JSON object, relative to the inventory folder:
     // mirrored with their base name and empty values.
     QStringList unreadable;
+    // Movement files with numbers that cannot be read, "file (key, key)":
+    // those columns, and the consumed length and cost, are NULL.
+    QStringList unreadableNumbers;
 };
 
 // Empties the four tables of "inventory.sqlite" in the inventory folder and

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,49 @@ bool readInventoryRecord(const QString &path, QJsonObject *record)
 {
     *record = QJsonObject();
     return readJsonObject(path, record);
+}
+
+QStringList InventoryMovementFile::unreadableKeys() const
+{
+    QStringList keys;
+    QSet<QString> seen;
+    for (const orvo::inventory::UnreadableNumber &number : unreadable) {
+        if (!seen.contains(number.key)) {
+            seen.insert(number.key);
+            keys << number.key;
+        }
+    }
+    return keys;
+}
+
+bool InventoryMovementFile::consumptionReadable() const
+{
+    const QStringList keys = unreadableKeys();
+    for (const orvo::inventory::MovementRange &range : orvo::inventory::movementRanges()) {
+        if (keys.contains(range.key))
+            return false;
+    }
+    return true;
+}
+
+InventoryMovementFile readInventoryMovement(const QString &path)
+{
+    InventoryMovementFile file;
+    QByteArray data;
+    if (!orvo::files::readRegularFile(path, kMaxInventoryFileBytes, data))
+        return file;
+    file.outcome = orvo::inventory::parseMovementJson(data, &file.movement, &file.unreadable)
+        ? InventoryMovementFile::Outcome::Read
+        : InventoryMovementFile::Outcome::NotAnObject;
+    return file;
+}
+
+QString listedKeys(const QStringList &keys)
+{
+    QStringList shown = keys.mid(0, 10);
+    if (keys.size() > 10)
+        shown << QStringLiteral("...");
+    return shown.join(QStringLiteral(", "));
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // workspace, the JSON records of media, rolls, stock movements and alerts,
 // and the consumed-length rule shared with the roll-inventory plugin.
 
+#include "plugins-api/InventoryMovementRules.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -49,6 +51,30 @@ QJsonObject readInventoryJson(const QString &path);
 // number key holding another JSON type reads as 0 (inventoryNumber), as in
 // every other reader.
 bool readInventoryRecord(const QString &path, QJsonObject *record);
+
+// A movement file as listed, mirrored and applied.
+struct InventoryMovementFile
+{
+    enum class Outcome { Read, NotReadable, NotAnObject };
+    Outcome outcome = Outcome::NotReadable;
+    // Numbers that cannot be represented read as null and are named in
+    // `unreadable`.
+    QJsonObject movement;
+    QList<orvo::inventory::UnreadableNumber> unreadable;
+
+    bool read() const { return outcome == Outcome::Read; }
+    // The keys of `unreadable`, each once, in file order.
+    QStringList unreadableKeys() const;
+    // False when a value of the consumed length cannot be read.
+    bool consumptionReadable() const;
+};
+
+// Reads a movement file: not a regular file of bounded size, not readable, or
+// no JSON object (other than for its numbers that cannot be represented).
+InventoryMovementFile readInventoryMovement(const QString &path);
+
+// The keys of a movement list's texts: at most ten, then "...".
+QString listedKeys(const QStringList &keys);
 
 // Writes the object indented through a temporary file renamed into place;
 // false when anything of that failed (nothing half-written is left), and

@@ -50,6 +50,28 @@ QString rangeRefusal(const QString &movementId, const orvo::inventory::MovementC
         .arg(movementId, lines.join(QLatin1Char('\n')));
 }
 
+// Names the movement file and each number in it that cannot be read, with
+// the range it is entered in.
+QString unreadableRefusal(const QString &fileName, const QList<orvo::inventory::UnreadableNumber> &numbers)
+{
+    QStringList lines;
+    for (const orvo::inventory::UnreadableNumber &number : numbers.mid(0, 10)) {
+        const orvo::inventory::MovementRange *range = orvo::inventory::enteredRange(number.key);
+        if (!range) {
+            lines << QStringLiteral("%1 = %2").arg(number.key, number.text);
+            continue;
+        }
+        const QString allowed = range->whole ? InventoryText::tr("%1 = %2 (allowed: a whole number from %3 to %4)")
+                                             : InventoryText::tr("%1 = %2 (allowed: %3 to %4)");
+        lines << allowed.arg(number.key, number.text, orvo::inventory::rangeBound(range->minimum),
+                             orvo::inventory::rangeBound(range->maximum));
+    }
+    if (numbers.size() > 10)
+        lines << QStringLiteral("...");
+    return InventoryText::tr("The movement file %1 cannot be applied. These numbers cannot be read:\n%2")
+        .arg(fileName, lines.join(QLatin1Char('\n')));
+}
+
 // A roll length the booking reads and rewrites must be a number (or missing):
 // booking over a length given as text would replace it with 0 mm.
 bool hasBookableLengths(const QJsonObject &roll)
@@ -94,7 +116,16 @@ MovementApplication applyInventoryMovement(const QString &inventoryFolder,
         return refusal(InventoryNotice::Information,
                        QT_TRANSLATE_NOOP("vestra::MainWindow", "Only movements from the Incoming queue can be applied."));
 
-    QJsonObject movement = readInventoryJson(movementPath);
+    const InventoryMovementFile entry = readInventoryMovement(movementPath);
+    const QString fileName = movementFile.fileName();
+    if (entry.outcome == InventoryMovementFile::Outcome::NotReadable)
+        return refusal(InventoryNotice::Warning, InventoryText::tr("The movement file %1 cannot be read.").arg(fileName));
+    if (entry.outcome == InventoryMovementFile::Outcome::NotAnObject)
+        return refusal(InventoryNotice::Warning,
+                       InventoryText::tr("The movement file %1 cannot be parsed: it holds no JSON object.").arg(fileName));
+    if (!entry.unreadable.isEmpty())
+        return refusal(InventoryNotice::Warning, unreadableRefusal(fileName, entry.unreadable));
+    QJsonObject movement = entry.movement;
     const QString rollId = inventoryText(movement.value(QLatin1String("rollId"))).trimmed();
     if (rollId.isEmpty())
         return refusal(InventoryNotice::Warning, QT_TRANSLATE_NOOP("vestra::MainWindow", "The selected movement does not contain a roll ID."));

@@ -105,22 +105,31 @@ InventoryView buildInventoryView(const QString &workspace)
     for (int q = 0; q < queues.size(); ++q) {
         const QString label = inventoryTr(queueLabels[q]);
         for (const QFileInfo &file : filesOf(queues.at(q).folder, true)) {
-            QJsonObject movement;
-            if (!read(file, &movement)) {
+            const InventoryMovementFile entry = readInventoryMovement(file.filePath());
+            const QString relative = folder.relativeFilePath(file.absoluteFilePath());
+            view.movements.paths << file.absoluteFilePath();
+            view.movements.queues << label;
+            if (!entry.read()) {
+                view.unreadable << relative;
                 view.movements.rows << QStringList{label, file.completeBaseName(), QString(), QString(),
                                                    QString(), QString(), file.fileName()};
-                view.movements.paths << file.absoluteFilePath();
-                view.movements.queues << label;
                 continue;
             }
+            // A number that cannot be read leaves its cell, and the consumed
+            // length it enters, empty.
+            const QJsonObject &movement = entry.movement;
+            const QStringList bad = entry.unreadableKeys();
+            if (!bad.isEmpty())
+                view.unreadableNumbers << QStringLiteral("%1 (%2)").arg(relative, listedKeys(bad));
+            const auto readable = [&](const QString &cell, const char *key) {
+                return bad.contains(QLatin1String(key)) ? QString() : cell;
+            };
             view.movements.rows << QStringList{
                 label, inventoryRecordId(movement, QStringLiteral("movementId"), file),
                 text(movement, "rollId"),
-                QString::number(inventoryQuantity(movement.value(QLatin1String("quantity")))),
-                fixed(number(movement, "labelLengthMm"), 2),
-                fixed(computeConsumedLength(movement), 1), file.fileName()};
-            view.movements.paths << file.absoluteFilePath();
-            view.movements.queues << label;
+                readable(QString::number(inventoryQuantity(movement.value(QLatin1String("quantity")))), "quantity"),
+                readable(fixed(number(movement, "labelLengthMm"), 2), "labelLengthMm"),
+                entry.consumptionReadable() ? fixed(computeConsumedLength(movement), 1) : QString(), file.fileName()};
         }
     }
 
@@ -156,6 +165,10 @@ InventoryView buildInventoryView(const QString &workspace)
     if (!view.unreadable.isEmpty())
         view.status += QLatin1Char(' ')
             + InventoryText::tr("Unreadable: %1.").arg(view.unreadable.join(QStringLiteral(", ")));
+    if (!view.unreadableNumbers.isEmpty())
+        view.status += QLatin1Char(' ')
+            + InventoryText::tr("Numbers that cannot be read: %1.")
+                  .arg(view.unreadableNumbers.join(QStringLiteral(", ")));
     for (const QString &text : std::as_const(refused))
         view.status += QLatin1Char(' ') + text;
     return view;

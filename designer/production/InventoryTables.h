@@ -27,6 +27,8 @@ struct InventoryView
     int lowStock = 0;
     // Files that could not be read, relative to the inventory folder.
     QStringList unreadable;
+    // Movement files with numbers that cannot be read: "file (key, key)".
+    QStringList unreadableNumbers;
     QStringList diagnostics;
     QString status;
 };

@@ -352,19 +352,26 @@ void MediaInventoryDialog::syncSqlite()
     if (!errors.isEmpty()) {
         prompter().critical(this, title,
                             InventoryText::tr("Inventory database sync failed:\n%1").arg(errors.join(QLatin1Char('\n'))));
-    } else if (counts.unreadable.isEmpty()) {
+    } else if (counts.unreadable.isEmpty() && counts.unreadableNumbers.isEmpty()) {
         report(InventoryText::tr("Inventory SQLite database synchronized."));
         prompter().information(this, title,
                                InventoryText::tr("Inventory database synchronized:\n%1")
                                    .arg(inventoryDatabasePath(inventoryFolder())));
     } else {
-        // Files that hold no record are mirrored with empty values.
+        // Files that hold no record are mirrored with empty values, numbers
+        // that cannot be read as NULL.
         report(InventoryText::tr("Inventory SQLite database synchronized."));
-        prompter().warning(this, title,
-                           InventoryText::tr("Inventory database synchronized:\n%1\nThese files could not be "
-                                             "read; their rows hold empty values:\n%2")
-                               .arg(inventoryDatabasePath(inventoryFolder()),
-                                    counts.unreadable.join(QLatin1Char('\n'))));
+        const QString database = inventoryDatabasePath(inventoryFolder());
+        QString text = counts.unreadable.isEmpty()
+            ? InventoryText::tr("Inventory database synchronized:\n%1").arg(database)
+            : InventoryText::tr("Inventory database synchronized:\n%1\nThese files could not be "
+                                "read; their rows hold empty values:\n%2")
+                  .arg(database, counts.unreadable.join(QLatin1Char('\n')));
+        if (!counts.unreadableNumbers.isEmpty())
+            text += QLatin1Char('\n')
+                + InventoryText::tr("These numbers could not be read; their cells are empty:\n%1")
+                      .arg(counts.unreadableNumbers.join(QLatin1Char('\n')));
+        prompter().warning(this, title, text);
     }
     refreshInventoryView();
 }

@@ -35,14 +35,16 @@ QStringList pluginSearchPaths()
                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
-QStringList MainWindowExportLogger::warningsAndErrors() const
+QStringList warningAndErrorTexts(const QStringList &loggedLines)
 {
-    QStringList lines;
-    for (const QString &line : mMessages) {
-        if (line.startsWith(QLatin1String("WARN  ")) || line.startsWith(QLatin1String("ERROR ")))
-            lines.append(line);
+    QStringList texts;
+    for (const QString &line : loggedLines) {
+        for (const QLatin1String severity : {QLatin1String("WARN  "), QLatin1String("ERROR ")}) {
+            if (line.startsWith(severity))
+                texts.append(line.mid(severity.size()));
+        }
     }
-    return lines;
+    return texts;
 }
 
 QObject *loadPluginObjectById(orvo::plugins::PluginManager &manager, const QString &id)

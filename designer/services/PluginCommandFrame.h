@@ -28,6 +28,12 @@ QStringList pluginSearchPathsFor(const QString &applicationDir, const QString &u
 // folders first); an empty list goes back to the usual one.
 void setPluginSearchPathsOverride(const QStringList &paths);
 
+// The warning and error lines of a logger's lines, in order, without their
+// severity: what a message box shows of them.
+QStringList warningAndErrorTexts(const QStringList &loggedLines);
+
+// Collects what plugins report, each line led by its severity ("INFO  ",
+// "WARN  ", "ERROR ").
 class MainWindowExportLogger : public orvo::plugins::ILogger
 {
 public:
@@ -41,8 +47,8 @@ public:
         merge::PluginDataSource::notePluginError(message);
     }
 
-    // The lines starting "WARN  " or "ERROR ", prefixes kept, in order.
-    QStringList warningsAndErrors() const;
+    // warningAndErrorTexts() of the lines so far.
+    QStringList warningsAndErrors() const { return warningAndErrorTexts(mMessages); }
 
     QStringList mMessages;
 };

@@ -6,9 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 
 using namespace orvo::plugins;
 using namespace orvo::automation;
@@ -82,16 +80,24 @@ bool ProductionInventoryPlugin::processJob(const AutomationJob &job, AutomationR
     result = AutomationResult();
     QJsonObject movement;
     QByteArray content;
-    if (!readBoundedFile(job.inputPath, content)) {
+    QList<inventory::UnreadableNumber> unreadable;
+    if (!readBoundedFile(job.inputPath, content))
         result.errors << QStringLiteral("Could not open inventory file '%1'.").arg(job.inputPath);
-    } else {
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
-        if (parseError.error != QJsonParseError::NoError || !document.isObject())
-            result.errors << QStringLiteral("Inventory file '%1' is not a JSON object.").arg(job.inputPath);
-        else
-            movement = document.object();
+    else if (!inventory::parseMovementJson(content, &movement, &unreadable))
+        result.errors << QStringLiteral("Inventory file '%1' is not a JSON object.").arg(job.inputPath);
+    // A number that cannot be represented is named with its range.
+    for (const inventory::UnreadableNumber &number : std::as_const(unreadable)) {
+        const inventory::MovementRange *range = inventory::enteredRange(number.key);
+        QString error = QStringLiteral("Inventory file '%1': %2 is %3, a number that cannot be read")
+                            .arg(job.inputPath, number.key, number.text);
+        if (range)
+            error += QStringLiteral("; it must be %1from %2 to %3")
+                         .arg(range->whole ? QStringLiteral("a whole number ") : QString(),
+                              inventory::rangeBound(range->minimum), inventory::rangeBound(range->maximum));
+        result.errors << error + QLatin1Char('.');
     }
+    if (!unreadable.isEmpty())
+        return false;
     if (movement.isEmpty()) {
         if (result.errors.isEmpty())
             result.errors << QStringLiteral("Inventory movement '%1' has no fields.").arg(job.inputPath);

@@ -203,7 +203,7 @@ private slots:
         w.window.filePrintViaMacosBackend();
         QCOMPARE(prompter.calls.size(), 1);
         QCOMPARE(prompter.calls[0].icon, QMessageBox::Warning);
-        QCOMPARE(prompter.calls[0].text, QStringLiteral("WARN  CUPS print backend: lpstat returned no printer list."));
+        QCOMPARE(prompter.calls[0].text, QStringLiteral("CUPS print backend: lpstat returned no printer list."));
 
         // An empty list without a logged line.
         tools.setLpstat("", 1, "", 0);
@@ -256,7 +256,7 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("text");
         QTest::newRow("only information lines") << "fail-silent" << "Could not render the temporary PDF.";
-        QTest::newRow("logged error") << "fail-log" << "ERROR cannot write orvo-print-job.pdf";
+        QTest::newRow("logged error") << "fail-log" << "cannot write orvo-print-job.pdf";
     }
     void pdfRenderingFails()
     {

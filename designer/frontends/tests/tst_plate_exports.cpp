@@ -263,16 +263,12 @@ private slots:
                                        << "The white plate proof export plugin is not available.";
         QTest::newRow("cmyk missing") << PlateExportId::CmykPlates << false << "x"
                                       << "The CMYK plate proof export plugin is not available.";
-        // Loading logs one line per plugin; those lines are the box's text.
+        // Loading logs one information line per plugin: the box shows only
+        // the logged errors, without their severity, else its own text.
         QTest::newRow("silent failure") << PlateExportId::WhitePlate << true << "fail-silent.png"
-                                        << "INFO  initialize com.orvo.test.recexport\n"
-                                           "INFO  initialize com.orvo.test.recexport\n"
-                                           "INFO  initialize com.orvo.test.recexport";
+                                        << "Export failed.";
         QTest::newRow("logged failure") << PlateExportId::Separations << true << "fail-log"
-                                        << "INFO  initialize com.orvo.test.recexport\n"
-                                           "INFO  initialize com.orvo.test.recexport\n"
-                                           "INFO  initialize com.orvo.test.recexport\n"
-                                           "ERROR cannot write fail-log";
+                                        << "cannot write fail-log";
     }
 
     void failures()

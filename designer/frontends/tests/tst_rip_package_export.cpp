@@ -367,7 +367,7 @@ private slots:
         QTest::newRow("no rip plugin") << QStringList{"export_pdf"} << false << false << "pkg.job.json"
                                        << "The RIP package export plugin is not available.";
         QTest::newRow("package fails") << QStringList{"export_pdf"} << true << false << "fail-log.job.json"
-                                       << "ERROR cannot write fail-log.job.json";
+                                       << "cannot write fail-log.job.json";
     }
 
     void failures()
@@ -396,10 +396,7 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].icon, QMessageBox::Critical);
         QCOMPARE(messages[0].title, QString("Export RIP Package"));
-        if (recordingRip)
-            QVERIFY2(messages[0].text.endsWith(text), qPrintable(messages[0].text));
-        else
-            QCOMPARE(messages[0].text, text);
+        QCOMPARE(messages[0].text, text);
         QVERIFY(w.window.statusBar()->currentMessage().isEmpty());
         if (!badTemp)
             QVERIFY(temp->empty());

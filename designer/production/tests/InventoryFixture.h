@@ -99,6 +99,22 @@ inline QJsonObject media(const QString &id, double unitCost)
                        {"unitCost", unitCost}, {"updatedAt", "2025-03-01T10:00:00.000Z"}};
 }
 
+// Every file under a folder with its content, sorted: compared before and
+// after a command that must change nothing.
+inline QString allFiles(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        entries << path + "=" + QString::fromUtf8(f.readAll());
+    }
+    entries.sort();
+    return entries.join('\n');
+}
+
 // A temporary workspace with its inventory folder prepared.
 struct Workspace
 {

@@ -105,6 +105,60 @@ private slots:
         QVERIFY(readInventoryJson(ws.file("media")).isEmpty());
     }
 
+    // A number a double cannot hold reads as null and is named under its
+    // top-level key; strings and every other value read as written.
+    void movementNumbersThatCannotBeRepresented_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QStringList>("unreadable"); // key=text
+        QTest::addColumn<QString>("read");           // the object, compact
+        const int read = int(InventoryMovementFile::Outcome::Read);
+        const int notAnObject = int(InventoryMovementFile::Outcome::NotAnObject);
+        QTest::newRow("plain") << QByteArray(R"({"rollId": "r1", "quantity": 1e3})") << read << QStringList()
+                               << R"({"quantity":1000,"rollId":"r1"})";
+        QTest::newRow("beyond the range") << QByteArray(R"({"rollId": "r1", "setupWasteMm": 1e400})") << read
+                                          << QStringList{"setupWasteMm=1e400"}
+                                          << R"({"rollId":"r1","setupWasteMm":null})";
+        QTest::newRow("words and signs")
+            << QByteArray("{\"a\":NaN,\n\t\"b\" :\r-Infinity, \"c\": -1E+400, \"d\": 1e-400, \"e\": inf}") << read
+            << QStringList{"a=NaN", "b=-Infinity", "c=-1E+400", "d=1e-400", "e=inf"}
+            << R"({"a":null,"b":null,"c":null,"d":null,"e":null})";
+        QTest::newRow("nested, under the top-level key")
+            << QByteArray(R"({"x": {"y": [1, NaN]}, "z": 2})") << read << QStringList{"x=NaN"}
+            << R"({"x":{"y":[1,null]},"z":2})";
+        QTest::newRow("inside strings, and escaped keys")
+            << QByteArray("{\"note\": \"NaN 1e400 \\\" Infinity\", \"k\\\"\\u0041\": NaN}") << read
+            << QStringList{"k\"A=NaN"} << QString("{\"k\\\"A\":null,\"note\":\"NaN 1e400 \\\" Infinity\"}");
+        QTest::newRow("smallest steps still read") << QByteArray(R"({"a": 4e-320, "b": 1.7976931348623157e308})")
+                                                   << read << QStringList()
+                                                   << R"({"a":4e-320,"b":1.7976931348623157e+308})";
+        QTest::newRow("broken besides") << QByteArray(R"({"a": NaN,})") << notAnObject << QStringList() << "{}";
+        QTest::newRow("unknown word") << QByteArray(R"({"a": NaNa})") << notAnObject << QStringList() << "{}";
+        QTest::newRow("top level") << QByteArray("[NaN]") << notAnObject << QStringList() << "{}";
+        QTest::newRow("plus sign") << QByteArray(R"({"a": +1})") << notAnObject << QStringList() << "{}";
+    }
+
+    void movementNumbersThatCannotBeRepresented()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, outcome);
+        QFETCH(QStringList, unreadable);
+        QFETCH(QString, read);
+        Workspace ws;
+        const QString path = ws.file("movements/incoming/m.movement.json");
+        writeText(path, content);
+        const InventoryMovementFile file = readInventoryMovement(path);
+        QCOMPARE(int(file.outcome), outcome);
+        QStringList named;
+        for (const orvo::inventory::UnreadableNumber &number : file.unreadable)
+            named << number.key + "=" + number.text;
+        QCOMPARE(named, unreadable);
+        QCOMPARE(QString::fromUtf8(QJsonDocument(file.movement).toJson(QJsonDocument::Compact)), read);
+        QCOMPARE(int(readInventoryMovement(ws.file("movements/incoming/gone.movement.json")).outcome),
+                 int(InventoryMovementFile::Outcome::NotReadable));
+    }
+
     void recordIdFallsBackToTheCompleteBaseName()
     {
         const QFileInfo file("/w/inventory/movements/done/x.movement.json");

@@ -6,6 +6,8 @@
 #include "production/InventoryMovement.h"
 #include "tests/support/TestMain.h"
 
+#include <sys/stat.h>
+
 using namespace vestra;
 using namespace inventorytest;
 
@@ -16,26 +18,18 @@ QDateTime fixedClock()
     return QDateTime(QDate(2025, 3, 1), QTime(14, 5, 9, 123), Qt::UTC);
 }
 
-QString allFiles(const QString &root)
-{
-    QStringList entries;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        entries << path + "=" + QString::fromUtf8(f.readAll());
-    }
-    entries.sort();
-    return entries.join('\n');
-}
-
 // The refusal of a movement with values outside their ranges, and its lines.
 QString rangeMessage(const QString &movementId, const QStringList &lines)
 {
     return QString("The movement %1 cannot be applied. These values are missing, not numbers or outside "
                    "their ranges:\n%2")
         .arg(movementId, lines.join('\n'));
+}
+// The refusal of a movement file with numbers that cannot be read.
+QString unreadableMessage(const QString &fileName, const QStringList &lines)
+{
+    return QString("The movement file %1 cannot be applied. These numbers cannot be read:\n%2")
+        .arg(fileName, lines.join('\n'));
 }
 const QString kQuantity = "quantity: a whole number from 1 to 10000000";
 const QString kLabel = "labelLengthMm: from 0.1 to 100000";
@@ -216,10 +210,22 @@ private slots:
         QTest::newRow("named by its file")
             << QByteArray(R"({"rollId": "r1", "quantity": 100, "labelLengthMm": 50, "gapMm": -3})")
             << rangeMessage("odd.movement", {kGap});
-        // JSON has no infinite numbers: the file does not parse.
-        QTest::newRow("non-finite literal")
-            << head + R"("quantity": 1, "labelLengthMm": 1e400})"
-            << "The selected movement does not contain a roll ID.";
+        // Numbers a double cannot hold: named with their text and range.
+        QTest::newRow("1e400")
+            << head + R"("quantity": 100, "labelLengthMm": 50, "setupWasteMm": 1e400})"
+            << unreadableMessage("odd.movement.json", {"setupWasteMm = 1e400 (allowed: 0 to 1000000)"});
+        QTest::newRow("NaN")
+            << head + R"("quantity": NaN, "labelLengthMm": 50})"
+            << unreadableMessage("odd.movement.json", {"quantity = NaN (allowed: a whole number from 1 to 10000000)"});
+        QTest::newRow("several, nested and unknown")
+            << head + R"("quantity": 1, "labelLengthMm": -Infinity, "gapMm": 1e-400, "extra": {"a": [Infinity]}})"
+            << unreadableMessage("odd.movement.json", {"labelLengthMm = -Infinity (allowed: 0.1 to 100000)",
+                                                       "gapMm = 1e-400 (allowed: 0 to 1000)", "extra = Infinity"});
+        QTest::newRow("NaN as text") << head + R"("quantity": "NaN", "labelLengthMm": 50})"
+                                     << rangeMessage("odd", {kQuantity});
+        QTest::newRow("does not parse")
+            << head + R"("quantity": 1, "labelLengthMm": 50,})"
+            << "The movement file odd.movement.json cannot be parsed: it holds no JSON object.";
     }
 
     void outOfRangeMovementsLeaveTheRollBookable()
@@ -294,6 +300,25 @@ private slots:
                   QJsonObject{{"movementId", "min"}, {"rollId", "r1"}, {"quantity", 1}, {"labelLengthMm", 0.1}});
         QVERIFY(apply(ws, "min.movement.json").applied);
         QCOMPARE(jq(".lastConsumedMm", {ws.file("rolls/r1.json")}), QString("0.1"));
+    }
+
+    // A FIFO at a movement's name is never waited on; a long number is cut
+    // in the message.
+    void movementFilesThatCannotBeRead()
+    {
+        Workspace ws;
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        QCOMPARE(::mkfifo(QFile::encodeName(ws.file("movements/incoming/fifo.movement.json")).constData(), 0600), 0);
+        writeText(ws.file("movements/incoming/long.movement.json"),
+                  R"({"rollId": "r1", "quantity": 1, "labelLengthMm": 1)" + QByteArray(400, '0') + "}");
+        const QString before = allFiles(ws.dir.path());
+        MovementApplication result = apply(ws, "fifo.movement.json");
+        QCOMPARE(result.message, QString("The movement file fifo.movement.json cannot be read."));
+        QCOMPARE(result.notice, InventoryNotice::Warning);
+        result = apply(ws, "long.movement.json");
+        QCOMPARE(result.message, unreadableMessage("long.movement.json", {"labelLengthMm = 1" + QString(39, '0')
+                                                                          + "... (allowed: 0.1 to 100000)"}));
+        QCOMPARE(allFiles(ws.dir.path()), before);
     }
 
     void onlyIncomingFilesThatExistCanBeApplied()

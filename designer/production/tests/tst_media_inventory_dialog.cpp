@@ -423,6 +423,36 @@ private slots:
         QCOMPARE(tool.status(), QString("0 media / 1 roll / 1 stock movement file / 0 alerts / 0 low-stock rolls."));
     }
 
+    // A movement with a number a double cannot hold keeps its roll in the
+    // table and the mirror; only that number and what it enters are empty.
+    void unreadableNumberKeepsTheRowAndIsNamed()
+    {
+        RecordingPrompter prompter;
+        Workspace ws;
+        writeJson(ws.file("media/m1.json"), media("m1", 0.5));
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        writeText(ws.file("movements/incoming/odd.movement.json"),
+                  R"({"movementId": "odd", "rollId": "r1", "quantity": 100, "labelLengthMm": 50, )"
+                  R"("setupWasteMm": 1e400})");
+        Tool tool(ws.root());
+        QCOMPARE(tool.row("movementTable", 0),
+                 (QStringList{"Incoming", "odd", "r1", "100", "50.00", "", "odd.movement.json"}));
+        QCOMPARE(tool.status(), QString("1 media / 1 roll / 1 stock movement file / 0 alerts / 0 low-stock rolls. "
+                                        "Numbers that cannot be read: movements/incoming/odd.movement.json "
+                                        "(setupWasteMm)."));
+
+        tool.click("syncButton");
+        const QString db = inventoryDatabasePath(ws.inventory());
+        QCOMPARE(lastMessage(prompter).icon, QMessageBox::Warning);
+        QCOMPARE(lastMessage(prompter).text,
+                 "Inventory database synchronized:\n" + db
+                     + "\nThese numbers could not be read; their cells are empty:\n"
+                       "movements/incoming/odd.movement.json (setupWasteMm)");
+        QCOMPARE(sqlite(db, "select movement_id,roll_id,quantity,label_length_mm,quote(setup_waste_mm),"
+                            "quote(consumed_mm),quote(estimated_cost) from movements"),
+                 QString("odd|r1|100|50.0|NULL|NULL|NULL"));
+    }
+
     void deletedMovementIsReportedAndRefreshed()
     {
         RecordingPrompter prompter;

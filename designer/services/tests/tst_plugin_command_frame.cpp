@@ -55,7 +55,8 @@ private slots:
         context.logger()->info(QStringLiteral("ERROR d"));
         context.logger()->info(QString());
         QCOMPARE(logger.mMessages, (QStringList{"INFO  a", "WARN  b", "ERROR c", "INFO  ERROR d", "INFO  "}));
-        QCOMPARE(logger.warningsAndErrors(), (QStringList{"WARN  b", "ERROR c"}));
+        // What a message box shows: warnings and errors, without their severity.
+        QCOMPARE(logger.warningsAndErrors(), (QStringList{"b", "c"}));
     }
 
     // The test program sits in the build's bin folder, beside the built plugins.

@@ -155,12 +155,38 @@ private slots:
         QCOMPARE(result.metadata.value("remainingAfterMm").toDouble(), 570.0);
     }
 
-    void literalOutsideTheNumberRangeIsNoJson()
+    // Numbers a double cannot hold are named with the key, the text and the
+    // range; a text that is no JSON object for another reason is told so.
+    void numbersThatCannotBeRead_data()
     {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("errors");
+        const QString head = "Inventory file '%1': ";
+        QTest::newRow("1e400") << movement(J(",'setupWasteMm':1e400"))
+                               << QStringList{head + "setupWasteMm is 1e400, a number that cannot be read; it must "
+                                                     "be from 0 to 1000000."};
+        QTest::newRow("NaN and -Infinity")
+            << movement(J(",'quantity':NaN,'remainingBeforeMm':-Infinity,'note':[1e-400]"))
+            << QStringList{head + "quantity is NaN, a number that cannot be read; it must be a whole number from 1 "
+                                  "to 10000000.",
+                           head + "remainingBeforeMm is -Infinity, a number that cannot be read; it must be from -1 "
+                                  "to 100000000.",
+                           head + "note is 1e-400, a number that cannot be read."};
+        QTest::newRow("text NaN") << movement(J(",'quantity':'NaN'"))
+                                  << QStringList{"quantity must be greater than zero."};
+        QTest::newRow("does not parse") << movement(J(",'gapMm':3,")) << QStringList{"Inventory file '%1' is not a JSON object."};
+        QTest::newRow("unknown word") << movement(J(",'gapMm':Nope")) << QStringList{"Inventory file '%1' is not a JSON object."};
+    }
+    void numbersThatCannotBeRead()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, errors);
         AutomationResult result;
-        QVERIFY(!process(movement(J(",'labelLengthMm':1e400")), result));
-        QCOMPARE(result.errors,
-                 QStringList{QString("Inventory file '%1' is not a JSON object.").arg(mDir.filePath("m.movement.json"))});
+        QVERIFY(!process(content, result));
+        for (QString &error : errors)
+            error = error.arg(mDir.filePath("m.movement.json"));
+        QCOMPARE(result.errors, errors);
+        QVERIFY(result.metadata.isEmpty());
     }
 
     void unreadableFiles()
