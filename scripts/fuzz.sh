@@ -7,8 +7,8 @@
 #   scripts/fuzz.sh [-d build-fuzz] [-j 2] [--no-seeds] SECONDS [target...]
 #
 # The targets are built first, in a clang build folder of their own; when it is
-# missing, scripts/install-deps.sh installs what is missing (clang and
-# libclang-rt-dev among it) and the folder is configured:
+# missing, `scripts/install-deps.sh --fuzz` installs what is missing (clang
+# and libclang-rt-dev among it) and the folder is configured:
 #   CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja \
 #       -DORVO_BUILD_FUZZ=ON -DORVO_BUILD_TESTS=OFF
 # Each target runs on one core; -j sets how many run at once (default 1).
@@ -38,10 +38,10 @@ else
 fi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  bash scripts/install-deps.sh
+  bash scripts/install-deps.sh --fuzz
   if ! command -v clang++ > /dev/null; then
     echo "fuzz.sh: clang++ is missing: install the Debian packages clang and libclang-rt-dev" \
-         "(bash scripts/install-deps.sh installs them)" >&2
+         "(bash scripts/install-deps.sh --fuzz installs them)" >&2
     exit 1
   fi
   echo "Configuring the clang fuzz build in $build"

@@ -10,9 +10,9 @@ packages=(
   fonts-dejavu-core fonts-noto-cjk
   poppler-utils qpdf zbar-tools dmtx-utils librsvg2-bin libtiff-tools libxml2-utils
   jq sqlite3 curl cups cups-client printer-driver-cups-pdf xvfb xdotool pngcheck chromium
-  # clang with its libFuzzer and sanitizer runtimes: scripts/fuzz.sh.
-  clang libclang-rt-dev
 )
+# --fuzz: clang with its libFuzzer and sanitizer runtimes, for scripts/fuzz.sh.
+if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do
