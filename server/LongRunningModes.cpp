@@ -1,5 +1,6 @@
 #include "server/LongRunningModes.h"
 
+#include "server/DispatchWorker.h"
 #include "server/JobLog.h"
 #include "server/RenderWorker.h"
 #include "server/RestListener.h"
@@ -25,9 +26,13 @@ bool announceStart(const QString &workspace, const QJsonObject &state, QString &
     const QByteArray bytes = indentedJson(state);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
-    // Renders archived by a server that was killed before it recorded them.
+    // Renders and dispatches archived by a server that was killed before it
+    // recorded them.
     QString carryError;
     if (!recordFinishedRenders(workspace, state.value(QLatin1String("batchExecutable")).toString(), carryError))
+        qWarning("%s", qUtf8Printable(errorLine(carryError)));
+    carryError.clear();
+    if (!recordFinishedDispatches(workspace, carryError))
         qWarning("%s", qUtf8Printable(errorLine(carryError)));
     return true;
 }
