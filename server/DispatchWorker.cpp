@@ -113,7 +113,16 @@ bool recordFinishedDispatches(const QString &workspace, QString &error)
 {
     RenderJournal journal(workspace, RenderJournal::Kind::Dispatch);
     QString loadError;
-    if (!journal.load(loadError) || journal.finished().isEmpty())
+    if (!journal.load(loadError) || journal.isEmpty())
+        return true;
+    // Entries of jobs that left processing are done with.
+    QStringList fileNames;
+    for (const ListedJobFile &file : listedJobFiles(QDir(workspace), QStringLiteral("processing"), ListedQueues::PrintSpool))
+        fileNames.append(QFileInfo(file.path).fileName());
+    QString ignored;
+    if (journal.keepOnly(fileNames))
+        journal.save(ignored);
+    if (journal.finished().isEmpty())
         return true;
     QJsonObject result;
     QString logError;
@@ -302,9 +311,8 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
         }
         const QJsonObject moved = outcome == MoveOutcome::SetAside ? setAside.first().toObject() : job;
         const QString now = jsonText(moved.value(QLatin1String("path")));
-        summary.insert(QStringLiteral("state"), jsonText(moved.value(QLatin1String("state"))).isEmpty()
-                                                    ? QStringLiteral("hold")
-                                                    : jsonText(moved.value(QLatin1String("state"))));
+        summary.insert(QStringLiteral("state"),
+                       outcome == MoveOutcome::SetAside ? QStringLiteral("error") : QStringLiteral("hold"));
         summary.insert(QStringLiteral("path"), now);
         summary.insert(QStringLiteral("fileName"), moved.value(QLatin1String("fileName")));
         summary.insert(QStringLiteral("error"), possiblyPrintedText(now, printer));

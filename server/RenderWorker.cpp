@@ -332,7 +332,16 @@ bool recordFinishedRenders(const QString &workspace, const QString &batchExecuta
 {
     RenderJournal journal(workspace);
     QString loadError;
-    if (!journal.load(loadError) || journal.finished().isEmpty())
+    if (!journal.load(loadError) || journal.isEmpty())
+        return true;
+    // Entries of jobs that left processing are done with.
+    QStringList fileNames;
+    for (const ListedJobFile &file : listedJobFiles(QDir(workspace), QStringLiteral("processing"), ListedQueues::Automation))
+        fileNames.append(QFileInfo(file.path).fileName());
+    QString ignored;
+    if (journal.keepOnly(fileNames))
+        journal.save(ignored);
+    if (journal.finished().isEmpty())
         return true;
     QJsonObject result;
     QString logError;

@@ -127,4 +127,116 @@ inline QStringList automationFiles(const QString &workspace, const QString &stat
     return QDir(workspace + QStringLiteral("/automation/") + state).entryList(QDir::Files, QDir::Name);
 }
 
+// The sidecars of one print-spool state folder.
+inline QStringList spoolSidecars(const QString &workspace, const QString &state)
+{
+    return QDir(workspace + QStringLiteral("/print-spool/") + state)
+        .entryList({QStringLiteral("*.job.json")}, QDir::Files, QDir::Name);
+}
+
+// A print-spool job `id` for the official-driver route to `printer`: the
+// payload "<id>.pdf", whose second line names the job ("% <id>"), and its
+// sidecar, in print-spool/<state>.
+inline bool writeSpoolJob(const QString &workspace, const QString &state, const QString &id,
+                          const QString &printer = QStringLiteral("P1"))
+{
+    const QString folder = workspace + QStringLiteral("/print-spool/") + state;
+    const QString payloadPath = folder + QLatin1Char('/') + id + QStringLiteral(".pdf");
+    const QByteArray payload = "%PDF-1.4\n% " + id.toUtf8() + "\n%%EOF\n";
+    QFile file(payloadPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(payload) != payload.size())
+        return false;
+    file.close();
+    QJsonObject sidecar{{QStringLiteral("format"), QStringLiteral("ORVO_FILE_PRINT_JOB")},
+                        {QStringLiteral("schemaVersion"), QStringLiteral("1.0")},
+                        {QStringLiteral("jobId"), id},
+                        {QStringLiteral("backendId"), QStringLiteral("com.orvo.print.file")},
+                        {QStringLiteral("printerId"), QStringLiteral("file-spool")},
+                        {QStringLiteral("payloadReady"), true},
+                        {QStringLiteral("payloadPath"), payloadPath},
+                        {QStringLiteral("payloadFileName"), id + QStringLiteral(".pdf")},
+                        {QStringLiteral("payloadSizeBytes"), payload.size()},
+                        {QStringLiteral("outputPath"), payloadPath},
+                        {QStringLiteral("outputRoute"), QStringLiteral("official-driver")},
+                        {QStringLiteral("printerName"), printer}};
+    QFile side(payloadPath + QStringLiteral(".job.json"));
+    const QByteArray bytes = QJsonDocument(sidecar).toJson();
+    return side.open(QIODevice::WriteOnly | QIODevice::Truncate) && side.write(bytes) == bytes.size();
+}
+
+// A stand-in lp in `folder`, put first on the search path while it lives. It
+// reads the job id from the payload's second line and appends it to
+// "starts" when it starts; it then takes `seconds` (or, with none given,
+// waits until the file "go" exists), appends the id to "prints" and answers
+// with a request id. It is never stopped with the server, like the real lp.
+class SlowLp
+{
+public:
+    SlowLp(const QString &folder, const QByteArray &seconds = QByteArray())
+        : m_folder(folder), m_oldPath(qgetenv("PATH"))
+    {
+        QDir().mkpath(folder);
+        const QByteArray dir = folder.toUtf8();
+        const QByteArray pause = seconds.isEmpty()
+            ? "while [ ! -e '" + dir + "/go' ]; do sleep 0.02; done\n"
+            : "sleep " + seconds + "\n";
+        const QByteArray script = "#!/bin/sh\n"
+                                  "for a in \"$@\"; do last=\"$a\"; done\n"
+                                  "id=$(sed -n '2s/^% //p' \"$last\")\n"
+                                  "echo \"$id\" >> '" + dir + "/starts'\n"
+                                  + pause
+                                  + "echo \"$id\" >> '" + dir + "/prints'\n"
+                                    "echo \"request id is P1-$(wc -l < '" + dir + "/prints') (1 file(s))\"\n";
+        QFile file(folder + QStringLiteral("/lp"));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(script);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", dir + ':' + m_oldPath);
+    }
+    ~SlowLp() { qputenv("PATH", m_oldPath); }
+    SlowLp(const SlowLp &) = delete;
+    SlowLp &operator=(const SlowLp &) = delete;
+
+    // Lets every waiting and later lp go on.
+    void go() const
+    {
+        QFile file(m_folder + QStringLiteral("/go"));
+        file.open(QIODevice::WriteOnly);
+    }
+    QStringList starts() const { return lines(QStringLiteral("starts")); }
+    QStringList prints() const { return lines(QStringLiteral("prints")); }
+
+private:
+    QStringList lines(const QString &name) const
+    {
+        QFile file(m_folder + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList list = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        list.removeAll(QString());
+        return list;
+    }
+
+    QString m_folder;
+    QByteArray m_oldPath;
+};
+
+// How often the job log names each job id in the arrays `keys` of its lines.
+inline QHash<QString, int> namedInJobLog(const QString &workspace, const QStringList &keys)
+{
+    QHash<QString, int> counts;
+    QFile file(workspace + QStringLiteral("/logs/jobs.jsonl"));
+    if (!file.open(QIODevice::ReadOnly))
+        return counts;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QJsonObject entry = QJsonDocument::fromJson(line).object();
+        for (const QString &key : keys) {
+            for (const QJsonValue &job : entry.value(key).toArray())
+                ++counts[job.toObject().value(QLatin1String("jobId")).toString()];
+        }
+    }
+    return counts;
+}
+
 } // namespace orvo::server::test
