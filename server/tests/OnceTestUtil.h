@@ -1,12 +1,14 @@
 #pragma once
 
-// A stand-in batch renderer that takes its time, for the tests and the
-// benchmark that stop and kill the server during renders. It appends the
-// job file's jobId to "<script>.renders" when it starts, then writes a small
-// PDF and spools a copy with its sidecar (which names the automation job id,
-// as the real renderer's does). It waits `seconds` before spooling, after
-// spooling, or until the file "<script>.go" exists (before or after
-// spooling).
+// Stand-ins that take their time, for the tests and the benchmark that stop
+// and kill the server during renders and dispatches, and counts of what they
+// printed and what the job log names.
+//
+// The batch renderer appends the job file's jobId to "<script>.renders" when
+// it starts, then writes a small PDF and spools a copy with its sidecar
+// (which names the automation job id, as the real renderer's does). It waits
+// `seconds` before spooling, after spooling, or until the file "<script>.go"
+// exists (before or after spooling). The lp (SlowLp) is described below.
 
 #include <QByteArray>
 #include <QDir>

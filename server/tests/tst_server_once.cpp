@@ -1,7 +1,8 @@
-// A print request is printed once: the server killed or stopped while a
-// renderer runs, a done folder that cannot take the job, and queue edits
-// answered while a pass is under way. Each case counts the spool jobs per
-// automation job id.
+// A print request is printed once and kept on record: the server killed or
+// stopped while a renderer or lp runs, a done folder that cannot take the
+// job, logs/ refusing writes or swapped for a link, a job log that cannot be
+// read, and queue edits answered while a pass is under way. Each case counts
+// the spool jobs or prints per job id and the job log's records of them.
 
 #include "server/Workspace.h"
 #include "server/tests/OnceTestUtil.h"
