@@ -172,20 +172,43 @@ void renderPass(const QString &root)
     std::printf("  rendered: %d of 500 in done\n", int(automationFiles(workspace, QStringLiteral("done")).size()));
 }
 
+// The long-running server over `workspace` with the hot folder and `worker`.
+QStringList soakArguments(const QString &workspace, const QStringList &worker)
+{
+    return QStringList{QStringLiteral("--workspace"), workspace, QStringLiteral("--serve"), QStringLiteral("--port"),
+                       QStringLiteral("0"), QStringLiteral("--watch-hotfolders"), QStringLiteral("--min-age-ms"),
+                       QStringLiteral("0"), QStringLiteral("--poll-ms"), QStringLiteral("50")}
+        + worker;
+}
+
+struct Stops
+{
+    int sigkills = 0;
+    int sigterms = 0;
+    QElapsedTimer total;
+};
+
 // Runs the server with `arguments` `kills` times, each run ended by SIGKILL
 // or SIGTERM at a random moment, then once more until `busy` says false.
-void startAndStop(const QStringList &arguments, int kills, quint32 seed, bool killOnly,
-                  const std::function<bool()> &busy, int &sigkills, int &sigterms)
+Stops startAndStop(const QStringList &arguments, int kills, quint32 seed, bool killOnly,
+                   const std::function<bool()> &busy)
 {
-    QRandomGenerator random(seed);
-    for (int k = 0; k < kills; ++k) {
-        QProcess server;
+    Stops stops;
+    stops.total.start();
+    int &sigkills = stops.sigkills;
+    int &sigterms = stops.sigterms;
+    auto start = [&](QProcess &server) {
         server.setProgram(serverProgram);
         server.setArguments(arguments);
         server.setStandardOutputFile(QProcess::nullDevice());
         server.setStandardErrorFile(QProcess::nullDevice());
         server.start();
-        if (!server.waitForStarted(10000))
+        return server.waitForStarted(10000);
+    };
+    QRandomGenerator random(seed);
+    for (int k = 0; k < kills; ++k) {
+        QProcess server;
+        if (!start(server))
             break;
         QThread::msleep(100 + random.bounded(1200));
         const bool hard = killOnly || random.bounded(2) == 0;
@@ -197,12 +220,7 @@ void startAndStop(const QStringList &arguments, int kills, quint32 seed, bool ki
         }
     }
     QProcess server;
-    server.setProgram(serverProgram);
-    server.setArguments(arguments);
-    server.setStandardOutputFile(QProcess::nullDevice());
-    server.setStandardErrorFile(QProcess::nullDevice());
-    server.start();
-    server.waitForStarted(10000);
+    start(server);
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 300000 && busy())
@@ -212,6 +230,7 @@ void startAndStop(const QStringList &arguments, int kills, quint32 seed, bool ki
     if (!server.waitForFinished(20000))
         server.kill();
     server.waitForFinished(5000);
+    return stops;
 }
 
 void soak(const QString &root, int jobs, int kills, quint32 seed, bool killOnly)
@@ -223,21 +242,17 @@ void soak(const QString &root, int jobs, int kills, quint32 seed, bool killOnly)
     ensureWorkspace(workspace, error);
     for (int i = 0; i < jobs; ++i)
         writeJob(workspace + QStringLiteral("/automation/incoming"), i);
-    const QStringList arguments{QStringLiteral("--workspace"), workspace, QStringLiteral("--serve"),
-                                QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--watch-hotfolders"),
-                                QStringLiteral("--min-age-ms"), QStringLiteral("0"), QStringLiteral("--poll-ms"),
-                                QStringLiteral("50"), QStringLiteral("--render-processing"), QStringLiteral("--render-ms"),
-                                QStringLiteral("50"), QStringLiteral("--batch-executable"), renderer};
-    int sigkills = 0;
-    int sigterms = 0;
-    QElapsedTimer total;
-    total.start();
-    startAndStop(arguments, kills, seed, killOnly, [&] {
+    const QStringList arguments = soakArguments(
+        workspace, {QStringLiteral("--render-processing"), QStringLiteral("--render-ms"), QStringLiteral("50"),
+                    QStringLiteral("--batch-executable"), renderer});
+    const Stops stops = startAndStop(arguments, kills, seed, killOnly, [&] {
         return !automationFiles(workspace, QStringLiteral("incoming")).isEmpty()
             || !automationFiles(workspace, QStringLiteral("processing")).isEmpty();
-    }, sigkills, sigterms);
+    });
+    const int sigkills = stops.sigkills;
+    const int sigterms = stops.sigterms;
     QThread::msleep(1000); // renderers left running by a killed server finish
-    const double seconds = double(total.elapsed()) / 1000.0;
+    const double seconds = double(stops.total.elapsed()) / 1000.0;
 
     int placed = 0;
     QStringList states;
@@ -295,21 +310,16 @@ void dispatchSoak(const QString &root, int jobs, int kills, quint32 seed, bool k
         ids << QStringLiteral("JOB-%1").arg(i, 5, 10, QLatin1Char('0'));
         writeSpoolJob(workspace, QStringLiteral("incoming"), ids.constLast());
     }
-    const QStringList arguments{QStringLiteral("--workspace"), workspace, QStringLiteral("--serve"),
-                                QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--watch-hotfolders"),
-                                QStringLiteral("--min-age-ms"), QStringLiteral("0"), QStringLiteral("--poll-ms"),
-                                QStringLiteral("50"), QStringLiteral("--dispatch-print-spool"),
-                                QStringLiteral("--dispatch-ms"), QStringLiteral("50")};
-    int sigkills = 0;
-    int sigterms = 0;
-    QElapsedTimer total;
-    total.start();
-    startAndStop(arguments, kills, seed, killOnly, [&] {
+    const QStringList arguments = soakArguments(
+        workspace, {QStringLiteral("--dispatch-print-spool"), QStringLiteral("--dispatch-ms"), QStringLiteral("50")});
+    const Stops stops = startAndStop(arguments, kills, seed, killOnly, [&] {
         return !spoolSidecars(workspace, QStringLiteral("incoming")).isEmpty()
             || !spoolSidecars(workspace, QStringLiteral("processing")).isEmpty();
-    }, sigkills, sigterms);
+    });
+    const int sigkills = stops.sigkills;
+    const int sigterms = stops.sigterms;
     QThread::msleep(500); // an lp left running by a killed server ends
-    const double seconds = double(total.elapsed()) / 1000.0;
+    const double seconds = double(stops.total.elapsed()) / 1000.0;
 
     QHash<QString, int> prints;
     for (const QString &id : lp.prints())

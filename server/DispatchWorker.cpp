@@ -111,22 +111,8 @@ void addDispatchMembers(QJsonObject &sidecar, const QString &route)
 
 bool recordFinishedDispatches(const QString &workspace, QString &error)
 {
-    RenderJournal journal(workspace, RenderJournal::Kind::Dispatch);
-    QString loadError;
-    if (!journal.load(loadError) || journal.isEmpty())
-        return true;
-    // Entries of jobs that left processing are done with.
-    QStringList fileNames;
-    for (const ListedJobFile &file : listedJobFiles(QDir(workspace), QStringLiteral("processing"), ListedQueues::PrintSpool))
-        fileNames.append(QFileInfo(file.path).fileName());
-    QString ignored;
-    if (journal.keepOnly(fileNames))
-        journal.save(ignored);
-    if (journal.finished().isEmpty())
-        return true;
-    QJsonObject result;
-    QString logError;
-    const bool known = journal.outcomesToCarry(
+    return carryFinishedOutcomes(
+        workspace, RenderJournal::Kind::Dispatch,
         [&](RenderJournal::Finished &f) {
             // Killed while its move was under way: the move happened unless
             // the file it renames still lies where it was.
@@ -144,16 +130,8 @@ bool recordFinishedDispatches(const QString &workspace, QString &error)
             }
             return true;
         },
-        result, logError);
-    if (!known) {
-        reportOnce(QStringLiteral("%1 Whether it names the jobs that the dispatch journal '%2' keeps is not known, "
-                                  "so they stay there and are carried into the job log once it can be read.")
-                       .arg(logError, journal.path()));
-        return true;
-    }
-    if (result.isEmpty())
-        return true;
-    return !dispatchOperationState(workspace, result, error).isEmpty();
+        [&](const QJsonObject &result, QString &e) { return !dispatchOperationState(workspace, result, e).isEmpty(); },
+        error);
 }
 
 void forgetRecordedDispatches(const QString &workspace, const QJsonObject &record)
@@ -186,15 +164,9 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
     // What earlier passes left under way; entries of jobs that are no longer
     // in processing are dropped.
     RenderJournal journal(workspace, RenderJournal::Kind::Dispatch);
-    if (!journal.load(error))
+    if (!journal.loadForPass(files, error))
         return {};
-    QStringList fileNames;
-    for (const ListedJobFile &file : files)
-        fileNames.append(QFileInfo(file.path).fileName());
     QString ignored;
-    // A save that fails keeps the journal in memory.
-    if (journal.keepOnly(fileNames))
-        journal.save(ignored);
 
     // What the pass record will say is noted before the move that makes it
     // true, so that a kill after the move still leaves the job on record; the

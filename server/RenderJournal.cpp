@@ -200,6 +200,20 @@ bool RenderJournal::load(QString &error)
     return true;
 }
 
+bool RenderJournal::loadForPass(const QList<ListedJobFile> &files, QString &error)
+{
+    if (!load(error))
+        return false;
+    QStringList fileNames;
+    for (const ListedJobFile &file : files)
+        fileNames.append(QFileInfo(file.path).fileName());
+    // A save that fails keeps the journal in memory.
+    QString ignored;
+    if (keepOnly(fileNames))
+        save(ignored);
+    return true;
+}
+
 bool RenderJournal::save(QString &error)
 {
     const bool dispatch = m_kind == Kind::Dispatch;
@@ -336,43 +350,41 @@ bool namedInJobLog(const QString &workspace, const QList<RenderJournal::Finished
         else
             byJobId[jobId].append(i);
     }
+    // Every job object in the lists of the lines.
+    auto forEachJob = [&](const QJsonArray &lines, const std::function<void(const QString &, const QJsonObject &)> &visit) {
+        for (const QJsonValue &line : lines) {
+            const QJsonObject entry = line.toObject();
+            for (const QString &list : lists) {
+                for (const QJsonValue &value : entry.value(list).toArray())
+                    visit(list, value.toObject());
+            }
+        }
+    };
     for (auto it = byJobId.constBegin(); it != byJobId.constEnd(); ++it) {
         const QJsonArray lines = jobLogEntries(workspace, 0, QString(), it.key(), error);
         if (!error.isEmpty())
             return false;
-        for (const QJsonValue &line : lines) {
-            const QJsonObject entry = line.toObject();
-            for (const QString &list : lists) {
-                for (const QJsonValue &value : entry.value(list).toArray()) {
-                    const QJsonObject job = value.toObject();
-                    if (jsonText(job.value(QLatin1String("jobId"))) != it.key())
-                        continue;
-                    for (const qsizetype i : it.value()) {
-                        if (outcomes.at(i).list == list && outcomes.at(i).job == job)
-                            named.insert(outcomeKey(list, job));
-                    }
-                }
+        forEachJob(lines, [&](const QString &list, const QJsonObject &job) {
+            if (jsonText(job.value(QLatin1String("jobId"))) != it.key())
+                return;
+            for (const qsizetype i : it.value()) {
+                if (outcomes.at(i).list == list && outcomes.at(i).job == job)
+                    named.insert(outcomeKey(list, job));
             }
-        }
+        });
     }
     if (withoutId.isEmpty())
         return true;
     const QJsonArray lines = jobLogEntries(workspace, kRecentLines, QString(), QString(), error);
     if (!error.isEmpty())
         return false;
-    for (const QJsonValue &line : lines) {
-        const QJsonObject entry = line.toObject();
-        for (const QString &list : lists) {
-            for (const QJsonValue &value : entry.value(list).toArray()) {
-                const QJsonObject job = value.toObject();
-                if (!jsonText(job.value(QLatin1String("jobId"))).isEmpty())
-                    continue;
-                const QByteArray key = outcomeKey(list, job);
-                if (withoutId.contains(key))
-                    named.insert(key);
-            }
-        }
-    }
+    forEachJob(lines, [&](const QString &list, const QJsonObject &job) {
+        if (!jsonText(job.value(QLatin1String("jobId"))).isEmpty())
+            return;
+        const QByteArray key = outcomeKey(list, job);
+        if (withoutId.contains(key))
+            named.insert(key);
+    });
     return true;
 }
 
@@ -431,6 +443,29 @@ bool RenderJournal::outcomesToCarry(const std::function<bool(Finished &)> &settl
             carried.insert(list, byList.value(list));
     }
     return true;
+}
+
+bool carryFinishedOutcomes(const QString &workspace, RenderJournal::Kind kind,
+                           const std::function<bool(RenderJournal::Finished &)> &settleUnmoved,
+                           const std::function<bool(const QJsonObject &, QString &)> &record, QString &error)
+{
+    RenderJournal journal(workspace, kind);
+    const bool dispatch = kind == RenderJournal::Kind::Dispatch;
+    QString loadError;
+    if (!journal.loadForPass(listedJobFiles(QDir(workspace), QStringLiteral("processing"),
+                                            dispatch ? ListedQueues::PrintSpool : ListedQueues::Automation),
+                             loadError)
+        || journal.finished().isEmpty())
+        return true;
+    QJsonObject carried;
+    QString logError;
+    if (!journal.outcomesToCarry(settleUnmoved, carried, logError)) {
+        reportOnce(QStringLiteral("%1 Whether it names the jobs that the %2 journal '%3' keeps is not known, so "
+                                  "they stay there and are carried into the job log once it can be read.")
+                       .arg(logError, dispatch ? QStringLiteral("dispatch") : QStringLiteral("render"), journal.path()));
+        return true;
+    }
+    return carried.isEmpty() || record(carried, error);
 }
 
 void forgetRecordedOutcomes(const QString &workspace, RenderJournal::Kind kind, const QJsonObject &record)

@@ -25,6 +25,8 @@
 // that could not be written stays in memory, and is used from there, until a
 // write succeeds.
 
+#include "server/PassListing.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -75,6 +77,9 @@ public:
     // Reads the journal; a missing file is an empty journal. On failure the
     // error text names the file.
     bool load(QString &error);
+    // Reads it for a pass over `files` (the jobs now in processing): the
+    // entries of jobs that left processing are dropped.
+    bool loadForPass(const QList<ListedJobFile> &files, QString &error);
     // Writes it through a temporary file and flushes it to the disk; an
     // empty journal removes the file. On failure the error text names the
     // folder, and the journal is kept in memory for the next load.
@@ -131,6 +136,15 @@ private:
     QList<Entry> m_entries;
     QList<Finished> m_finished;
 };
+
+// Hands `record` the finished outcomes of the journal of `kind` that no line
+// of the job log names yet (see outcomesToCarry), after dropping the entries
+// of jobs that left processing. A journal that cannot be read is left to the
+// pass to report; a job log that cannot be read records nothing and is
+// reported once. The result of `record`, or true when nothing was carried.
+bool carryFinishedOutcomes(const QString &workspace, RenderJournal::Kind kind,
+                           const std::function<bool(RenderJournal::Finished &)> &settleUnmoved,
+                           const std::function<bool(const QJsonObject &, QString &)> &record, QString &error);
 
 // Drops from the journal of `kind` the finished outcomes that `record` (a
 // pass record now in the job log) names.

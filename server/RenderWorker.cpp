@@ -330,22 +330,8 @@ bool withdrawSpooled(const QString &workspace, const QList<RenderJournal::Spoole
 
 bool recordFinishedRenders(const QString &workspace, const QString &batchExecutable, QString &error)
 {
-    RenderJournal journal(workspace);
-    QString loadError;
-    if (!journal.load(loadError) || journal.isEmpty())
-        return true;
-    // Entries of jobs that left processing are done with.
-    QStringList fileNames;
-    for (const ListedJobFile &file : listedJobFiles(QDir(workspace), QStringLiteral("processing"), ListedQueues::Automation))
-        fileNames.append(QFileInfo(file.path).fileName());
-    QString ignored;
-    if (journal.keepOnly(fileNames))
-        journal.save(ignored);
-    if (journal.finished().isEmpty())
-        return true;
-    QJsonObject result;
-    QString logError;
-    const bool known = journal.outcomesToCarry(
+    return carryFinishedOutcomes(
+        workspace, RenderJournal::Kind::Render,
         [&](RenderJournal::Finished &f) {
             // Killed while its move was under way: the move happened unless
             // the job still lies in processing.
@@ -358,17 +344,11 @@ bool recordFinishedRenders(const QString &workspace, const QString &batchExecuta
             }
             return true;
         },
-        result, logError);
-    if (!known) {
-        reportOnce(QStringLiteral("%1 Whether it names the jobs that the render journal '%2' keeps is not known, so "
-                                  "they stay there and are carried into the job log once it can be read.")
-                       .arg(logError, journal.path()));
-        return true;
-    }
-    if (result.isEmpty())
-        return true;
-    result.insert(QStringLiteral("batchExecutable"), effectiveBatchExecutable(batchExecutable));
-    return !renderOperationState(workspace, result, error).isEmpty();
+        [&](QJsonObject result, QString &e) {
+            result.insert(QStringLiteral("batchExecutable"), effectiveBatchExecutable(batchExecutable));
+            return !renderOperationState(workspace, result, e).isEmpty();
+        },
+        error);
 }
 
 void forgetRecordedRenders(const QString &workspace, const QJsonObject &record)
@@ -480,15 +460,8 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
     // What earlier passes left under way: entries of jobs that are no
     // longer in processing are dropped.
     RenderJournal journal(workspace);
-    if (!journal.load(error))
+    if (!journal.loadForPass(files, error))
         return {};
-    QStringList fileNames;
-    for (const ListedJobFile &file : files)
-        fileNames.append(QFileInfo(file.path).fileName());
-    // A save that fails keeps the journal in memory.
-    QString saveError;
-    if (journal.keepOnly(fileNames))
-        journal.save(saveError);
 
     QJsonArray rendered;
     QJsonArray failed;

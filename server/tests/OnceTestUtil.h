@@ -59,15 +59,21 @@ inline bool writeSlowRenderer(const QString &path, RendererWait wait, const QByt
     return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// The lines of a text file, empty ones left out.
+inline QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    return lines;
+}
+
 // The job ids the renderer started for, one per start.
 inline QStringList rendererStarts(const QString &rendererPath)
 {
-    QFile file(rendererPath + QStringLiteral(".renders"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList ids = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    ids.removeAll(QString());
-    return ids;
+    return fileLines(rendererPath + QStringLiteral(".renders"));
 }
 
 // Spool jobs per automation job id, over every print-spool folder.
@@ -104,23 +110,6 @@ inline QHash<QString, int> printsPerJob(const QString &workspace)
         }
     }
     return all;
-}
-
-// How often the job log names each job id among the rendered jobs of its
-// lines.
-inline QHash<QString, int> renderedInJobLog(const QString &workspace)
-{
-    QHash<QString, int> counts;
-    QFile file(workspace + QStringLiteral("/logs/jobs.jsonl"));
-    if (!file.open(QIODevice::ReadOnly))
-        return counts;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QJsonObject entry = QJsonDocument::fromJson(line).object();
-        const QJsonArray jobs = entry.value(QLatin1String("renderedJobs")).toArray();
-        for (const QJsonValue &job : jobs)
-            ++counts[job.toObject().value(QLatin1String("jobId")).toString()];
-    }
-    return counts;
 }
 
 // The job files of one automation state folder.
@@ -206,20 +195,10 @@ public:
         QFile file(m_folder + QStringLiteral("/go"));
         file.open(QIODevice::WriteOnly);
     }
-    QStringList starts() const { return lines(QStringLiteral("starts")); }
-    QStringList prints() const { return lines(QStringLiteral("prints")); }
+    QStringList starts() const { return fileLines(m_folder + QStringLiteral("/starts")); }
+    QStringList prints() const { return fileLines(m_folder + QStringLiteral("/prints")); }
 
 private:
-    QStringList lines(const QString &name) const
-    {
-        QFile file(m_folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList list = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        list.removeAll(QString());
-        return list;
-    }
-
     QString m_folder;
     QByteArray m_oldPath;
 };
@@ -239,6 +218,13 @@ inline QHash<QString, int> namedInJobLog(const QString &workspace, const QString
         }
     }
     return counts;
+}
+
+// How often the job log names each job id among the rendered jobs of its
+// lines.
+inline QHash<QString, int> renderedInJobLog(const QString &workspace)
+{
+    return namedInJobLog(workspace, {QStringLiteral("renderedJobs")});
 }
 
 } // namespace orvo::server::test

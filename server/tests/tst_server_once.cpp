@@ -45,15 +45,25 @@ class TestServerOnce : public QObject
     }
 
     // A one-shot run of the server; its exit code and, when asked for, what
-    // it printed.
-    int runOnce(const QStringList &arguments, QByteArray *output = nullptr)
+    // it printed on standard output and on the error output. With
+    // `fileModes`, root runs it without the right to read what a file's mode
+    // forbids (so that a write-only file is one for the server too).
+    int runOnce(const QStringList &arguments, QByteArray *output = nullptr, QByteArray *errors = nullptr,
+                bool fileModes = false)
     {
+        QStringList command{QStringLiteral(ORVO_SERVER_PROGRAM), QStringLiteral("--workspace"), m_ws};
+        command += arguments;
+        if (fileModes && ::geteuid() == 0)
+            command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--bounding-set"),
+                                  QStringLiteral("-dac_override,-dac_read_search")} + command;
         QProcess process;
-        process.start(QStringLiteral(ORVO_SERVER_PROGRAM), QStringList{QStringLiteral("--workspace"), m_ws} + arguments);
+        process.start(command.takeFirst(), command);
         if (!process.waitForFinished(20000))
             return -1;
         if (output)
             *output = process.readAllStandardOutput();
+        if (errors)
+            *errors = process.readAllStandardError();
         return process.exitCode();
     }
 
@@ -93,23 +103,6 @@ class TestServerOnce : public QObject
     {
         QVERIFY(QFile::remove(path(QStringLiteral("logs"))));
         QVERIFY(QFile::rename(path(QStringLiteral("logs-away")), path(QStringLiteral("logs"))));
-    }
-
-    // A one-shot run, as root without the right to read what its mode
-    // forbids (so that a write-only file is one for the server too).
-    int runOnceWithFileModes(const QStringList &arguments, QByteArray *errors)
-    {
-        QProcess process;
-        QStringList command{QStringLiteral(ORVO_SERVER_PROGRAM), QStringLiteral("--workspace"), m_ws};
-        command += arguments;
-        if (::geteuid() == 0)
-            command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--bounding-set"),
-                                  QStringLiteral("-dac_override,-dac_read_search")} + command;
-        process.start(command.takeFirst(), command);
-        if (!process.waitForFinished(20000))
-            return -1;
-        *errors = process.readAllStandardError();
-        return process.exitCode();
     }
 
 private slots:
@@ -729,7 +722,7 @@ private slots:
         const QString log = path(QStringLiteral("logs/jobs.jsonl"));
         QVERIFY(QFile::setPermissions(log, QFile::WriteOwner));
         QByteArray errors;
-        QCOMPARE(runOnceWithFileModes(render, &errors), 0);
+        QCOMPARE(runOnce(render, nullptr, &errors, true), 0);
         QVERIFY2(errors.contains("could not read job log"), errors.constData());
         QVERIFY2(errors.contains("is not known"), errors.constData());
         QVERIFY(QFile::setPermissions(log, QFile::ReadOwner | QFile::WriteOwner));
