@@ -5,6 +5,16 @@
 //   (SIGTERM) at random moments and started again; then jobs, prints (spool
 //   jobs per automation job id), duplicate prints, lost jobs and the job
 //   log's coverage (printed jobs that its render records name);
+// - dispatch: print-spool jobs for the official-driver route claimed and
+//   sent to a stand-in lp (150 ms a print, never stopped with the server)
+//   while the server is killed or stopped at random moments and started
+//   again; then prints per job, duplicate prints, jobs held as possibly
+//   printed, and printed or archived jobs that the job log never names as
+//   dispatched or held;
+// - carry: the render journal holding the same finished job 3,000 and
+//   100,000 times (with a job id and without one), carried by a one-shot
+//   render run into a job log of 1,000 lines: its time and how often the log
+//   then names the job;
 // - "/health" latency (median, worst) during a claim of 10,000 hot-folder
 //   jobs and during a render pass over 500 jobs (a stand-in renderer that
 //   spools at once), both asked for over REST.
@@ -15,7 +25,7 @@
 //   --oneshot-jobs jobs, then jobs spooled twice, printed twice, wrongly
 //   failed and done without a print.
 //
-//   bench_server_once [--server PROGRAM] [soak] [claim] [render] [oneshot]
+//   bench_server_once [--server PROGRAM] [soak] [dispatch] [carry] [claim] [render] [oneshot]
 //                     [--jobs N] [--kills K] [--seed S] [--sigkill-only]
 //                     [--oneshot-jobs N] [--rounds R]
 //
@@ -31,7 +41,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
@@ -68,6 +82,19 @@ int request(quint16 port, const QByteArray &method, const QByteArray &target, in
     }
     answer += socket.readAll();
     return answer.startsWith("HTTP/1.1 ") ? answer.mid(9, 3).toInt() : 0;
+}
+
+QList<QJsonObject> logLinesOf(const QString &workspace)
+{
+    QList<QJsonObject> lines;
+    QFile file(workspace + QStringLiteral("/logs/jobs.jsonl"));
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (!line.trimmed().isEmpty())
+                lines.append(QJsonDocument::fromJson(line).object());
+        }
+    }
+    return lines;
 }
 
 bool writeJob(const QString &folder, int number)
@@ -154,33 +181,43 @@ void renderPass(const QString &root)
     std::printf("  rendered: %d of 500 in done\n", int(automationFiles(workspace, QStringLiteral("done")).size()));
 }
 
-void soak(const QString &root, int jobs, int kills, quint32 seed, bool killOnly)
+// The long-running server over `workspace` with the hot folder and `worker`.
+QStringList soakArguments(const QString &workspace, const QStringList &worker)
 {
-    const QString workspace = root + QStringLiteral("/soak");
-    const QString renderer = root + QStringLiteral("/soak-stand-in");
-    writeSlowRenderer(renderer, RendererWait::BeforeSpool, "0.08");
-    QString error;
-    ensureWorkspace(workspace, error);
-    for (int i = 0; i < jobs; ++i)
-        writeJob(workspace + QStringLiteral("/automation/incoming"), i);
-    const QStringList arguments{QStringLiteral("--workspace"), workspace, QStringLiteral("--serve"),
-                                QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--watch-hotfolders"),
-                                QStringLiteral("--min-age-ms"), QStringLiteral("0"), QStringLiteral("--poll-ms"),
-                                QStringLiteral("50"), QStringLiteral("--render-processing"), QStringLiteral("--render-ms"),
-                                QStringLiteral("50"), QStringLiteral("--batch-executable"), renderer};
-    QRandomGenerator random(seed);
+    return QStringList{QStringLiteral("--workspace"), workspace, QStringLiteral("--serve"), QStringLiteral("--port"),
+                       QStringLiteral("0"), QStringLiteral("--watch-hotfolders"), QStringLiteral("--min-age-ms"),
+                       QStringLiteral("0"), QStringLiteral("--poll-ms"), QStringLiteral("50")}
+        + worker;
+}
+
+struct Stops
+{
     int sigkills = 0;
     int sigterms = 0;
     QElapsedTimer total;
-    total.start();
-    for (int k = 0; k < kills; ++k) {
-        QProcess server;
+};
+
+// Runs the server with `arguments` `kills` times, each run ended by SIGKILL
+// or SIGTERM at a random moment, then once more until `busy` says false.
+Stops startAndStop(const QStringList &arguments, int kills, quint32 seed, bool killOnly,
+                   const std::function<bool()> &busy)
+{
+    Stops stops;
+    stops.total.start();
+    int &sigkills = stops.sigkills;
+    int &sigterms = stops.sigterms;
+    auto start = [&](QProcess &server) {
         server.setProgram(serverProgram);
         server.setArguments(arguments);
         server.setStandardOutputFile(QProcess::nullDevice());
         server.setStandardErrorFile(QProcess::nullDevice());
         server.start();
-        if (!server.waitForStarted(10000))
+        return server.waitForStarted(10000);
+    };
+    QRandomGenerator random(seed);
+    for (int k = 0; k < kills; ++k) {
+        QProcess server;
+        if (!start(server))
             break;
         QThread::msleep(100 + random.bounded(1200));
         const bool hard = killOnly || random.bounded(2) == 0;
@@ -191,28 +228,40 @@ void soak(const QString &root, int jobs, int kills, quint32 seed, bool killOnly)
             server.waitForFinished(5000);
         }
     }
-    // A last run until the queue is empty.
-    {
-        QProcess server;
-        server.setProgram(serverProgram);
-        server.setArguments(arguments);
-        server.setStandardOutputFile(QProcess::nullDevice());
-        server.setStandardErrorFile(QProcess::nullDevice());
-        server.start();
-        server.waitForStarted(10000);
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 300000
-               && (!automationFiles(workspace, QStringLiteral("incoming")).isEmpty()
-                   || !automationFiles(workspace, QStringLiteral("processing")).isEmpty()))
-            QThread::msleep(100);
-        server.terminate();
-        if (!server.waitForFinished(20000))
-            server.kill();
-        server.waitForFinished(5000);
-    }
+    QProcess server;
+    start(server);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 300000 && busy())
+        QThread::msleep(100);
+    QThread::msleep(1000); // the last pass is recorded
+    server.terminate();
+    if (!server.waitForFinished(20000))
+        server.kill();
+    server.waitForFinished(5000);
+    return stops;
+}
+
+void soak(const QString &root, int jobs, int kills, quint32 seed, bool killOnly)
+{
+    const QString workspace = root + QStringLiteral("/soak");
+    const QString renderer = root + QStringLiteral("/soak-stand-in");
+    writeSlowRenderer(renderer, RendererWait::BeforeSpool, "0.08");
+    QString error;
+    ensureWorkspace(workspace, error);
+    for (int i = 0; i < jobs; ++i)
+        writeJob(workspace + QStringLiteral("/automation/incoming"), i);
+    const QStringList arguments = soakArguments(
+        workspace, {QStringLiteral("--render-processing"), QStringLiteral("--render-ms"), QStringLiteral("50"),
+                    QStringLiteral("--batch-executable"), renderer});
+    const Stops stops = startAndStop(arguments, kills, seed, killOnly, [&] {
+        return !automationFiles(workspace, QStringLiteral("incoming")).isEmpty()
+            || !automationFiles(workspace, QStringLiteral("processing")).isEmpty();
+    });
+    const int sigkills = stops.sigkills;
+    const int sigterms = stops.sigterms;
     QThread::msleep(1000); // renderers left running by a killed server finish
-    const double seconds = double(total.elapsed()) / 1000.0;
+    const double seconds = double(stops.total.elapsed()) / 1000.0;
 
     int placed = 0;
     QStringList states;
@@ -303,6 +352,147 @@ void oneShotRace(const QString &root, int jobs, int rounds, quint32 seed)
     std::fflush(stdout);
 }
 
+void dispatchSoak(const QString &root, int jobs, int kills, quint32 seed, bool killOnly)
+{
+    const QString workspace = root + QStringLiteral("/dispatch");
+    QString error;
+    ensureWorkspace(workspace, error);
+    SlowLp lp(root + QStringLiteral("/dispatch-lp"), "0.15");
+    QStringList ids;
+    for (int i = 0; i < jobs; ++i) {
+        ids << QStringLiteral("JOB-%1").arg(i, 5, 10, QLatin1Char('0'));
+        writeSpoolJob(workspace, QStringLiteral("incoming"), ids.constLast());
+    }
+    const QStringList arguments = soakArguments(
+        workspace, {QStringLiteral("--dispatch-print-spool"), QStringLiteral("--dispatch-ms"), QStringLiteral("50")});
+    const Stops stops = startAndStop(arguments, kills, seed, killOnly, [&] {
+        return !spoolSidecarNames(workspace, QStringLiteral("incoming")).isEmpty()
+            || !spoolSidecarNames(workspace, QStringLiteral("processing")).isEmpty();
+    });
+    const int sigkills = stops.sigkills;
+    const int sigterms = stops.sigterms;
+    QThread::msleep(500); // an lp left running by a killed server ends
+    const double seconds = double(stops.total.elapsed()) / 1000.0;
+
+    QHash<QString, int> prints;
+    for (const QString &id : lp.prints())
+        ++prints[id];
+    int duplicates = 0;
+    for (const int count : std::as_const(prints))
+        duplicates += qMax(0, count - 1);
+    // The jobs each folder holds, by the payload's name.
+    auto idsIn = [&](const QString &state) {
+        QSet<QString> found;
+        for (const QString &name : spoolSidecarNames(workspace, state))
+            found.insert(name.left(name.indexOf(QLatin1String(".pdf"))));
+        return found;
+    };
+    const QSet<QString> done = idsIn(QStringLiteral("done"));
+    const QSet<QString> held = idsIn(QStringLiteral("hold"));
+    const QHash<QString, int> named = namedInJobLog(workspace, {QStringLiteral("dispatchedJobs"), QStringLiteral("heldJobs")});
+    int missing = 0;
+    int namedTwice = 0;
+    QStringList missingIds;
+    for (const QString &id : std::as_const(ids)) {
+        const bool dispatched = prints.value(id) > 0 || done.contains(id) || held.contains(id);
+        const int times = named.value(id);
+        if (dispatched && times == 0) {
+            ++missing;
+            missingIds << id;
+        }
+        if (times > 1)
+            ++namedTwice;
+    }
+    int heldPrinted = 0;
+    for (const QString &id : held)
+        heldPrinted += prints.value(id) > 0 ? 1 : 0;
+    std::printf("dispatch soak: %d jobs, %d stops (%d SIGKILL, %d SIGTERM), %.0f s\n", jobs, kills, sigkills, sigterms,
+                seconds);
+    std::printf("  folders: done %d, hold %d, error %d, processing %d, incoming %d\n", int(done.size()),
+                int(held.size()), int(spoolSidecarNames(workspace, QStringLiteral("error")).size()),
+                int(spoolSidecarNames(workspace, QStringLiteral("processing")).size()),
+                int(spoolSidecarNames(workspace, QStringLiteral("incoming")).size()));
+    std::printf("  prints: %d for %d jobs; duplicate prints %d (jobs printed more than once %d); "
+                "held as possibly printed %d (%d of them printed)\n",
+                int(lp.prints().size()), int(prints.size()), duplicates,
+                int(std::count_if(prints.cbegin(), prints.cend(), [](int n) { return n > 1; })), int(held.size()),
+                heldPrinted);
+    std::printf("  job log: dispatched jobs missing %d, named more than once %d%s%s\n", missing, namedTwice,
+                missingIds.isEmpty() ? "" : ": ", qPrintable(missingIds.mid(0, 10).join(QLatin1Char(' '))));
+    std::fflush(stdout);
+}
+
+// The render journal holding one finished job `entries` times, carried by
+// a one-shot render run into a job log of 1,000 lines about other jobs; the
+// job with or without a job id (looked up by id, or among the newest lines).
+void carry(const QString &root, int entries, bool withJobId)
+{
+    const QString workspace = root + QStringLiteral("/carry-%1-%2").arg(entries).arg(withJobId);
+    const QString renderer = root + QStringLiteral("/carry-stand-in");
+    writeSlowRenderer(renderer, RendererWait::BeforeSpool, "0");
+    QString error;
+    ensureWorkspace(workspace, error);
+    auto summary = [&](const QString &jobId, const QString &name) {
+        QJsonObject job{{QStringLiteral("queue"), QStringLiteral("automation")},
+                        {QStringLiteral("state"), QStringLiteral("done")},
+                        {QStringLiteral("fileName"), name},
+                        {QStringLiteral("path"), workspace + QStringLiteral("/automation/done/") + name},
+                        {QStringLiteral("worker"), QStringLiteral("batchRender")},
+                        {QStringLiteral("renderedAt"), QStringLiteral("2025-01-31T08:15:00.123Z")}};
+        if (!jobId.isEmpty())
+            job.insert(QStringLiteral("jobId"), jobId);
+        return job;
+    };
+    QFile log(workspace + QStringLiteral("/logs/jobs.jsonl"));
+    if (log.open(QIODevice::WriteOnly)) {
+        for (int i = 0; i < 1000; ++i) {
+            const QJsonObject line{{QStringLiteral("format"), QStringLiteral("ORVO_LABEL_SERVER_LOG_ENTRY")},
+                                   {QStringLiteral("eventType"), QStringLiteral("server.render")},
+                                   {QStringLiteral("renderedJobs"),
+                                    QJsonArray{summary(QStringLiteral("OTHER-%1").arg(i), QStringLiteral("o%1.json").arg(i))}}};
+            log.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+        }
+    }
+    log.close();
+    const QJsonObject outcome{{QStringLiteral("list"), QStringLiteral("renderedJobs")},
+                              {QStringLiteral("job"), summary(withJobId ? QStringLiteral("DUP") : QString(),
+                                                              QStringLiteral("dup.json"))},
+                              {QStringLiteral("moved"), true}};
+    QJsonArray finished;
+    for (int i = 0; i < entries; ++i)
+        finished.append(outcome);
+    QFile file(workspace + QStringLiteral("/logs/render-journal.json"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("format"), QStringLiteral("ORVO_LABEL_SERVER_RENDER_JOURNAL")},
+                                             {QStringLiteral("jobs"), QJsonArray()},
+                                             {QStringLiteral("finished"), finished}})
+                       .toJson());
+    file.close();
+    QProcess server;
+    server.setStandardOutputFile(QProcess::nullDevice());
+    server.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    server.start(serverProgram, {QStringLiteral("--workspace"), workspace, QStringLiteral("--render-processing"),
+                                 QStringLiteral("--batch-executable"), renderer});
+    const bool finishedInTime = server.waitForFinished(300000);
+    const double seconds = double(timer.elapsed()) / 1000.0;
+    if (!finishedInTime) {
+        server.kill();
+        server.waitForFinished(5000);
+    }
+    // How often the log names the job now, by its file name.
+    int named = 0;
+    for (const QJsonObject &line : logLinesOf(workspace)) {
+        for (const QJsonValue &job : line.value(QLatin1String("renderedJobs")).toArray())
+            named += job.toObject().value(QLatin1String("fileName")).toString() == QLatin1String("dup.json") ? 1 : 0;
+    }
+    std::printf("carry of %d duplicate journal entries, job %s a job id: %s%.2f s%s; the job log names it %d times\n",
+                entries, withJobId ? "with" : "without", finishedInTime ? "" : "more than ", seconds,
+                finishedInTime ? "" : " (stopped)", named);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -340,7 +530,8 @@ int main(int argc, char **argv)
             parts << a;
     }
     if (parts.isEmpty())
-        parts = {QStringLiteral("claim"), QStringLiteral("render"), QStringLiteral("soak")};
+        parts = {QStringLiteral("claim"), QStringLiteral("render"), QStringLiteral("soak"), QStringLiteral("dispatch"),
+                 QStringLiteral("carry")};
     QTemporaryDir dir;
     std::printf("server: %s\n", qPrintable(serverProgram));
     if (parts.contains(QLatin1String("claim")))
@@ -351,5 +542,13 @@ int main(int argc, char **argv)
         soak(dir.path(), jobs, kills, seed, killOnly);
     if (parts.contains(QLatin1String("oneshot")))
         oneShotRace(dir.path(), oneShotJobs, rounds, seed);
+    if (parts.contains(QLatin1String("dispatch")))
+        dispatchSoak(dir.path(), jobs, kills, seed, killOnly);
+    if (parts.contains(QLatin1String("carry"))) {
+        for (const bool withJobId : {true, false}) {
+            carry(dir.path(), 3000, withJobId);
+            carry(dir.path(), 100000, withJobId);
+        }
+    }
     return 0;
 }

@@ -1,10 +1,13 @@
 #include "server/DispatchWorker.h"
 
+#include "server/CommandLine.h"
 #include "server/JobStore.h"
 #include "server/Listings.h"
 #include "server/PassGate.h"
 #include "server/PassListing.h"
+#include "server/PassRecords.h"
 #include "server/PrintSpooler.h"
+#include "server/RenderJournal.h"
 #include "server/ServerCommon.h"
 #include "server/Validation.h"
 #include "server/Workspace.h"
@@ -20,12 +23,16 @@ namespace orvo::server {
 namespace {
 
 const QString kOfficialDriver = QStringLiteral("official-driver");
+const QString kDispatching = QStringLiteral("dispatching");
+const QString kSubmitted = QStringLiteral("submitted");
 
-QJsonObject dispatchResult(const QJsonArray &dispatched, const QJsonArray &failed)
+QJsonObject dispatchResult(const QJsonArray &dispatched, const QJsonArray &failed, const QJsonArray &held)
 {
     QJsonObject result;
     result.insert(QStringLiteral("dispatchedJobs"), dispatched);
     result.insert(QStringLiteral("failedJobs"), failed);
+    if (!held.isEmpty())
+        result.insert(QStringLiteral("heldJobs"), held);
     return result;
 }
 
@@ -53,7 +60,84 @@ void markFailed(QJsonObject &job, const QString &message)
     job.insert(QStringLiteral("error"), message);
 }
 
+void markDispatched(QJsonObject &job, const QJsonObject &sidecar, const QString &route)
+{
+    for (const char *key : {"backendJobId", "cupsJobId", "windowsJobId", "spoolJobId", "printerName",
+                            "dispatchStatus"}) {
+        const QLatin1String name(key);
+        const QString text = memberText(sidecar.value(name));
+        if (!text.isEmpty())
+            job.insert(name, text);
+    }
+    job.insert(QStringLiteral("state"), QStringLiteral("done"));
+    job.insert(QStringLiteral("dispatchedAt"), utcNowText());
+    job.insert(QStringLiteral("worker"), QStringLiteral("printSpoolDispatch"));
+    job.insert(QStringLiteral("dispatchRoute"), route);
+    if (jsonText(job.value(QLatin1String("dispatchStatus"))).isEmpty()) {
+        job.insert(QStringLiteral("dispatchStatus"), route == kOfficialDriver ? QStringLiteral("ready-for-official-driver")
+                                                                              : QStringLiteral("ready-for-rip"));
+    }
+}
+
+QString possiblyPrintedText(const QString &path, const QString &printer)
+{
+    return QStringLiteral("print-spool job '%1' may have printed: the server stopped while it was being sent to "
+                          "printer '%2'. It is held in print-spool/hold and is not sent again by itself; resume it "
+                          "to print it again.")
+        .arg(path, printer);
+}
+
+QString payloadPathOf(const QJsonObject &sidecar)
+{
+    return jsonText(sidecar.value(QLatin1String("payloadPath"))).trimmed();
+}
+
+// The sidecar as the dispatch writes it back once the route's action ended.
+void addDispatchMembers(QJsonObject &sidecar, const QString &route)
+{
+    sidecar.insert(QStringLiteral("dispatchedAt"), utcNowText());
+    QJsonObject options = sidecar.value(QLatin1String("options")).toObject();
+    options.insert(QStringLiteral("dispatchRoute"), route);
+    options.insert(QStringLiteral("dispatchStatus"), memberText(sidecar.value(QLatin1String("dispatchStatus"))));
+    for (const char *key : {"backendJobId", "cupsJobId", "windowsJobId", "spoolJobId"}) {
+        const QLatin1String name(key);
+        if (sidecar.contains(name))
+            options.insert(name, memberText(sidecar.value(name)));
+    }
+    sidecar.insert(QStringLiteral("options"), options);
+}
+
 } // namespace
+
+bool recordFinishedDispatches(const QString &workspace, QString &error)
+{
+    return carryFinishedOutcomes(
+        workspace, RenderJournal::Kind::Dispatch,
+        [&](RenderJournal::Finished &f) {
+            // Killed while its move was under way: the move happened unless
+            // the file it renames still lies where it was.
+            const QString tracked = f.trackedPath.isEmpty() ? jsonText(f.job.value(QLatin1String("path")))
+                                                            : f.trackedPath;
+            if (RenderJournal::identityOf(tracked) == f.identity)
+                return false;
+            const QString state = jsonText(f.job.value(QLatin1String("state")));
+            const QString now = RenderJournal::fileWithIdentity(workspace, QStringLiteral("print-spool/") + state,
+                                                                f.identity);
+            const QString sidecar = now.endsWith(kSidecarSuffix) ? now : now + kSidecarSuffix;
+            if (!now.isEmpty() && QFileInfo::exists(sidecar)) {
+                f.job.insert(QStringLiteral("path"), sidecar);
+                f.job.insert(QStringLiteral("fileName"), QFileInfo(sidecar).fileName());
+            }
+            return true;
+        },
+        [&](const QJsonObject &result, QString &e) { return !dispatchOperationState(workspace, result, e).isEmpty(); },
+        error);
+}
+
+void forgetRecordedDispatches(const QString &workspace, const QJsonObject &record)
+{
+    forgetRecordedOutcomes(workspace, RenderJournal::Kind::Dispatch, record);
+}
 
 QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, PrintSpooler *spooler,
                                    QJsonObject *beforeFailure)
@@ -62,15 +146,156 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
     std::unique_ptr<PrintSpooler> platformSpooler;
     QJsonArray dispatched;
     QJsonArray failed;
+    QJsonArray held;
     auto endPass = [&](const QString &message) {
         error = message;
         if (beforeFailure)
-            *beforeFailure = dispatchResult(dispatched, failed);
+            *beforeFailure = dispatchResult(dispatched, failed, held);
         return QJsonObject();
     };
 
+    // Jobs an earlier pass archived without recording them are recorded
+    // first.
+    QString carryError;
+    if (!recordFinishedDispatches(workspace, carryError))
+        qWarning("%s", qUtf8Printable(errorLine(carryError)));
+
+    const QList<ListedJobFile> files = listedJobFiles(root, QStringLiteral("processing"), ListedQueues::PrintSpool);
+    // What earlier passes left under way; entries of jobs that are no longer
+    // in processing are dropped.
+    RenderJournal journal(workspace, RenderJournal::Kind::Dispatch);
+    if (!journal.loadForPass(files, error))
+        return {};
+    QString ignored;
+
+    // What the pass record will say is noted before the move that makes it
+    // true, so that a kill after the move still leaves the job on record; the
+    // move renames the file at `trackedPath`. False when the journal cannot
+    // take it: the job is then left where it is and the pass ends.
+    QString journalError;
+    auto note = [&](const QString &list, const QJsonObject &summary, const QString &trackedPath) {
+        RenderJournal::Finished finished;
+        finished.list = list;
+        finished.job = summary;
+        finished.trackedPath = trackedPath;
+        finished.identity = RenderJournal::identityOf(trackedPath);
+        journal.finished().append(finished);
+        if (journal.save(journalError))
+            return true;
+        journal.finished().removeLast();
+        journal.save(ignored);
+        return false;
+    };
+    // After the move: the outcome noted last names the job's new place, or
+    // is withdrawn when the job did not move. The job's entry goes once the
+    // job left processing.
+    auto settle = [&](bool moved, bool left, const QJsonObject &summary, const QString &entryName) {
+        RenderJournal::Finished finished = journal.finished().takeLast();
+        if (moved) {
+            finished.job = summary;
+            finished.moved = true;
+            journal.finished().append(finished);
+        }
+        if (left && !entryName.isEmpty())
+            journal.remove(entryName);
+        journal.save(ignored);
+    };
+
+    enum class Step { Next, EndPass };
+    QString passError;
+    // Writes the sidecar as the route's action left it and archives the job
+    // to done, or to error when the action failed.
+    auto finish = [&](QJsonObject job, QJsonObject sidecar, const QString &route, bool actionOk,
+                      const QString &actionError, const QString &entryName) {
+        const QString path = jsonText(job.value(QLatin1String("path")));
+        QString writeError;
+        if (!writeJsonObjectFile(path, sidecar, writeError)) {
+            passError = QStringLiteral("could not write dispatch metadata for print-spool job '%1': %2")
+                            .arg(path, writeError);
+            return Step::EndPass;
+        }
+        const QString target = actionOk ? QStringLiteral("done") : QStringLiteral("error");
+        QJsonObject summary = job;
+        if (actionOk)
+            markDispatched(summary, sidecar, route);
+        else
+            markFailed(summary, actionError);
+        if (!note(actionOk ? QStringLiteral("dispatchedJobs") : QStringLiteral("failedJobs"), summary,
+                  payloadPathOf(sidecar))) {
+            passError = journalError;
+            return Step::EndPass;
+        }
+        QJsonArray setAside;
+        MoveOutcome outcome = MoveOutcome::Moved;
+        QString moveError;
+        if (!moveOrSetAside(root, job, target, moveError, &setAside, outcome)) {
+            settle(false, false, summary, entryName);
+            passError = QStringLiteral("could not move print-spool job '%1' to %2.").arg(path, target);
+            return Step::EndPass;
+        }
+        if (outcome == MoveOutcome::Gone) {
+            settle(false, true, summary, entryName);
+            return Step::Next;
+        }
+        if (outcome == MoveOutcome::SetAside) {
+            // The payload could not travel (it left the workspace or vanished).
+            QJsonObject aside = setAside.first().toObject();
+            markFailed(aside, actionOk ? jsonText(aside.value(QLatin1String("error"))) : actionError);
+            journal.finished().last().list = QStringLiteral("failedJobs");
+            settle(true, true, aside, entryName);
+            failed.append(aside);
+            return Step::Next;
+        }
+        summary.insert(QStringLiteral("path"), job.value(QLatin1String("path")));
+        summary.insert(QStringLiteral("fileName"), job.value(QLatin1String("fileName")));
+        settle(true, true, summary, entryName);
+        (actionOk ? dispatched : failed).append(summary);
+        return Step::Next;
+    };
+    // A job whose submission was under way when an earlier server ended: it
+    // may have printed, so it waits in hold for an operator.
+    auto hold = [&](QJsonObject job, const RenderJournal::Entry &entry, const QString &payloadPath) {
+        const QString path = jsonText(job.value(QLatin1String("path")));
+        const QString printer = jsonText(entry.details.value(QLatin1String("printer")));
+        QJsonObject summary = job;
+        summary.insert(QStringLiteral("state"), QStringLiteral("hold"));
+        summary.insert(QStringLiteral("heldAt"), utcNowText());
+        summary.insert(QStringLiteral("worker"), QStringLiteral("printSpoolDispatch"));
+        summary.insert(QStringLiteral("dispatchRoute"), kOfficialDriver);
+        summary.insert(QStringLiteral("printerName"), printer);
+        summary.insert(QStringLiteral("dispatchStartedAt"), entry.startedAt);
+        summary.insert(QStringLiteral("error"), possiblyPrintedText(path, printer));
+        if (!note(QStringLiteral("heldJobs"), summary, payloadPath)) {
+            passError = journalError;
+            return Step::EndPass;
+        }
+        QJsonArray setAside;
+        MoveOutcome outcome = MoveOutcome::Moved;
+        QString moveError;
+        if (!moveOrSetAside(root, job, QStringLiteral("hold"), moveError, &setAside, outcome)) {
+            settle(false, false, summary, entry.fileName);
+            passError = QStringLiteral("could not move print-spool job '%1' to hold.").arg(path);
+            return Step::EndPass;
+        }
+        if (outcome == MoveOutcome::Gone) {
+            settle(false, true, summary, entry.fileName);
+            return Step::Next;
+        }
+        const QJsonObject moved = outcome == MoveOutcome::SetAside ? setAside.first().toObject() : job;
+        const QString now = jsonText(moved.value(QLatin1String("path")));
+        summary.insert(QStringLiteral("state"),
+                       outcome == MoveOutcome::SetAside ? QStringLiteral("error") : QStringLiteral("hold"));
+        summary.insert(QStringLiteral("path"), now);
+        summary.insert(QStringLiteral("fileName"), moved.value(QLatin1String("fileName")));
+        summary.insert(QStringLiteral("error"), possiblyPrintedText(now, printer));
+        settle(true, true, summary, entry.fileName);
+        held.append(summary);
+        qWarning("%s", qUtf8Printable(errorLine(jsonText(summary.value(QLatin1String("error"))))));
+        return Step::Next;
+    };
+
     PassGate &gate = PassGate::instance();
-    for (const ListedJobFile &file : listedJobFiles(root, QStringLiteral("processing"), ListedQueues::PrintSpool)) {
+    for (const ListedJobFile &file : files) {
         if (!gate.between())
             break;
         // Taken afresh: a job cancelled while the pass served requests is gone.
@@ -78,22 +303,56 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
         if (job.isEmpty())
             continue;
         const QString path = jsonText(job.value(QLatin1String("path")));
+        const QString fileName = jsonText(job.value(QLatin1String("fileName")));
+
+        QString message;
+        QJsonObject sidecar;
+        const bool readable = readJsonObjectFile(path, sidecar, message);
+        const QString payloadPath = readable ? payloadPathOf(sidecar) : QString();
+        const QString identity = payloadPath.isEmpty() ? QString() : RenderJournal::identityOf(payloadPath);
+
+        // A submission an earlier pass started for this very payload.
+        if (const RenderJournal::Entry *found = journal.find(fileName)) {
+            const RenderJournal::Entry entry = *found;
+            if (identity.isEmpty() || entry.identity != identity) {
+                journal.remove(fileName); // a new job under an old name
+            } else if (entry.state == kSubmitted) {
+                const QJsonObject details = entry.details;
+                if (finish(job, details.value(QLatin1String("sidecar")).toObject(),
+                           jsonText(details.value(QLatin1String("route"))),
+                           details.value(QLatin1String("accepted")).toBool(),
+                           jsonText(details.value(QLatin1String("error"))), fileName)
+                    == Step::EndPass)
+                    return endPass(passError);
+                continue;
+            } else {
+                if (hold(job, entry, payloadPath) == Step::EndPass)
+                    return endPass(passError);
+                continue;
+            }
+        }
 
         // Checks: a job that fails them leaves its sidecar alone in the
         // error folder, unchanged.
-        QString message;
-        QJsonObject sidecar;
-        bool checked = validateProcessingJob(job, message) && readJsonObjectFile(path, sidecar, message);
+        bool checked = validateProcessingJob(job, message) && readable;
         const QString route = checked ? printSpoolOutputRoute(sidecar) : QString();
         if (checked && !knownRoute(route)) {
             message = QStringLiteral("unsupported print-spool output route '%1'.").arg(route);
             checked = false;
         }
         if (!checked) {
-            if (!moveFileAloneToError(root, job, message))
+            QJsonObject summary = job;
+            markFailed(summary, message);
+            if (!note(QStringLiteral("failedJobs"), summary, path))
+                return endPass(journalError);
+            if (!moveFileAloneToError(root, job, message)) {
+                settle(false, false, summary, QString());
                 return endPass(QStringLiteral("could not move print-spool job '%1' to error.").arg(path));
-            markFailed(job, message);
-            failed.append(job);
+            }
+            summary.insert(QStringLiteral("path"), job.value(QLatin1String("path")));
+            summary.insert(QStringLiteral("fileName"), job.value(QLatin1String("fileName")));
+            settle(true, true, summary, QString());
+            failed.append(summary);
             continue;
         }
 
@@ -106,99 +365,63 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
 
         bool actionOk = true;
         QString actionError;
+        QString entryName;
         if (route == kOfficialDriver) {
             const QString printer = officialDriverPrinterName(sidecar);
             if (printer.isEmpty()) {
                 sidecar.insert(QStringLiteral("dispatchStatus"), QStringLiteral("ready-for-official-driver"));
+            } else if (payloadPath.isEmpty() || !QFileInfo::exists(payloadPath)) {
+                actionOk = false;
+                actionError = QStringLiteral("official-driver dispatch payload is missing.");
             } else {
-                const QString payloadPath = jsonText(sidecar.value(QLatin1String("payloadPath"))).trimmed();
-                if (payloadPath.isEmpty() || !QFileInfo::exists(payloadPath)) {
-                    actionOk = false;
-                    actionError = QStringLiteral("official-driver dispatch payload is missing.");
-                } else {
-                    if (!spooler) {
-                        if (!platformSpooler)
-                            platformSpooler = createPlatformPrintSpooler();
-                        spooler = platformSpooler.get();
-                    }
-                    actionOk = submitOfficialDriverPrintJob(*spooler, root.absolutePath(), sidecar, printer,
-                                                            payloadPath, actionError);
+                if (!spooler) {
+                    if (!platformSpooler)
+                        platformSpooler = createPlatformPrintSpooler();
+                    spooler = platformSpooler.get();
                 }
+                // Noted before the spooler is started: after a kill the job
+                // is known to have been under way.
+                RenderJournal::Entry entry;
+                entry.fileName = fileName;
+                entry.identity = identity;
+                entry.jobId = jsonText(job.value(QLatin1String("jobId")));
+                entry.state = kDispatching;
+                entry.startedAt = utcNowText();
+                entry.details.insert(QStringLiteral("printer"), printer);
+                journal.put(entry);
+                if (!journal.save(journalError)) {
+                    journal.remove(fileName);
+                    journal.save(ignored);
+                    return endPass(journalError);
+                }
+                actionOk = submitOfficialDriverPrintJob(*spooler, root.absolutePath(), sidecar, printer, payloadPath,
+                                                        actionError);
+                if (actionOk)
+                    addDispatchMembers(sidecar, route);
+                // How it ended, so that a later pass archives the job as it
+                // is without sending it again; a save that fails keeps the
+                // journal in memory.
+                entry.state = kSubmitted;
+                entry.details.insert(QStringLiteral("sidecar"), sidecar);
+                entry.details.insert(QStringLiteral("route"), route);
+                entry.details.insert(QStringLiteral("accepted"), actionOk);
+                entry.details.insert(QStringLiteral("error"), actionError);
+                journal.put(entry);
+                journal.save(ignored);
+                entryName = fileName;
+                if (finish(job, sidecar, route, actionOk, actionError, entryName) == Step::EndPass)
+                    return endPass(passError);
+                continue;
             }
         } else {
             sidecar.insert(QStringLiteral("dispatchStatus"), QStringLiteral("ready-for-rip"));
         }
-
-        if (actionOk) {
-            sidecar.insert(QStringLiteral("dispatchedAt"), utcNowText());
-            QJsonObject options = sidecar.value(QLatin1String("options")).toObject();
-            options.insert(QStringLiteral("dispatchRoute"), route);
-            options.insert(QStringLiteral("dispatchStatus"), memberText(sidecar.value(QLatin1String("dispatchStatus"))));
-            for (const char *key : {"backendJobId", "cupsJobId", "windowsJobId", "spoolJobId"}) {
-                const QLatin1String name(key);
-                if (sidecar.contains(name))
-                    options.insert(name, memberText(sidecar.value(name)));
-            }
-            sidecar.insert(QStringLiteral("options"), options);
-        }
-        QString writeError;
-        if (!writeJsonObjectFile(path, sidecar, writeError)) {
-            return endPass(QStringLiteral("could not write dispatch metadata for print-spool job '%1': %2")
-                               .arg(path, writeError));
-        }
-
-        if (!actionOk) {
-            // A job the printer never took is not done: sidecar and payload
-            // go to the error folder together, where a retry can find them.
-            QJsonArray setAside;
-            MoveOutcome outcome = MoveOutcome::Moved;
-            QString moveError;
-            if (!moveOrSetAside(root, job, QStringLiteral("error"), moveError, &setAside, outcome))
-                return endPass(QStringLiteral("could not move print-spool job '%1' to error.").arg(path));
-            if (outcome == MoveOutcome::Gone)
-                continue;
-            markFailed(job, actionError);
-            failed.append(job);
-            continue;
-        }
-
-        QJsonObject written;
-        QString rereadError;
-        if (readJsonObjectFile(path, written, rereadError)) {
-            for (const char *key : {"backendJobId", "cupsJobId", "windowsJobId", "spoolJobId", "printerName",
-                                    "dispatchStatus"}) {
-                const QLatin1String name(key);
-                const QString text = memberText(written.value(name));
-                if (!text.isEmpty())
-                    job.insert(name, text);
-            }
-        }
-        QJsonArray setAside;
-        MoveOutcome outcome = MoveOutcome::Moved;
-        QString moveError;
-        if (!moveOrSetAside(root, job, QStringLiteral("done"), moveError, &setAside, outcome))
-            return endPass(QStringLiteral("could not move print-spool job '%1' to done.").arg(path));
-        if (outcome == MoveOutcome::Gone)
-            continue;
-        if (outcome == MoveOutcome::SetAside) {
-            // The payload could not travel (it left the workspace or vanished).
-            QJsonObject aside = setAside.first().toObject();
-            markFailed(aside, jsonText(aside.value(QLatin1String("error"))));
-            failed.append(aside);
-            continue;
-        }
-        job.insert(QStringLiteral("state"), QStringLiteral("done"));
-        job.insert(QStringLiteral("dispatchedAt"), utcNowText());
-        job.insert(QStringLiteral("worker"), QStringLiteral("printSpoolDispatch"));
-        job.insert(QStringLiteral("dispatchRoute"), route);
-        if (jsonText(job.value(QLatin1String("dispatchStatus"))).isEmpty()) {
-            job.insert(QStringLiteral("dispatchStatus"), route == kOfficialDriver
-                                                             ? QStringLiteral("ready-for-official-driver")
-                                                             : QStringLiteral("ready-for-rip"));
-        }
-        dispatched.append(job);
+        if (actionOk)
+            addDispatchMembers(sidecar, route);
+        if (finish(job, sidecar, route, actionOk, actionError, entryName) == Step::EndPass)
+            return endPass(passError);
     }
-    return dispatchResult(dispatched, failed);
+    return dispatchResult(dispatched, failed, held);
 }
 
 } // namespace orvo::server

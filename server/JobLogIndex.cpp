@@ -24,10 +24,10 @@
 
 namespace orvo::server {
 
-const char *const kLogJobArrays[15] = {"incomingJobs", "claimedJobs", "processedJobs", "failedJobs",
+const char *const kLogJobArrays[16] = {"incomingJobs", "claimedJobs", "processedJobs", "failedJobs",
                                        "completedJobs", "prioritizedJobs", "pausedJobs", "resumedJobs",
                                        "deletedJobs", "duplicatedJobs", "renderedJobs", "dispatchedJobs",
-                                       "retriedJobs", "reprintedJobs", "canceledJobs"};
+                                       "retriedJobs", "reprintedJobs", "canceledJobs", "heldJobs"};
 
 bool logEntryNamesJob(const QJsonObject &entry, const QString &jobId)
 {

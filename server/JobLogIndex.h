@@ -21,8 +21,9 @@
 namespace orvo::server {
 
 // The job arrays of a log line that name jobs, in the order in which they are
-// searched and listed ("waitingJobs" is not among them).
-extern const char *const kLogJobArrays[15];
+// searched and listed ("waitingJobs" is not among them; "heldJobs", the jobs
+// a pass held as possibly printed or could not archive, comes last).
+extern const char *const kLogJobArrays[16];
 
 // Whether a log line object names the job (its "jobIdFilter", its
 // "queuedJob" or an element of one of the job arrays).

@@ -1,5 +1,6 @@
 #include "server/LongRunningModes.h"
 
+#include "server/DispatchWorker.h"
 #include "server/JobLog.h"
 #include "server/PassGate.h"
 #include "server/PassLock.h"
@@ -27,12 +28,15 @@ bool announceStart(const QString &workspace, const QJsonObject &state, QString &
     const QByteArray bytes = indentedJson(state);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
-    // Renders archived by a server that was killed before it recorded them,
-    // as the first pass, under the pass lock.
+    // Renders and dispatches archived by a server that was killed before it
+    // recorded them, as the first pass, under the pass lock.
     const QString batchExecutable = state.value(QLatin1String("batchExecutable")).toString();
     PassGate::instance().runWhenFree([workspace, batchExecutable] {
         QString carryError;
         if (!recordFinishedRenders(workspace, batchExecutable, carryError))
+            qWarning("%s", qUtf8Printable(errorLine(carryError)));
+        carryError.clear();
+        if (!recordFinishedDispatches(workspace, carryError))
             qWarning("%s", qUtf8Printable(errorLine(carryError)));
     });
     return true;

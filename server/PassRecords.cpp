@@ -144,9 +144,14 @@ QJsonObject renderOperationState(const QString &workspace, const QJsonObject &re
 
 QJsonObject dispatchOperationState(const QString &workspace, const QJsonObject &result, QString &error)
 {
-    return workerOperationState(workspace, QStringLiteral("dispatch-print-spool"), QStringLiteral("printSpoolDispatch"),
-                                {QStringLiteral("dispatchedJobs"), QStringLiteral("failedJobs")}, result,
-                                QStringLiteral("server.printSpoolDispatch"), error);
+    const QJsonObject state = workerOperationState(
+        workspace, QStringLiteral("dispatch-print-spool"), QStringLiteral("printSpoolDispatch"),
+        {QStringLiteral("dispatchedJobs"), QStringLiteral("failedJobs")}, result,
+        QStringLiteral("server.printSpoolDispatch"), error);
+    // Now on record: the dispatch journal no longer needs to keep these jobs.
+    if (!state.isEmpty())
+        forgetRecordedDispatches(workspace, result);
+    return state;
 }
 
 bool runProcessingPoll(const QString &workspace, QString &error, QJsonObject *movedBeforeFailure)
@@ -249,6 +254,8 @@ bool recordWorkerError(const QString &workspace, const QString &mode, const QStr
         return false;
     if (worker == QLatin1String("batchRender"))
         forgetRecordedRenders(workspace, movedJobs);
+    else if (worker == QLatin1String("printSpoolDispatch"))
+        forgetRecordedDispatches(workspace, movedJobs);
     return true;
 }
 

@@ -1,17 +1,22 @@
 #include "server/RenderJournal.h"
 
 #include "server/FolderHandles.h"
+#include "server/JobLog.h"
 #include "server/ServerCommon.h"
 #include "server/Workspace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace orvo::server {
@@ -20,6 +25,42 @@ namespace {
 
 const QString kJournalFormat = QStringLiteral("ORVO_LABEL_SERVER_RENDER_JOURNAL");
 const QString kJournalName = QStringLiteral("render-journal.json");
+const QString kDispatchJournalFormat = QStringLiteral("ORVO_LABEL_SERVER_DISPATCH_JOURNAL");
+const QString kDispatchJournalName = QStringLiteral("dispatch-journal.json");
+
+// Journals that could not be written, by path: used in place of the file
+// until a write succeeds.
+struct PendingJournal
+{
+    QList<RenderJournal::Entry> entries;
+    QList<RenderJournal::Finished> finished;
+};
+
+QHash<QString, PendingJournal> &pendingJournals()
+{
+    static QHash<QString, PendingJournal> pending;
+    return pending;
+}
+
+// Flushes the file `name` of the open folder (none: only the folder) and
+// the folder's own entries to the disk.
+void flushToDisk(const WorkspaceFolder &folder, const QString &name)
+{
+#ifdef Q_OS_UNIX
+    if (!name.isEmpty()) {
+        const int fd = ::openat(folder.descriptor(), QFile::encodeName(name).constData(),
+                                O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    ::fsync(folder.descriptor());
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(name);
+#endif
+}
 
 QJsonObject entryObject(const RenderJournal::Entry &e)
 {
@@ -34,6 +75,8 @@ QJsonObject entryObject(const RenderJournal::Entry &e)
         o.insert(QStringLiteral("error"), e.error);
     if (e.reported)
         o.insert(QStringLiteral("reported"), true);
+    if (!e.details.isEmpty())
+        o.insert(QStringLiteral("details"), e.details);
     return o;
 }
 
@@ -48,6 +91,7 @@ RenderJournal::Entry entryFrom(const QJsonObject &o)
     e.startedAt = jsonText(o.value(QLatin1String("startedAt")));
     e.error = jsonText(o.value(QLatin1String("error")));
     e.reported = o.value(QLatin1String("reported")).toBool();
+    e.details = o.value(QLatin1String("details")).toObject();
     return e;
 }
 
@@ -58,6 +102,8 @@ QJsonObject finishedObject(const RenderJournal::Finished &f)
     o.insert(QStringLiteral("job"), f.job);
     o.insert(QStringLiteral("identity"), f.identity);
     o.insert(QStringLiteral("moved"), f.moved);
+    if (!f.trackedPath.isEmpty())
+        o.insert(QStringLiteral("trackedPath"), f.trackedPath);
     return o;
 }
 
@@ -68,42 +114,77 @@ RenderJournal::Finished finishedFrom(const QJsonObject &o)
     f.job = o.value(QLatin1String("job")).toObject();
     f.identity = jsonText(o.value(QLatin1String("identity")));
     f.moved = o.value(QLatin1String("moved")).toBool();
+    f.trackedPath = jsonText(o.value(QLatin1String("trackedPath")));
     return f;
 }
 
 } // namespace
 
-RenderJournal::RenderJournal(const QString &workspace) : m_workspace(workspace) {}
+RenderJournal::RenderJournal(const QString &workspace, Kind kind) : m_workspace(workspace), m_kind(kind) {}
+
+QString RenderJournal::fileName() const
+{
+    return m_kind == Kind::Dispatch ? kDispatchJournalName : kJournalName;
+}
 
 QString RenderJournal::path() const
 {
     const QString logs = workspaceFolderPath(m_workspace, QStringLiteral("logs"));
-    return logs.isEmpty() ? QString() : logs + QStringLiteral("/render-journal.json");
+    return logs.isEmpty() ? QString() : logs + QLatin1Char('/') + fileName();
+}
+
+QString RenderJournal::pendingKey() const
+{
+    return QDir::cleanPath(QDir(m_workspace).absolutePath()) + QStringLiteral("/logs/") + fileName();
+}
+
+QStringList RenderJournal::outcomeLists(Kind kind)
+{
+    if (kind == Kind::Dispatch)
+        return {QStringLiteral("dispatchedJobs"), QStringLiteral("failedJobs"), QStringLiteral("heldJobs")};
+    return {QStringLiteral("renderedJobs"), QStringLiteral("failedJobs")};
 }
 
 bool RenderJournal::load(QString &error)
 {
     m_entries.clear();
     m_finished.clear();
+    // A journal that could not be written is the one in memory.
+    const auto pending = pendingJournals().constFind(pendingKey());
+    if (pending != pendingJournals().constEnd()) {
+        m_entries = pending->entries;
+        m_finished = pending->finished;
+        return true;
+    }
+    const bool dispatch = m_kind == Kind::Dispatch;
     // Read through the logs folder opened without following a link.
     WorkspaceFolder logs;
-    if (!logs.open(m_workspace, QStringLiteral("logs"))) {
-        error = QStringLiteral("could not read render journal: the logs folder is not a folder of the workspace.");
+    QString problem;
+    if (!logs.open(m_workspace, QStringLiteral("logs"), &problem)) {
+        error = QStringLiteral("could not read %1 journal: the logs folder is not a folder of the workspace. %2")
+                    .arg(dispatch ? QStringLiteral("dispatch") : QStringLiteral("render"), problem)
+                    .trimmed();
         return false;
     }
-    const QString file = logs.filePath(kJournalName);
-    if (!logs.contains(kJournalName))
+    const QString name = fileName();
+    const QString file = logs.filePath(name);
+    if (!logs.contains(name))
         return true;
     QJsonObject journal;
     QByteArray bytes;
     QString readError;
-    if (readRegularFileAt(logs, kJournalName, bytes, readError))
+    if (readRegularFileAt(logs, name, bytes, readError))
         journal = QJsonDocument::fromJson(bytes).object();
-    if (journal.value(QLatin1String("format")).toString() != kJournalFormat) {
-        error = QStringLiteral("could not read render journal '%1'. It names the renders that reached the print "
-                               "spool, so no job is rendered until it is readable: check the jobs in "
-                               "automation/processing against print-spool (move those already spooled to "
-                               "automation/done), then remove the file.").arg(file);
+    if (journal.value(QLatin1String("format")).toString() != (dispatch ? kDispatchJournalFormat : kJournalFormat)) {
+        error = dispatch
+            ? QStringLiteral("could not read dispatch journal '%1'. It names the print jobs that were being sent "
+                             "to a printer, so no job is dispatched until it is readable: check the jobs in "
+                             "print-spool/processing against what the printers printed (move those already "
+                             "printed to print-spool/done), then remove the file.").arg(file)
+            : QStringLiteral("could not read render journal '%1'. It names the renders that reached the print "
+                             "spool, so no job is rendered until it is readable: check the jobs in "
+                             "automation/processing against print-spool (move those already spooled to "
+                             "automation/done), then remove the file.").arg(file);
         return false;
     }
     for (const QJsonValue &value : journal.value(QLatin1String("jobs")).toArray()) {
@@ -119,28 +200,57 @@ bool RenderJournal::load(QString &error)
     return true;
 }
 
+bool RenderJournal::loadForPass(const QList<ListedJobFile> &files, QString &error)
+{
+    if (!load(error))
+        return false;
+    QStringList fileNames;
+    for (const ListedJobFile &file : files)
+        fileNames.append(QFileInfo(file.path).fileName());
+    // A save that fails keeps the journal in memory.
+    QString ignored;
+    if (keepOnly(fileNames))
+        save(ignored);
+    return true;
+}
+
 bool RenderJournal::save(QString &error)
 {
+    const bool dispatch = m_kind == Kind::Dispatch;
+    const QString name = fileName();
+    const QString logsPath = QDir::cleanPath(QDir(m_workspace).absoluteFilePath(QStringLiteral("logs")));
+    auto fail = [&](const QString &problem) {
+        // Kept in memory: the next load takes this journal, and the next
+        // save writes it.
+        pendingJournals().insert(pendingKey(), {m_entries, m_finished});
+        error = QStringLiteral("could not write %1 journal '%2'. %3%4 until the folder '%5' takes writes again.")
+                    .arg(dispatch ? QStringLiteral("dispatch") : QStringLiteral("render"),
+                         logsPath + QLatin1Char('/') + name,
+                         problem.isEmpty() ? QString() : problem + QLatin1Char(' '),
+                         dispatch ? QStringLiteral("No job is dispatched") : QStringLiteral("No job is rendered"),
+                         logsPath);
+        return false;
+    };
     // Written, replaced and removed through the logs folder opened without
     // following a link, never by its name.
     WorkspaceFolder logs;
-    if (!logs.open(m_workspace, QStringLiteral("logs"))) {
-        error = QStringLiteral("could not write render journal: the logs folder is not a folder of the workspace.");
-        return false;
-    }
-    const QString file = logs.filePath(kJournalName);
+    QString problem;
+    if (!logs.open(m_workspace, QStringLiteral("logs"), &problem))
+        return fail(problem);
     if (isEmpty()) {
-        if (logs.contains(kJournalName) && !removeAt(logs, kJournalName)) {
-            error = QStringLiteral("could not write render journal '%1'.").arg(file);
-            return false;
+        if (logs.contains(name)) {
+            if (!removeAt(logs, name))
+                return fail(QString());
+            flushToDisk(logs, QString());
         }
+        pendingJournals().remove(pendingKey());
         return true;
     }
     QJsonArray jobs;
     for (const Entry &entry : m_entries)
         jobs.append(entryObject(entry));
     QJsonObject journal;
-    journal.insert(QStringLiteral("format"), kJournalFormat);
+    journal.insert(QStringLiteral("format"), dispatch ? kDispatchJournalFormat : kJournalFormat);
     journal.insert(QStringLiteral("schemaVersion"), QStringLiteral("1.0"));
     journal.insert(QStringLiteral("jobs"), jobs);
     if (!m_finished.isEmpty()) {
@@ -149,10 +259,10 @@ bool RenderJournal::save(QString &error)
             finished.append(finishedObject(f));
         journal.insert(QStringLiteral("finished"), finished);
     }
-    if (writeFileAt(logs, kJournalName, indentedJson(journal), true) != WriteResult::Ok) {
-        error = QStringLiteral("could not write render journal '%1'.").arg(file);
-        return false;
-    }
+    if (writeFileAt(logs, name, indentedJson(journal), true) != WriteResult::Ok)
+        return fail(QString());
+    flushToDisk(logs, name);
+    pendingJournals().remove(pendingKey());
     return true;
 }
 
@@ -200,6 +310,182 @@ QString RenderJournal::identityOf(const QString &path)
         return {};
     return QStringLiteral("%1:%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
 #endif
+}
+
+QString RenderJournal::fileWithIdentity(const QString &workspace, const QString &folder, const QString &identity)
+{
+    const QString path = workspaceFolderPath(workspace, folder);
+    if (path.isEmpty() || identity.isEmpty())
+        return {};
+    const QDir dir(path);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+        if (identityOf(dir.filePath(name)) == identity)
+            return dir.filePath(name);
+    }
+    return {};
+}
+
+namespace {
+
+QByteArray outcomeKey(const QString &list, const QJsonObject &job)
+{
+    return list.toUtf8() + '\n' + compactJson(job);
+}
+
+// The keys (outcomeKey) of `outcomes` that a line of the job log names
+// exactly as a pass record does. False with `error` set when the log cannot
+// be read.
+bool namedInJobLog(const QString &workspace, const QList<RenderJournal::Finished> &outcomes,
+                   const QStringList &lists, QSet<QByteArray> &named, QString &error)
+{
+    // Looked up by job id, each id once; jobs without one only among the
+    // newest lines (a record stands right after its pass).
+    constexpr int kRecentLines = 500;
+    QHash<QString, QList<qsizetype>> byJobId;
+    QSet<QByteArray> withoutId;
+    for (qsizetype i = 0; i < outcomes.size(); ++i) {
+        const QString jobId = jsonText(outcomes.at(i).job.value(QLatin1String("jobId")));
+        if (jobId.isEmpty())
+            withoutId.insert(outcomeKey(outcomes.at(i).list, outcomes.at(i).job));
+        else
+            byJobId[jobId].append(i);
+    }
+    // Every job object in the lists of the lines.
+    auto forEachJob = [&](const QJsonArray &lines, const std::function<void(const QString &, const QJsonObject &)> &visit) {
+        for (const QJsonValue &line : lines) {
+            const QJsonObject entry = line.toObject();
+            for (const QString &list : lists) {
+                for (const QJsonValue &value : entry.value(list).toArray())
+                    visit(list, value.toObject());
+            }
+        }
+    };
+    for (auto it = byJobId.constBegin(); it != byJobId.constEnd(); ++it) {
+        const QJsonArray lines = jobLogEntries(workspace, 0, QString(), it.key(), error);
+        if (!error.isEmpty())
+            return false;
+        forEachJob(lines, [&](const QString &list, const QJsonObject &job) {
+            if (jsonText(job.value(QLatin1String("jobId"))) != it.key())
+                return;
+            for (const qsizetype i : it.value()) {
+                if (outcomes.at(i).list == list && outcomes.at(i).job == job)
+                    named.insert(outcomeKey(list, job));
+            }
+        });
+    }
+    if (withoutId.isEmpty())
+        return true;
+    const QJsonArray lines = jobLogEntries(workspace, kRecentLines, QString(), QString(), error);
+    if (!error.isEmpty())
+        return false;
+    forEachJob(lines, [&](const QString &list, const QJsonObject &job) {
+        if (!jsonText(job.value(QLatin1String("jobId"))).isEmpty())
+            return;
+        const QByteArray key = outcomeKey(list, job);
+        if (withoutId.contains(key))
+            named.insert(key);
+    });
+    return true;
+}
+
+} // namespace
+
+bool RenderJournal::outcomesToCarry(const std::function<bool(Finished &)> &settleUnmoved, QJsonObject &carried,
+                                    QString &error)
+{
+    carried = QJsonObject();
+    const QStringList lists = outcomeLists(m_kind);
+    bool changed = false;
+    // Each outcome once, however often the journal holds it.
+    QList<Finished> kept;
+    QSet<QByteArray> seen;
+    for (Finished &f : m_finished) {
+        if (!f.moved) {
+            changed = true;
+            if (!settleUnmoved(f))
+                continue;
+            f.moved = true;
+        }
+        const QByteArray key = outcomeKey(f.list, f.job);
+        if (seen.contains(key)) {
+            changed = true;
+            continue;
+        }
+        seen.insert(key);
+        kept.append(f);
+    }
+    m_finished = kept;
+    QString ignored;
+    QSet<QByteArray> named;
+    if (!namedInJobLog(m_workspace, m_finished, lists, named, error)) {
+        // Not known whether the log names them: all stay, none is carried.
+        if (changed)
+            save(ignored);
+        return false;
+    }
+    QHash<QString, QJsonArray> byList;
+    QList<Finished> waiting;
+    for (const Finished &f : std::as_const(m_finished)) {
+        if (named.contains(outcomeKey(f.list, f.job))) {
+            changed = true;
+            continue;
+        }
+        waiting.append(f);
+        byList[f.list].append(f.job);
+    }
+    m_finished = waiting;
+    if (changed)
+        save(ignored);
+    if (waiting.isEmpty())
+        return true;
+    for (const QString &list : lists) {
+        if (byList.contains(list) || list != QLatin1String("heldJobs"))
+            carried.insert(list, byList.value(list));
+    }
+    return true;
+}
+
+bool carryFinishedOutcomes(const QString &workspace, RenderJournal::Kind kind,
+                           const std::function<bool(RenderJournal::Finished &)> &settleUnmoved,
+                           const std::function<bool(const QJsonObject &, QString &)> &record, QString &error)
+{
+    RenderJournal journal(workspace, kind);
+    const bool dispatch = kind == RenderJournal::Kind::Dispatch;
+    QString loadError;
+    if (!journal.loadForPass(listedJobFiles(QDir(workspace), QStringLiteral("processing"),
+                                            dispatch ? ListedQueues::PrintSpool : ListedQueues::Automation),
+                             loadError)
+        || journal.finished().isEmpty())
+        return true;
+    QJsonObject carried;
+    QString logError;
+    if (!journal.outcomesToCarry(settleUnmoved, carried, logError)) {
+        reportOnce(QStringLiteral("%1 Whether it names the jobs that the %2 journal '%3' keeps is not known, so "
+                                  "they stay there and are carried into the job log once it can be read.")
+                       .arg(logError, dispatch ? QStringLiteral("dispatch") : QStringLiteral("render"), journal.path()));
+        return true;
+    }
+    return carried.isEmpty() || record(carried, error);
+}
+
+void forgetRecordedOutcomes(const QString &workspace, RenderJournal::Kind kind, const QJsonObject &record)
+{
+    RenderJournal journal(workspace, kind);
+    QString ignored;
+    if (!journal.load(ignored) || journal.finished().isEmpty())
+        return;
+    QSet<QByteArray> named;
+    for (const QString &list : RenderJournal::outcomeLists(kind)) {
+        for (const QJsonValue &job : record.value(list).toArray())
+            named.insert(outcomeKey(list, job.toObject()));
+    }
+    if (named.isEmpty())
+        return;
+    const qsizetype removed = journal.finished().removeIf(
+        [&](const RenderJournal::Finished &f) { return f.moved && named.contains(outcomeKey(f.list, f.job)); });
+    // A save that fails keeps the journal in memory without them.
+    if (removed > 0)
+        journal.save(ignored);
 }
 
 bool RenderJournal::outputSpooled(const QString &workspace, const QString &outputPath, const QString &startedAt,

@@ -63,11 +63,12 @@ QString outputToken(const QJsonObject &job)
 // job's token, a UUID.
 bool outputNamedForJob(const QString &outputPath, const QJsonObject &job)
 {
-    constexpr int kStampLength = 19; // 20250131T081500123Z
-    const QString name = QFileInfo(outputPath).fileName();
-    return name.size() > kStampLength + 1 && name.at(kStampLength) == QLatin1Char('-')
-        && name.mid(kStampLength + 1).startsWith(outputToken(job) + QLatin1Char('-'))
-        && name.endsWith(QLatin1String(".pdf"));
+    static const QRegularExpression form(
+        QStringLiteral("^\\d{8}T\\d{9}Z-(.+)-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.pdf$"));
+    // The job part between the stamp and the UUID matches exactly: job "a"
+    // does not own the output of job "a-b".
+    const QRegularExpressionMatch match = form.match(QFileInfo(outputPath).fileName());
+    return match.hasMatch() && match.captured(1) == outputToken(job);
 }
 
 QString renderedOutputPath(const QDir &root, const QJsonObject &job)
@@ -300,40 +301,10 @@ QSet<QString> &sweptWorkspaces()
     return swept;
 }
 
-// Whether a line of the job log names `job` exactly as a pass record does.
-bool namedInJobLog(const QString &workspace, const QJsonObject &job)
-{
-    // Without a job id only the newest lines are looked at: a record of the
-    // pass stands right after it.
-    constexpr int kRecentLines = 500;
-    const QString jobId = jsonText(job.value(QLatin1String("jobId")));
-    QString error;
-    const QJsonArray lines = jobLogEntries(workspace, jobId.isEmpty() ? kRecentLines : 0, QString(), jobId, error);
-    for (const QJsonValue &line : lines) {
-        const QJsonObject entry = line.toObject();
-        for (const char *key : {"renderedJobs", "failedJobs"}) {
-            for (const QJsonValue &named : entry.value(QLatin1String(key)).toArray()) {
-                if (named.toObject() == job)
-                    return true;
-            }
-        }
-    }
-    return false;
-}
-
 // The job file of `identity` in the automation folder `state`, or an empty text.
 QString fileWithIdentity(const QString &workspace, const QString &state, const QString &identity)
 {
-    const QString folder = workspaceFolderPath(workspace, QStringLiteral("automation/") + state);
-    if (folder.isEmpty() || identity.isEmpty())
-        return {};
-    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
-    for (const QString &name : names) {
-        const QString path = QDir(folder).filePath(name);
-        if (RenderJournal::identityOf(path) == identity)
-            return path;
-    }
-    return {};
+    return RenderJournal::fileWithIdentity(workspace, QStringLiteral("automation/") + state, identity);
 }
 
 // Withdraws spooled output that waits in print-spool/incoming or hold into
@@ -366,68 +337,30 @@ bool withdrawSpooled(const QString &workspace, const QList<RenderJournal::Spoole
 
 bool recordFinishedRenders(const QString &workspace, const QString &batchExecutable, QString &error)
 {
-    RenderJournal journal(workspace);
-    QString loadError;
-    if (!journal.load(loadError) || journal.finished().isEmpty())
-        return true;
-    QJsonArray rendered;
-    QJsonArray failed;
-    QList<RenderJournal::Finished> &finished = journal.finished();
-    bool changed = false;
-    for (qsizetype i = 0; i < finished.size();) {
-        RenderJournal::Finished &f = finished[i];
-        if (!f.moved) {
+    return carryFinishedOutcomes(
+        workspace, RenderJournal::Kind::Render,
+        [&](RenderJournal::Finished &f) {
             // Killed while its move was under way: the move happened unless
             // the job still lies in processing.
-            const QString before = jsonText(f.job.value(QLatin1String("path")));
-            changed = true;
-            if (RenderJournal::identityOf(before) == f.identity) {
-                finished.removeAt(i);
-                continue;
-            }
+            if (RenderJournal::identityOf(jsonText(f.job.value(QLatin1String("path")))) == f.identity)
+                return false;
             const QString now = fileWithIdentity(workspace, jsonText(f.job.value(QLatin1String("state"))), f.identity);
             if (!now.isEmpty()) {
                 f.job.insert(QStringLiteral("path"), now);
                 f.job.insert(QStringLiteral("fileName"), QFileInfo(now).fileName());
             }
-            f.moved = true;
-        } else if (namedInJobLog(workspace, f.job)) {
-            // Recorded; only the journal was not told.
-            changed = true;
-            finished.removeAt(i);
-            continue;
-        }
-        (f.list == QLatin1String("failedJobs") ? failed : rendered).append(f.job);
-        ++i;
-    }
-    if (changed) {
-        QString ignored;
-        journal.save(ignored);
-    }
-    if (rendered.isEmpty() && failed.isEmpty())
-        return true;
-    QJsonObject result;
-    result.insert(QStringLiteral("renderedJobs"), rendered);
-    result.insert(QStringLiteral("failedJobs"), failed);
-    result.insert(QStringLiteral("batchExecutable"), effectiveBatchExecutable(batchExecutable));
-    return !renderOperationState(workspace, result, error).isEmpty();
+            return true;
+        },
+        [&](QJsonObject result, QString &e) {
+            result.insert(QStringLiteral("batchExecutable"), effectiveBatchExecutable(batchExecutable));
+            return !renderOperationState(workspace, result, e).isEmpty();
+        },
+        error);
 }
 
 void forgetRecordedRenders(const QString &workspace, const QJsonObject &record)
 {
-    RenderJournal journal(workspace);
-    QString ignored;
-    if (!journal.load(ignored) || journal.finished().isEmpty())
-        return;
-    QList<QJsonObject> named;
-    for (const char *key : {"renderedJobs", "failedJobs"}) {
-        for (const QJsonValue &job : record.value(QLatin1String(key)).toArray())
-            named.append(job.toObject());
-    }
-    const qsizetype removed = journal.finished().removeIf(
-        [&](const RenderJournal::Finished &f) { return f.moved && named.contains(f.job); });
-    if (removed > 0)
-        journal.save(ignored);
+    forgetRecordedOutcomes(workspace, RenderJournal::Kind::Render, record);
 }
 
 RenderCancel settleRenderForCancel(const QString &workspace, const QJsonObject &job, QStringList &withdrawn)
@@ -545,14 +478,8 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
     // What earlier passes left under way: entries of jobs that are no
     // longer in processing are dropped.
     RenderJournal journal(workspace);
-    if (!journal.load(error))
+    if (!journal.loadForPass(files, error))
         return {};
-    QStringList fileNames;
-    for (const ListedJobFile &file : files)
-        fileNames.append(QFileInfo(file.path).fileName());
-    QString saveError;
-    if (journal.keepOnly(fileNames))
-        journal.save(saveError);
 
     QJsonArray rendered;
     QJsonArray failed;
@@ -587,6 +514,10 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
     // Archives a job whose render has ended (now or on an earlier pass). When
     // the move fails the job stays in processing, held: it is named once in
     // the pass record and on the error output, and never rendered again.
+    // False when the journal cannot take the outcome: the job then stays in
+    // processing, its outcome in the journal as far as it was written and in
+    // memory, and the pass ends with `journalError`.
+    QString journalError;
     auto archive = [&](QJsonObject job, RenderJournal::Entry entry, const QStringList &warnings, bool earlier) {
         const QString path = jsonText(job.value(QLatin1String("path")));
         const bool spooled = entry.state != QLatin1String("failed");
@@ -598,9 +529,15 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
         finished.job = spooled ? renderedRecord(job, entry.outputPath, warnings, earlier)
                                : failedRecord(job, entry.error);
         finished.identity = entry.identity;
+        journal.put(entry);
         journal.finished().append(finished);
         QString ignored;
-        journal.save(ignored);
+        if (!journal.save(journalError)) {
+            // Not moved: the entry tells the next pass what became of it.
+            journal.finished().removeLast();
+            journal.save(ignored);
+            return false;
+        }
         journal.finished().removeLast();
         QString moveError;
         MoveFailure failure = MoveFailure::None;
@@ -615,15 +552,16 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
                 journal.finished().append(finished);
                 (spooled ? rendered : failed).append(finished.job);
             }
+            // A save that fails keeps the journal in memory.
             journal.save(ignored);
-            return;
+            return true;
         }
         const bool report = !entry.reported;
         entry.reported = true;
         journal.put(entry);
         journal.save(ignored);
         if (!report)
-            return;
+            return true;
         const QString message = spooled
             ? QStringLiteral("could not move automation job '%1' to done. Its output is in the print spool; "
                              "the job stays in processing and is not rendered again.").arg(path)
@@ -639,6 +577,7 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
             job.insert(QStringLiteral("renderError"), entry.error);
         job.insert(QStringLiteral("error"), message);
         held.append(job);
+        return true;
     };
 
     PassGate &gate = PassGate::instance();
@@ -674,7 +613,8 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
             } else {
                 if (entry.state == QLatin1String("rendering"))
                     entry.state = QStringLiteral("spooled");
-                archive(job, entry, {}, true);
+                if (!archive(job, entry, {}, true))
+                    return endPass(journalError);
                 continue;
             }
         }
@@ -706,9 +646,11 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
         entry.state = QStringLiteral("rendering");
         entry.startedAt = utcNowText();
         journal.put(entry);
-        QString journalError;
         if (!journal.save(journalError)) {
+            // Nothing started: the journal in memory must not say otherwise.
             journal.remove(fileName);
+            QString ignored;
+            journal.save(ignored);
             return endPass(journalError);
         }
 
@@ -792,7 +734,8 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
         }
         entry.state = spooled ? QStringLiteral("spooled") : QStringLiteral("failed");
         entry.error = outcome.error;
-        archive(job, entry, warnings, false);
+        if (!archive(job, entry, warnings, false))
+            return endPass(journalError);
     }
     return renderResult(rendered, failed, held, executable);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-// A stand-in batch renderer that takes its time, for the tests and the
-// benchmark that stop and kill the server during renders. It appends the
-// job file's jobId to "<script>.renders" when it starts, then writes a small
-// PDF and spools a copy with its sidecar (which names the automation job id,
-// as the real renderer's does). It waits `seconds` before spooling, after
-// spooling, or until the file "<script>.go" exists (before or after
-// spooling).
+// Stand-ins that take their time, for the tests and the benchmark that stop
+// and kill the server during renders and dispatches, and counts of what they
+// printed and what the job log names.
+//
+// The batch renderer appends the job file's jobId to "<script>.renders" when
+// it starts, then writes a small PDF and spools a copy with its sidecar
+// (which names the automation job id, as the real renderer's does). It waits
+// `seconds` before spooling, after spooling, or until the file "<script>.go"
+// exists (before or after spooling). The lp (SlowLp) is described below.
 
 #include <QByteArray>
 #include <QDir>
@@ -57,15 +59,21 @@ inline bool writeSlowRenderer(const QString &path, RendererWait wait, const QByt
     return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// The lines of a text file, empty ones left out.
+inline QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    return lines;
+}
+
 // The job ids the renderer started for, one per start.
 inline QStringList rendererStarts(const QString &rendererPath)
 {
-    QFile file(rendererPath + QStringLiteral(".renders"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList ids = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    ids.removeAll(QString());
-    return ids;
+    return fileLines(rendererPath + QStringLiteral(".renders"));
 }
 
 // The sidecars of the print-spool folders: of every folder, or of `states`.
@@ -110,9 +118,99 @@ inline QHash<QString, int> printsPerJob(const QString &workspace)
     return all;
 }
 
-// How often the job log names each job id among the rendered jobs of its
-// lines.
-inline QHash<QString, int> renderedInJobLog(const QString &workspace)
+// The job files of one automation state folder.
+inline QStringList automationFiles(const QString &workspace, const QString &state)
+{
+    return QDir(workspace + QStringLiteral("/automation/") + state).entryList(QDir::Files, QDir::Name);
+}
+
+// The sidecars of one print-spool state folder.
+inline QStringList spoolSidecarNames(const QString &workspace, const QString &state)
+{
+    return QDir(workspace + QStringLiteral("/print-spool/") + state)
+        .entryList({QStringLiteral("*.job.json")}, QDir::Files, QDir::Name);
+}
+
+// A print-spool job `id` for the official-driver route to `printer`: the
+// payload "<id>.pdf", whose second line names the job ("% <id>"), and its
+// sidecar, in print-spool/<state>.
+inline bool writeSpoolJob(const QString &workspace, const QString &state, const QString &id,
+                          const QString &printer = QStringLiteral("P1"))
+{
+    const QString folder = workspace + QStringLiteral("/print-spool/") + state;
+    const QString payloadPath = folder + QLatin1Char('/') + id + QStringLiteral(".pdf");
+    const QByteArray payload = "%PDF-1.4\n% " + id.toUtf8() + "\n%%EOF\n";
+    QFile file(payloadPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(payload) != payload.size())
+        return false;
+    file.close();
+    QJsonObject sidecar{{QStringLiteral("format"), QStringLiteral("ORVO_FILE_PRINT_JOB")},
+                        {QStringLiteral("schemaVersion"), QStringLiteral("1.0")},
+                        {QStringLiteral("jobId"), id},
+                        {QStringLiteral("backendId"), QStringLiteral("com.orvo.print.file")},
+                        {QStringLiteral("printerId"), QStringLiteral("file-spool")},
+                        {QStringLiteral("payloadReady"), true},
+                        {QStringLiteral("payloadPath"), payloadPath},
+                        {QStringLiteral("payloadFileName"), id + QStringLiteral(".pdf")},
+                        {QStringLiteral("payloadSizeBytes"), payload.size()},
+                        {QStringLiteral("outputPath"), payloadPath},
+                        {QStringLiteral("outputRoute"), QStringLiteral("official-driver")},
+                        {QStringLiteral("printerName"), printer}};
+    QFile side(payloadPath + QStringLiteral(".job.json"));
+    const QByteArray bytes = QJsonDocument(sidecar).toJson();
+    return side.open(QIODevice::WriteOnly | QIODevice::Truncate) && side.write(bytes) == bytes.size();
+}
+
+// A stand-in lp in `folder`, put first on the search path while it lives. It
+// reads the job id from the payload's second line and appends it to
+// "starts" when it starts; it then takes `seconds` (or, with none given,
+// waits until the file "go" exists), appends the id to "prints" and answers
+// with a request id. It is never stopped with the server, like the real lp.
+class SlowLp
+{
+public:
+    SlowLp(const QString &folder, const QByteArray &seconds = QByteArray())
+        : m_folder(folder), m_oldPath(qgetenv("PATH"))
+    {
+        QDir().mkpath(folder);
+        const QByteArray dir = folder.toUtf8();
+        const QByteArray pause = seconds.isEmpty()
+            ? "while [ ! -e '" + dir + "/go' ]; do sleep 0.02; done\n"
+            : "sleep " + seconds + "\n";
+        const QByteArray script = "#!/bin/sh\n"
+                                  "for a in \"$@\"; do last=\"$a\"; done\n"
+                                  "id=$(sed -n '2s/^% //p' \"$last\")\n"
+                                  "echo \"$id\" >> '" + dir + "/starts'\n"
+                                  + pause
+                                  + "echo \"$id\" >> '" + dir + "/prints'\n"
+                                    "echo \"request id is P1-$(wc -l < '" + dir + "/prints') (1 file(s))\"\n";
+        QFile file(folder + QStringLiteral("/lp"));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(script);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", dir + ':' + m_oldPath);
+    }
+    ~SlowLp() { qputenv("PATH", m_oldPath); }
+    SlowLp(const SlowLp &) = delete;
+    SlowLp &operator=(const SlowLp &) = delete;
+
+    // Lets every waiting and later lp go on.
+    void go() const
+    {
+        QFile file(m_folder + QStringLiteral("/go"));
+        file.open(QIODevice::WriteOnly);
+    }
+    QStringList starts() const { return fileLines(m_folder + QStringLiteral("/starts")); }
+    QStringList prints() const { return fileLines(m_folder + QStringLiteral("/prints")); }
+
+private:
+    QString m_folder;
+    QByteArray m_oldPath;
+};
+
+// How often the job log names each job id in the arrays `keys` of its lines.
+inline QHash<QString, int> namedInJobLog(const QString &workspace, const QStringList &keys)
 {
     QHash<QString, int> counts;
     QFile file(workspace + QStringLiteral("/logs/jobs.jsonl"));
@@ -120,17 +218,19 @@ inline QHash<QString, int> renderedInJobLog(const QString &workspace)
         return counts;
     for (const QByteArray &line : file.readAll().split('\n')) {
         const QJsonObject entry = QJsonDocument::fromJson(line).object();
-        const QJsonArray jobs = entry.value(QLatin1String("renderedJobs")).toArray();
-        for (const QJsonValue &job : jobs)
-            ++counts[job.toObject().value(QLatin1String("jobId")).toString()];
+        for (const QString &key : keys) {
+            for (const QJsonValue &job : entry.value(key).toArray())
+                ++counts[job.toObject().value(QLatin1String("jobId")).toString()];
+        }
     }
     return counts;
 }
 
-// The job files of one automation state folder.
-inline QStringList automationFiles(const QString &workspace, const QString &state)
+// How often the job log names each job id among the rendered jobs of its
+// lines.
+inline QHash<QString, int> renderedInJobLog(const QString &workspace)
 {
-    return QDir(workspace + QStringLiteral("/automation/") + state).entryList(QDir::Files, QDir::Name);
+    return namedInJobLog(workspace, {QStringLiteral("renderedJobs")});
 }
 
 } // namespace orvo::server::test

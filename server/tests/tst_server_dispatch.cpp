@@ -7,6 +7,7 @@
 #include "server/PassRecords.h"
 #include "server/PrintSpooler.h"
 #include "server/QueueOperations.h"
+#include "server/RenderJournal.h"
 #include "server/Workspace.h"
 #include "server/tests/CupsPdfOutput.h"
 #include "server/tests/RestTestUtil.h"
@@ -100,6 +101,15 @@ class TestServerDispatch : public QObject
             sidecar.insert(it.key(), it.value());
         writeFile(payloadPath + QStringLiteral(".job.json"), QJsonDocument(sidecar).toJson());
         return payloadPath;
+    }
+
+    // The job ids that the job log names in `list`.
+    QStringList namedIn(const QString &list) const
+    {
+        QStringList ids;
+        for (const QJsonObject &line : logLines(m_ws))
+            ids += values(line.value(list).toArray(), "jobId");
+        return ids;
     }
 
 private slots:
@@ -288,6 +298,92 @@ private slots:
                  QStringLiteral("file print job payload is outside the workspace: %1.").arg(secret));
         QCOMPARE(namesIn(path(QStringLiteral("print-spool/error"))), QStringList{QStringLiteral("x.job.json")});
         QVERIFY(QFileInfo::exists(secret));
+    }
+
+    // A dispatch an earlier server had under way, as its journal names it
+    // (the sidecar and its payload's identity). Still under way, lp may have
+    // printed: the pair goes to hold and is never sent. Ended: archived as it
+    // ended, never sent again. A new payload under the old name is a new job.
+    void journalAfterInterruptedDispatch_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("samePayload");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("submissions");
+        QTest::newRow("under way") << "dispatching" << false << true << "hold" << "heldJobs" << 0;
+        QTest::newRow("ended, taken") << "submitted" << true << true << "done" << "dispatchedJobs" << 0;
+        QTest::newRow("ended, refused") << "submitted" << false << true << "error" << "failedJobs" << 0;
+        QTest::newRow("new payload under the old name") << "dispatching" << false << false << "done" << "dispatchedJobs" << 1;
+    }
+
+    void journalAfterInterruptedDispatch()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, accepted);
+        QFETCH(bool, samePayload);
+        QFETCH(QString, folder);
+        QFETCH(QString, list);
+        QFETCH(int, submissions);
+        const QString payload = spool(QStringLiteral("a.pdf"), object("{'printerName':'Q1'}"));
+        QJsonObject entry;
+        entry.insert(QStringLiteral("fileName"), QStringLiteral("a.pdf.job.json"));
+        entry.insert(QStringLiteral("identity"), RenderJournal::identityOf(payload));
+        entry.insert(QStringLiteral("jobId"), QStringLiteral("a"));
+        entry.insert(QStringLiteral("state"), state);
+        entry.insert(QStringLiteral("startedAt"), utcNowText());
+        QJsonObject details{{QStringLiteral("printer"), QStringLiteral("Q1")}};
+        if (state == QLatin1String("submitted")) {
+            QJsonObject sidecar = readObject(payload + QStringLiteral(".job.json"));
+            sidecar.insert(QStringLiteral("dispatchRoute"), QStringLiteral("official-driver"));
+            sidecar.insert(QStringLiteral("backendJobId"), QStringLiteral("77"));
+            sidecar.insert(QStringLiteral("dispatchStatus"), accepted ? QStringLiteral("submitted")
+                                                                      : QStringLiteral("official-driver-error"));
+            details.insert(QStringLiteral("sidecar"), sidecar);
+            details.insert(QStringLiteral("route"), QStringLiteral("official-driver"));
+            details.insert(QStringLiteral("accepted"), accepted);
+            details.insert(QStringLiteral("error"), accepted ? QString() : QStringLiteral("WritePrinter failed: jammed."));
+        }
+        entry.insert(QStringLiteral("details"), details);
+        QVERIFY(writeFile(path(QStringLiteral("logs/dispatch-journal.json")),
+                          QJsonDocument(QJsonObject{{QStringLiteral("format"), QStringLiteral("ORVO_LABEL_SERVER_DISPATCH_JOURNAL")},
+                                                    {QStringLiteral("jobs"), QJsonArray{entry}}})
+                              .toJson()));
+        if (!samePayload) {
+            // Another job dropped under the name after the first was taken away.
+            QVERIFY(QFile::remove(payload));
+            QVERIFY(writeFile(payload, "%PDF-1.4\n"));
+        }
+
+        RecordingSpooler spooler;
+        QString error;
+        const QJsonObject result = dispatchPrintSpoolJobs(m_ws, error, &spooler);
+        QCOMPARE(error, QString());
+        QCOMPARE(spooler.calls.size(), submissions);
+        const QJsonArray jobs = result.value(list).toArray();
+        QCOMPARE(jobs.size(), 1);
+        const QJsonObject job = jobs.first().toObject();
+        const QString sidecarPath = path(QStringLiteral("print-spool/%1/a.pdf.job.json").arg(folder));
+        QCOMPARE(job.value(QLatin1String("path")).toString(), sidecarPath);
+        QCOMPARE(namesIn(path(QStringLiteral("print-spool/") + folder)),
+                 (QStringList{QStringLiteral("a.pdf"), QStringLiteral("a.pdf.job.json")}));
+        if (list == QLatin1String("heldJobs")) {
+            QCOMPARE(job.value(QLatin1String("state")).toString(), QStringLiteral("hold"));
+            QVERIFY(job.value(QLatin1String("error")).toString().startsWith(
+                QStringLiteral("print-spool job '%1' may have printed: the server stopped while it was being sent to "
+                               "printer 'Q1'.").arg(sidecarPath)));
+        } else if (submissions == 0 && accepted) {
+            QCOMPARE(job.value(QLatin1String("backendJobId")).toString(), QStringLiteral("77"));
+            QCOMPARE(readObject(sidecarPath).value(QLatin1String("backendJobId")).toString(), QStringLiteral("77"));
+        } else if (submissions == 0) {
+            QCOMPARE(job.value(QLatin1String("error")).toString(), QStringLiteral("WritePrinter failed: jammed."));
+        }
+        // Recorded, the journal has nothing left.
+        QString recordError;
+        QVERIFY(!dispatchOperationState(m_ws, result, recordError).isEmpty());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("logs/dispatch-journal.json"))));
+        QCOMPARE(namedIn(list), QStringList{QStringLiteral("a")});
     }
 
     // The lp layer: the exact argument list, and the request id lp printed.

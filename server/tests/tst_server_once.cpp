@@ -1,7 +1,8 @@
-// A print request is printed once: the server killed or stopped while a
-// renderer runs, a done folder that cannot take the job, and queue edits
-// answered while a pass is under way. Each case counts the spool jobs per
-// automation job id.
+// A print request is printed once and kept on record: the server killed or
+// stopped while a renderer or lp runs, a done folder that cannot take the
+// job, logs/ refusing writes or swapped for a link, a job log that cannot be
+// read, and queue edits answered while a pass is under way. Each case counts
+// the spool jobs or prints per job id and the job log's records of them.
 
 #include "server/Workspace.h"
 #include "server/tests/OnceTestUtil.h"
@@ -15,6 +16,7 @@
 
 #include <csignal>
 #include <sys/types.h>
+#include <unistd.h>
 
 using namespace orvo::server;
 using namespace orvo::server::test;
@@ -43,15 +45,25 @@ class TestServerOnce : public QObject
     }
 
     // A one-shot run of the server; its exit code and, when asked for, what
-    // it printed.
-    int runOnce(const QStringList &arguments, QByteArray *output = nullptr)
+    // it printed on standard output and on the error output. With
+    // `fileModes`, root runs it without the right to read what a file's mode
+    // forbids (so that a write-only file is one for the server too).
+    int runOnce(const QStringList &arguments, QByteArray *output = nullptr, QByteArray *errors = nullptr,
+                bool fileModes = false)
     {
+        QStringList command{QStringLiteral(ORVO_SERVER_PROGRAM), QStringLiteral("--workspace"), m_ws};
+        command += arguments;
+        if (fileModes && ::geteuid() == 0)
+            command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--bounding-set"),
+                                  QStringLiteral("-dac_override,-dac_read_search")} + command;
         QProcess process;
-        process.start(QStringLiteral(ORVO_SERVER_PROGRAM), QStringList{QStringLiteral("--workspace"), m_ws} + arguments);
+        process.start(command.takeFirst(), command);
         if (!process.waitForFinished(20000))
             return -1;
         if (output)
             *output = process.readAllStandardOutput();
+        if (errors)
+            *errors = process.readAllStandardError();
         return process.exitCode();
     }
 
@@ -65,6 +77,32 @@ class TestServerOnce : public QObject
         for (const QString &id : ids)
             QCOMPARE(spooled.value(id), 1);
         QCOMPARE(spooled.size(), ids.size());
+    }
+
+    QStringList dispatchArguments() const
+    {
+        return {QStringLiteral("--workspace"), m_ws, QStringLiteral("--serve"), QStringLiteral("--port"),
+                QStringLiteral("0"), QStringLiteral("--watch-hotfolders"), QStringLiteral("--min-age-ms"),
+                QStringLiteral("0"), QStringLiteral("--poll-ms"), QStringLiteral("50"),
+                QStringLiteral("--dispatch-print-spool"), QStringLiteral("--dispatch-ms"), QStringLiteral("50")};
+    }
+
+    // Dispatched or held, as the job log names them.
+    QHash<QString, int> dispatchRecords() const
+    {
+        return namedInJobLog(m_ws, {QStringLiteral("dispatchedJobs"), QStringLiteral("heldJobs")});
+    }
+
+    // Makes logs/ refuse every write (a file takes its place), and back.
+    void refuseLogs()
+    {
+        QVERIFY(QFile::rename(path(QStringLiteral("logs")), path(QStringLiteral("logs-away"))));
+        QVERIFY(writeFile(path(QStringLiteral("logs")), "in the way"));
+    }
+    void restoreLogs()
+    {
+        QVERIFY(QFile::remove(path(QStringLiteral("logs"))));
+        QVERIFY(QFile::rename(path(QStringLiteral("logs-away")), path(QStringLiteral("logs"))));
     }
 
 private slots:
@@ -414,6 +452,302 @@ private slots:
         QCOMPARE(spooled.value(QStringLiteral("J3")), 0);
         QCOMPARE(spooled.value(QStringLiteral("J4")), 1);
         QCOMPARE(automationFiles(m_ws, QStringLiteral("processing")), QStringList{QStringLiteral("J5.json")});
+    }
+
+    // The server ends while lp sends job A. A SIGTERM lets lp end and
+    // archives A; after a SIGKILL the next start never sends A again by
+    // itself: it goes to print-spool/hold, named once in the job log and on
+    // the error output as possibly printed, and prints again only when an
+    // operator releases it. B, not yet sent at the stop, prints once.
+    void dispatchStoppedDuringLp_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGKILL") << int(SIGKILL);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+    }
+
+    void dispatchStoppedDuringLp()
+    {
+        QFETCH(int, signal);
+        SlowLp lp(m_ws + QStringLiteral("-lp"));
+        QVERIFY(writeSpoolJob(m_ws, QStringLiteral("processing"), QStringLiteral("A")));
+        QVERIFY(writeSpoolJob(m_ws, QStringLiteral("processing"), QStringLiteral("B")));
+        auto server = std::make_unique<ServerProcess>();
+        QVERIFY(server->start(dispatchArguments()));
+        QTRY_COMPARE_WITH_TIMEOUT(lp.starts(), QStringList{QStringLiteral("A")}, 10000);
+        QCOMPARE(::kill(pid_t(server->processId()), signal), 0);
+        if (signal == SIGKILL)
+            QTRY_VERIFY_WITH_TIMEOUT(!server->running(), 10000);
+        // lp goes on after a kill, as the real one does.
+        lp.go();
+        QTRY_VERIFY_WITH_TIMEOUT(!server->running(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lp.prints(), QStringList{QStringLiteral("A")}, 10000);
+        if (signal == SIGTERM) {
+            QCOMPARE(spoolSidecarNames(m_ws, QStringLiteral("done")), QStringList{QStringLiteral("A.pdf.job.json")});
+            QCOMPARE(dispatchRecords().value(QStringLiteral("A")), 1);
+        }
+
+        server = std::make_unique<ServerProcess>();
+        QVERIFY(server->start(dispatchArguments()));
+        QTRY_COMPARE_WITH_TIMEOUT(spoolSidecarNames(m_ws, QStringLiteral("processing")), QStringList(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(dispatchRecords().value(QStringLiteral("B")), 1, 10000);
+        QCOMPARE(lp.prints(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        QCOMPARE(dispatchRecords().value(QStringLiteral("A")), 1);
+        if (signal == SIGTERM) {
+            QCOMPARE(spoolSidecarNames(m_ws, QStringLiteral("done")),
+                     (QStringList{QStringLiteral("A.pdf.job.json"), QStringLiteral("B.pdf.job.json")}));
+            QVERIFY(!QFileInfo::exists(path(QStringLiteral("logs/dispatch-journal.json"))));
+            return;
+        }
+        QCOMPARE(spoolSidecarNames(m_ws, QStringLiteral("hold")), QStringList{QStringLiteral("A.pdf.job.json")});
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("print-spool/hold/A.pdf"))));
+        QCOMPARE(spoolSidecarNames(m_ws, QStringLiteral("done")), QStringList{QStringLiteral("B.pdf.job.json")});
+        const QString message = QStringLiteral("print-spool job '%1' may have printed")
+                                    .arg(path(QStringLiteral("print-spool/hold/A.pdf.job.json")));
+        QJsonObject heldA;
+        for (const QJsonObject &line : logLines(m_ws)) {
+            for (const QJsonValue &value : line.value(QLatin1String("heldJobs")).toArray())
+                heldA = value.toObject();
+        }
+        QCOMPARE(heldA.value(QLatin1String("state")).toString(), QStringLiteral("hold"));
+        QVERIFY2(heldA.value(QLatin1String("error")).toString().startsWith(message),
+                 qPrintable(heldA.value(QLatin1String("error")).toString()));
+        QCOMPARE(server->errorOutput().count(message.toUtf8()), 1);
+        // The job log's job filter finds it.
+        const HttpAnswer answer = server->request(QStringLiteral("/automation/logs?jobId=A"));
+        QCOMPARE(answer.object().value(QLatin1String("totalMatches")).toInt(), 1);
+        QThread::msleep(500); // about ten more dispatch ticks
+        QCOMPARE(lp.prints().size(), 2);
+
+        // Released by an operator, as the queue's Resume does (the pair to
+        // incoming, the sidecar naming the payload's new place), it prints
+        // again.
+        QJsonObject sidecar = readObject(path(QStringLiteral("print-spool/hold/A.pdf.job.json")));
+        QVERIFY(QFile::rename(path(QStringLiteral("print-spool/hold/A.pdf")), path(QStringLiteral("print-spool/incoming/A.pdf"))));
+        sidecar.insert(QStringLiteral("payloadPath"), path(QStringLiteral("print-spool/incoming/A.pdf")));
+        sidecar.insert(QStringLiteral("outputPath"), path(QStringLiteral("print-spool/incoming/A.pdf")));
+        sidecar.insert(QStringLiteral("resumedAt"), utcNowText());
+        QVERIFY(writeFile(path(QStringLiteral("print-spool/incoming/A.pdf.job.json")), QJsonDocument(sidecar).toJson()));
+        QVERIFY(QFile::remove(path(QStringLiteral("print-spool/hold/A.pdf.job.json"))));
+        QTRY_COMPARE_WITH_TIMEOUT(spoolSidecarNames(m_ws, QStringLiteral("done")).size(), 2, 10000);
+        QCOMPARE(lp.prints(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A")}));
+        QTRY_COMPARE_WITH_TIMEOUT(namedInJobLog(m_ws, {QStringLiteral("dispatchedJobs")}).value(QStringLiteral("A")), 1,
+                                  10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path(QStringLiteral("logs/dispatch-journal.json"))), 5000);
+    }
+
+    // A server killed in the middle of a dispatch pass: after a restart
+    // every job is printed at most once, and the job log names each once,
+    // as dispatched or as held (possibly printed).
+    void killedDispatchPassStaysOnRecord()
+    {
+        SlowLp lp(m_ws + QStringLiteral("-lp"), "0.05");
+        QStringList ids;
+        for (int i = 0; i < 12; ++i) {
+            ids << QStringLiteral("D%1").arg(i, 2, 10, QLatin1Char('0'));
+            QVERIFY(writeSpoolJob(m_ws, QStringLiteral("processing"), ids.constLast()));
+        }
+        auto server = std::make_unique<ServerProcess>();
+        QVERIFY(server->start(dispatchArguments()));
+        QTRY_VERIFY_WITH_TIMEOUT(spoolSidecarNames(m_ws, QStringLiteral("done")).size() >= 4, 20000);
+        QCOMPARE(::kill(pid_t(server->processId()), SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!server->running(), 10000);
+        QVERIFY(spoolSidecarNames(m_ws, QStringLiteral("done")).size() < ids.size());
+
+        server = std::make_unique<ServerProcess>();
+        QVERIFY(server->start(dispatchArguments()));
+        QTRY_COMPARE_WITH_TIMEOUT(spoolSidecarNames(m_ws, QStringLiteral("processing")), QStringList(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(dispatchRecords().size(), ids.size(), 10000);
+        QThread::msleep(300); // an lp left by the kill ends
+        const QHash<QString, int> named = dispatchRecords();
+        const QStringList prints = lp.prints();
+        for (const QString &id : ids) {
+            QCOMPARE(named.value(id), 1);
+            QVERIFY2(prints.count(id) <= 1, qPrintable(id));
+        }
+        QCOMPARE(spoolSidecarNames(m_ws, QStringLiteral("done")).size() + spoolSidecarNames(m_ws, QStringLiteral("hold")).size(),
+                 ids.size());
+        QVERIFY(spoolSidecarNames(m_ws, QStringLiteral("hold")).size() <= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path(QStringLiteral("logs/dispatch-journal.json"))), 5000);
+    }
+
+    // logs/ refuses writes while lp sends job A: once lp has ended, the
+    // outcome cannot be noted, so A stays in processing and dispatching stops
+    // with a message naming the folder. With logs/ back, the same server
+    // archives A as lp left it, without sending it again; a server killed
+    // meanwhile leaves A to the next start as possibly printed (the journal
+    // on disk says lp was under way).
+    void dispatchRecordsWhenLogsRefuse_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("server goes on") << false;
+        QTest::newRow("server killed meanwhile") << true;
+    }
+
+    void dispatchRecordsWhenLogsRefuse()
+    {
+        QFETCH(bool, killed);
+        SlowLp lp(m_ws + QStringLiteral("-lp"));
+        QVERIFY(writeSpoolJob(m_ws, QStringLiteral("processing"), QStringLiteral("A")));
+        auto server = std::make_unique<ServerProcess>();
+        QVERIFY(server->start(dispatchArguments()));
+        QTRY_COMPARE_WITH_TIMEOUT(lp.starts(), QStringList{QStringLiteral("A")}, 10000);
+        refuseLogs();
+        lp.go();
+        QTRY_VERIFY_WITH_TIMEOUT(server->errorOutput().contains(
+                                     "could not write dispatch journal '"
+                                     + path(QStringLiteral("logs/dispatch-journal.json")).toUtf8()),
+                                 10000);
+        QVERIFY(server->errorOutput().contains("No job is dispatched until the folder '" + path(QStringLiteral("logs")).toUtf8()
+                                               + "' takes writes again."));
+        QThread::msleep(300);
+        QCOMPARE(spoolSidecarNames(m_ws, QStringLiteral("processing")), QStringList{QStringLiteral("A.pdf.job.json")});
+        if (killed)
+            server->killHard();
+        restoreLogs();
+        if (killed) {
+            server = std::make_unique<ServerProcess>();
+            QVERIFY(server->start(dispatchArguments()));
+        }
+        const QString folder = killed ? QStringLiteral("hold") : QStringLiteral("done");
+        QTRY_COMPARE_WITH_TIMEOUT(spoolSidecarNames(m_ws, folder), QStringList{QStringLiteral("A.pdf.job.json")}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(dispatchRecords().value(QStringLiteral("A")), 1, 10000);
+        QCOMPARE(namedInJobLog(m_ws, {killed ? QStringLiteral("heldJobs") : QStringLiteral("dispatchedJobs")})
+                     .value(QStringLiteral("A")),
+                 1);
+        QThread::msleep(300);
+        QCOMPARE(lp.prints(), QStringList{QStringLiteral("A")});
+        QCOMPARE(dispatchRecords().value(QStringLiteral("A")), 1);
+        if (!killed) {
+            const QJsonObject sidecar = readObject(path(QStringLiteral("print-spool/done/A.pdf.job.json")));
+            QCOMPARE(sidecar.value(QLatin1String("cupsJobId")).toString(), QStringLiteral("P1-1"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path(QStringLiteral("logs/dispatch-journal.json"))), 5000);
+    }
+
+    // logs/ refuses writes when a render ends, with the server going on or
+    // killed meanwhile, or is swapped for a link again and again during the
+    // passes: every job is rendered and spooled once, and once logs/ works
+    // the job log names each exactly once.
+    void renderRecordsWhenLogsMisbehave_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("refuses writes when a render ends") << QStringLiteral("refuse");
+        QTest::newRow("refuses writes, server killed") << QStringLiteral("refuse-kill");
+        QTest::newRow("swapped for a link during passes") << QStringLiteral("swap");
+    }
+
+    void renderRecordsWhenLogsMisbehave()
+    {
+        QFETCH(QString, how);
+        const bool swap = how == QLatin1String("swap");
+        QStringList ids;
+        for (int i = 0; i < (swap ? 16 : 2); ++i) {
+            ids << QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0'));
+            job(QStringLiteral("processing"), ids.constLast());
+        }
+        auto server = std::make_unique<ServerProcess>();
+        if (swap) {
+            QVERIFY(writeSlowRenderer(m_renderer, RendererWait::BeforeSpool, "0.05"));
+            const QString outside = m_ws + QStringLiteral("-outside");
+            QVERIFY(QDir().mkpath(outside));
+            QVERIFY(server->start(renderArguments()));
+            // A separate process swaps logs/ for a link to a folder outside.
+            QProcess swapper;
+            swapper.start(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"),
+                           QStringLiteral("cd '%1' && while :; do mv logs logs-real && ln -s '%2' logs; sleep 0.03; "
+                                          "rm logs && mv logs-real logs; sleep 0.03; done").arg(m_ws, outside)});
+            QVERIFY(swapper.waitForStarted(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(!rendererStarts(m_renderer).isEmpty(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(automationFiles(m_ws, QStringLiteral("processing")).isEmpty(), 60000);
+            swapper.kill();
+            swapper.waitForFinished(5000);
+            // Stopped anywhere in its loop: the real folder goes back.
+            if (QFileInfo(path(QStringLiteral("logs"))).isSymLink())
+                QVERIFY(QFile::remove(path(QStringLiteral("logs"))));
+            if (QFileInfo::exists(path(QStringLiteral("logs-real"))))
+                QVERIFY(QFile::rename(path(QStringLiteral("logs-real")), path(QStringLiteral("logs"))));
+            QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+            // The next pass or start carries what logs/ refused.
+            server = std::make_unique<ServerProcess>();
+            QVERIFY(server->start(renderArguments()));
+        } else {
+            QVERIFY(writeSlowRenderer(m_renderer, RendererWait::UntilGo));
+            QVERIFY(server->start(renderArguments()));
+            QTRY_COMPARE_WITH_TIMEOUT(rendererStarts(m_renderer), QStringList{ids.first()}, 10000);
+            refuseLogs();
+            QVERIFY(writeFile(m_renderer + QStringLiteral(".go"), ""));
+            QTRY_COMPARE_WITH_TIMEOUT(spoolJobsPerJob(m_ws).value(ids.first()), 1, 10000);
+            // The outcome cannot be noted: the job stays, and rendering stops
+            // with a message naming the folder.
+            QTRY_VERIFY_WITH_TIMEOUT(server->errorOutput().contains(
+                                         "could not write render journal '" + path(QStringLiteral("logs/render-journal.json")).toUtf8()),
+                                     10000);
+            QVERIFY(server->errorOutput().contains(
+                "No job is rendered until the folder '" + path(QStringLiteral("logs")).toUtf8() + "' takes writes again."));
+            QThread::msleep(500);
+            QCOMPARE(rendererStarts(m_renderer), QStringList{ids.first()});
+            QCOMPARE(automationFiles(m_ws, QStringLiteral("processing")).size(), ids.size());
+            if (how == QLatin1String("refuse-kill")) {
+                server->killHard();
+                restoreLogs();
+                server = std::make_unique<ServerProcess>();
+                QVERIFY(server->start(renderArguments()));
+            } else {
+                restoreLogs();
+            }
+        }
+        checkAllDoneOnce(ids);
+        for (const QString &id : ids)
+            QCOMPARE(rendererStarts(m_renderer).count(id), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(renderedInJobLog(m_ws).size(), ids.size(), 10000);
+        const QHash<QString, int> named = renderedInJobLog(m_ws);
+        for (const QString &id : ids)
+            QCOMPARE(named.value(id), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path(QStringLiteral("logs/render-journal.json"))), 5000);
+    }
+
+    // Outcomes kept in the journal for a job log that cannot be read (write
+    // only): unknown, so none is carried and all stay, and the run says so.
+    // Once the log reads again, an outcome it names already is dropped and
+    // one it lacks is carried once, however often the journal holds it.
+    void unreadableJobLogCarriesNothing()
+    {
+        const QString ok = m_ws + QStringLiteral("-ok");
+        QVERIFY(writeFile(ok, "#!/bin/sh\nprintf 'x' > \"$4\"\n"));
+        QVERIFY(QFile::setPermissions(ok, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        job(QStringLiteral("processing"), QStringLiteral("A"));
+        const QStringList render{QStringLiteral("--render-processing"), QStringLiteral("--batch-executable"), ok};
+        QCOMPARE(runOnce(render), 0);
+        const QJsonObject recordedA = logLines(m_ws).constLast().value(QLatin1String("renderedJobs")).toArray().first().toObject();
+        QJsonObject c = recordedA;
+        c.insert(QStringLiteral("jobId"), QStringLiteral("C"));
+        QJsonArray finished;
+        for (const QJsonObject &outcome : {recordedA, c, c, c}) {
+            finished.append(QJsonObject{{QStringLiteral("list"), QStringLiteral("renderedJobs")},
+                                        {QStringLiteral("job"), outcome},
+                                        {QStringLiteral("moved"), true}});
+        }
+        const QString journal = path(QStringLiteral("logs/render-journal.json"));
+        QVERIFY(writeFile(journal, QJsonDocument(QJsonObject{{QStringLiteral("format"),
+                                                              QStringLiteral("ORVO_LABEL_SERVER_RENDER_JOURNAL")},
+                                                             {QStringLiteral("jobs"), QJsonArray()},
+                                                             {QStringLiteral("finished"), finished}})
+                                       .toJson()));
+        const QString log = path(QStringLiteral("logs/jobs.jsonl"));
+        QVERIFY(QFile::setPermissions(log, QFile::WriteOwner));
+        QByteArray errors;
+        QCOMPARE(runOnce(render, nullptr, &errors, true), 0);
+        QVERIFY2(errors.contains("could not read job log"), errors.constData());
+        QVERIFY2(errors.contains("is not known"), errors.constData());
+        QVERIFY(QFile::setPermissions(log, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(renderedInJobLog(m_ws), (QHash<QString, int>{{QStringLiteral("A"), 1}}));
+        QCOMPARE(readObject(journal).value(QLatin1String("finished")).toArray().size(), 2);
+
+        QCOMPARE(runOnce(render), 0);
+        QCOMPARE(renderedInJobLog(m_ws), (QHash<QString, int>{{QStringLiteral("A"), 1}, {QStringLiteral("C"), 1}}));
+        QVERIFY(!QFileInfo::exists(journal));
     }
 };
 

@@ -309,6 +309,9 @@ private slots:
         QTest::newRow("new file under the old name") << QStringLiteral("incoming") << false << "A" << "A" << true << true;
         QTest::newRow("spooled output of another job") << QStringLiteral("incoming") << true << "B" << "B" << true << true;
         QTest::newRow("sidecar of another job") << QStringLiteral("incoming") << true << "A" << "B" << true << false;
+        // Job "A" owns no output of job "A-B", spooled or not.
+        QTest::newRow("output of job A-B, spooled") << QStringLiteral("incoming") << true << "A-B" << "A-B" << true << true;
+        QTest::newRow("output of job A-B, not spooled") << QString() << true << "A-B" << "A" << true << true;
     }
 
     void journalAfterInterruptedRender()
@@ -322,7 +325,8 @@ private slots:
         const QString ok = stub(QStringLiteral("ok"), "printf 'x' > \"$4\"\n");
         job(QStringLiteral("a.json"), json("{'jobId':'A'}"));
         const QString jobPath = path(QStringLiteral("automation/processing/a.json"));
-        const QString output = path(QStringLiteral("rendered/20250131T081500123Z-%1-x.pdf").arg(outputJob));
+        const QString output =
+            path(QStringLiteral("rendered/20250131T081500123Z-%1-3f2b8c1e-5d4a-4e6b-9c7d-0a1b2c3d4e5f.pdf").arg(outputJob));
         QVERIFY(writeFile(output, "partial"));
         QJsonObject entry;
         entry.insert(QStringLiteral("fileName"), QStringLiteral("a.json"));
