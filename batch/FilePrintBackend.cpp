@@ -1,5 +1,6 @@
 #include "batch/FilePrintBackend.h"
 
+#include "batch/FolderFile.h"
 #include "batch/HandedFolders.h"
 #include "batch/OutputFile.h"
 
@@ -81,52 +82,57 @@ QString FilePrintBackend::nextOutputPath(const QString &printerId, const QString
 bool FilePrintBackend::printFile(const QString &printerId, const QString &filePath,
                                  const PrintSettings &settings, PrintResult &result)
 {
+    using orvo::batch::FolderFile;
+    using orvo::batch::OpenedFolder;
     result = PrintResult();
-    auto fail = [&result](const QString &message) {
+    mProblem.clear();
+    auto fail = [&result](const QString &message, const QString &problem = QString()) {
         result.errors << message;
+        if (!problem.isEmpty())
+            result.errors << problem;
         return false;
     };
     if (printerId != kPrinterId)
         return fail(QStringLiteral("Unknown file print backend printer."));
     if (filePath.isEmpty())
         return fail(QStringLiteral("Print file path is required."));
-    // Files of a folder handed over by descriptor are reached through it;
-    // the names recorded stay those of the folders as given.
-    const QString source = orvo::batch::HandedFolders::ioPath(filePath);
-    if (!QFileInfo::exists(source))
+    // The output this run wrote is read through the descriptor it was
+    // written with, never again through its name.
+    orvo::batch::OutputFile *written = orvo::batch::OutputFile::committed(filePath);
+    if (!written && !QFileInfo::exists(filePath))
         return fail(QStringLiteral("Print file does not exist."));
     if (settings.copies < 1)
         return fail(QStringLiteral("Print copies must be at least 1."));
     if (mSpoolDirectory.isEmpty())
         return fail(QStringLiteral("File print spool directory is required."));
-    const bool handed = orvo::batch::HandedFolders::isHanded(mSpoolDirectory);
-    if (!handed && (!QDir().mkpath(mSpoolDirectory) || !QFileInfo(mSpoolDirectory).isDir()))
+    const bool handed = orvo::batch::HandedFolders::descriptor(mSpoolDirectory) >= 0;
+    OpenedFolder spool;
+    if ((!handed && (!QDir().mkpath(mSpoolDirectory) || !QFileInfo(mSpoolDirectory).isDir()))
+        || !spool.open(mSpoolDirectory))
         return fail(QStringLiteral("Could not create file print spool directory."));
 
+    const QString copyFailed = QStringLiteral("Could not copy print file into spool directory.");
+    QFile plain(filePath);
+    QIODevice *source = written ? &written->written() : &plain;
+    QString problem;
+    if (written ? !written->checkInPlace(problem) : !plain.open(QIODevice::ReadOnly))
+        return fail(copyFailed, problem);
+    const qint64 sourceSize = written ? written->writtenSize() : plain.size();
+
     const QString payload = nextOutputPath(printerId, filePath);
-    const QString payloadFile = orvo::batch::HandedFolders::ioPath(payload);
-    const QString payloadTemp = payloadFile + QStringLiteral(".tmp");
-    QFile::remove(payloadTemp);
+    const QString payloadName = QFileInfo(payload).fileName();
     // Every write checked and the copy on the disk before it gets its name:
     // the description that follows says the payload is ready.
-    bool copied = false;
-    {
-        QFile out(payloadTemp);
-        if (out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            copied = orvo::batch::copyFileContent(source, out);
-            out.close();
-            copied = copied && out.error() == QFileDevice::NoError
-                     && QFileInfo(payloadTemp).size() == QFileInfo(source).size();
-        }
+    FolderFile copy;
+    if (!copy.create(spool, payloadName + QStringLiteral(".tmp"), problem))
+        return fail(copyFailed, problem);
+    if (!orvo::batch::copyDeviceContent(*source, copy.file()) || !copy.sync() || copy.size() != sourceSize) {
+        copy.remove();
+        return fail(copyFailed);
     }
-    if (!copied) {
-        QFile::remove(payloadTemp);
-        return fail(QStringLiteral("Could not copy print file into spool directory."));
-    }
-    QFile::remove(payloadFile);
-    if (!QFile::rename(payloadTemp, payloadFile)) {
-        QFile::remove(payloadTemp);
-        return fail(QStringLiteral("Could not finalize print file in spool directory."));
+    if (!copy.rename(payloadName, false, problem)) {
+        copy.remove();
+        return fail(QStringLiteral("Could not finalize print file in spool directory."), problem);
     }
 
     result.ok = true;
@@ -137,13 +143,13 @@ bool FilePrintBackend::printFile(const QString &printerId, const QString &filePa
     result.details.insert(QStringLiteral("copies"), settings.copies);
     result.details.insert(QStringLiteral("dpi"), settings.dpi);
     result.details.insert(QStringLiteral("sourcePath"), filePath);
-    result.details.insert(QStringLiteral("payloadSizeBytes"), qint64(QFileInfo(payloadFile).size()));
+    result.details.insert(QStringLiteral("payloadSizeBytes"), copy.size());
 
     const QString description = payload + QStringLiteral(".job.json");
     if (!writeJobMetadata(description, printerId, filePath, settings, result)) {
-        QFile::remove(payloadFile);
+        copy.remove();
         result = PrintResult();
-        return fail(QStringLiteral("Could not write file print spool job metadata."));
+        return fail(QStringLiteral("Could not write file print spool job metadata."), mProblem);
     }
     result.details.insert(QStringLiteral("jobMetadataPath"), description);
     return true;
@@ -172,22 +178,19 @@ bool FilePrintBackend::writeJobMetadata(const QString &descriptionPath, const QS
     job.insert(QStringLiteral("schemaVersion"), QStringLiteral("1.0"));
     job.insert(QStringLiteral("sourcePath"), sourcePath);
 
-    const QString descriptionFile = orvo::batch::HandedFolders::ioPath(descriptionPath);
-    const QString temp = descriptionFile + QStringLiteral(".tmp");
-    QFile::remove(temp);
-    QFile file(temp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Made new beside the description, never through a name someone else took.
+    const QFileInfo target(descriptionPath);
+    orvo::batch::OpenedFolder folder;
+    orvo::batch::FolderFile file;
+    if (!folder.open(target.absolutePath()) || !file.create(folder, target.fileName() + QStringLiteral(".tmp"), mProblem))
         return false;
     const QByteArray bytes = QJsonDocument(job).toJson(QJsonDocument::Indented);
-    const bool written = file.write(bytes) == bytes.size() && orvo::batch::syncFile(file);
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        QFile::remove(temp);
+    if (file.file().write(bytes) != bytes.size() || !file.sync()) {
+        file.remove();
         return false;
     }
-    QFile::remove(descriptionFile);
-    if (!QFile::rename(temp, descriptionFile)) {
-        QFile::remove(temp);
+    if (!file.rename(target.fileName(), false, mProblem)) {
+        file.remove();
         return false;
     }
     return true;

@@ -30,6 +30,8 @@ public:
 
 private:
     QString mSpoolDirectory;
+    // What made the last description fail: a name something else took.
+    mutable QString mProblem;
 };
 
 } // namespace orvo::print

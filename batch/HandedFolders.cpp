@@ -2,10 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,10 +14,10 @@ namespace orvo::batch {
 
 namespace {
 
-// Shown folder (clean absolute path) to the path through its descriptor.
-QHash<QString, QString> &handed()
+// Shown folder (clean absolute path) to its descriptor.
+QHash<QString, int> &handed()
 {
-    static QHash<QString, QString> folders;
+    static QHash<QString, int> folders;
     return folders;
 }
 
@@ -29,7 +28,7 @@ QString cleanFolder(const QString &folder)
 
 } // namespace
 
-bool HandedFolders::add(const QString &shownFolder, const QString &fd, QString &error)
+bool HandedFolders::add(const QString &shownFolder, const QString &fd, const QString &what, QString &error)
 {
     bool ok = false;
     const int descriptor = fd.toInt(&ok, 10);
@@ -37,45 +36,41 @@ bool HandedFolders::add(const QString &shownFolder, const QString &fd, QString &
         error = QStringLiteral("'%1' is not a descriptor number.").arg(fd);
         return false;
     }
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_UNIX
     struct stat opened;
     if (::fstat(descriptor, &opened) != 0 || !S_ISDIR(opened.st_mode)) {
         error = QStringLiteral("descriptor %1 is not an open folder.").arg(descriptor);
         return false;
     }
-    // Not handed on to anything this program starts.
-    ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
-    const QString through = QStringLiteral("/proc/self/fd/%1").arg(descriptor);
-    struct stat reached;
-    if (::stat(QFile::encodeName(through).constData(), &reached) != 0 || reached.st_dev != opened.st_dev
-        || reached.st_ino != opened.st_ino) {
-        error = QStringLiteral("the folder of descriptor %1 cannot be reached through %2.").arg(descriptor).arg(through);
+    // The folder as the user names it, links followed: the same folder, or
+    // the file would land where the name does not lead.
+    const QString folder = cleanFolder(shownFolder);
+    struct stat named;
+    if (::stat(QFile::encodeName(folder).constData(), &named) != 0 || !S_ISDIR(named.st_mode)) {
+        error = QStringLiteral("%1, '%2', is no folder that can be reached.").arg(what, folder);
         return false;
     }
-    handed().insert(cleanFolder(shownFolder), through);
+    if (named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) {
+        error = QStringLiteral("descriptor %1 is open on another folder than %2, '%3'.").arg(descriptor).arg(what, folder);
+        return false;
+    }
+    // Not handed on to anything this program starts.
+    ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+    handed().insert(folder, descriptor);
     return true;
 #else
     Q_UNUSED(shownFolder);
+    Q_UNUSED(what);
     error = QStringLiteral("folders handed over as descriptors are not supported on this system.");
     return false;
 #endif
 }
 
-QString HandedFolders::ioPath(const QString &path)
+int HandedFolders::descriptor(const QString &folder)
 {
-    if (handed().isEmpty() || path.isEmpty())
-        return path;
-    const QFileInfo info(path);
-    const auto found = handed().constFind(cleanFolder(info.absolutePath()));
-    const QString name = info.fileName();
-    if (found == handed().constEnd() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return path;
-    return *found + QLatin1Char('/') + name;
-}
-
-bool HandedFolders::isHanded(const QString &folder)
-{
-    return !handed().isEmpty() && handed().contains(cleanFolder(folder));
+    if (handed().isEmpty() || folder.isEmpty())
+        return -1;
+    return handed().value(cleanFolder(folder), -1);
 }
 
 } // namespace orvo::batch

@@ -63,31 +63,18 @@ bool syncFile(QFile &file)
     return true;
 }
 
-bool copyFileContent(const QString &sourcePath, QFile &out)
-{
-    QFile in(sourcePath);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray block;
-    for (;;) {
-        block = in.read(1 << 20);
-        if (in.error() != QFileDevice::NoError)
-            return false;
-        if (block.isEmpty())
-            break;
-        if (out.write(block) != block.size())
-            return false;
-    }
-    return syncFile(out) && out.error() == QFileDevice::NoError;
-}
-
 bool isCompletePdf(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    return file.open(QIODevice::ReadOnly) && isCompletePdf(file);
+}
+
+bool isCompletePdf(QIODevice &file)
+{
+    if (!file.isOpen() || file.isSequential())
         return false;
     const qint64 size = file.size();
-    if (size < 32 || !file.read(5).startsWith("%PDF-"))
+    if (size < 32 || !file.seek(0) || !file.read(5).startsWith("%PDF-"))
         return false;
     const qint64 tailSize = std::min<qint64>(size, 1024);
     if (!file.seek(size - tailSize))
@@ -111,14 +98,33 @@ bool isCompletePdf(const QString &path)
                                           .hasMatch();
 }
 
+namespace {
+
+QList<OutputFile *> &committedOutputs()
+{
+    static QList<OutputFile *> outputs;
+    return outputs;
+}
+
+QString absolute(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
 OutputFile::OutputFile(const QString &target, bool console) : mTarget(target), mStream(console)
 {
 }
 
 OutputFile::~OutputFile()
 {
-    if (!mTempPath.isEmpty() && !mCommitted)
-        QFile::remove(mTempPath);
+    committedOutputs().removeAll(this);
+    mStreamFile.close();
+    if (!mPrintPath.isEmpty())
+        QFile::remove(mPrintPath);
+    if (mFile.isOpen() && !mCommitted)
+        mFile.remove();
 }
 
 bool OutputFile::isPdf() const
@@ -126,75 +132,121 @@ bool OutputFile::isPdf() const
     return QFileInfo(mTarget).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
 }
 
+QIODevice *OutputFile::pdfDevice()
+{
+    if (!mPrepared)
+        return nullptr;
+    return mStream ? static_cast<QIODevice *>(&mStreamFile) : &mFile.file();
+}
+
 bool OutputFile::prepare()
 {
-    if (mTarget.isEmpty())
+    if (mTarget.isEmpty() || mPrepared)
         return false;
     const QFileInfo info(mTarget);
     // The printer tells a PDF by the file name's suffix: the temporary name keeps it.
     const QString suffix = info.suffix().isEmpty() ? QStringLiteral(".tmp") : QStringLiteral(".tmp.") + info.suffix();
-    // In a folder handed over by descriptor the file is written through the
-    // descriptor; whatever has the name there is replaced, never followed.
-    const QString handed = HandedFolders::ioPath(info.absoluteFilePath());
-    if (!mStream && handed != info.absoluteFilePath()) {
-        mFinalPath = handed;
-        const QFileInfo final(mFinalPath);
-        mTempPath = createUniqueFile(final.absolutePath(), QLatin1Char('.') + final.fileName() + QLatin1Char('-'), suffix);
-        return !mTempPath.isEmpty();
-    }
-    if (info.exists() && !info.isFile())
+    // In a folder handed over by descriptor whatever has the name is never
+    // followed; elsewhere a link is followed, the file it names replaced.
+    const bool handed = !mStream && HandedFolders::descriptor(info.absolutePath()) >= 0;
+    if (!handed && info.exists() && !info.isFile())
         mStream = true;
-    if (mStream) {
-        mTempPath = createUniqueFile(QDir::tempPath(), QStringLiteral("orvo-label-batch-"), suffix);
-    } else {
-        // A link is followed: the file it names is replaced, the link stays.
-        mFinalPath = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
-        if (mFinalPath.isEmpty())
-            mFinalPath = info.absoluteFilePath();
-        const QFileInfo final(mFinalPath);
-        mTempPath = createUniqueFile(final.absolutePath(), QLatin1Char('.') + final.fileName() + QLatin1Char('-'), suffix);
+    if (!isPdf() || mStream) {
+        mPrintPath = createUniqueFile(QDir::tempPath(), QStringLiteral("orvo-label-batch-"), suffix);
+        if (mPrintPath.isEmpty())
+            return false;
     }
-    return !mTempPath.isEmpty();
+    if (mStream) {
+        if (isPdf()) {
+            mStreamFile.setFileName(mPrintPath);
+            if (!mStreamFile.open(QIODevice::ReadWrite))
+                return false;
+        }
+        mPrepared = true;
+        return true;
+    }
+    QString finalPath = info.absoluteFilePath();
+    if (!handed && info.isSymLink() && !info.canonicalFilePath().isEmpty())
+        finalPath = info.canonicalFilePath();
+    const QFileInfo final(finalPath);
+    mFinalName = final.fileName();
+    if (!mFolder.open(handed ? info.absolutePath() : final.absolutePath()))
+        return false;
+    // A random name: one that is taken was planted, and is refused.
+    const QString name = QStringLiteral(".%1-%2%3")
+                             .arg(mFinalName)
+                             .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+                             .arg(suffix);
+    mPrepared = mFile.create(mFolder, name, mProblem);
+    return mPrepared;
 }
 
 bool OutputFile::commit()
 {
-    if (mTempPath.isEmpty() || mCommitted)
+    if (!mPrepared || mCommitted)
         return false;
-    const QFileInfo written(mTempPath);
-    if (!written.isFile() || written.size() == 0)
-        return false;
-    if (isPdf() && !isCompletePdf(mTempPath))
-        return false;
-
     if (mStream) {
+        QFile printed(mPrintPath);
+        QIODevice &content = isPdf() ? static_cast<QIODevice &>(mStreamFile) : printed;
+        if ((!isPdf() && !printed.open(QIODevice::ReadOnly)) || content.size() == 0)
+            return false;
+        if (isPdf() && (!mStreamFile.flush() || !isCompletePdf(mStreamFile)))
+            return false;
         QFile out(mTarget);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return false;
-        const bool ok = copyFileContent(mTempPath, out);
+        const bool ok = copyDeviceContent(content, out) && syncFile(out);
         out.close();
         return ok && out.error() == QFileDevice::NoError;
     }
 
-    {
-        QFile temp(mTempPath);
-        if (!temp.open(QIODevice::ReadWrite) || !syncFile(temp))
+    QFile &file = mFile.file();
+    if (!isPdf()) {
+        // What the printer wrote goes into the file made here.
+        QFile printed(mPrintPath);
+        if (!printed.open(QIODevice::ReadOnly) || !file.seek(0) || !copyDeviceContent(printed, file))
             return false;
     }
-    // Keep the permissions of a file that is replaced.
-    const QFileInfo old(mFinalPath);
-    if (old.exists())
-        QFile::setPermissions(mTempPath, old.permissions());
+    if (!file.flush() || mFile.size() <= 0)
+        return false;
+    if (isPdf() && !isCompletePdf(file))
+        return false;
+    if (!mFile.sync())
+        return false;
 #ifdef Q_OS_UNIX
-    if (::rename(QFile::encodeName(mTempPath).constData(), QFile::encodeName(mFinalPath).constData()) != 0)
-        return false;
-#else
-    QFile::remove(mFinalPath);
-    if (!QFile::rename(mTempPath, mFinalPath))
-        return false;
+    // Keep the permissions of a file that is replaced.
+    struct stat old;
+    if (!mFolder.handed()
+        && ::fstatat(mFolder.descriptor(), QFile::encodeName(mFinalName).constData(), &old, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISREG(old.st_mode))
+        ::fchmod(file.handle(), old.st_mode & 07777);
 #endif
+    if (!mFile.rename(mFinalName, !mFolder.handed(), mProblem))
+        return false;
     mCommitted = true;
+    committedOutputs().append(this);
     return true;
+}
+
+OutputFile *OutputFile::committed(const QString &path)
+{
+    const QString wanted = absolute(path);
+    for (OutputFile *output : committedOutputs()) {
+        if (!output->mStream && absolute(output->mTarget) == wanted)
+            return output;
+    }
+    return nullptr;
+}
+
+bool OutputFile::checkInPlace(QString &error)
+{
+    if (!mCommitted || mStream)
+        return false;
+    if (mFile.heldAtName())
+        return true;
+    error = takenNameText(mTarget);
+    mFile.remove();
+    return false;
 }
 
 } // namespace orvo::batch

@@ -1,16 +1,14 @@
 #pragma once
 
-// Safe writing of the rendered output: the printer writes a temporary file,
-// and only a complete one reaches the name the user gave.
+// Safe writing of the rendered output: a temporary file is written, and only
+// a complete one reaches the name the user gave.
+
+#include "batch/FolderFile.h"
 
 #include <QFile>
 #include <QString>
 
 namespace orvo::batch {
-
-// Copies the whole source file into `out` (already open for writing), checking
-// every read and write; regular targets are flushed to the disk.
-bool copyFileContent(const QString &sourcePath, QFile &out);
 
 // Flushes the open file's data to the disk (a no-op for non-regular files).
 bool syncFile(QFile &file);
@@ -18,13 +16,17 @@ bool syncFile(QFile &file);
 // Whether the file is a complete PDF document: the header, and a cross-reference
 // section where the trailer says it starts, followed by the end marker.
 bool isCompletePdf(const QString &path);
+bool isCompletePdf(QIODevice &file);
 
-// The output of one run. The printer writes printPath(); commit() checks what
-// was written and moves it to the target: a regular file (or a missing one) is
-// replaced by renaming a temporary file in the same folder, anything else (the
-// console, a device, a FIFO) receives a copy written with checked writes. Until
-// commit() succeeds nothing is at the target, and the temporary file is removed
-// when the object goes.
+// The output of one run. A PDF is written to pdfDevice(), other output by a
+// printer to printPath(); commit() checks what was written and moves it to
+// the target. A regular file (or a missing one) gets a new hidden file beside
+// it, created and written through its own descriptor and renamed into place;
+// anything else (the console, a device, a FIFO) receives a copy written with
+// checked writes. In a folder handed over by descriptor (HandedFolders) a
+// link at the target is never followed and an entry there is never replaced.
+// Until commit() succeeds nothing is at the target, and the temporary file is
+// removed when the object goes.
 class OutputFile
 {
 public:
@@ -36,20 +38,36 @@ public:
 
     // Creates the temporary file; false when that is not possible.
     bool prepare();
-    QString printPath() const { return mTempPath; }
-    // Where the committed file can be read: the target, or its path through
-    // the descriptor of a handed folder (HandedFolders).
-    QString writtenPath() const { return mFinalPath.isEmpty() ? mTarget : mFinalPath; }
+    // Where a PDF writer writes, once prepared.
+    QIODevice *pdfDevice();
+    // Where a printer writes output other than PDF: a private temporary file.
+    QString printPath() const { return mPrintPath; }
     // Whether the target names a PDF document (suffix "pdf" in any case).
     bool isPdf() const;
     // Checks the temporary file and moves it to the target; false on any failure.
     bool commit();
+    // What went wrong beyond the failure itself (a name something else took).
+    const QString &problem() const { return mProblem; }
+
+    // The output of this run committed to `path`, or null.
+    static OutputFile *committed(const QString &path);
+    // Whether the target name still holds the file written; when not,
+    // `error` names it and a link that took it is removed.
+    bool checkInPlace(QString &error);
+    // The committed file, read through the descriptor it was written with.
+    QIODevice &written() { return mFile.file(); }
+    qint64 writtenSize() const { return mFile.size(); }
 
 private:
     QString mTarget;
-    QString mFinalPath; // the regular file replaced, after following links
-    QString mTempPath;
+    QString mFinalName; // the name replaced in the folder, after following a link
+    QString mPrintPath;
+    QFile mStreamFile; // the temporary PDF of console or device output
+    OpenedFolder mFolder;
+    FolderFile mFile;
+    QString mProblem;
     bool mStream = false;
+    bool mPrepared = false;
     bool mCommitted = false;
 };
 

@@ -128,9 +128,13 @@ int toInt(const QString &text)
     return text.toInt(nullptr, 10);
 }
 
-void reportOutputFailure(const QString &outputFileName)
+void reportOutputFailure(const QString &outputFileName, const orvo::batch::OutputFile *output)
 {
-    qWarning() << "Error: could not write output file" << outputFileName;
+    if (output && !output->problem().isEmpty())
+        qWarning().nospace() << "Error: could not write output file " << outputFileName << ": "
+                             << qUtf8Printable(output->problem());
+    else
+        qWarning() << "Error: could not write output file" << outputFileName;
 }
 
 std::unique_ptr<QPrinter> makePrinter()
@@ -147,7 +151,7 @@ bool prepareOutputFile(std::unique_ptr<QPrinter> &printer, orvo::batch::OutputFi
                        const QString &outputFileName)
 {
     if (!output.prepare()) {
-        reportOutputFailure(outputFileName);
+        reportOutputFailure(outputFileName, &output);
         return false;
     }
     if (!output.isPdf()) {
@@ -165,13 +169,15 @@ bool printPages(const model::PageRenderer &renderer, QPrinter *printer, const QS
 {
     bool printed = false;
     if (!printer) {
-        {
-            QPdfWriter writer(output->printPath());
+        // Written through the file the output made, never reopened by name.
+        QIODevice *device = output->pdfDevice();
+        if (device) {
+            QPdfWriter writer(device);
             writer.setResolution(kPdfResolution);
             printed = renderer.print(&writer);
         }
         if (printed)
-            model::setExactPdfPageBoxes(output->printPath(), renderer.pageRect().size());
+            model::setExactPdfPageBoxes(*device, renderer.pageRect().size());
     } else {
         // The toolkit keeps its previous printer for a name it does not know, and
         // without printers it prints to a PDF printer that has no file.
@@ -183,7 +189,7 @@ bool printPages(const model::PageRenderer &renderer, QPrinter *printer, const QS
     if (!outputFileName.isEmpty()) {
         if (printed && output && output->commit())
             return true;
-        reportOutputFailure(outputFileName);
+        reportOutputFailure(outputFileName, output);
         return false;
     }
     if (printed)
@@ -635,7 +641,8 @@ int main(int argc, char **argv)
             return -1;
         }
         if (!orvo::batch::HandedFolders::add(QFileInfo(parser.value(options.output)).absolutePath(),
-                                             parser.value(options.outputDirFd), error)) {
+                                             parser.value(options.outputDirFd),
+                                             QStringLiteral("the folder of --output"), error)) {
             qWarning() << "Error: --output-dir-fd:" << error;
             return -1;
         }
@@ -647,7 +654,7 @@ int main(int argc, char **argv)
             return -1;
         }
         if (!orvo::batch::HandedFolders::add(parser.value(options.fileSpoolDir), parser.value(options.fileSpoolDirFd),
-                                             error)) {
+                                             QStringLiteral("--file-spool-dir"), error)) {
             qWarning() << "Error: --file-spool-dir-fd:" << error;
             return -1;
         }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QList>
 
 #include <cmath>
@@ -61,7 +62,12 @@ bool setExactPdfPageBoxes(const QString &path, const QSizeF &points)
     if (points.width() <= 0 || points.height() <= 0)
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    return file.open(QIODevice::ReadWrite) && setExactPdfPageBoxes(file, points);
+}
+
+bool setExactPdfPageBoxes(QIODevice &file, const QSizeF &points)
+{
+    if (points.width() <= 0 || points.height() <= 0 || !file.isOpen() || file.isSequential())
         return false;
 
     // Find every box first, reading the file in chunks that overlap by the
@@ -111,7 +117,9 @@ bool setExactPdfPageBoxes(const QString &path, const QSizeF &points)
         if (!file.seek(patch.offset) || file.write(patch.text) != patch.text.size())
             return false;
     }
-    return file.flush();
+    if (auto *opened = qobject_cast<QFileDevice *>(&file))
+        return opened->flush();
+    return true;
 }
 
 } // namespace vestra::model

@@ -3,6 +3,8 @@
 #include <QSizeF>
 #include <QString>
 
+class QIODevice;
+
 namespace vestra::model {
 
 // Qt's PDF writer writes each page box in whole points (a 100 x 50 mm label
@@ -13,5 +15,7 @@ namespace vestra::model {
 // not the rounded sheet are left alone. False when the file cannot be read or
 // written or holds no box of the sheet's size.
 bool setExactPdfPageBoxes(const QString &path, const QSizeF &points);
+// The same for a file open for reading and writing.
+bool setExactPdfPageBoxes(QIODevice &file, const QSizeF &points);
 
 } // namespace vestra::model

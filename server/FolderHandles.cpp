@@ -220,6 +220,7 @@ QList<FolderEntry> entriesAt(const WorkspaceFolder &folder)
         struct stat status;
         if (::fstatat(folder.descriptor(), item->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
             entry.regular = S_ISREG(status.st_mode);
+            entry.link = S_ISLNK(status.st_mode);
             entry.modifiedMs = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
         }
         entries.append(entry);
@@ -230,7 +231,7 @@ QList<FolderEntry> entriesAt(const WorkspaceFolder &folder)
                                                                   | QDir::NoDotAndDotDot);
     for (const QFileInfo &info : infos)
         entries.append({info.fileName(), info.isFile() && !info.isSymLink(),
-                        info.lastModified().toMSecsSinceEpoch()});
+                        info.lastModified().toMSecsSinceEpoch(), info.isSymLink()});
 #endif
     return entries;
 }
@@ -347,6 +348,23 @@ bool fileOpenSomewhere(const WorkspaceFolder &folder, const QString &name)
 #endif
 }
 
+bool isLinkAt(const WorkspaceFolder &folder, const QString &name)
+{
+#ifdef Q_OS_UNIX
+    struct stat entry;
+    return folder.isOpen() && plainName(name)
+        && ::fstatat(folder.descriptor(), nativeName(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISLNK(entry.st_mode);
+#else
+    return folder.isOpen() && QFileInfo(folder.filePath(name)).isSymLink();
+#endif
+}
+
+bool removeLinkAt(const WorkspaceFolder &folder, const QString &name)
+{
+    return isLinkAt(folder, name) && removeAt(folder, name);
+}
+
 WriteResult writeFileAt(const WorkspaceFolder &folder, const QString &name, const QByteArray &bytes,
                         bool replaceExisting)
 {
@@ -367,10 +385,11 @@ WriteResult writeFileAt(const WorkspaceFolder &folder, const QString &name, cons
     if (replaceExisting && ::fstatat(dir, target.constData(), &previous, AT_SYMLINK_NOFOLLOW) == 0
         && S_ISREG(previous.st_mode))
         ::fchmod(fd, previous.st_mode & 07777);
+    struct stat made;
+    bool written = ::fstat(fd, &made) == 0;
     const char *data = bytes.constData();
     qint64 left = bytes.size();
-    bool written = true;
-    while (left > 0) {
+    while (written && left > 0) {
         const ssize_t count = ::write(fd, data, size_t(left));
         if (count < 0 && errno == EINTR)
             continue;
@@ -381,21 +400,44 @@ WriteResult writeFileAt(const WorkspaceFolder &folder, const QString &name, cons
         data += count;
         left -= count;
     }
+    // Whether the name holds the file written here, not what took its place.
+    const auto holds = [&](const QByteArray &name) {
+        struct stat entry;
+        return ::fstatat(dir, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(entry.st_mode)
+            && entry.st_dev == made.st_dev && entry.st_ino == made.st_ino;
+    };
+    // Removes the name when it holds this file or a link that took it.
+    const auto removeOwn = [&](const QByteArray &name) {
+        struct stat entry;
+        if (holds(name) || (::fstatat(dir, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode)))
+            ::unlinkat(dir, name.constData(), 0);
+    };
     if (::close(fd) != 0)
         written = false;
     if (!written) {
-        ::unlinkat(dir, temporary.constData(), 0);
+        removeOwn(temporary);
         return WriteResult::WriteFailed;
     }
-    const bool moved = replaceExisting ? ::renameat(dir, temporary.constData(), dir, target.constData()) == 0
-                                       : renameNoReplaceAt(dir, temporary, dir, target);
+    if (!holds(temporary)) {
+        removeOwn(temporary);
+        return WriteResult::FinalizeFailed;
+    }
+    bool moved = replaceExisting ? ::renameat(dir, temporary.constData(), dir, target.constData()) == 0
+                                 : renameNoReplaceAt(dir, temporary, dir, target);
     if (!moved && !replaceExisting && (errno == EINVAL || errno == ENOSYS)
         && ::linkat(dir, temporary.constData(), dir, target.constData(), 0) == 0) {
         ::unlinkat(dir, temporary.constData(), 0);
-        return WriteResult::Ok;
+        moved = true;
     }
     if (!moved) {
-        ::unlinkat(dir, temporary.constData(), 0);
+        removeOwn(temporary);
+        return WriteResult::FinalizeFailed;
+    }
+    // Something took the temporary name between the look and the rename.
+    if (!holds(target)) {
+        struct stat entry;
+        if (::fstatat(dir, target.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode))
+            ::unlinkat(dir, target.constData(), 0);
         return WriteResult::FinalizeFailed;
     }
     return WriteResult::Ok;

@@ -55,13 +55,15 @@ private:
     quint64 m_inode = 0;
 };
 
-// A name of an open folder: whether it is a regular file (a link is not
-// followed) and when it was last modified (UTC, ms since the epoch).
+// A name of an open folder: whether it is a regular file or a symbolic link
+// (a link is not followed) and when it was last modified (UTC, ms since the
+// epoch).
 struct FolderEntry
 {
     QString name;
     bool regular = false;
     qint64 modifiedMs = 0;
+    bool link = false;
 };
 
 // The entries of the open folder ("." and ".." aside), read through its
@@ -95,6 +97,13 @@ bool removeAt(const WorkspaceFolder &folder, const QString &name);
 // holds open; a file that cannot be told about (another user's) counts as
 // open. Elsewhere: never.
 bool fileOpenSomewhere(const WorkspaceFolder &folder, const QString &name);
+
+// Removes `name` of the open folder when it is a symbolic link (never what
+// the link names); false when it is none.
+bool removeLinkAt(const WorkspaceFolder &folder, const QString &name);
+
+// Whether `name` of the open folder is a symbolic link.
+bool isLinkAt(const WorkspaceFolder &folder, const QString &name);
 
 // Writes `bytes` as the file `name` of the open folder through a new hidden
 // temporary file beside it; `replaceExisting` as for writeFileThroughTemporary.

@@ -95,6 +95,8 @@ QString errorTail(QFile &file)
 struct ChildOutcome
 {
     bool succeeded = false;
+    // It ended by itself with exit code 0.
+    bool cleanExit = false;
     // How the renderer ended, for a warning when it failed after spooling.
     QString status;
     // Killed: it did not finish in time, the server is stopping or its job
@@ -191,8 +193,9 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
             break;
         }
     }
-    outcome.succeeded = !outcome.killed && child.state() == QProcess::NotRunning
-        && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && outputWritten();
+    outcome.cleanExit = !outcome.killed && child.state() == QProcess::NotRunning
+        && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    outcome.succeeded = outcome.cleanExit && outputWritten();
     QString errorText;
     if (capture) {
         QFile written(errors.fileName());
@@ -217,13 +220,17 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
 }
 
 // Removes a rendered PDF, but only one of the workspace's own render folder,
-// through the folder the pass opened.
+// through the folder the pass opened; a link that took its name goes too,
+// never what it names.
 void removeRenderedOutput(const WorkspaceFolder &rendered, const QString &outputPath)
 {
     const QFileInfo output(outputPath);
-    if (QDir::cleanPath(output.absolutePath()) == rendered.path() && output.fileName().endsWith(QLatin1String(".pdf"))
-        && isRegularFileAt(rendered, output.fileName()))
+    if (QDir::cleanPath(output.absolutePath()) != rendered.path() || !output.fileName().endsWith(QLatin1String(".pdf")))
+        return;
+    if (isRegularFileAt(rendered, output.fileName()))
         removeAt(rendered, output.fileName());
+    else
+        removeLinkAt(rendered, output.fileName());
 }
 
 const QString kUuidPattern = QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
@@ -236,7 +243,8 @@ const QString kUuidPattern = QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}
 // payloads count only when written since `since` (descriptions, when it is
 // invalid, before the last minute): others write such names too while they
 // move a spooled job. A file that some process still holds open (another
-// renderer writing into the same folders) is left alone.
+// renderer writing into the same folders) is left alone. A link planted at
+// one of the temporary names goes as well (never what it names).
 void removeRenderTemporaries(const WorkspaceFolder &rendered, const WorkspaceFolder &spool, const QString &outputName,
                              const QDateTime &since)
 {
@@ -247,7 +255,8 @@ void removeRenderTemporaries(const WorkspaceFolder &rendered, const WorkspaceFol
     const QRegularExpression spoolTemporary(
         QStringLiteral("^\\d{8}T\\d{9}Z-file-spool-%1\\.pdf((\\.job\\.json)?\\.tmp)?$").arg(kUuidPattern));
     for (const FolderEntry &entry : entriesAt(rendered)) {
-        if (entry.regular && renderTemporary.match(entry.name).hasMatch() && !fileOpenSomewhere(rendered, entry.name))
+        if ((entry.regular || entry.link) && renderTemporary.match(entry.name).hasMatch()
+            && !fileOpenSomewhere(rendered, entry.name))
             removeAt(rendered, entry.name);
     }
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -257,7 +266,7 @@ void removeRenderTemporaries(const WorkspaceFolder &rendered, const WorkspaceFol
         names.insert(entry.name);
     for (const FolderEntry &entry : spooled) {
         const QRegularExpressionMatch match = spoolTemporary.match(entry.name);
-        if (!entry.regular || !match.hasMatch() || fileOpenSomewhere(spool, entry.name))
+        if ((!entry.regular && !entry.link) || !match.hasMatch() || fileOpenSomewhere(spool, entry.name))
             continue;
         const bool temporary = !match.captured(1).isEmpty();
         const bool description = !match.captured(2).isEmpty();
@@ -265,7 +274,7 @@ void removeRenderTemporaries(const WorkspaceFolder &rendered, const WorkspaceFol
                                           : entry.modifiedMs < now - 60000;
         if (!temporary) {
             // A payload: only one of this render that has no description.
-            if (since.isValid() && ours && !names.contains(entry.name + kSidecarSuffix))
+            if (entry.regular && since.isValid() && ours && !names.contains(entry.name + kSidecarSuffix))
                 removeAt(spool, entry.name);
         } else if (!description || ours) {
             removeAt(spool, entry.name);
@@ -696,6 +705,26 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
             outcome.error = swapped;
             folderSwapped = true;
         }
+        // The renderer ended well, but its output's name no longer holds the
+        // file: something took it (or removed it after the spool copy).
+        // Nothing is read through it, and what was spooled is withdrawn
+        // unless its print is under way already.
+        bool outputTaken = false;
+        const bool outputPresent = renderedDir.contains(outputName);
+        if (!folderSwapped && outcome.cleanExit && !isRegularFileAt(renderedDir, outputName)
+            && (outputPresent
+                || RenderJournal::outputSpooled(workspace, entry.outputPath, entry.startedAt, entry.jobId))) {
+            removeLinkAt(renderedDir, outputName);
+            withdrawSpooledOutput(spoolDir, outputName);
+            outcome.succeeded = false;
+            outcome.warnings.clear();
+            outcome.error = (outputPresent ? QStringLiteral("rendered output '%1' was taken by something else after "
+                                                            "the batch renderer wrote it; nothing is read through it.")
+                                           : QStringLiteral("rendered output '%1' was removed by something else after "
+                                                            "the batch renderer wrote it."))
+                                .arg(QDir::toNativeSeparators(entry.outputPath));
+            outputTaken = true;
+        }
         // Whatever way the renderer ended, its output may have reached the
         // spool; then the job is never rendered again.
         const bool spooled = !folderSwapped
@@ -724,7 +753,10 @@ QJsonObject renderProcessingJobs(const QString &workspace, const QString &batchE
             continue;
         }
         QStringList warnings = outcome.warnings;
-        if (spooled && !outcome.succeeded) {
+        if (spooled && outputTaken) {
+            warnings.prepend(outcome.error + QStringLiteral(" Its print was under way already; the job is not "
+                                                            "rendered again."));
+        } else if (spooled && !outcome.succeeded) {
             if (active.canceled)
                 warnings.prepend(QStringLiteral("a cancel came after the output reached the print spool; "
                                                 "the job was left to print."));

@@ -1,5 +1,6 @@
 // The rendered output file: completeness check and replacement of the target.
 
+#include "batch/FilePrintBackend.h"
 #include "batch/OutputFile.h"
 #include "tests/support/TestMain.h"
 
@@ -72,9 +73,13 @@ private slots:
         {
             OutputFile output(target);
             QVERIFY(output.prepare());
-            QVERIFY(output.printPath().endsWith(".pdf"));
-            QCOMPARE(QFileInfo(output.printPath()).absolutePath(), dir.path());
-            QVERIFY(write(output.printPath(), samplePdf().left(300)));
+            // The hidden file beside the target, written through its descriptor.
+            const QStringList hidden = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".out.pdf-"));
+            QCOMPARE(hidden.size(), 1);
+            QVERIFY(hidden.first().endsWith(".tmp.pdf"));
+            QVERIFY(output.pdfDevice());
+            const QByteArray cut = samplePdf().left(300);
+            QCOMPARE(output.pdfDevice()->write(cut), qint64(cut.size()));
             QVERIFY(!output.commit());
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
@@ -97,7 +102,7 @@ private slots:
         {
             OutputFile output(link);
             QVERIFY(output.prepare());
-            QVERIFY(write(output.printPath(), pdf));
+            QCOMPARE(output.pdfDevice()->write(pdf), qint64(pdf.size()));
             QVERIFY(output.commit());
         }
         QVERIFY(QFileInfo(link).isSymLink());
@@ -107,6 +112,46 @@ private slots:
         QCOMPARE(QFileInfo(real).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+    }
+
+    // The finished output's name taken before the spool copy reads it: the
+    // copy is refused and names it, nothing reaches the spool, a link that
+    // took it goes (never what it names), another file stays as it is.
+    void spoolRefusesATakenOutput_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a link to another file") << true;
+        QTest::newRow("another file") << false;
+    }
+
+    void spoolRefusesATakenOutput()
+    {
+        QFETCH(bool, link);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("out.pdf");
+        const QString secret = dir.filePath("secret.pdf");
+        QVERIFY(write(secret, "secret"));
+        const QByteArray pdf = samplePdf();
+        OutputFile output(target);
+        QVERIFY(output.prepare());
+        QCOMPARE(output.pdfDevice()->write(pdf), qint64(pdf.size()));
+        QVERIFY(output.commit());
+        QCOMPARE(OutputFile::committed(target), &output);
+        QVERIFY(QFile::remove(target));
+        QVERIFY(link ? QFile::link(secret, target) : write(target, "someone else's"));
+
+        orvo::print::FilePrintBackend backend(dir.filePath("spool"));
+        orvo::print::PrintResult result;
+        QVERIFY(!backend.printFile("file-spool", target, orvo::print::PrintSettings(), result));
+        QCOMPARE(result.errors, QStringList({"Could not copy print file into spool directory.",
+                                             "'" + target + "' was taken by something else; nothing is written, "
+                                                            "read or renamed through it."}));
+        QCOMPARE(QDir(dir.filePath("spool")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(QFileInfo(target).exists() || QFileInfo(target).isSymLink(), !link);
+        QFile file(secret);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("secret"));
     }
 
     // A folder that cannot be written into gives no temporary file.

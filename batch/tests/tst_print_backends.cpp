@@ -46,7 +46,10 @@ class WatchedFileBackend : public FilePrintBackend
 {
 public:
     using FilePrintBackend::FilePrintBackend;
-    bool failDescription = false;
+    // What takes the description's temporary name first: nothing, a
+    // folder, or a link to this file.
+    QString takeDescription;
+    QString linkTarget;
     mutable bool payloadReadyFirst = false;
 
     bool writeJobMetadata(const QString &descriptionPath, const QString &printerId, const QString &sourcePath,
@@ -55,8 +58,10 @@ public:
         const QString payload = result.outputPath;
         payloadReadyFirst = QFileInfo(payload).size() == QFileInfo(sourcePath).size()
                             && !QFileInfo::exists(payload + ".tmp") && descriptionPath == payload + ".job.json";
-        if (failDescription)
-            QDir().mkpath(descriptionPath + ".tmp"); // the temporary description cannot be opened
+        if (takeDescription == "folder")
+            QDir().mkpath(descriptionPath + ".tmp");
+        else if (takeDescription == "link")
+            QFile::link(linkTarget, descriptionPath + ".tmp");
         return FilePrintBackend::writeJobMetadata(descriptionPath, printerId, sourcePath, settings, result);
     }
 };
@@ -275,19 +280,39 @@ private slots:
         QCOMPARE(QDir(spool).entryList(QDir::Files).size(), 4);
     }
 
+    // The description's temporary name taken by something else: refused and
+    // named, never written through; the payload goes, a planted link too,
+    // and what the link names is untouched.
+    void failedDescriptionRemovesPayload_data()
+    {
+        QTest::addColumn<QString>("take");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link") << "link";
+    }
+
     void failedDescriptionRemovesPayload()
     {
-        const QString spool = path("failing");
+        QFETCH(QString, take);
+        const QString spool = path("failing-" + take);
+        const QString victim = path("victim-" + take);
+        QVERIFY(writeFile(victim, "keep me"));
         WatchedFileBackend backend(spool);
-        backend.failDescription = true;
+        backend.takeDescription = take;
+        backend.linkTarget = victim;
         PrintResult result;
         QVERIFY(!backend.printFile("file-spool", path("job.pdf"), PrintSettings(), result));
-        QCOMPARE(result.errors, QStringList{"Could not write file print spool job metadata."});
+        QCOMPARE(result.errors.size(), 2);
+        QCOMPARE(result.errors.at(0), QString("Could not write file print spool job metadata."));
+        QVERIFY2(result.errors.at(1).endsWith(".pdf.job.json.tmp' was taken by something else; nothing is written, "
+                                              "read or renamed through it."),
+                 qPrintable(result.errors.at(1)));
+        QVERIFY(result.errors.at(1).startsWith("'" + spool + "/"));
         QVERIFY(!result.ok);
         QVERIFY(result.jobId.isEmpty());
         QVERIFY(result.outputPath.isEmpty());
         QVERIFY(result.details.isEmpty());
-        QCOMPARE(QDir(spool).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(spool).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList());
+        QCOMPARE(readFile(victim), QByteArray("keep me"));
     }
 };
 

@@ -1,7 +1,8 @@
 // What the render worker and the real batch renderer write stays inside the
 // workspace and nothing half-written stays behind: a workspace folder swapped
-// for a link over and over while jobs render never receives a file, and a
-// render stopped or killed leaves no temporary file, at the stop or at the
+// for a link over and over while jobs render never receives a file, a link
+// planted in place of one of the renderer's own files is never followed, and
+// a render stopped or killed leaves no temporary file, at the stop or at the
 // next start.
 
 #include "server/JobLog.h"
@@ -10,6 +11,7 @@
 #include "server/ServerCommon.h"
 #include "server/Workspace.h"
 #include "server/tests/RestTestUtil.h"
+#include "tests/support/LinkPlanting.h"
 #include "tests/support/MergeLabelProject.h"
 #include "tests/support/TestMain.h"
 
@@ -55,6 +57,17 @@ QStringList temporaries(const QString &folder)
             found.append(name);
     }
     return found;
+}
+
+// The symbolic links in `folder`.
+QStringList linksIn(const QString &folder)
+{
+    QStringList links;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (info.isSymLink())
+            links.append(info.fileName());
+    }
+    return links;
 }
 
 } // namespace
@@ -226,6 +239,95 @@ private slots:
         // Every line recorded is in the workspace's log (the pass adds its
         // own lines for jobs a refused record left unnamed).
         QVERIFY(orvo::server::test::logLines(m_ws).size() >= logLines);
+    }
+
+    // A separate process puts links to files outside the workspace in place
+    // of the renderer's own files as soon as each appears, job after job,
+    // while the server renders them: nothing outside is opened, read or
+    // changed; a job whose file was taken goes to error naming the name,
+    // with nothing spooled; a job reported rendered has its PDF and a spool
+    // payload that is a copy of it; no link and no temporary file is left.
+    void linksPlantedAtRendererFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("takenFolder");
+        QTest::newRow("hidden temporary PDF") << QStringLiteral("temp") << QStringLiteral("rendered");
+        QTest::newRow("finished PDF before the spool copy") << QStringLiteral("final") << QStringLiteral("rendered");
+        QTest::newRow("spool description temporary") << QStringLiteral("sidecar") << QStringLiteral("print-spool/incoming");
+    }
+
+    void linksPlantedAtRendererFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, takenFolder);
+        const int jobs = 5;
+        for (int i = 0; i < jobs; ++i)
+            job(QStringLiteral("J%1.json").arg(i), QStringLiteral("J%1").arg(i), 1);
+        QVERIFY(orvo::test::makeVictims(m_outside, jobs * 4));
+        orvo::test::LinkPlanter planter;
+        QVERIFY(planter.start(QStringLiteral(ORVO_LINK_PLANTER), path(QStringLiteral("rendered")),
+                              path(QStringLiteral("print-spool/incoming")), m_outside, {kind}, false, jobs * 4));
+        orvo::test::OutsideWatch watch;
+        QVERIFY(watch.start(m_outside));
+
+        QProcess server;
+        server.start(QStringLiteral(ORVO_SERVER_PROGRAM),
+                     {QStringLiteral("--workspace"), m_ws, QStringLiteral("--render-processing"),
+                      QStringLiteral("--batch-executable"), QStringLiteral(ORVO_BATCH_PROGRAM)});
+        QVERIFY(server.waitForStarted(10000));
+        QElapsedTimer clock;
+        clock.start();
+        while (!server.waitForFinished(50) && clock.elapsed() < 60000)
+            watch.poll();
+        QCOMPARE(server.state(), QProcess::NotRunning);
+        qInfo().noquote() << planter.stop();
+        QVERIFY(planter.planted(kind) > 0);
+
+        QCOMPARE(watch.touched(), QStringList());
+        QCOMPARE(orvo::test::changedVictims(m_outside), QStringList());
+        QCOMPARE(linksIn(path(QStringLiteral("rendered"))), QStringList());
+        QCOMPARE(linksIn(path(QStringLiteral("print-spool/incoming"))), QStringList());
+        QCOMPARE(temporaries(path(QStringLiteral("rendered"))), QStringList());
+        QCOMPARE(temporaries(path(QStringLiteral("print-spool/incoming"))), QStringList());
+
+        QJsonArray rendered;
+        QJsonArray failed;
+        for (const QJsonObject &line : orvo::server::test::logLines(m_ws)) {
+            QVERIFY2(!QJsonDocument(line).toJson().contains("exited with code 0"), QJsonDocument(line).toJson().constData());
+            for (const QJsonValue &done : line.value(QLatin1String("renderedJobs")).toArray())
+                rendered.append(done);
+            for (const QJsonValue &refused : line.value(QLatin1String("failedJobs")).toArray())
+                failed.append(refused);
+        }
+        QCOMPARE(rendered.size() + failed.size(), jobs);
+        QCOMPARE(namesIn(path(QStringLiteral("automation/done"))).size(), rendered.size());
+        QCOMPARE(namesIn(path(QStringLiteral("automation/error"))).size(), failed.size());
+        QVERIFY(!failed.isEmpty());
+        // A refused job names what was taken, in the folder it was taken in.
+        for (const QJsonValue &value : std::as_const(failed)) {
+            const QString message = value.toObject().value(QLatin1String("error")).toString();
+            QVERIFY2(message.contains(QLatin1String("was taken by something else"))
+                         && message.contains(path(takenFolder) + QLatin1Char('/')),
+                     qPrintable(message));
+        }
+        // One spool pair for each rendered job, its payload a copy of the PDF.
+        const QStringList sidecars = namesIn(path(QStringLiteral("print-spool/incoming"))).filter(QRegularExpression(QStringLiteral("\\.job\\.json$")));
+        QCOMPARE(sidecars.size(), rendered.size());
+        QCOMPARE(namesIn(path(QStringLiteral("print-spool/incoming"))).size(), 2 * rendered.size());
+        QStringList sources;
+        for (const QString &sidecar : sidecars) {
+            const QJsonObject object = readObject(path(QStringLiteral("print-spool/incoming/")) + sidecar);
+            sources.append(object.value(QLatin1String("sourcePath")).toString());
+            QCOMPARE(readFile(object.value(QLatin1String("payloadPath")).toString()),
+                     readFile(object.value(QLatin1String("sourcePath")).toString()));
+        }
+        for (const QJsonValue &value : std::as_const(rendered)) {
+            const QString output = value.toObject().value(QLatin1String("renderedOutputPath")).toString();
+            QVERIFY2(QFileInfo(output).isFile() && !QFileInfo(output).isSymLink(), qPrintable(output));
+            QVERIFY(readFile(output).startsWith("%PDF-"));
+            QCOMPARE(sources.count(output), 1);
+        }
+        QCOMPARE(namesIn(path(QStringLiteral("rendered"))).size(), rendered.size());
     }
 
     // The server stops (SIGTERM) or is killed (SIGKILL, then started again)
