@@ -209,7 +209,7 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
                       const QString &actionError, const QString &entryName) {
         const QString path = jsonText(job.value(QLatin1String("path")));
         QString writeError;
-        if (!writeJsonObjectFile(path, sidecar, writeError)) {
+        if (!writeJsonObjectFile(workspace, path, sidecar, writeError)) {
             passError = QStringLiteral("could not write dispatch metadata for print-spool job '%1': %2")
                             .arg(path, writeError);
             return Step::EndPass;

@@ -84,9 +84,16 @@ QString destinationNameIn(const WorkspaceFolder &folder, const QJsonObject &job)
 
 } // namespace
 
-bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString &error)
+bool writeJsonObjectFile(const QString &workspace, const QString &path, const QJsonObject &object, QString &error)
 {
-    const WriteResult result = writeFileThroughTemporary(path, indentedJson(object), true);
+    const QFileInfo file(path);
+    WorkspaceFolder folder;
+    QString problem;
+    if (!folder.open(workspace, file.absolutePath(), &problem)) {
+        error = jsonWriteError(WriteResult::OpenFailed, path) + (problem.isEmpty() ? QString() : QLatin1Char(' ') + problem);
+        return false;
+    }
+    const WriteResult result = writeFileAt(folder, file.fileName(), indentedJson(object), true);
     if (result == WriteResult::Ok)
         return true;
     error = jsonWriteError(result, path);

@@ -10,7 +10,10 @@
 
 namespace orvo::server {
 
-bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString &error);
+// Rewrites the job file at `path`, a file of a folder of `workspace`,
+// through that folder opened without following a link, so a folder swapped
+// meanwhile never receives it.
+bool writeJsonObjectFile(const QString &workspace, const QString &path, const QJsonObject &object, QString &error);
 
 // Why a move failed; PayloadProblem marks a sidecar whose payload is missing,
 // empty, unnamed or outside the workspace (the sidecar itself is fine); Gone

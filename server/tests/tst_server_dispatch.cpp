@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace orvo::server;
 using namespace orvo::server::test;
 
@@ -39,11 +41,14 @@ public:
     bool accept = true;
     QString jobId = QStringLiteral("41");
     QString failure = QStringLiteral("WritePrinter failed: the printer is out of paper.");
+    std::function<void()> whileSubmitting;
 
     bool submit(const QString &printer, const QString &payloadPath, const QString &documentName,
                 SpoolSubmission &submission, QString &error) override
     {
         calls.append({printer, payloadPath, documentName});
+        if (whileSubmitting)
+            whileSubmitting();
         submission.jobId = jobId;
         submission.accepted = accept;
         if (!accept)
@@ -298,6 +303,30 @@ private slots:
                  QStringLiteral("file print job payload is outside the workspace: %1.").arg(secret));
         QCOMPARE(namesIn(path(QStringLiteral("print-spool/error"))), QStringList{QStringLiteral("x.job.json")});
         QVERIFY(QFileInfo::exists(secret));
+    }
+
+    // The processing folder swapped for a link while the job prints: the
+    // sidecar's rewrite goes nowhere but the folder that was listed, so the
+    // pass ends and the folder the link names receives nothing.
+    void processingSwappedWhileSubmitting()
+    {
+        spool(QStringLiteral("a.pdf"), object("{'printerName':'Q1'}"));
+        QTemporaryDir outside;
+        RecordingSpooler spooler;
+        const QString processing = path(QStringLiteral("print-spool/processing"));
+        spooler.whileSubmitting = [&] {
+            QVERIFY(QDir().rename(processing, processing + QStringLiteral(".real")));
+            QVERIFY(QFile::link(outside.path(), processing));
+        };
+        QString error;
+        const QJsonObject result = dispatchPrintSpoolJobs(m_ws, error, &spooler);
+        QCOMPARE(spooler.calls.size(), 1);
+        QVERIFY2(error.startsWith(QStringLiteral("could not write dispatch metadata for print-spool job '%1'")
+                                      .arg(processing + QStringLiteral("/a.pdf.job.json"))),
+                 qPrintable(error));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(namesIn(processing + QStringLiteral(".real")),
+                 (QStringList{QStringLiteral("a.pdf"), QStringLiteral("a.pdf.job.json")}));
     }
 
     // A dispatch an earlier server had under way, as its journal names it
