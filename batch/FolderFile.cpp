@@ -1,6 +1,7 @@
 #include "batch/FolderFile.h"
 
 #include "batch/HandedFolders.h"
+#include "plugins-api/AtomicFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,16 +83,11 @@ QByteArray native(const QString &name)
     return QFile::encodeName(name);
 }
 
-bool plainName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
-}
+using orvo::files::isPlainName;
 
 bool isLinkAt(int folder, const QByteArray &name)
 {
-    struct stat entry;
-    return ::fstatat(folder, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode);
+    return orvo::files::isSymLinkAt(folder, name.constData());
 }
 
 } // namespace
@@ -103,7 +99,7 @@ bool FolderFile::create(const OpenedFolder &folder, const QString &name, QString
     mFolder = folder.descriptor();
     mFolderPath = folder.path();
     mName = name;
-    if (mFolder < 0 || !plainName(name)) {
+    if (mFolder < 0 || !isPlainName(name)) {
         error = QStringLiteral("'%1' cannot be created.").arg(QDir::toNativeSeparators(shownPath(name)));
         return false;
     }
@@ -139,7 +135,7 @@ bool FolderFile::create(const OpenedFolder &folder, const QString &name, QString
 bool FolderFile::isAt(const QString &name) const
 {
     struct stat entry;
-    return mFd >= 0 && plainName(name) && ::fstatat(mFolder, native(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
+    return mFd >= 0 && isPlainName(name) && ::fstatat(mFolder, native(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
         && S_ISREG(entry.st_mode) && quint64(entry.st_dev) == mDevice && quint64(entry.st_ino) == mInode;
 }
 
@@ -161,7 +157,7 @@ bool FolderFile::rename(const QString &target, bool replace, QString &error)
         remove();
         return false;
     }
-    if (!plainName(target)) {
+    if (!isPlainName(target)) {
         error = QStringLiteral("'%1' cannot be created.").arg(QDir::toNativeSeparators(shownPath(target)));
         return false;
     }
@@ -171,17 +167,7 @@ bool FolderFile::rename(const QString &target, bool replace, QString &error)
     if (replace) {
         moved = ::renameat(mFolder, from.constData(), mFolder, to.constData()) == 0;
     } else {
-#ifdef Q_OS_LINUX
-        moved = ::renameat2(mFolder, from.constData(), mFolder, to.constData(), RENAME_NOREPLACE) == 0;
-        if (!moved && (errno == EINVAL || errno == ENOSYS)) {
-#endif
-            // Without that rename a hard link fails on any entry as well.
-            moved = ::linkat(mFolder, from.constData(), mFolder, to.constData(), 0) == 0;
-            if (moved)
-                ::unlinkat(mFolder, from.constData(), 0);
-#ifdef Q_OS_LINUX
-        }
-#endif
+        moved = orvo::files::renameNoReplaceAt(mFolder, from.constData(), mFolder, to.constData());
     }
     if (!moved) {
         const bool taken = errno == EEXIST || errno == ENOTEMPTY;
@@ -207,7 +193,7 @@ bool FolderFile::rename(const QString &target, bool replace, QString &error)
 
 void FolderFile::remove()
 {
-    if (mFolder < 0 || !plainName(mName))
+    if (mFolder < 0 || !isPlainName(mName))
         return;
     const QByteArray name = native(mName);
     if (isAt(mName) || isLinkAt(mFolder, name))

@@ -182,6 +182,26 @@ WriteResult writeNewFile(const std::function<QString()> &nextPath, const QByteAr
 }
 
 #ifdef Q_OS_UNIX
+bool renameNoReplaceAt(int fromFolder, const char *from, int toFolder, const char *to)
+{
+#ifdef Q_OS_LINUX
+    if (::renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    if (::linkat(fromFolder, from, toFolder, to, 0) != 0)
+        return false;
+    ::unlinkat(fromFolder, from, 0);
+    return true;
+}
+
+bool isSymLinkAt(int folderDescriptor, const char *name)
+{
+    struct stat entry;
+    return ::fstatat(folderDescriptor, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode);
+}
+
 AppendResult appendToFileAt(int folderDescriptor, const char *name, const QByteArray &bytes)
 {
     // Non-blocking: opening a FIFO for writing would wait for a reader.
@@ -455,6 +475,12 @@ QString folderErrorText(FolderError error, const QString &offending)
         break;
     }
     return QStringLiteral("Folder %1 could not be created.").arg(name);
+}
+
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
 } // namespace orvo::files

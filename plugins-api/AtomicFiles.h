@@ -61,7 +61,20 @@ AppendResult appendToFile(const QString &path, const QByteArray &bytes);
 // The same for the file `name` of the folder open at `folderDescriptor`
 // (AT_FDCWD: a path from the current folder).
 AppendResult appendToFileAt(int folderDescriptor, const char *name, const QByteArray &bytes);
+
+// Renames `from` of one open folder to `to` of another (or the same) without
+// ever replacing an entry at `to`: where the file system lacks such a rename,
+// a hard link and an unlink, which fail on any entry as well. On failure
+// errno tells why (EEXIST: the name is taken).
+bool renameNoReplaceAt(int fromFolder, const char *from, int toFolder, const char *to);
+
+// Whether `name` of the open folder is a symbolic link (never followed).
+bool isSymLinkAt(int folderDescriptor, const char *name);
 #endif
+
+// A name that stays inside its folder: not empty, "." or "..", and without a
+// separator or NUL.
+bool isPlainName(const QString &name);
 
 // Why a data file could not be opened by openRegularFile or readRegularFile.
 enum class ReadError { None, Missing, NotRegular, TooLarge, Unreadable };

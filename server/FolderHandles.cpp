@@ -24,6 +24,11 @@ namespace {
 
 using orvo::files::FolderError;
 using orvo::files::WriteResult;
+using orvo::files::isPlainName;
+#ifdef Q_OS_UNIX
+using orvo::files::isSymLinkAt;
+using orvo::files::renameNoReplaceAt;
+#endif
 
 QString swappedText(const QString &path)
 {
@@ -39,23 +44,6 @@ QByteArray nativeName(const QString &name)
     return QFile::encodeName(name);
 }
 
-// A name that stays inside its folder: no separator, no "." or "..".
-bool plainName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
-}
-
-// Renames without ever replacing an entry at the target name.
-bool renameNoReplaceAt(int fromDir, const QByteArray &from, int toDir, const QByteArray &to)
-{
-#ifdef Q_OS_LINUX
-    return ::renameat2(fromDir, from.constData(), toDir, to.constData(), RENAME_NOREPLACE) == 0;
-#else
-    errno = EINVAL; // the caller falls back to a hard link, which fails on any entry
-    return false;
-#endif
-}
 
 QString hiddenTemporaryName(const QString &name)
 {
@@ -240,7 +228,7 @@ bool isRegularFileAt(const WorkspaceFolder &folder, const QString &name)
 {
 #ifdef Q_OS_UNIX
     struct stat entry;
-    return folder.isOpen() && plainName(name)
+    return folder.isOpen() && isPlainName(name)
         && ::fstatat(folder.descriptor(), nativeName(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
         && S_ISREG(entry.st_mode);
 #else
@@ -253,7 +241,7 @@ orvo::files::AppendResult appendFileAt(const WorkspaceFolder &folder, const QStr
 {
     using orvo::files::AppendResult;
 #ifdef Q_OS_UNIX
-    if (!folder.isOpen() || !plainName(name))
+    if (!folder.isOpen() || !isPlainName(name))
         return AppendResult::OpenFailed;
     return orvo::files::appendToFileAt(folder.descriptor(), nativeName(name).constData(), bytes);
 #else
@@ -265,7 +253,7 @@ bool readRegularFileAt(const WorkspaceFolder &folder, const QString &name, QByte
 {
     const QString path = folder.filePath(name);
 #ifdef Q_OS_UNIX
-    if (!folder.isOpen() || !plainName(name)) {
+    if (!folder.isOpen() || !isPlainName(name)) {
         error = jobFileProblemText(JobFileProblem::Missing, path);
         return false;
     }
@@ -289,19 +277,12 @@ MoveAtResult moveAt(const WorkspaceFolder &from, const QString &fromName, const 
                     const QString &toName)
 {
 #ifdef Q_OS_UNIX
-    if (!from.isOpen() || !to.isOpen() || !plainName(fromName) || !plainName(toName))
+    if (!from.isOpen() || !to.isOpen() || !isPlainName(fromName) || !isPlainName(toName))
         return MoveAtResult::Failed;
     const QByteArray source = nativeName(fromName);
     const QByteArray target = nativeName(toName);
-    if (renameNoReplaceAt(from.descriptor(), source, to.descriptor(), target))
+    if (renameNoReplaceAt(from.descriptor(), source.constData(), to.descriptor(), target.constData()))
         return MoveAtResult::Moved;
-    if (errno == EINVAL || errno == ENOSYS) {
-        // File systems without that rename: a hard link fails on any entry.
-        if (::linkat(from.descriptor(), source.constData(), to.descriptor(), target.constData(), 0) == 0) {
-            ::unlinkat(from.descriptor(), source.constData(), 0);
-            return MoveAtResult::Moved;
-        }
-    }
     if (errno == EEXIST || errno == ENOTEMPTY)
         return MoveAtResult::Taken;
     return errno == ENOENT ? MoveAtResult::Gone : MoveAtResult::Failed;
@@ -319,7 +300,7 @@ MoveAtResult moveAt(const WorkspaceFolder &from, const QString &fromName, const 
 bool removeAt(const WorkspaceFolder &folder, const QString &name)
 {
 #ifdef Q_OS_UNIX
-    return folder.isOpen() && plainName(name) && ::unlinkat(folder.descriptor(), nativeName(name).constData(), 0) == 0;
+    return folder.isOpen() && isPlainName(name) && ::unlinkat(folder.descriptor(), nativeName(name).constData(), 0) == 0;
 #else
     return folder.isOpen() && QFile::remove(folder.filePath(name));
 #endif
@@ -328,7 +309,7 @@ bool removeAt(const WorkspaceFolder &folder, const QString &name)
 bool fileOpenSomewhere(const WorkspaceFolder &folder, const QString &name)
 {
 #ifdef Q_OS_LINUX
-    if (!folder.isOpen() || !plainName(name))
+    if (!folder.isOpen() || !isPlainName(name))
         return false;
     const int fd = ::openat(folder.descriptor(), nativeName(name).constData(),
                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -351,10 +332,7 @@ bool fileOpenSomewhere(const WorkspaceFolder &folder, const QString &name)
 bool isLinkAt(const WorkspaceFolder &folder, const QString &name)
 {
 #ifdef Q_OS_UNIX
-    struct stat entry;
-    return folder.isOpen() && plainName(name)
-        && ::fstatat(folder.descriptor(), nativeName(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
-        && S_ISLNK(entry.st_mode);
+    return folder.isOpen() && isPlainName(name) && isSymLinkAt(folder.descriptor(), nativeName(name).constData());
 #else
     return folder.isOpen() && QFileInfo(folder.filePath(name)).isSymLink();
 #endif
@@ -369,7 +347,7 @@ WriteResult writeFileAt(const WorkspaceFolder &folder, const QString &name, cons
                         bool replaceExisting)
 {
 #ifdef Q_OS_UNIX
-    if (!folder.isOpen() || !plainName(name))
+    if (!folder.isOpen() || !isPlainName(name))
         return WriteResult::OpenFailed;
     const int dir = folder.descriptor();
     const QByteArray target = nativeName(name);
@@ -408,8 +386,7 @@ WriteResult writeFileAt(const WorkspaceFolder &folder, const QString &name, cons
     };
     // Removes the name when it holds this file or a link that took it.
     const auto removeOwn = [&](const QByteArray &name) {
-        struct stat entry;
-        if (holds(name) || (::fstatat(dir, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode)))
+        if (holds(name) || isSymLinkAt(dir, name.constData()))
             ::unlinkat(dir, name.constData(), 0);
     };
     if (::close(fd) != 0)
@@ -422,21 +399,15 @@ WriteResult writeFileAt(const WorkspaceFolder &folder, const QString &name, cons
         removeOwn(temporary);
         return WriteResult::FinalizeFailed;
     }
-    bool moved = replaceExisting ? ::renameat(dir, temporary.constData(), dir, target.constData()) == 0
-                                 : renameNoReplaceAt(dir, temporary, dir, target);
-    if (!moved && !replaceExisting && (errno == EINVAL || errno == ENOSYS)
-        && ::linkat(dir, temporary.constData(), dir, target.constData(), 0) == 0) {
-        ::unlinkat(dir, temporary.constData(), 0);
-        moved = true;
-    }
+    const bool moved = replaceExisting ? ::renameat(dir, temporary.constData(), dir, target.constData()) == 0
+                                       : renameNoReplaceAt(dir, temporary.constData(), dir, target.constData());
     if (!moved) {
         removeOwn(temporary);
         return WriteResult::FinalizeFailed;
     }
     // Something took the temporary name between the look and the rename.
     if (!holds(target)) {
-        struct stat entry;
-        if (::fstatat(dir, target.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode))
+        if (isSymLinkAt(dir, target.constData()))
             ::unlinkat(dir, target.constData(), 0);
         return WriteResult::FinalizeFailed;
     }
@@ -465,7 +436,7 @@ bool readJobFileAt(const WorkspaceFolder &folder, const QString &name, QByteArra
     const QString path = folder.filePath(name);
 #ifdef Q_OS_UNIX
     QString message;
-    if (!folder.isOpen() || !plainName(name)) {
+    if (!folder.isOpen() || !isPlainName(name)) {
         error = jobFileProblemText(JobFileProblem::Missing, path);
         return false;
     }
