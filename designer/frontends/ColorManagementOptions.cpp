@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -206,6 +207,11 @@ void addProfileRow(QFormLayout *form, const QString &caption, QLineEdit *edit, Q
     // A layout, not a widget: the toolkit names a field by a caption beside
     // it in the same widget only.
     auto *row = new QHBoxLayout;
+    // Wide enough for a profile path such as
+    // "/usr/share/color/icc/ghostscript/default_cmyk.icc" to show whole.
+    const QFontMetrics metrics = edit->fontMetrics();
+    edit->setMinimumWidth(metrics.horizontalAdvance(QString(kProfilePathChars, QLatin1Char('x')))
+                          + 4 * metrics.averageCharWidth());
     row->addWidget(edit, 1);
     row->addWidget(browse);
     auto *label = new QLabel(caption);

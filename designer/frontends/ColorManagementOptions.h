@@ -76,9 +76,12 @@ QString renderingIntentText(const QString &intent);
 // first.
 void fillRenderingIntents(QComboBox *box, const QString &current);
 
+// Characters of a profile path that the path field of a profile row shows.
+constexpr int kProfilePathChars = 52;
+
 // A form row for an ICC profile: the caption, which names the path field for
 // screen readers, and the field beside its browse button (laid out in the
-// form's widget).
+// form's widget). The field is at least kProfilePathChars characters wide.
 void addProfileRow(QFormLayout *form, const QString &caption, QLineEdit *edit, QPushButton *browse);
 
 // An ICC profile chooser starting in the home folder; empty when cancelled.

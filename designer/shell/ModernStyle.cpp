@@ -110,8 +110,10 @@ QString ModernStyle::styleSheet()
         // padding above would leave their icons 4 px.
         {"QFileDialog QToolButton", {"padding: 2px"}},
         // Delegates that draw their own text (rich text in the product list)
-        // take the selected colour from the palette: the same as the rule above.
-        {"QTableView, QTreeView, QListView", {"selection-color: #0f3ca8"}},
+        // or their own selected row (the font family list) take the selected
+        // colours from the palette: the same as the rule above.
+        {"QTableView, QTreeView, QListView",
+         {"selection-color: #0f3ca8", "selection-background-color: #dce9ff"}},
     };
 
     QString sheet;

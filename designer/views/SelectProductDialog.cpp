@@ -63,6 +63,9 @@ SelectProductDialog::SelectProductDialog(QWidget *parent) : QDialog(parent)
         connect(check, SIGNAL(clicked()), this, SLOT(onCategoryCheckClicked()));
     }
 
+    // Both tab titles show whole: a long translation ("Zuletzt verwendet")
+    // widens the column instead of scrolling the tabs.
+    modeNotebook->setUsesScrollButtons(false);
     NotebookUtil::establishSize(modeNotebook);
 
     // The button offers the other mode.

@@ -5,9 +5,10 @@
 // inside its window (inside a scroll area: inside the scrolled content, which
 // counts as reachable); disabled button text is drawn in another colour than
 // enabled text; spin boxes and combo boxes draw their arrows; text buttons
-// are wide enough for their text; input fields, buttons and combo boxes
-// carry a name for screen readers; the accessibility tree names no control
-// with an access-letter "&" and leaves no input field unnamed.
+// are wide enough for their text; tab bars show their titles whole; input
+// fields, buttons and combo boxes carry a name for screen readers; the
+// accessibility tree names no control with an access-letter "&" and leaves no
+// input field unnamed.
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -27,7 +28,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -316,6 +319,31 @@ inline QStringList clippedButtonTexts(QWidget *window)
     return problems;
 }
 
+// Visible tab bars that cannot show every tab title whole: they scroll (the
+// scroll buttons shown), or a tab is narrower than its title needs.
+inline QStringList cutTabTitles(QWidget *window)
+{
+    QStringList problems;
+    for (const QTabBar *bar : window->findChildren<QTabBar *>()) {
+        if (!bar->isVisible() || bar->window() != window || bar->count() == 0)
+            continue;
+        bool scrolls = false;
+        for (const QToolButton *button : bar->findChildren<QToolButton *>())
+            scrolls = scrolls || button->isVisible();
+        const QRect last = bar->tabRect(bar->count() - 1);
+        if (scrolls || last.right() >= bar->width()) {
+            QStringList titles;
+            for (int i = 0; i < bar->count(); ++i)
+                titles << bar->tabText(i);
+            problems << QStringLiteral("the tabs \"%1\" need %2 px, the bar has %3")
+                            .arg(titles.join(QStringLiteral("\", \"")))
+                            .arg(bar->sizeHint().width())
+                            .arg(bar->width());
+        }
+    }
+    return problems;
+}
+
 // True for a field the user types into or picks from: line edits (not the
 // one inside a spin box or combo box), spin boxes, combo boxes, text edits.
 inline bool isInputField(const QWidget *w)
@@ -469,6 +497,7 @@ inline QStringList screenProblems(QWidget *window)
         problems << text;
     problems << controlsWithoutArrows(window);
     problems << clippedButtonTexts(window);
+    problems << cutTabTitles(window);
     return problems;
 }
 

@@ -11,6 +11,7 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFontComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,11 +21,13 @@
 #include <QTreeView>
 #include <cmath>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -63,6 +66,18 @@ const char *const kRules[][2] = {
     {"QStatusBar", "background: #ffffff|border-top: 1px solid #d6dde5"},
     {"QFrame#startupPanel", "background: #ffffff|border: 1px solid #d6dde5|border-radius: 8px"},
 };
+
+// The contrast ratio of two colours, 1 … 21 (WCAG relative luminance).
+qreal contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto lin = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const qreal hi = std::max(luminance(a), luminance(b));
+    const qreal lo = std::min(luminance(a), luminance(b));
+    return (hi + 0.05) / (lo + 0.05);
+}
 
 QString expectedSheet()
 {
@@ -195,12 +210,6 @@ private slots:
     // light selected-row background of the sheet, not be white on pale blue.
     void selectedRowTextReadsOnItsBackground()
     {
-        const auto luminance = [](const QColor &c) {
-            const auto lin = [](qreal v) {
-                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-        };
         const QColor rowBackground(QStringLiteral("#dce9ff"));
         QListView list;
         QTreeView tree;
@@ -210,14 +219,47 @@ private slots:
                                         static_cast<QAbstractItemView *>(&table)}) {
             view->ensurePolished();
             const QColor text = view->palette().color(QPalette::Active, QPalette::HighlightedText);
-            const qreal hi = std::max(luminance(text), luminance(rowBackground));
-            const qreal lo = std::min(luminance(text), luminance(rowBackground));
-            const qreal contrast = (hi + 0.05) / (lo + 0.05);
+            const qreal contrast = contrastRatio(text, rowBackground);
             QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, contrast %4")
                                                      .arg(QString::fromLatin1(view->metaObject()->className()),
                                                           text.name(), rowBackground.name())
                                                      .arg(contrast)));
         }
+    }
+
+    // The font family list draws its selected row itself, background and
+    // text from the palette: the family name must read on it (not dark blue
+    // on the strong highlight blue).
+    void fontListSelectedRowReads()
+    {
+        QFontComboBox box;
+        box.setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+        QAbstractItemView *view = box.view();
+        view->ensurePolished();
+        const QModelIndex index = view->model()->index(box.currentIndex(), 0);
+        QVERIFY(index.isValid());
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = QRect(QPoint(0, 0), QSize(320, view->itemDelegate()->sizeHint(option, index).height()));
+        option.state |= QStyle::State_Selected | QStyle::State_Enabled | QStyle::State_Active;
+        QImage row(option.rect.size(), QImage::Format_RGB32);
+        row.fill(Qt::white);
+        {
+            QPainter painter(&row);
+            view->itemDelegate()->paint(&painter, option, index);
+        }
+        // The background at the row's right end; the text is the pixel most
+        // unlike it, right of the family's icon.
+        const QColor background = row.pixelColor(row.width() - 2, row.height() / 2);
+        QColor text = background;
+        for (int y = 0; y < row.height(); ++y)
+            for (int x = 30; x < row.width(); ++x)
+                if (orvo::test::colorDistance(row.pixelColor(x, y), background) > orvo::test::colorDistance(text, background))
+                    text = row.pixelColor(x, y);
+        const qreal contrast = contrastRatio(text, background);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 on %2, contrast %3")
+                                                 .arg(text.name(), background.name())
+                                                 .arg(contrast)));
     }
 
     void spinAndComboBoxesDrawArrows_data()

@@ -17,6 +17,8 @@
 #include "canvas/LabelEditor.h"
 #include "canvas/ObjectEditor.h"
 #include "canvas/RulerWidget.h"
+#include "frontends/ColorManagementOptions.h"
+#include "frontends/PrepressSettingsDialogs.h"
 #include "library/LibraryDialog.h"
 #include "merge/Factory.h"
 #include "model/Db.h"
@@ -1568,6 +1570,62 @@ private slots:
         if (!saveScreenshot(&dialog, QStringLiteral("product-dialog-j8160-") + code, &why))
             problems << why;
         dialog.reject();
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+    }
+
+    // The profile fields of the soft-proof and the colour-management dialogs
+    // show a profile path of the system's colour folder whole, without
+    // scrolling it. Photographed.
+    void profilePathsShowWhole()
+    {
+        const QString source = QStringLiteral("/usr/share/color/icc/ghostscript/srgb.icc");
+        const QString destination = QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc");
+        SoftProofDialog softProof(window());
+        ColorManagementDialog colorManagement(window(), {});
+        const struct
+        {
+            QDialog *dialog;
+            QLineEdit *source;
+            QLineEdit *destination;
+            const char *name;
+        } dialogs[] = {
+            {&softProof, softProof.sourceEdit(), softProof.destinationEdit(), "soft-proof-paths"},
+            {&colorManagement, colorManagement.sourceEdit(), colorManagement.destinationEdit(),
+             "color-management-paths"},
+        };
+        QStringList problems;
+        for (const auto &d : dialogs) {
+            d.source->setText(source);
+            d.destination->setText(destination);
+            d.dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(d.dialog));
+            settle();
+            for (QLineEdit *edit : {d.source, d.destination}) {
+                const QString field = edit == d.source ? QStringLiteral("source") : QStringLiteral("destination");
+                // The caret moves from the first to the last character without
+                // the text scrolling (the field scrolls as it paints): the
+                // distance is the whole text's width.
+                const auto caretAt = [edit](int position) {
+                    edit->setCursorPosition(position);
+                    edit->repaint();
+                    return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+                };
+                const int first = caretAt(0);
+                const int last = caretAt(edit->text().size());
+                const int needed = edit->fontMetrics().horizontalAdvance(edit->text());
+                if (last - first < needed - 1)
+                    problems << QStringLiteral("%1: the %2 field shows %3 px of \"%4\", %5 px")
+                                    .arg(QLatin1String(d.name), field)
+                                    .arg(last - first)
+                                    .arg(edit->text())
+                                    .arg(needed);
+            }
+            problems << screenProblems(d.dialog);
+            QString why;
+            if (!saveScreenshot(d.dialog, QLatin1String(d.name), &why))
+                problems << why;
+            d.dialog->hide();
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
     }
 
