@@ -7,7 +7,13 @@ namespace vestra::merge {
 Merge::Merge() = default;
 
 Merge::Merge(const Merge *merge)
-    : QObject(nullptr), mId(merge->mId), mSource(merge->mSource), mReadError(merge->mReadError), mRecordList(merge->mRecordList)
+    : QObject(nullptr),
+      mId(merge->mId),
+      mSource(merge->mSource),
+      mReadError(merge->mReadError),
+      mReadFailure(merge->mReadFailure),
+      mReadFailureLimit(merge->mReadFailureLimit),
+      mRecordList(merge->mRecordList)
 {
 }
 
@@ -83,7 +89,7 @@ void Merge::reloadSource()
 void Merge::readRecords()
 {
     mRecordList.clear();
-    mReadError.clear();
+    setReadError(ReadFailure::None, QString());
     open();
     for (;;) {
         Record record = readNextRecord();

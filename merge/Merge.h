@@ -35,6 +35,19 @@ public:
     // (a plugin's error, a file that cannot be opened); empty when it did not.
     QString readError() const { return mReadError; }
 
+    // The same reason as a code, for hosts that word it in their own language.
+    enum class ReadFailure {
+        None,
+        FileMissing,
+        FileNotRegular,
+        FileTooLarge, // larger than readFailureLimit() bytes
+        FileUnreadable,
+        PluginError, // the plugin's own messages: readError()
+        PluginGaveNoReason,
+    };
+    ReadFailure readFailure() const { return mReadFailure; }
+    qint64 readFailureLimit() const { return mReadFailureLimit; }
+
     void selectAll();
     void unselectAll();
     void setSelected(int index, bool selected = true);
@@ -56,7 +69,12 @@ public:
 protected:
     void setId(const QString &id) { mId = id; }
     // Called by open() when the location cannot be read.
-    void setReadError(const QString &reason) { mReadError = reason; }
+    void setReadError(ReadFailure failure, const QString &reason, qint64 limit = 0)
+    {
+        mReadFailure = failure;
+        mReadError = reason;
+        mReadFailureLimit = limit;
+    }
 
 signals:
     void sourceChanged();
@@ -68,6 +86,8 @@ private:
     QString mId;
     QString mSource;
     QString mReadError;
+    ReadFailure mReadFailure = ReadFailure::None;
+    qint64 mReadFailureLimit = 0;
     QList<Record> mRecordList;
 };
 

@@ -80,8 +80,10 @@ void PluginDataSource::open()
     tOpenErrors = outer;
     if (!opened) {
         errors.removeAll(QString());
-        setReadError(errors.isEmpty() ? QStringLiteral("the data-source plugin gave no reason")
-                                      : errors.join(QStringLiteral("; ")));
+        if (errors.isEmpty())
+            setReadError(ReadFailure::PluginGaveNoReason, QStringLiteral("the data-source plugin gave no reason"));
+        else
+            setReadError(ReadFailure::PluginError, errors.join(QStringLiteral("; ")));
         return;
     }
     mFields = mPlugin->fields();

@@ -126,6 +126,22 @@ QStringList parseLineFrom(QIODevice &device, char delimiter, bool &cut)
     return line.fields;
 }
 
+Merge::ReadFailure fileReadFailure(FileUtil::ReadError error)
+{
+    switch (error) {
+    case FileUtil::ReadError::Missing:
+        return Merge::ReadFailure::FileMissing;
+    case FileUtil::ReadError::NotRegular:
+        return Merge::ReadFailure::FileNotRegular;
+    case FileUtil::ReadError::TooLarge:
+        return Merge::ReadFailure::FileTooLarge;
+    case FileUtil::ReadError::None:
+    case FileUtil::ReadError::Unreadable:
+        break;
+    }
+    return Merge::ReadFailure::FileUnreadable;
+}
+
 } // namespace
 
 Text::Text(QChar delimiter, bool line1HasKeys)
@@ -174,7 +190,8 @@ void Text::open()
     FileUtil::ReadError error = FileUtil::ReadError::None;
     if (!FileUtil::openRegularFile(mFile, source(), MAX_FILE_BYTES, &error)) {
         if (!source().isEmpty()) {
-            setReadError(QStringLiteral("the file ") + FileUtil::readErrorText(error, MAX_FILE_BYTES));
+            setReadError(fileReadFailure(error),
+                         QStringLiteral("the file ") + FileUtil::readErrorText(error, MAX_FILE_BYTES), MAX_FILE_BYTES);
             qWarning() << "Merge source" << source()
                        << qUtf8Printable(FileUtil::readErrorText(error, MAX_FILE_BYTES));
         }

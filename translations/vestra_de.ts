@@ -732,7 +732,37 @@
         <translation>Die Serienquelle „%1“ enthält keine Datensätze.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>the file does not exist</source>
+        <extracomment>Why a merge source could not be read, after &quot;Could not read the merge source ...: &quot;.</extracomment>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is not a regular file</source>
+        <extracomment>Why a merge source could not be read (a folder, a device or a pipe).</extracomment>
+        <translation>die Datei ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is larger than %1 bytes</source>
+        <extracomment>Why a merge source could not be read; %1 is a number of bytes.</extracomment>
+        <translation>die Datei ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file cannot be read</source>
+        <extracomment>Why a merge source could not be read.</extracomment>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data-source plugin gave no reason</source>
+        <extracomment>Why a merge source could not be read.</extracomment>
+        <translation>das Datenquellen-Plugin hat keinen Grund angegeben</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
         <translation>Der Serienquellentyp „%1“ ist nicht verfügbar: Kein installiertes Datenquellen-Plugin liest ihn.</translation>
     </message>

@@ -732,7 +732,37 @@
         <translation>El origen de combinación «%1» no contiene registros.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>the file does not exist</source>
+        <extracomment>Why a merge source could not be read, after &quot;Could not read the merge source ...: &quot;.</extracomment>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is not a regular file</source>
+        <extracomment>Why a merge source could not be read (a folder, a device or a pipe).</extracomment>
+        <translation>el archivo no es un archivo normal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is larger than %1 bytes</source>
+        <extracomment>Why a merge source could not be read; %1 is a number of bytes.</extracomment>
+        <translation>el archivo ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file cannot be read</source>
+        <extracomment>Why a merge source could not be read.</extracomment>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data-source plugin gave no reason</source>
+        <extracomment>Why a merge source could not be read.</extracomment>
+        <translation>el complemento de origen de datos no indicó ningún motivo</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
         <translation>El tipo de origen de combinación «%1» no está disponible: ningún complemento de origen de datos instalado lo lee.</translation>
     </message>

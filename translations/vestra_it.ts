@@ -732,7 +732,37 @@
         <translation>L&apos;origine di unione «%1» non contiene record.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>the file does not exist</source>
+        <extracomment>Why a merge source could not be read, after &quot;Could not read the merge source ...: &quot;.</extracomment>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is not a regular file</source>
+        <extracomment>Why a merge source could not be read (a folder, a device or a pipe).</extracomment>
+        <translation>il file non è un file normale</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is larger than %1 bytes</source>
+        <extracomment>Why a merge source could not be read; %1 is a number of bytes.</extracomment>
+        <translation>il file supera %1 byte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file cannot be read</source>
+        <extracomment>Why a merge source could not be read.</extracomment>
+        <translation>il file non può essere letto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data-source plugin gave no reason</source>
+        <extracomment>Why a merge source could not be read.</extracomment>
+        <translation>il plugin di origine dati non ha indicato alcun motivo</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
         <translation>Il tipo di origine di unione «%1» non è disponibile: nessun plugin di origine dati installato lo legge.</translation>
     </message>

@@ -732,7 +732,37 @@
         <translation>差し込みソース「%1」にレコードがありません。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>the file does not exist</source>
+        <extracomment>Why a merge source could not be read, after &quot;Could not read the merge source ...: &quot;.</extracomment>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is not a regular file</source>
+        <extracomment>Why a merge source could not be read (a folder, a device or a pipe).</extracomment>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is larger than %1 bytes</source>
+        <extracomment>Why a merge source could not be read; %1 is a number of bytes.</extracomment>
+        <translation>ファイルが %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file cannot be read</source>
+        <extracomment>Why a merge source could not be read.</extracomment>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data-source plugin gave no reason</source>
+        <extracomment>Why a merge source could not be read.</extracomment>
+        <translation>データソース プラグインは理由を示しませんでした</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
         <translation>差し込みソースの種類「%1」は使用できません: インストールされているデータソース プラグインでは読み込めません。</translation>
     </message>

@@ -732,7 +732,37 @@
         <translation>数据合并源“%1”中没有记录。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>the file does not exist</source>
+        <extracomment>Why a merge source could not be read, after &quot;Could not read the merge source ...: &quot;.</extracomment>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is not a regular file</source>
+        <extracomment>Why a merge source could not be read (a folder, a device or a pipe).</extracomment>
+        <translation>该文件不是普通文件</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is larger than %1 bytes</source>
+        <extracomment>Why a merge source could not be read; %1 is a number of bytes.</extracomment>
+        <translation>文件大于 %1 字节</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file cannot be read</source>
+        <extracomment>Why a merge source could not be read.</extracomment>
+        <translation>无法读取该文件</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data-source plugin gave no reason</source>
+        <extracomment>Why a merge source could not be read.</extracomment>
+        <translation>数据源插件未给出原因</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The merge source type &quot;%1&quot; is not available: no installed data-source plugin reads it.</source>
         <translation>数据合并源类型“%1”不可用：没有已安装的数据源插件可以读取它。</translation>
     </message>

@@ -6,6 +6,8 @@
 #include "render/PageRenderer.h"
 #include "services/Prompter.h"
 
+#include <QLocale>
+
 namespace vestra {
 
 QString OutputChecks::mergeRefusal(const model::Model &document)
@@ -16,9 +18,11 @@ QString OutputChecks::mergeRefusal(const model::Model &document)
     if (!source || source->inherits("vestra::merge::None"))
         return QString();
     const QString location = source->source();
-    if (!source->readError().isEmpty())
-        return location.isEmpty() ? tr("Could not read the merge source: %1").arg(source->readError())
-                                  : tr("Could not read the merge source \"%1\": %2").arg(location, source->readError());
+    if (!source->readError().isEmpty()) {
+        const QString reason = readFailureText(*source);
+        return location.isEmpty() ? tr("Could not read the merge source: %1").arg(reason)
+                                  : tr("Could not read the merge source \"%1\": %2").arg(location, reason);
+    }
     if (source->nSelectedRecords() > 0)
         return QString();
     if (!source->recordList().isEmpty()) {
@@ -27,6 +31,33 @@ QString OutputChecks::mergeRefusal(const model::Model &document)
     }
     return location.isEmpty() ? tr("The merge source has no records.")
                               : tr("The merge source \"%1\" has no records.").arg(location);
+}
+
+QString OutputChecks::readFailureText(const merge::Merge &source)
+{
+    using Failure = merge::Merge::ReadFailure;
+    switch (source.readFailure()) {
+    case Failure::FileMissing:
+        //: Why a merge source could not be read, after "Could not read the merge source ...: ".
+        return tr("the file does not exist");
+    case Failure::FileNotRegular:
+        //: Why a merge source could not be read (a folder, a device or a pipe).
+        return tr("the file is not a regular file");
+    case Failure::FileTooLarge:
+        //: Why a merge source could not be read; %1 is a number of bytes.
+        return tr("the file is larger than %1 bytes").arg(QLocale().toString(source.readFailureLimit()));
+    case Failure::FileUnreadable:
+        //: Why a merge source could not be read.
+        return tr("the file cannot be read");
+    case Failure::PluginGaveNoReason:
+        //: Why a merge source could not be read.
+        return tr("the data-source plugin gave no reason");
+    case Failure::PluginError:
+    case Failure::None:
+        break;
+    }
+    // A plugin's own messages, as every plugin words them.
+    return source.readError();
 }
 
 bool OutputChecks::mergeAllowsOutput(QWidget *window, const model::Model *document, const QString &title)

@@ -16,6 +16,9 @@ namespace vestra {
 namespace model {
 class Model;
 }
+namespace merge {
+class Merge;
+}
 
 class OutputChecks
 {
@@ -25,6 +28,10 @@ public:
     // Why the document's labels cannot be exported or printed for its merge;
     // empty when nothing stands in the way (also without a merge).
     static QString mergeRefusal(const model::Model &document);
+
+    // Why the source's last read failed, in the interface language (a
+    // plugin's own messages as it gave them); empty when it did not fail.
+    static QString readFailureText(const merge::Merge &source);
 
     // The check at the start of every export and print road: false, after a
     // warning titled `title` that gives the reason, when the merge refuses

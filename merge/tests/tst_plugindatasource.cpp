@@ -131,7 +131,11 @@ private slots:
         QVERIFY(merge->keys().isEmpty());
         QVERIFY(merge->recordList().isEmpty());
         QCOMPARE(merge->primaryKey(), QString());
+        // This context passes the plugin's error to no host.
+        QCOMPARE(merge->readFailure(), Merge::ReadFailure::PluginGaveNoReason);
+        QCOMPARE(merge->readError(), QString("the data-source plugin gave no reason"));
         merge->setSource("again");
+        QCOMPARE(merge->readFailure(), Merge::ReadFailure::None);
         QCOMPARE(merge->keys().size(), 3);
         QCOMPARE(merge->recordList().size(), 4);
     }

@@ -178,6 +178,52 @@ private slots:
         QCOMPARE(catcher.warnings().first(), QString("Merge source \"%1\" is not a regular file").arg(fifo));
     }
 
+    // A failed read gives its reason as a code beside the reader's own
+    // English words, which the batch renderer prints; a clone keeps both and
+    // a read that succeeds clears them.
+    void readFailures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << int(Merge::ReadFailure::FileMissing) << "the file does not exist";
+        QTest::newRow("folder") << "folder" << int(Merge::ReadFailure::FileNotRegular)
+                                << "the file is not a regular file";
+        QTest::newRow("fifo") << "fifo" << int(Merge::ReadFailure::FileNotRegular) << "the file is not a regular file";
+        QTest::newRow("too large") << "large" << int(Merge::ReadFailure::FileTooLarge)
+                                   << "the file is larger than 268435456 bytes";
+    }
+    void readFailures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, failure);
+        QFETCH(QString, reason);
+        const QString path = mDir.filePath(QStringLiteral("failing-") + kind);
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        if (kind == "fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "large") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(Text::MAX_FILE_BYTES + 1));
+        }
+        orvo::test::MessageCatcher catcher;
+        TextCsvKeys merge;
+        merge.setSource(path);
+        QCOMPARE(int(merge.readFailure()), failure);
+        QCOMPARE(merge.readError(), reason);
+        QCOMPARE(merge.readFailureLimit(), Text::MAX_FILE_BYTES);
+        std::unique_ptr<Merge> copy(merge.clone());
+        QCOMPARE(int(copy->readFailure()), failure);
+        QCOMPARE(copy->readError(), reason);
+
+        merge.setSource(write("a\n1\n"));
+        QCOMPARE(merge.readFailure(), Merge::ReadFailure::None);
+        QVERIFY(merge.readError().isEmpty());
+        QFile::remove(path);
+        QDir().rmdir(path);
+    }
+
     void longFieldsAreBounded()
     {
         // One quoted field that never ends, and a line with too many fields.

@@ -2,16 +2,22 @@
 // print the designer offers, with its reason and before anything is asked or
 // written: a stored type no installed plugin reads (also named when the
 // project opens), a spreadsheet that is no workbook, sources without
-// records. And the one-sheet SVG export says how many records it left out.
+// records, a merge file that is gone. The reason of a file that cannot be
+// read is given whole in the interface language. And the one-sheet SVG
+// export says how many records it left out.
 
 #include "ShellFileTestUtil.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
+#include "merge/Text.h"
+#include "model/FileUtil.h"
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "services/OutputChecks.h"
 #include "shell/DataSourcePluginHost.h"
 #include "shell/File.h"
 #include "shell/MainWindow.h"
+#include "shell/Startup.h"
 #include "tests/support/RecordingPrompter.h"
 #include "tests/support/TestMain.h"
 #include "views/PrintView.h"
@@ -23,6 +29,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace vestra;
 
@@ -96,6 +103,8 @@ class TestMergeRefusal : public QObject
             {"damaged", QStringLiteral("Could not read the merge source \"%1\": Excel datasource: Cannot open file "
                                        "as ZIP: %1")
                             .arg(path("items.xlsx"))},
+            {"gone", QStringLiteral("Could not read the merge source \"%1\": the file does not exist")
+                         .arg(path("gone/items.csv"))},
             {"header", QStringLiteral("The merge source \"%1\" has no records.").arg(path("header.csv"))},
             {"empty", QStringLiteral("The merge source \"%1\" has no records.").arg(path("empty.csv"))},
             {"unselected",
@@ -124,6 +133,14 @@ private slots:
         QVERIFY(!shelltest::writeSampleWithMerge(path(""), "sample.orvo", csv.arg("sample-items.csv")).isEmpty());
         QVERIFY(!shelltest::writeSampleWithMerge(path(""), "unselected.orvo", csv.arg("sample-items.csv")).isEmpty());
         QVERIFY(!shelltest::writeSampleWithMerge(path(""), "header.orvo", csv.arg("header.csv")).isEmpty());
+        QVERIFY(!shelltest::writeSampleWithMerge(path(""), "gone.orvo", csv.arg("gone/items.csv")).isEmpty());
+        QVERIFY(QDir().mkpath(path("folder.csv")));
+        QVERIFY(!shelltest::writeSampleWithMerge(path(""), "folder.orvo", csv.arg("folder.csv")).isEmpty());
+        {
+            QFile large(path("large.csv"));
+            QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(merge::Text::MAX_FILE_BYTES + 1));
+        }
+        QVERIFY(!shelltest::writeSampleWithMerge(path(""), "large.orvo", csv.arg("large.csv")).isEmpty());
         QVERIFY(!shelltest::writeSampleWithMerge(path(""), "empty.orvo", csv.arg("empty.csv")).isEmpty());
         const QString plugin = QStringLiteral("<Merge type=\"%1\" src=\"items.xlsx\"/>");
         QVERIFY(!shelltest::writeSampleWithMerge(path(""), "nowhere.orvo", plugin.arg(kNowhereType)).isEmpty());
@@ -253,6 +270,48 @@ private slots:
         page->printButton->click();
         QCOMPARE(prompter.calls.size(), 1);
         QCOMPARE(prompter.calls.first().text, reason);
+    }
+
+    // The reason a merge file cannot be read, in each interface language to
+    // the end: no English word of the reader's left in it, the file named,
+    // a byte limit in the language's number form.
+    void readReasonInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("file");
+        for (const QString &language : QStringList{"de", "es", "fr", "it", "ja", "zh_CN"}) {
+            for (const QString &project : QStringList{"gone", "folder", "large"}) {
+                QTest::addRow("%s %s", qPrintable(language), qPrintable(project))
+                    << language << project << (project == "gone" ? path("gone/items.csv") : path(project + ".csv"));
+            }
+        }
+    }
+    void readReasonInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, project);
+        QFETCH(QString, file);
+        const QLocale locale = localeForLanguageCode(language);
+        QTranslator catalogue;
+        QVERIFY(installTranslator(*qApp, catalogue, locale, QStringLiteral("vestra"),
+                                  model::FileUtil::translationsDir().canonicalPath()));
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&catalogue] {
+            QCoreApplication::removeTranslator(&catalogue);
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        });
+        std::unique_ptr<model::Model> doc(document(project));
+        QVERIFY(doc);
+        const QString reason = OutputChecks::mergeRefusal(*doc);
+        QVERIFY2(reason.contains(file), qPrintable(reason));
+        const QString words = QString(reason).remove(file);
+        static const QRegularExpression english(QStringLiteral("the file|could not|does not|regular file|"
+                                                               "larger than|cannot be|merge source"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!english.match(words).hasMatch(), qPrintable(reason));
+        if (project == "large")
+            QVERIFY2(words.contains(locale.toString(merge::Text::MAX_FILE_BYTES)), qPrintable(reason));
     }
 
     // The stored type is named when the project opens; the merge stays in
