@@ -81,10 +81,9 @@ void printViaBackend(QWidget *window, model::Model *document)
 
     const QList<orvo::plugins::PrintBackendDestination> destinations = backend->availableDestinations();
     if (destinations.isEmpty()) {
-        const QStringList lines = logger.warningsAndErrors();
         prompter().warning(window, title,
-                           lines.isEmpty() ? FrontendText::tr("No printer is available through CUPS lp/lpstat.")
-                                           : lines.join(QLatin1Char('\n')));
+                           pluginFailureText(FrontendText::tr("No printer is available through CUPS lp/lpstat."),
+                                             logger.warningsAndErrors()));
         return;
     }
     QStringList names;
@@ -110,10 +109,9 @@ void printViaBackend(QWidget *window, model::Model *document)
     settings.options.insert(QStringLiteral("nCopies"), exportCopies(*document));
     settings.options.insert(QStringLiteral("startItem"), 0);
     if (!pdf->exportDocument(*document, settings, pdfPath)) {
-        const QStringList lines = logger.warningsAndErrors();
         prompter().critical(window, title,
-                            lines.isEmpty() ? FrontendText::tr("Could not render the temporary PDF.")
-                                            : lines.join(QLatin1Char('\n')));
+                            pluginFailureText(FrontendText::tr("Could not render the temporary PDF."),
+                                              logger.warningsAndErrors()));
         return;
     }
 
@@ -121,10 +119,14 @@ void printViaBackend(QWidget *window, model::Model *document)
         backendPrintJob(pdfPath, printer, document->shortName(), QDateTime::currentMSecsSinceEpoch());
     const orvo::plugins::PrintResult result = backend->printFile(job);
     if (!result.success) {
-        // A failure whose error lines are all blank gets the fixed text, not an empty box.
-        const QString errors = result.errors.join(QLatin1Char('\n'));
+        // Blank error lines say nothing: a failure with only those gets the sentence alone.
+        QStringList errors;
+        for (const QString &error : result.errors) {
+            if (!error.trimmed().isEmpty())
+                errors << error;
+        }
         prompter().critical(window, title,
-                            errors.trimmed().isEmpty() ? FrontendText::tr("The CUPS print command failed.") : errors);
+                            pluginFailureText(FrontendText::tr("The CUPS print command failed."), errors));
         return;
     }
     const QString text = result.backendJobId.isEmpty()

@@ -236,7 +236,7 @@ void runCutContourExport(QWidget *window, model::Model *document)
     if (plugin->exportDocument(*document, settings, outputPath)) {
         showStatusMessage(window, FrontendText::tr("Exported %1").arg(outputPath));
     } else {
-        prompter().critical(window, title, exportFailureText(logger.mMessages, FrontendText::tr("Export failed.")));
+        prompter().critical(window, title, pluginFailureText(FrontendText::tr("Export failed."), logger.mMessages));
     }
 }
 

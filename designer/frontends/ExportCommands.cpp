@@ -202,12 +202,6 @@ QString exportCancelledText(const QString &outputPath)
     return FrontendText::tr("Export cancelled: %1 was not written.").arg(outputPath);
 }
 
-QString exportFailureText(const QStringList &loggedLines, const QString &fixedText)
-{
-    const QStringList texts = warningAndErrorTexts(loggedLines);
-    return texts.isEmpty() ? fixedText : texts.join(QLatin1Char('\n'));
-}
-
 void runExportCommand(QWidget *window, model::Model *document, ExportCommandId id)
 {
     const ExportCommand &command = exportCommand(id);
@@ -296,7 +290,7 @@ void runExportCommand(QWidget *window, model::Model *document, ExportCommandId i
         } else if (context.mCancelled) {
             showStatus(window, exportCancelledText(outputPath));
         } else {
-            prompter().critical(window, title, exportFailureText(logger.mMessages, frontendTr(command.failureText)));
+            prompter().critical(window, title, pluginFailureText(frontendTr(command.failureText), logger.mMessages));
         }
     }
 }

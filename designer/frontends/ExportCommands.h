@@ -97,10 +97,6 @@ int rasterExportPageCount(const model::Model &document);
 // The status text of an export the user cancelled: nothing was written.
 QString exportCancelledText(const QString &outputPath);
 
-// A failed export's box text: the logged warnings and errors without their
-// severity, else the command's own text.
-QString exportFailureText(const QStringList &loggedLines, const QString &fixedText);
-
 // Runs the command over the window's document (possibly none), from the
 // permission question to the status-bar message.
 void runExportCommand(QWidget *window, model::Model *document, ExportCommandId id);

@@ -141,7 +141,7 @@ void runPlateExport(QWidget *window, model::Model *document, PlateExportId id)
     if (plugin->exportDocument(*document, settings, outputPath)) {
         showStatusMessage(window, frontendTr(command.successText).arg(outputPath));
     } else {
-        prompter().critical(window, title, exportFailureText(logger.mMessages, FrontendText::tr("Export failed.")));
+        prompter().critical(window, title, pluginFailureText(FrontendText::tr("Export failed."), logger.mMessages));
     }
 }
 

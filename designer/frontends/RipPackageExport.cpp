@@ -395,8 +395,8 @@ void runRipPackageExport(QWidget *window, model::Model *document)
     const int dpi = ripResolution(choices.printer);
     if (!pdfPlugin->exportDocument(*document, ripPayloadSettings(dpi, exportCopies(*document)), choices.payloadPath)) {
         prompter().critical(window, title,
-                            exportFailureText(logger.mMessages,
-                                              FrontendText::tr("Could not render the PDF payload for the RIP package.")));
+                            pluginFailureText(FrontendText::tr("Could not render the PDF payload for the RIP package."),
+                                              logger.mMessages));
         return;
     }
     if (ripPlugin->exportDocument(*document,
@@ -405,7 +405,7 @@ void runRipPackageExport(QWidget *window, model::Model *document)
         showStatus(window, FrontendText::tr("Exported RIP package %1").arg(outputPath));
     } else {
         prompter().critical(window, title,
-                            exportFailureText(logger.mMessages, FrontendText::tr("Could not export the RIP package.")));
+                            pluginFailureText(FrontendText::tr("Could not export the RIP package."), logger.mMessages));
     }
 }
 

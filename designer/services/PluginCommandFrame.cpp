@@ -35,16 +35,19 @@ QStringList pluginSearchPaths()
                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
-QStringList warningAndErrorTexts(const QStringList &loggedLines)
+QString pluginFailureText(const QString &sentence, const QStringList &lines)
 {
-    QStringList texts;
-    for (const QString &line : loggedLines) {
-        for (const QLatin1String severity : {QLatin1String("WARN  "), QLatin1String("ERROR ")}) {
-            if (line.startsWith(severity))
-                texts.append(line.mid(severity.size()));
-        }
+    return lines.isEmpty() ? sentence : sentence + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+}
+
+QStringList MainWindowExportLogger::warningsAndErrors() const
+{
+    QStringList lines;
+    for (const QString &line : mMessages) {
+        if (line.startsWith(QLatin1String("WARN  ")) || line.startsWith(QLatin1String("ERROR ")))
+            lines.append(line);
     }
-    return texts;
+    return lines;
 }
 
 QObject *loadPluginObjectById(orvo::plugins::PluginManager &manager, const QString &id)

@@ -28,9 +28,9 @@ QStringList pluginSearchPathsFor(const QString &applicationDir, const QString &u
 // folders first); an empty list goes back to the usual one.
 void setPluginSearchPathsOverride(const QStringList &paths);
 
-// The warning and error lines of a logger's lines, in order, without their
-// severity: what a message box shows of them.
-QStringList warningAndErrorTexts(const QStringList &loggedLines);
+// A failed plugin command's box text: the command's own sentence, then,
+// after a blank line, the plugins' lines as they were logged.
+QString pluginFailureText(const QString &sentence, const QStringList &lines);
 
 // Collects what plugins report, each line led by its severity ("INFO  ",
 // "WARN  ", "ERROR ").
@@ -47,8 +47,8 @@ public:
         merge::PluginDataSource::notePluginError(message);
     }
 
-    // warningAndErrorTexts() of the lines so far.
-    QStringList warningsAndErrors() const { return warningAndErrorTexts(mMessages); }
+    // The lines starting "WARN  " or "ERROR ", prefixes kept, in order.
+    QStringList warningsAndErrors() const;
 
     QStringList mMessages;
 };

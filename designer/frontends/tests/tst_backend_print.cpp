@@ -123,7 +123,7 @@ private slots:
         QTest::newRow("no job id") << QByteArray("queued\n") << QByteArray() << 0 << "Submitted print job to beta"
                                    << "";
         QTest::newRow("error") << QByteArray() << QByteArray("lp: printer is gone\n") << 1 << ""
-                               << "lp: printer is gone";
+                               << "The CUPS print command failed.\n\nlp: printer is gone";
         QTest::newRow("silent failure") << QByteArray() << QByteArray() << 1 << ""
                                         << "The CUPS print command failed.";
     }
@@ -203,7 +203,8 @@ private slots:
         w.window.filePrintViaMacosBackend();
         QCOMPARE(prompter.calls.size(), 1);
         QCOMPARE(prompter.calls[0].icon, QMessageBox::Warning);
-        QCOMPARE(prompter.calls[0].text, QStringLiteral("CUPS print backend: lpstat returned no printer list."));
+        QCOMPARE(prompter.calls[0].text, QStringLiteral("No printer is available through CUPS lp/lpstat.\n\n"
+                                                        "WARN  CUPS print backend: lpstat returned no printer list."));
 
         // An empty list without a logged line.
         tools.setLpstat("", 1, "", 0);
@@ -256,7 +257,8 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("text");
         QTest::newRow("only information lines") << "fail-silent" << "Could not render the temporary PDF.";
-        QTest::newRow("logged error") << "fail-log" << "cannot write orvo-print-job.pdf";
+        QTest::newRow("logged error") << "fail-log"
+                                      << "Could not render the temporary PDF.\n\nERROR cannot write orvo-print-job.pdf";
     }
     void pdfRenderingFails()
     {

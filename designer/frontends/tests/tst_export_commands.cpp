@@ -54,6 +54,13 @@ QString run(const QString &program, const QStringList &arguments, int *exitCode 
     return QString::fromUtf8(process.readAll());
 }
 
+// Every plugin of the searched folder starts up, and each says so.
+QString initLines()
+{
+    return QStringList(exportPluginIds().size(), QStringLiteral("INFO  initialize com.orvo.test.recexport"))
+        .join(QLatin1Char('\n'));
+}
+
 // The "sku" values of the first `count` records of a document's merge
 // source, sorted.
 QStringList recordSkus(const model::Model &document, int count = -1)
@@ -382,9 +389,11 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("text");
-        // The plugins' start-up lines are information, not shown.
-        QTest::newRow("plugin logs its failure") << "fail-log.epl" << "cannot write fail-log.epl";
-        QTest::newRow("plugin fails without a word") << "fail-silent.epl" << "Export failed.";
+        // Under the command's own sentence, every logged line as logged:
+        // the plugins' start-up lines too.
+        QTest::newRow("plugin logs its failure")
+            << "fail-log.epl" << "Export failed.\n\n" + initLines() + "\nERROR cannot write fail-log.epl";
+        QTest::newRow("plugin fails without a word") << "fail-silent.epl" << "Export failed.\n\n" + initLines();
     }
 
     void failures()
@@ -408,13 +417,6 @@ private slots:
         QVERIFY(w.window.statusBar()->currentMessage().isEmpty());
     }
 
-    void failureTextWithoutLines()
-    {
-        QCOMPARE(exportFailureText({}, "Export failed."), QString("Export failed."));
-        QCOMPARE(exportFailureText({"INFO  a"}, "Export failed."), QString("Export failed."));
-        QCOMPARE(exportFailureText({"INFO  a", "ERROR b", "WARN  c"}, "Export failed."), QString("b\nc"));
-    }
-
     // A plugin held by a long-lived host reports to the command while the
     // command runs, and to the host again afterwards.
     void hostKeepsPluginWhileCommandRuns()
@@ -436,11 +438,12 @@ private slots:
         prompter.answerPath(out.filePath("fail-log.zpl"));
         prompter.answerText("203");
         w.window.fileExportZpl();
-        QCOMPARE(prompter.callsOf("message").value(0).text, QString("cannot write fail-log.zpl"));
+        QCOMPARE(prompter.callsOf("message").value(0).text,
+                 "Export failed.\n\n" + initLines() + "\nERROR cannot write fail-log.zpl");
         QVERIFY(hostLogger.warningsAndErrors().isEmpty());
 
         QVERIFY(!hostZpl->exportDocument(*w.window.model(), {}, out.filePath("fail-log-2.zpl")));
-        QCOMPARE(hostLogger.warningsAndErrors(), QStringList{"cannot write fail-log-2.zpl"});
+        QCOMPARE(hostLogger.warningsAndErrors(), QStringList{"ERROR cannot write fail-log-2.zpl"});
     }
 
     void loaderPrefersEarlierFolder_data()

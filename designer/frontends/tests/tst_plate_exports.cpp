@@ -263,12 +263,19 @@ private slots:
                                        << "The white plate proof export plugin is not available.";
         QTest::newRow("cmyk missing") << PlateExportId::CmykPlates << false << "x"
                                       << "The CMYK plate proof export plugin is not available.";
-        // Loading logs one information line per plugin: the box shows only
-        // the logged errors, without their severity, else its own text.
+        // Loading logs one information line per plugin: the box lists every
+        // logged line under its own sentence.
         QTest::newRow("silent failure") << PlateExportId::WhitePlate << true << "fail-silent.png"
-                                        << "Export failed.";
+                                        << "Export failed.\n\n"
+                                           "INFO  initialize com.orvo.test.recexport\n"
+                                           "INFO  initialize com.orvo.test.recexport\n"
+                                           "INFO  initialize com.orvo.test.recexport";
         QTest::newRow("logged failure") << PlateExportId::Separations << true << "fail-log"
-                                        << "cannot write fail-log";
+                                        << "Export failed.\n\n"
+                                           "INFO  initialize com.orvo.test.recexport\n"
+                                           "INFO  initialize com.orvo.test.recexport\n"
+                                           "INFO  initialize com.orvo.test.recexport\n"
+                                           "ERROR cannot write fail-log";
     }
 
     void failures()

@@ -367,7 +367,8 @@ private slots:
         QTest::newRow("no rip plugin") << QStringList{"export_pdf"} << false << false << "pkg.job.json"
                                        << "The RIP package export plugin is not available.";
         QTest::newRow("package fails") << QStringList{"export_pdf"} << true << false << "fail-log.job.json"
-                                       << "cannot write fail-log.job.json";
+                                       << "Could not export the RIP package.\n\n"
+                                          "|ERROR cannot write fail-log.job.json";
     }
 
     void failures()
@@ -396,7 +397,14 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].icon, QMessageBox::Critical);
         QCOMPARE(messages[0].title, QString("Export RIP Package"));
-        QCOMPARE(messages[0].text, text);
+        if (recordingRip) {
+            // The sentence, the plugins' start-up lines, the package plugin's error.
+            const QStringList ends = text.split(QLatin1Char('|'));
+            QVERIFY2(messages[0].text.startsWith(ends[0]) && messages[0].text.endsWith(ends[1]),
+                     qPrintable(messages[0].text));
+        } else {
+            QCOMPARE(messages[0].text, text);
+        }
         QVERIFY(w.window.statusBar()->currentMessage().isEmpty());
         if (!badTemp)
             QVERIFY(temp->empty());

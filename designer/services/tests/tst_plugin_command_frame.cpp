@@ -55,8 +55,23 @@ private slots:
         context.logger()->info(QStringLiteral("ERROR d"));
         context.logger()->info(QString());
         QCOMPARE(logger.mMessages, (QStringList{"INFO  a", "WARN  b", "ERROR c", "INFO  ERROR d", "INFO  "}));
-        // What a message box shows: warnings and errors, without their severity.
-        QCOMPARE(logger.warningsAndErrors(), (QStringList{"b", "c"}));
+        QCOMPARE(logger.warningsAndErrors(), (QStringList{"WARN  b", "ERROR c"}));
+    }
+
+    void failureTextLeadsWithTheSentence_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no line") << QStringList() << "Export failed.";
+        QTest::newRow("lines as logged") << QStringList{"INFO  page 0 written", "ERROR page 1"}
+                                         << "Export failed.\n\nINFO  page 0 written\nERROR page 1";
+        QTest::newRow("a line that holds its prefix alone") << QStringList{"INFO  "} << "Export failed.\n\nINFO  ";
+    }
+    void failureTextLeadsWithTheSentence()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, text);
+        QCOMPARE(pluginFailureText(QStringLiteral("Export failed."), lines), text);
     }
 
     // The test program sits in the build's bin folder, beside the built plugins.
