@@ -11877,6 +11877,36 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <source>The printer calibration plugin does not expose any supported printer model.</source>
         <translation>Das Plugin für die Druckerkalibrierung bietet kein unterstütztes Druckermodell an.</translation>
     </message>
+    <message>
+        <location filename="../designer/frontends/CalibrationProfile.cpp" line="+143"/>
+        <source>Correction offset X: %1 mm</source>
+        <translation>Korrekturversatz X: %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction offset Y: %1 mm</source>
+        <translation>Korrekturversatz Y: %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction scale X: %1</source>
+        <translation>Korrekturskalierung X: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction scale Y: %1</source>
+        <translation>Korrekturskalierung Y: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White spread/choke: %1 mm</source>
+        <translation>Weiß-Überfüllung/-Unterfüllung: %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile options:</source>
+        <translation>Profiloptionen:</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ProofApprovalDialog</name>

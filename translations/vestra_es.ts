@@ -11877,6 +11877,36 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <source>The printer calibration plugin does not expose any supported printer model.</source>
         <translation>El complemento de calibración de la impresora no ofrece ningún modelo de impresora compatible.</translation>
     </message>
+    <message>
+        <location filename="../designer/frontends/CalibrationProfile.cpp" line="+143"/>
+        <source>Correction offset X: %1 mm</source>
+        <translation>Corrección del desplazamiento X: %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction offset Y: %1 mm</source>
+        <translation>Corrección del desplazamiento Y: %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction scale X: %1</source>
+        <translation>Corrección de la escala X: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction scale Y: %1</source>
+        <translation>Corrección de la escala Y: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White spread/choke: %1 mm</source>
+        <translation>Expansión/contracción del blanco: %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile options:</source>
+        <translation>Opciones del perfil:</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ProofApprovalDialog</name>

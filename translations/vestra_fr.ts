@@ -11877,6 +11877,36 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <source>The printer calibration plugin does not expose any supported printer model.</source>
         <translation>Le module d&apos;étalonnage d&apos;imprimante ne propose aucun modèle d&apos;imprimante pris en charge.</translation>
     </message>
+    <message>
+        <location filename="../designer/frontends/CalibrationProfile.cpp" line="+143"/>
+        <source>Correction offset X: %1 mm</source>
+        <translation>Correction du décalage X : %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction offset Y: %1 mm</source>
+        <translation>Correction du décalage Y : %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction scale X: %1</source>
+        <translation>Correction de l&apos;échelle X : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction scale Y: %1</source>
+        <translation>Correction de l&apos;échelle Y : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White spread/choke: %1 mm</source>
+        <translation>Engraissement/amaigrissement du blanc : %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile options:</source>
+        <translation>Options du profil :</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ProofApprovalDialog</name>

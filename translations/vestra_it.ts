@@ -11877,6 +11877,36 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <source>The printer calibration plugin does not expose any supported printer model.</source>
         <translation>Il plugin di calibrazione della stampante non espone alcun modello di stampante supportato.</translation>
     </message>
+    <message>
+        <location filename="../designer/frontends/CalibrationProfile.cpp" line="+143"/>
+        <source>Correction offset X: %1 mm</source>
+        <translation>Correzione dello scostamento X: %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction offset Y: %1 mm</source>
+        <translation>Correzione dello scostamento Y: %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction scale X: %1</source>
+        <translation>Correzione della scala X: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction scale Y: %1</source>
+        <translation>Correzione della scala Y: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White spread/choke: %1 mm</source>
+        <translation>Espansione/contrazione del bianco: %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile options:</source>
+        <translation>Opzioni del profilo:</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ProofApprovalDialog</name>

@@ -11830,6 +11830,36 @@ These files could not be read; their rows hold empty values:
         <source>The printer calibration plugin does not expose any supported printer model.</source>
         <translation>プリンターキャリブレーションプラグインはサポートされているプリンター機種を公開していません。</translation>
     </message>
+    <message>
+        <location filename="../designer/frontends/CalibrationProfile.cpp" line="+143"/>
+        <source>Correction offset X: %1 mm</source>
+        <translation>補正オフセット X: %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction offset Y: %1 mm</source>
+        <translation>補正オフセット Y: %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction scale X: %1</source>
+        <translation>補正倍率 X: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction scale Y: %1</source>
+        <translation>補正倍率 Y: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White spread/choke: %1 mm</source>
+        <translation>白の太らせ/細らせ: %1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile options:</source>
+        <translation>プロファイルオプション:</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ProofApprovalDialog</name>

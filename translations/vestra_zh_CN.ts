@@ -11830,6 +11830,36 @@ These files could not be read; their rows hold empty values:
         <source>The printer calibration plugin does not expose any supported printer model.</source>
         <translation>打印机校准插件未提供任何受支持的打印机型号。</translation>
     </message>
+    <message>
+        <location filename="../designer/frontends/CalibrationProfile.cpp" line="+143"/>
+        <source>Correction offset X: %1 mm</source>
+        <translation>校正偏移 X：%1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction offset Y: %1 mm</source>
+        <translation>校正偏移 Y：%1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction scale X: %1</source>
+        <translation>校正缩放 X：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correction scale Y: %1</source>
+        <translation>校正缩放 Y：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White spread/choke: %1 mm</source>
+        <translation>白墨扩展/收缩：%1 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile options:</source>
+        <translation>配置文件选项：</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ProofApprovalDialog</name>

@@ -2,6 +2,7 @@
 
 #include "plugins-api/AtomicFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +11,12 @@
 namespace vestra {
 
 namespace {
+
+// The result texts read as the dialog's own.
+struct CalibrationText
+{
+    Q_DECLARE_TR_FUNCTIONS(vestra::PrinterCalibrationDialog)
+};
 
 QJsonObject optionObject(const QMap<QString, QVariant> &options)
 {
@@ -133,12 +140,12 @@ QString calibrationCorrectionText(const orvo::plugins::CalibrationResult &result
     if (!lines.isEmpty())
         lines << QString();
     const auto fixed = [](double value, int decimals) { return QString::number(value, 'f', decimals); };
-    lines << QStringLiteral("Correction offset X: %1 mm").arg(fixed(result.offsetXMm, 3))
-          << QStringLiteral("Correction offset Y: %1 mm").arg(fixed(result.offsetYMm, 3))
-          << QStringLiteral("Correction scale X: %1").arg(fixed(result.scaleX, 6))
-          << QStringLiteral("Correction scale Y: %1").arg(fixed(result.scaleY, 6))
-          << QStringLiteral("White spread/choke: %1 mm").arg(fixed(result.whiteSpreadMm, 3))
-          << QString() << QStringLiteral("Profile options:");
+    lines << CalibrationText::tr("Correction offset X: %1 mm").arg(fixed(result.offsetXMm, 3))
+          << CalibrationText::tr("Correction offset Y: %1 mm").arg(fixed(result.offsetYMm, 3))
+          << CalibrationText::tr("Correction scale X: %1").arg(fixed(result.scaleX, 6))
+          << CalibrationText::tr("Correction scale Y: %1").arg(fixed(result.scaleY, 6))
+          << CalibrationText::tr("White spread/choke: %1 mm").arg(fixed(result.whiteSpreadMm, 3))
+          << QString() << CalibrationText::tr("Profile options:");
     for (auto it = result.profileOptions.cbegin(); it != result.profileOptions.cend(); ++it)
         lines << QStringLiteral("%1=%2").arg(it.key(), it.value().toString());
     return lines.join(QLatin1Char('\n'));

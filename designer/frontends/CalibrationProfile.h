@@ -42,7 +42,8 @@ struct CalibrationProfileValues
 };
 CalibrationProfileValues calibrationProfileMeasuredValues(const QJsonObject &profile);
 
-// The correction shown for a successful result; numbers always with a point.
+// The correction shown for a successful result, in the interface language;
+// numbers always with a point.
 QString calibrationCorrectionText(const orvo::plugins::CalibrationResult &result,
                                   const orvo::plugins::CalibrationTarget &target);
 
