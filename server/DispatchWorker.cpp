@@ -12,6 +12,7 @@
 #include "server/Validation.h"
 #include "server/Workspace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -79,12 +80,45 @@ void markDispatched(QJsonObject &job, const QJsonObject &sidecar, const QString 
     }
 }
 
-QString possiblyPrintedText(const QString &path, const QString &printer)
+QString &runnerName()
 {
-    return QStringLiteral("print-spool job '%1' may have printed: the server stopped while it was being sent to "
-                          "printer '%2'. It is held in print-spool/hold and is not sent again by itself; resume it "
-                          "to print it again.")
-        .arg(path, printer);
+    static QString name = QStringLiteral("the server");
+    return name;
+}
+
+// Why a job under way when its run ended is held: which run ended, the
+// printer and when lp started.
+QString possiblyPrintedReason(const RenderJournal::Entry &entry)
+{
+    QString runner = jsonText(entry.details.value(QLatin1String("runner")));
+    if (runner.isEmpty())
+        runner = QStringLiteral("the server");
+    const QString printer = jsonText(entry.details.value(QLatin1String("printer")));
+    QString text = QStringLiteral("may have printed: %1 stopped while it was being sent").arg(runner);
+    if (!printer.isEmpty())
+        text += QStringLiteral(" to printer '%1'").arg(printer);
+    if (!entry.startedAt.isEmpty())
+        text += QStringLiteral(" (lp started at %1)").arg(entry.startedAt);
+    return text + QLatin1Char('.');
+}
+
+// The error output's line for a held job, naming it by its automation job
+// and its spool id.
+QString possiblyPrintedText(const QJsonObject &summary, const QString &path)
+{
+    const QString automationJobId = jsonText(summary.value(QLatin1String("automationJobId")));
+    QString spoolId = jsonText(summary.value(QLatin1String("jobId")));
+    if (spoolId.isEmpty())
+        spoolId = QFileInfo(path).fileName();
+    const QString job = automationJobId.isEmpty()
+        ? QStringLiteral("print-spool job '%1'").arg(spoolId)
+        : QStringLiteral("print of automation job '%1' (spool id '%2')").arg(automationJobId, spoolId);
+    const QString id = automationJobId.isEmpty() ? spoolId : automationJobId;
+    const bool held = jsonText(summary.value(QLatin1String("state"))) == QLatin1String("hold");
+    return QStringLiteral("%1 %2 It is %3 '%4' and is not sent again by itself: check the printer, then resume "
+                          "job '%5' to print it again or cancel it to withdraw it.")
+        .arg(job, jsonText(summary.value(QLatin1String("reason"))),
+             held ? QStringLiteral("held as") : QStringLiteral("set aside as"), path, id);
 }
 
 QString payloadPathOf(const QJsonObject &sidecar)
@@ -108,6 +142,11 @@ void addDispatchMembers(QJsonObject &sidecar, const QString &route)
 }
 
 } // namespace
+
+void setDispatchRunner(const QString &runner)
+{
+    runnerName() = runner;
+}
 
 bool recordFinishedDispatches(const QString &workspace, QString &error)
 {
@@ -257,14 +296,28 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
     auto hold = [&](QJsonObject job, const RenderJournal::Entry &entry, const QString &payloadPath) {
         const QString path = jsonText(job.value(QLatin1String("path")));
         const QString printer = jsonText(entry.details.value(QLatin1String("printer")));
+        const QString heldAt = utcNowText();
+        const QString reason = possiblyPrintedReason(entry);
         QJsonObject summary = job;
         summary.insert(QStringLiteral("state"), QStringLiteral("hold"));
-        summary.insert(QStringLiteral("heldAt"), utcNowText());
+        summary.insert(QStringLiteral("heldAt"), heldAt);
+        summary.insert(QStringLiteral("reason"), reason);
+        summary.insert(QStringLiteral("mayHavePrinted"), true);
         summary.insert(QStringLiteral("worker"), QStringLiteral("printSpoolDispatch"));
         summary.insert(QStringLiteral("dispatchRoute"), kOfficialDriver);
         summary.insert(QStringLiteral("printerName"), printer);
         summary.insert(QStringLiteral("dispatchStartedAt"), entry.startedAt);
-        summary.insert(QStringLiteral("error"), possiblyPrintedText(path, printer));
+        summary.insert(QStringLiteral("error"), possiblyPrintedText(summary, path));
+        // The sidecar takes the mark into hold, so that it reads as held
+        // there; a sidecar that cannot be rewritten is held all the same.
+        QJsonObject marked;
+        QString markError;
+        if (readJsonObjectFile(path, marked, markError)) {
+            marked.insert(QStringLiteral("heldAt"), heldAt);
+            marked.insert(QStringLiteral("reason"), reason);
+            marked.insert(QStringLiteral("dispatchStartedAt"), entry.startedAt);
+            writeJsonObjectFile(workspace, path, marked, markError);
+        }
         if (!note(QStringLiteral("heldJobs"), summary, payloadPath)) {
             passError = journalError;
             return Step::EndPass;
@@ -287,10 +340,22 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
                        outcome == MoveOutcome::SetAside ? QStringLiteral("error") : QStringLiteral("hold"));
         summary.insert(QStringLiteral("path"), now);
         summary.insert(QStringLiteral("fileName"), moved.value(QLatin1String("fileName")));
-        summary.insert(QStringLiteral("error"), possiblyPrintedText(now, printer));
+        if (outcome == MoveOutcome::SetAside)
+            summary.remove(QStringLiteral("mayHavePrinted"));
+        summary.insert(QStringLiteral("error"), possiblyPrintedText(summary, now));
         settle(true, true, summary, entry.fileName);
-        held.append(summary);
         qWarning("%s", qUtf8Printable(errorLine(jsonText(summary.value(QLatin1String("error"))))));
+        // On record as it is held, not only when the pass ends; when the
+        // record fails, the pass record names it (or a later pass carries it).
+        QString recordError;
+        if (dispatchOperationState(workspace, dispatchResult({}, {}, QJsonArray{summary}), recordError).isEmpty()) {
+            held.append(summary);
+            return Step::Next;
+        }
+        journal.finished().removeIf([&](const RenderJournal::Finished &f) {
+            return f.moved && f.list == QLatin1String("heldJobs") && f.job == summary;
+        });
+        journal.save(ignored);
         return Step::Next;
     };
 
@@ -388,6 +453,9 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
                 entry.state = kDispatching;
                 entry.startedAt = utcNowText();
                 entry.details.insert(QStringLiteral("printer"), printer);
+                entry.details.insert(QStringLiteral("runner"), QStringLiteral("%1 (process %2)")
+                                                                   .arg(runnerName())
+                                                                   .arg(QCoreApplication::applicationPid()));
                 journal.put(entry);
                 if (!journal.save(journalError)) {
                     journal.remove(fileName);

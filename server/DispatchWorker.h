@@ -19,13 +19,20 @@ class PrintSpooler;
 //
 // Every submission to the spooler is noted in logs/dispatch-journal.json
 // before it starts, and every outcome before the move that archives the job.
-// A job whose submission was under way when an earlier server ended is never
-// sent again by itself: it goes to print-spool/hold with its payload, is
-// listed in "heldJobs" as possibly printed and named on the error output. A
+// A job whose submission was under way when an earlier run ended is never
+// sent again by itself: it goes to print-spool/hold with its payload, its
+// sidecar marked ("heldAt", "reason", "dispatchStartedAt"), is named on the
+// error output by its automation job and spool id, and is recorded in the
+// job log under "heldJobs" at once (in the pass record only when that
+// record failed). A
 // submission that had ended is archived as it ended, without a new one.
 // `spooler` defaults to the platform's spooler.
 QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, PrintSpooler *spooler = nullptr,
                                    QJsonObject *beforeFailure = nullptr);
+
+// How the jobs this process sends to lp name their run when it ends while
+// one is under way ("the server" unless set), as the hold of such a job says.
+void setDispatchRunner(const QString &runner);
 
 // Records, as a dispatch pass, the jobs that an earlier pass archived but that
 // no pass record names (the server was killed, or logs/ refused the record).

@@ -29,6 +29,18 @@ const char *const kLogJobArrays[16] = {"incomingJobs", "claimedJobs", "processed
                                        "deletedJobs", "duplicatedJobs", "renderedJobs", "dispatchedJobs",
                                        "retriedJobs", "reprintedJobs", "canceledJobs", "heldJobs"};
 
+namespace {
+
+// A job object of a line names its own id and, for a print, the automation
+// job it was rendered for.
+bool jobObjectNames(const QJsonObject &job, const QString &jobId)
+{
+    return jsonText(job.value(QLatin1String("jobId"))) == jobId
+        || (!jobId.isEmpty() && jsonText(job.value(QLatin1String("automationJobId"))) == jobId);
+}
+
+} // namespace
+
 bool logEntryNamesJob(const QJsonObject &entry, const QString &jobId)
 {
     if (jsonText(entry.value(QLatin1String("jobIdFilter"))) == jobId)
@@ -38,7 +50,7 @@ bool logEntryNamesJob(const QJsonObject &entry, const QString &jobId)
         return true;
     for (const char *key : kLogJobArrays) {
         for (const QJsonValue &job : entry.value(QLatin1String(key)).toArray()) {
-            if (jsonText(job.toObject().value(QLatin1String("jobId"))) == jobId)
+            if (jobObjectNames(job.toObject(), jobId))
                 return true;
         }
     }
@@ -51,7 +63,7 @@ template<typename Visit>
 void visitActivityJobs(const QJsonObject &entry, const QString &jobId, Visit visit)
 {
     auto matches = [&](const QJsonObject &job) {
-        return jobId.isEmpty() || jsonText(job.value(QLatin1String("jobId"))) == jobId;
+        return jobId.isEmpty() || jobObjectNames(job, jobId);
     };
     const QJsonValue queued = entry.value(QLatin1String("queuedJob"));
     if (queued.isObject() && matches(queued.toObject()))
@@ -484,7 +496,11 @@ void JobLogIndex::takeLine(qint64 offset, std::string_view raw)
     name(jsonText(entry.value(QLatin1String("jobIdFilter"))), 0);
     visitActivityJobs(entry, QString(), [&](const QJsonObject &job) {
         ++m_items;
-        name(jsonText(job.value(QLatin1String("jobId"))), 1);
+        const QString id = jsonText(job.value(QLatin1String("jobId")));
+        name(id, 1);
+        const QString automationJobId = jsonText(job.value(QLatin1String("automationJobId")));
+        if (automationJobId != id)
+            name(automationJobId, 1);
     });
     for (const auto &job : named)
         addJobRef(job.first, start, job.second);

@@ -74,7 +74,39 @@ QJsonObject jobSummary(const QString &queue, const QString &state, const QFileIn
         if (payload.contains(QLatin1String(key)))
             summary.insert(QLatin1String(key), jsonText(payload.value(QLatin1String(key))));
     }
+    if (queue != QLatin1String("printSpool"))
+        return summary;
+    // A print names the job it was rendered for, and a hold its reason.
+    const QString automationJobId = sidecarAutomationJobId(payload);
+    if (!automationJobId.isEmpty())
+        summary.insert(QStringLiteral("automationJobId"), automationJobId);
+    for (const char *key : {"heldAt", "reason", "dispatchStartedAt"}) {
+        if (payload.contains(QLatin1String(key)))
+            summary.insert(QLatin1String(key), jsonText(payload.value(QLatin1String(key))));
+    }
+    if (state == QLatin1String("hold") && heldAsPossiblyPrinted(payload))
+        summary.insert(QStringLiteral("mayHavePrinted"), true);
     return summary;
+}
+
+QString sidecarAutomationJobId(const QJsonObject &sidecar)
+{
+    return jsonText(sidecar.value(QLatin1String("options")).toObject().value(QLatin1String("automationJobId")));
+}
+
+bool heldAsPossiblyPrinted(const QJsonObject &object)
+{
+    const QString heldAt = jsonText(object.value(QLatin1String("heldAt")));
+    // Both are UTC times of the same form, so their texts sort as the times do.
+    return !heldAt.isEmpty() && heldAt > jsonText(object.value(QLatin1String("resumedAt")));
+}
+
+bool printSpoolJobMatches(const QJsonObject &summary, const QString &jobId)
+{
+    if (jobId.isEmpty() || jsonText(summary.value(QLatin1String("queue"))) != QLatin1String("printSpool"))
+        return false;
+    return jsonText(summary.value(QLatin1String("jobId"))) == jobId
+        || jsonText(summary.value(QLatin1String("automationJobId"))) == jobId;
 }
 
 QJsonArray queueJobs(const QDir &workspace, const QString &state)
@@ -87,6 +119,16 @@ QJsonArray queueJobs(const QDir &workspace, const QString &state)
             jobs.append(jobSummary(QStringLiteral("printSpool"), state, file));
     }
     return jobs;
+}
+
+QJsonArray heldPrints(const QDir &workspace, const QString &jobId)
+{
+    QJsonArray prints;
+    for (const QJsonValue &value : queueJobs(workspace, QStringLiteral("hold"))) {
+        if (printSpoolJobMatches(value.toObject(), jobId))
+            prints.append(value);
+    }
+    return prints;
 }
 
 QJsonArray incomingJobs(const QDir &workspace) { return queueJobs(workspace, QStringLiteral("incoming")); }
@@ -111,8 +153,7 @@ QJsonArray filteredJobs(const QDir &workspace, const QString &jobId, const QStri
     QJsonArray jobs;
     for (const QJsonValue &value : allJobs(workspace)) {
         const QJsonObject job = value.toObject();
-        if (!jobId.isEmpty() && !(job.value(QLatin1String("jobId")).isString()
-                                  && job.value(QLatin1String("jobId")).toString() == jobId))
+        if (!jobId.isEmpty() && !jobObjectMatchesJobId(job, jobId) && !printSpoolJobMatches(job, jobId))
             continue;
         if (!state.isEmpty() && jsonText(job.value(QLatin1String("state"))) != state)
             continue;

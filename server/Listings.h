@@ -17,6 +17,21 @@ QStringList queueStateWords();
 
 QJsonObject jobSummary(const QString &queue, const QString &state, const QFileInfo &file);
 
+// The automation job a sidecar's print belongs to ("options"."automationJobId"
+// as the batch renderer writes it); empty when it names none.
+QString sidecarAutomationJobId(const QJsonObject &sidecar);
+
+// Whether a sidecar or its summary carries the mark of a print held as
+// possibly printed ("heldAt") that no resume has released since.
+bool heldAsPossiblyPrinted(const QJsonObject &object);
+
+// Whether a print-spool summary answers to `jobId`: its own id (the spool
+// id) or the automation job it was rendered for.
+bool printSpoolJobMatches(const QJsonObject &summary, const QString &jobId);
+
+// The prints of print-spool/hold that answer to `jobId`, in listing order.
+QJsonArray heldPrints(const QDir &workspace, const QString &jobId);
+
 QJsonArray queueJobs(const QDir &workspace, const QString &state);
 QJsonArray incomingJobs(const QDir &workspace);
 QJsonArray processingJobs(const QDir &workspace);

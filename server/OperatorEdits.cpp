@@ -1,6 +1,7 @@
 #include "server/OperatorEdits.h"
 
 #include "server/FolderHandles.h"
+#include "server/JobStore.h"
 #include "server/Listings.h"
 #include "server/ServerCommon.h"
 #include "server/Workspace.h"
@@ -217,7 +218,48 @@ QJsonArray resumeHoldJobs(const QString &workspace, const QString &jobId, QStrin
     edit.target = [](const QDir &root, const QJsonObject &summary) {
         return destinationPathForJob(root, summary, QStringLiteral("incoming"));
     };
-    return runEdit(workspace, jobId, edit, error);
+    QJsonArray resumed = runEdit(workspace, jobId, edit, error);
+    if (!error.isEmpty())
+        return {};
+    // Prints waiting in the spool's hold (held as possibly printed, or paused
+    // there) go back to print-spool/incoming with their payloads, found by
+    // their spool id or their automation job's id.
+    const QDir root(workspace);
+    for (const QJsonValue &value : heldPrints(root, jobId)) {
+        QJsonObject summary = value.toObject();
+        const QString path = jsonText(summary.value(QLatin1String("path")));
+        QJsonObject sidecar;
+        QString problem;
+        if (!readJsonObjectFile(path, sidecar, problem)) {
+            error = message(edit.messages.read, path);
+            return {};
+        }
+        // Stamped before the move, which carries the sidecar along; put back
+        // when the move fails, so that the hold keeps its mark.
+        const QString resumedAt = utcNowText();
+        QJsonObject stamped = sidecar;
+        stamped.insert(QStringLiteral("resumedAt"), resumedAt);
+        if (!writeJsonObjectFile(workspace, path, stamped, problem)) {
+            error = message(edit.messages.update, path);
+            return {};
+        }
+        MoveFailure failure = MoveFailure::None;
+        if (!moveJobFileToState(root, summary, QStringLiteral("incoming"), problem, &failure)) {
+            QString ignored;
+            writeJsonObjectFile(workspace, path, sidecar, ignored);
+            error = message(edit.messages.rename, path);
+            if (failure == MoveFailure::Folder || failure == MoveFailure::PayloadProblem)
+                error += QLatin1Char(' ') + problem;
+            return {};
+        }
+        if (summary.value(QLatin1String("mayHavePrinted")).toBool())
+            summary.insert(QStringLiteral("releasedPossiblyPrinted"), true);
+        summary.remove(QStringLiteral("mayHavePrinted"));
+        summary.insert(QStringLiteral("state"), QStringLiteral("incoming"));
+        summary.insert(QStringLiteral("resumedAt"), resumedAt);
+        resumed.append(summary);
+    }
+    return resumed;
 }
 
 QJsonArray deleteQueuedJobs(const QString &workspace, const QString &jobId, const QString &reason,

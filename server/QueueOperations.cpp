@@ -188,6 +188,29 @@ QJsonArray cancelJobs(const QString &workspace, const QString &jobId, const QStr
             job.insert(QStringLiteral("cancelReason"), reason);
         canceled.append(job);
     }
+    // A print waiting in the spool's hold, found by its spool id or its
+    // automation job's id, is withdrawn into print-spool/deleted.
+    for (const QJsonValue &value : heldPrints(root, jobId)) {
+        QJsonObject job = value.toObject();
+        const QString path = jsonText(job.value(QLatin1String("path")));
+        QString moveError;
+        MoveFailure failure = MoveFailure::None;
+        if (!moveJobFileToState(root, job, QStringLiteral("deleted"), moveError, &failure)) {
+            if (failure == MoveFailure::Gone)
+                continue;
+            error = QStringLiteral("could not withdraw held print '%1'.").arg(path);
+            if (failure == MoveFailure::Folder || failure == MoveFailure::PayloadProblem)
+                error += QLatin1Char(' ') + moveError;
+            return {};
+        }
+        job.remove(QStringLiteral("mayHavePrinted"));
+        job.insert(QStringLiteral("state"), QStringLiteral("deleted"));
+        job.insert(QStringLiteral("withdrawnFromHold"), path);
+        job.insert(QStringLiteral("canceledAt"), utcNowText());
+        if (!reason.isEmpty())
+            job.insert(QStringLiteral("cancelReason"), reason);
+        canceled.append(job);
+    }
     return canceled;
 }
 

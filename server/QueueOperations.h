@@ -28,7 +28,10 @@ QJsonArray retryErrorJobs(const QString &workspace, QString &error, const QStrin
 // A job being rendered is settled first (see settleRenderForCancel): its
 // output withdrawn from the spool is named in "withdrawnFromPrintSpool"; a
 // job whose output is claimed or printed already stays where it is and is
-// listed in `alreadySpooledJobs`, never as canceled.
+// listed in `alreadySpooledJobs`, never as canceled. A print waiting in
+// print-spool/hold, by its spool id or its automation job's id, is withdrawn
+// into print-spool/deleted and listed with "withdrawnFromHold" (its path in
+// hold).
 QJsonArray cancelJobs(const QString &workspace, const QString &jobId, const QString &reason,
                       QString &error, QJsonArray *failedJobs = nullptr, QJsonArray *alreadySpooledJobs = nullptr);
 QJsonArray reprintDoneJobs(const QString &workspace, QString &error, const QString &jobId);

@@ -153,6 +153,11 @@ void jobDetail(const Request &r, Answer &a)
     a.body.insert(QStringLiteral("totalMatches"), matches.size());
     a.body.insert(QStringLiteral("jobs"), matches);
     a.body.insert(QStringLiteral("payloads"), jobPayloads(matches));
+    // A print of the job waits in hold and may have printed already.
+    for (const QJsonValue &match : matches) {
+        if (match.toObject().value(QLatin1String("mayHavePrinted")).toBool())
+            a.body.insert(QStringLiteral("mayHavePrinted"), true);
+    }
 }
 
 void logs(const Request &r, Answer &a)

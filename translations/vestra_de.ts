@@ -8990,8 +8990,8 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     </message>
     <message>
         <location line="+1"/>
-        <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
-        <translation>Eingereiht: %1 | Wartend (geplant): %2 | In Bearbeitung: %3 | Fehler: %4 | Hängend in Bearbeitung: %5</translation>
+        <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Held: %5 | Stale processing: %6</source>
+        <translation>Eingereiht: %1 | Wartend (geplant): %2 | In Bearbeitung: %3 | Fehler: %4 | Angehalten: %5 | Hängend in Bearbeitung: %6</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9007,6 +9007,11 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <location line="+12"/>
         <source>ready</source>
         <translation>bereit</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>may have printed: check the printer</source>
+        <translation>möglicherweise gedruckt: Drucker prüfen</translation>
     </message>
     <message>
         <location line="+63"/>

@@ -8990,8 +8990,8 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
     </message>
     <message>
         <location line="+1"/>
-        <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
-        <translation>En cola: %1 | En espera programada: %2 | En proceso: %3 | Errores: %4 | Bloqueados en proceso: %5</translation>
+        <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Held: %5 | Stale processing: %6</source>
+        <translation>En cola: %1 | En espera programada: %2 | En proceso: %3 | Errores: %4 | Retenidos: %5 | Bloqueados en proceso: %6</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9007,6 +9007,11 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <location line="+12"/>
         <source>ready</source>
         <translation>listo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>may have printed: check the printer</source>
+        <translation>puede que ya se haya impreso: compruebe la impresora</translation>
     </message>
     <message>
         <location line="+63"/>

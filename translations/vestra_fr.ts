@@ -8990,8 +8990,8 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     </message>
     <message>
         <location line="+1"/>
-        <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
-        <translation>En file : %1 | Planifiées en attente : %2 | En traitement : %3 | Erreurs : %4 | Traitements bloqués : %5</translation>
+        <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Held: %5 | Stale processing: %6</source>
+        <translation>En file : %1 | Planifiées en attente : %2 | En traitement : %3 | Erreurs : %4 | Suspendues : %5 | Traitements bloqués : %6</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9007,6 +9007,11 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <location line="+12"/>
         <source>ready</source>
         <translation>prête</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>may have printed: check the printer</source>
+        <translation>peut-être déjà imprimée : vérifiez l&apos;imprimante</translation>
     </message>
     <message>
         <location line="+63"/>

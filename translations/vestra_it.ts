@@ -8990,8 +8990,8 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     </message>
     <message>
         <location line="+1"/>
-        <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
-        <translation>In coda: %1 | Programmati in attesa: %2 | In elaborazione: %3 | Errori: %4 | Elaborazioni bloccate: %5</translation>
+        <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Held: %5 | Stale processing: %6</source>
+        <translation>In coda: %1 | Programmati in attesa: %2 | In elaborazione: %3 | Errori: %4 | Sospesi: %5 | Elaborazioni bloccate: %6</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -9007,6 +9007,11 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <location line="+12"/>
         <source>ready</source>
         <translation>pronto</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>may have printed: check the printer</source>
+        <translation>potrebbe essere già stampato: controllare la stampante</translation>
     </message>
     <message>
         <location line="+63"/>

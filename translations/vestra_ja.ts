@@ -8958,8 +8958,8 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+1"/>
-        <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
-        <translation>キュー登録: %1 | 予約待ち: %2 | 処理中: %3 | エラー: %4 | 停滞した処理: %5</translation>
+        <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Held: %5 | Stale processing: %6</source>
+        <translation>キュー登録: %1 | 予約待ち: %2 | 処理中: %3 | エラー: %4 | 保留中: %5 | 停滞した処理: %6</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8975,6 +8975,11 @@ These files could not be read; their rows hold empty values:
         <location line="+12"/>
         <source>ready</source>
         <translation>準備完了</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>may have printed: check the printer</source>
+        <translation>印刷済みの可能性あり: プリンターを確認してください</translation>
     </message>
     <message>
         <location line="+63"/>

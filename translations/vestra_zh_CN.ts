@@ -8958,8 +8958,8 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+1"/>
-        <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5</source>
-        <translation>已排队：%1 | 等待预定时间：%2 | 处理中：%3 | 错误：%4 | 停滞处理：%5</translation>
+        <source>Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Held: %5 | Stale processing: %6</source>
+        <translation>已排队：%1 | 等待预定时间：%2 | 处理中：%3 | 错误：%4 | 暂停：%5 | 停滞处理：%6</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8975,6 +8975,11 @@ These files could not be read; their rows hold empty values:
         <location line="+12"/>
         <source>ready</source>
         <translation>就绪</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>may have printed: check the printer</source>
+        <translation>可能已打印：请检查打印机</translation>
     </message>
     <message>
         <location line="+63"/>

@@ -289,11 +289,13 @@ QStringList OperatorJobRow::cells() const
 QString queueAuditSummaryText(const QString &workspace, const QVariantMap &summary)
 {
     return QueueAuditText::tr("Workspace: %1").arg(workspace) + QLatin1Char('\n')
-        + QueueAuditText::tr("Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Stale processing: %5")
+        + QueueAuditText::tr("Queued: %1 | Waiting scheduled: %2 | Processing: %3 | Errors: %4 | Held: %5 | "
+                             "Stale processing: %6")
               .arg(wholeNumber(summary.value(QStringLiteral("queued"))))
               .arg(wholeNumber(summary.value(QStringLiteral("scheduledWaiting"))))
               .arg(wholeNumber(summary.value(QStringLiteral("processing"))))
               .arg(wholeNumber(summary.value(QStringLiteral("errors"))))
+              .arg(wholeNumber(summary.value(QStringLiteral("held"))))
               .arg(wholeNumber(summary.value(QStringLiteral("staleProcessing"))));
 }
 
@@ -317,6 +319,14 @@ OperatorJobRow operatorJobRow(const QString &queueName, const QVariantMap &file,
     row.stateTip = text(file, "waitingReason");
     row.file = text(file, "fileName");
     row.job = text(file, "jobId");
+    // A print the server held because it may have printed: named by the
+    // automation job it belongs to, with the server's reason.
+    if (file.value(QStringLiteral("mayHavePrinted")).toBool()) {
+        row.state = QueueAuditText::tr("may have printed: check the printer");
+        row.stateTip = text(file, "reason");
+        if (!text(file, "automationJobId").isEmpty())
+            row.job = text(file, "automationJobId");
+    }
     if (row.job.isEmpty())
         row.job = row.file;
     row.backendJob = text(file, "backendJobId");

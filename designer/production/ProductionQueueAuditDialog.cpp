@@ -289,7 +289,9 @@ void ProductionQueueAuditDialog::fillProductionQueueAudit(const orvo::plugins::A
     }
     mJobs->setUpdatesEnabled(true);
     fitColumnsToView(mQueues);
-    fitColumnsToView(mJobs);
+    // The path gives way first, so that a state (a held print's warning
+    // above all) reads whole.
+    fitColumnsToView(mJobs, int(operatorJobHeaders().size()) - 1);
 
     filterOperatorJobs();
 

@@ -33,13 +33,13 @@ QList<int> wantedWidths(View *view, const QHeaderView *header)
 }
 
 template<typename View>
-void applyFit(View *view, QHeaderView *header)
+void applyFit(View *view, QHeaderView *header, int yielding)
 {
     const QList<int> wanted = wantedWidths(view, header);
     if (wanted.isEmpty())
         return;
     const QList<int> widths =
-        shareColumnWidths(wanted, view->viewport()->width(), kMinimumColumnWidth);
+        shareColumnWidths(wanted, view->viewport()->width(), kMinimumColumnWidth, yielding);
     for (int c = 0; c < widths.size(); ++c)
         if (!view->isColumnHidden(c))
             header->resizeSection(c, widths.at(c));
@@ -50,8 +50,8 @@ template<typename View>
 class ColumnFitter : public QObject
 {
 public:
-    ColumnFitter(View *view, QHeaderView *header)
-        : QObject(view), mView(view), mHeader(header)
+    ColumnFitter(View *view, QHeaderView *header, int yielding)
+        : QObject(view), mView(view), mHeader(header), mYielding(yielding)
     {
         view->viewport()->installEventFilter(this);
     }
@@ -62,26 +62,28 @@ public:
             const int width = mView->viewport()->width();
             if (width != mWidth) {
                 mWidth = width;
-                applyFit(mView.data(), mHeader.data());
+                applyFit(mView.data(), mHeader.data(), mYielding);
             }
         }
         return false;
     }
 
-    void fitNow()
+    void fitNow(int yielding)
     {
+        mYielding = yielding;
         mWidth = mView->viewport()->width();
-        applyFit(mView.data(), mHeader.data());
+        applyFit(mView.data(), mHeader.data(), mYielding);
     }
 
 private:
     QPointer<View> mView;
     QPointer<QHeaderView> mHeader;
+    int mYielding = -1;
     int mWidth = -1;
 };
 
 template<typename View>
-void fitColumns(View *view, QHeaderView *header)
+void fitColumns(View *view, QHeaderView *header, int yielding = -1)
 {
     if (!view || !header)
         return;
@@ -90,10 +92,10 @@ void fitColumns(View *view, QHeaderView *header)
         if ((fitter = dynamic_cast<ColumnFitter<View> *>(child)))
             break;
     if (!fitter) {
-        fitter = new ColumnFitter<View>(view, header);
+        fitter = new ColumnFitter<View>(view, header, yielding);
         showCutTextAsToolTip(view);
     }
-    fitter->fitNow();
+    fitter->fitNow(yielding);
 }
 
 class CutTextToolTip : public QObject
@@ -152,9 +154,26 @@ QList<int> shareColumnWidths(const QList<int> &wanted, int available, int minimu
     return widths;
 }
 
+QList<int> shareColumnWidths(const QList<int> &wanted, int available, int minimum, int yielding)
+{
+    const int total = std::accumulate(wanted.cbegin(), wanted.cend(), 0);
+    if (total <= available || yielding < 0 || yielding >= wanted.size())
+        return shareColumnWidths(wanted, available, minimum);
+    QList<int> widths = wanted;
+    widths[yielding] = std::max(minimum, std::min(wanted.at(yielding), wanted.at(yielding) - (total - available)));
+    if (std::accumulate(widths.cbegin(), widths.cend(), 0) <= available)
+        return widths;
+    return shareColumnWidths(widths, available, minimum);
+}
+
 void fitColumnsToView(QTableView *view)
 {
     fitColumns(view, view ? view->horizontalHeader() : nullptr);
+}
+
+void fitColumnsToView(QTableView *view, int yielding)
+{
+    fitColumns(view, view ? view->horizontalHeader() : nullptr, yielding);
 }
 
 void fitColumnsToView(QTreeView *view)

@@ -17,10 +17,15 @@ namespace vestra {
 // wanted when they fit, else the widest capped at one share, never below
 // `minimum` (which may then overflow).
 QList<int> shareColumnWidths(const QList<int> &wanted, int available, int minimum);
+// The same, but the column `yielding` gives up its width first (down to
+// `minimum`) before any other column is narrowed.
+QList<int> shareColumnWidths(const QList<int> &wanted, int available, int minimum, int yielding);
 
 // Sizes the columns of `view` to their contents and fits them into its
 // visible width, now and whenever that width changes.
 void fitColumnsToView(QTableView *view);
+// The same, with the column `yielding` (a long path, say) narrowed first.
+void fitColumnsToView(QTableView *view, int yielding);
 void fitColumnsToView(QTreeView *view);
 
 // The width the view needs to show every column whole, with its frame and a

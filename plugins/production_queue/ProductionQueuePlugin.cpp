@@ -117,7 +117,7 @@ AutomationResult ProductionQueuePlugin::auditWorkspace(const QString &workspaceP
     result.success = true;
     const QDateTime auditTime = QDateTime::currentDateTimeUtc();
     const QDir root(workspacePath);
-    qint64 queued = 0, processing = 0, errors = 0, scheduledWaiting = 0;
+    qint64 queued = 0, processing = 0, errors = 0, held = 0, mayHavePrinted = 0, scheduledWaiting = 0;
     QVariantList queues, staleJobs;
     for (const QueueSpec &queue : queueSpecs()) {
         QVariantList files;
@@ -126,6 +126,8 @@ AutomationResult ProductionQueuePlugin::auditWorkspace(const QString &workspaceP
             files << record.toVariantMap();
             if (record.value(QLatin1String("waitingReason")).toString() == QLatin1String("scheduledAtInFuture"))
                 ++scheduledWaiting;
+            if (record.value(QLatin1String("mayHavePrinted")).toBool())
+                ++mayHavePrinted;
             if (queue.processingQueue && record.value(QLatin1String("stale")).toBool()) {
                 QVariantMap stale = record.toVariantMap();
                 stale.insert(QStringLiteral("queue"), queue.queueName);
@@ -142,6 +144,8 @@ AutomationResult ProductionQueuePlugin::auditWorkspace(const QString &workspaceP
             processing += files.size();
         if (queue.queueName.contains(QLatin1String("error")))
             errors += files.size();
+        if (queue.queueName.endsWith(QLatin1String(".hold")))
+            held += files.size();
     }
     const QVariantMap summary{
         {QStringLiteral("workspacePath"), workspacePath},
@@ -149,6 +153,8 @@ AutomationResult ProductionQueuePlugin::auditWorkspace(const QString &workspaceP
         {QStringLiteral("queued"), queued},
         {QStringLiteral("processing"), processing},
         {QStringLiteral("errors"), errors},
+        {QStringLiteral("held"), held},
+        {QStringLiteral("mayHavePrinted"), mayHavePrinted},
         {QStringLiteral("staleProcessing"), qint64(staleJobs.size())},
         {QStringLiteral("scheduledWaiting"), scheduledWaiting},
         {QStringLiteral("staleThresholdMinutes"), kStaleThresholdMinutes},
@@ -161,6 +167,9 @@ AutomationResult ProductionQueuePlugin::auditWorkspace(const QString &workspaceP
         result.warnings << QStringLiteral("%1 job(s) are in error queues.").arg(errors);
     if (!staleJobs.isEmpty())
         result.warnings << QStringLiteral("%1 processing job(s) look stale.").arg(staleJobs.size());
+    if (mayHavePrinted > 0)
+        result.warnings << QStringLiteral("%1 held print(s) may have printed already; check the printer.")
+                               .arg(mayHavePrinted);
     if (scheduledWaiting > 0)
         result.warnings << QStringLiteral("%1 scheduled job(s) are waiting for their not-before time.")
                                .arg(scheduledWaiting);
@@ -212,6 +221,22 @@ QJsonObject ProductionQueuePlugin::fileObject(const QFileInfo &file, const QStri
     }
     if (job.contains(QLatin1String("format")))
         record.insert(QStringLiteral("format"), jsonText(job.value(QLatin1String("format"))));
+    // A print names the automation job it was rendered for; one that the
+    // server held because it may have printed carries the hold's mark until
+    // a resume releases it.
+    const QString automationJobId =
+        jsonText(job.value(QLatin1String("options")).toObject().value(QLatin1String("automationJobId")));
+    if (!automationJobId.isEmpty())
+        record.insert(QStringLiteral("automationJobId"), automationJobId);
+    const QString heldAt = jsonText(job.value(QLatin1String("heldAt")));
+    if (!heldAt.isEmpty()) {
+        record.insert(QStringLiteral("heldAt"), heldAt);
+        record.insert(QStringLiteral("reason"), jsonText(job.value(QLatin1String("reason"))));
+        record.insert(QStringLiteral("dispatchStartedAt"), jsonText(job.value(QLatin1String("dispatchStartedAt"))));
+        if (queueName == QLatin1String("print-spool.hold")
+            && heldAt > jsonText(job.value(QLatin1String("resumedAt"))))
+            record.insert(QStringLiteral("mayHavePrinted"), true);
+    }
 
     QString schedule = jsonText(job.value(QLatin1String("scheduledAt"))).trimmed();
     const QJsonObject production = job.value(QLatin1String("production")).toObject();

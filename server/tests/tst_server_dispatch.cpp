@@ -390,7 +390,14 @@ private slots:
         const QJsonObject result = dispatchPrintSpoolJobs(m_ws, error, &spooler);
         QCOMPARE(error, QString());
         QCOMPARE(spooler.calls.size(), submissions);
-        const QJsonArray jobs = result.value(list).toArray();
+        QJsonArray jobs = result.value(list).toArray();
+        if (list == QLatin1String("heldJobs")) {
+            // On record as it is held, apart from the pass record.
+            QVERIFY(jobs.isEmpty());
+            QCOMPARE(namedIn(list), QStringList{QStringLiteral("a")});
+            for (const QJsonObject &line : logLines(m_ws))
+                jobs = line.value(list).toArray().isEmpty() ? jobs : line.value(list).toArray();
+        }
         QCOMPARE(jobs.size(), 1);
         const QJsonObject job = jobs.first().toObject();
         const QString sidecarPath = path(QStringLiteral("print-spool/%1/a.pdf.job.json").arg(folder));
@@ -400,8 +407,9 @@ private slots:
         if (list == QLatin1String("heldJobs")) {
             QCOMPARE(job.value(QLatin1String("state")).toString(), QStringLiteral("hold"));
             QVERIFY(job.value(QLatin1String("error")).toString().startsWith(
-                QStringLiteral("print-spool job '%1' may have printed: the server stopped while it was being sent to "
-                               "printer 'Q1'.").arg(sidecarPath)));
+                QStringLiteral("print-spool job 'a' may have printed: the server stopped while it was being sent "
+                               "to printer 'Q1' (lp started at %1).").arg(entry.value(QLatin1String("startedAt")).toString())));
+            QVERIFY(job.value(QLatin1String("error")).toString().contains(QStringLiteral("held as '%1'").arg(sidecarPath)));
         } else if (submissions == 0 && accepted) {
             QCOMPARE(job.value(QLatin1String("backendJobId")).toString(), QStringLiteral("77"));
             QCOMPARE(readObject(sidecarPath).value(QLatin1String("backendJobId")).toString(), QStringLiteral("77"));

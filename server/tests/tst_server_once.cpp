@@ -502,17 +502,19 @@ private slots:
         QCOMPARE(spoolSidecarNames(m_ws, QStringLiteral("hold")), QStringList{QStringLiteral("A.pdf.job.json")});
         QVERIFY(QFileInfo::exists(path(QStringLiteral("print-spool/hold/A.pdf"))));
         QCOMPARE(spoolSidecarNames(m_ws, QStringLiteral("done")), QStringList{QStringLiteral("B.pdf.job.json")});
-        const QString message = QStringLiteral("print-spool job '%1' may have printed")
-                                    .arg(path(QStringLiteral("print-spool/hold/A.pdf.job.json")));
+        const QString message = QStringLiteral("print-spool job 'A' may have printed: the server (process ");
+        const QString heldAs = QStringLiteral("It is held as '%1'").arg(path(QStringLiteral("print-spool/hold/A.pdf.job.json")));
         QJsonObject heldA;
         for (const QJsonObject &line : logLines(m_ws)) {
             for (const QJsonValue &value : line.value(QLatin1String("heldJobs")).toArray())
                 heldA = value.toObject();
         }
         QCOMPARE(heldA.value(QLatin1String("state")).toString(), QStringLiteral("hold"));
-        QVERIFY2(heldA.value(QLatin1String("error")).toString().startsWith(message),
+        QVERIFY2(heldA.value(QLatin1String("error")).toString().startsWith(message)
+                     && heldA.value(QLatin1String("error")).toString().contains(heldAs),
                  qPrintable(heldA.value(QLatin1String("error")).toString()));
         QCOMPARE(server->errorOutput().count(message.toUtf8()), 1);
+        QCOMPARE(server->errorOutput().count(heldAs.toUtf8()), 1);
         // The job log's job filter finds it.
         const HttpAnswer answer = server->request(QStringLiteral("/automation/logs?jobId=A"));
         QCOMPARE(answer.object().value(QLatin1String("totalMatches")).toInt(), 1);

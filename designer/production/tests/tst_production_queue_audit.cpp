@@ -256,12 +256,12 @@ void TestProductionQueueAudit::summaryText()
 {
     QCOMPARE(queueAuditSummaryText("/w", {}),
              QStringLiteral("Workspace: /w\nQueued: 0 | Waiting scheduled: 0 | Processing: 0 | Errors: 0 | "
-                            "Stale processing: 0"));
+                            "Held: 0 | Stale processing: 0"));
     const QVariantMap summary{{"queued", qint64(4)},     {"scheduledWaiting", 1}, {"processing", qint64(2)},
-                              {"errors", QString("3")}, {"staleProcessing", 5.0}};
+                              {"errors", QString("3")}, {"held", qint64(2)},     {"staleProcessing", 5.0}};
     QCOMPARE(queueAuditSummaryText("/w", summary),
              QStringLiteral("Workspace: /w\nQueued: 4 | Waiting scheduled: 1 | Processing: 2 | Errors: 0 | "
-                            "Stale processing: 5"));
+                            "Held: 2 | Stale processing: 5"));
 }
 
 void TestProductionQueueAudit::reportRows()
@@ -286,7 +286,7 @@ void TestProductionQueueAudit::reportRows()
     };
     const QueueAuditRows rows = queueAuditRows("/w", report, {});
     QCOMPARE(rows.summary.section('\n', 1), QStringLiteral("Queued: 0 | Waiting scheduled: 0 | Processing: 0 | "
-                                                           "Errors: 0 | Stale processing: 0"));
+                                                           "Errors: 0 | Held: 0 | Stale processing: 0"));
     QCOMPARE(rows.queueKeys, (QStringList{"automation.incoming", "print-spool.hold", "automation.processing"}));
     QCOMPARE(rows.queues.size(), 3);
     QCOMPARE(rows.queues.at(0).count, QStringLiteral("7"));
@@ -342,6 +342,27 @@ void TestProductionQueueAudit::jobRowCells_data()
                                      << "";
     QTest::newRow("dispatch route") << fileEntry({{"dispatchRoute", "orvo-rip"}}) << spooler
                                     << QStringList{"ready", "J.json", "", "orvo-rip", ""} << "" << "";
+    // A print the server held as possibly printed: named by its automation
+    // job, the server's reason as the tip; once released it reads as before.
+    const QVariantMap held{{"jobId", "S-1"},
+                           {"automationJobId", "J08"},
+                           {"mayHavePrinted", true},
+                           {"reason", "may have printed: the server stopped"},
+                           {"dispatchRoute", "official-driver"}};
+    QTest::newRow("held, may have printed")
+        << fileEntry(held) << spooler
+        << QStringList{"may have printed: check the printer", "J08", "", "official-driver", ""}
+        << "may have printed: the server stopped" << "";
+    QVariantMap heldWithoutJob = held;
+    heldWithoutJob.remove("automationJobId");
+    QTest::newRow("held, no automation job")
+        << fileEntry(heldWithoutJob) << spooler
+        << QStringList{"may have printed: check the printer", "S-1", "", "official-driver", ""}
+        << "may have printed: the server stopped" << "";
+    QVariantMap released = held;
+    released.remove("mayHavePrinted");
+    QTest::newRow("released") << fileEntry(released) << spooler
+                              << QStringList{"ready", "S-1", "", "official-driver", ""} << "" << "";
 }
 
 void TestProductionQueueAudit::jobRowCells()

@@ -238,7 +238,7 @@ void TestProductionQueueAuditDialog::emptyFolderBecomesWorkspace()
         d.d->show();
         QCOMPARE(d.summary(), "Workspace: " + dir.path()
                                   + "\nQueued: 0 | Waiting scheduled: 0 | Processing: 0 | Errors: 0 | "
-                                    "Stale processing: 0");
+                                    "Held: 0 | Stale processing: 0");
         QCOMPARE(d.table("queuesTable")->rowCount(), 20);
         QCOMPARE(d.column("queuesTable", 3), QStringList(20, "-"));
         QCOMPARE(d.column("queuesTable", 2), QStringList(20, "0"));
@@ -289,7 +289,8 @@ void TestProductionQueueAuditDialog::tablesFiltersAndDetails()
         [&] {
         Dialog d(qobject_cast<ProductionQueueAuditDialog *>(dialog));
         QCOMPARE(d.summary().section('\n', 1),
-                 QStringLiteral("Queued: 2 | Waiting scheduled: 1 | Processing: 1 | Errors: 1 | Stale processing: 1"));
+                 QStringLiteral("Queued: 2 | Waiting scheduled: 1 | Processing: 1 | Errors: 1 | Held: 1 | "
+                                "Stale processing: 1"));
         QCOMPARE(d.jobs()->rowCount(), 6);
         QCOMPARE(d.visibleFiles(), (QStringList{"W.json", "J.json", "S.json", "T.json", "Y.pdf.job.json",
                                                 "X.pdf.job.json"}));

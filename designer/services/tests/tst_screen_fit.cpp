@@ -72,16 +72,22 @@ private slots:
         QTest::addColumn<QList<int>>("wanted");
         QTest::addColumn<int>("available");
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("all fit") << QList<int>{50, 100, 80} << 300 << QList<int>{50, 100, 80};
+        QTest::addColumn<int>("yielding"); // the column narrowed first, or -1
+        QTest::newRow("all fit") << QList<int>{50, 100, 80} << 300 << QList<int>{50, 100, 80} << -1;
         QTest::newRow("one wide column takes what is left")
-            << QList<int>{50, 60, 900} << 400 << QList<int>{50, 60, 290};
+            << QList<int>{50, 60, 900} << 400 << QList<int>{50, 60, 290} << -1;
         QTest::newRow("two wide columns share")
-            << QList<int>{50, 500, 600, 40} << 490 << QList<int>{50, 200, 200, 40};
+            << QList<int>{50, 500, 600, 40} << 490 << QList<int>{50, 200, 200, 40} << -1;
         QTest::newRow("never below the minimum")
-            << QList<int>{300, 300, 300} << 60 << QList<int>{48, 48, 48};
+            << QList<int>{300, 300, 300} << 60 << QList<int>{48, 48, 48} << -1;
         QTest::newRow("hidden columns stay hidden")
-            << QList<int>{0, 400, 400} << 300 << QList<int>{0, 150, 150};
-        QTest::newRow("no columns") << QList<int>{} << 300 << QList<int>{};
+            << QList<int>{0, 400, 400} << 300 << QList<int>{0, 150, 150} << -1;
+        QTest::newRow("no columns") << QList<int>{} << 300 << QList<int>{} << -1;
+        QTest::newRow("yielding column gives up what is missing")
+            << QList<int>{50, 300, 400} << 600 << QList<int>{50, 300, 250} << 2;
+        QTest::newRow("yielding column at its minimum, the others share")
+            << QList<int>{50, 500, 600, 400} << 498 << QList<int>{50, 200, 200, 48} << 3;
+        QTest::newRow("yielding, all fit") << QList<int>{50, 100, 80} << 300 << QList<int>{50, 100, 80} << 0;
     }
 
     void shareColumnWidths()
@@ -89,7 +95,10 @@ private slots:
         QFETCH(QList<int>, wanted);
         QFETCH(int, available);
         QFETCH(QList<int>, expected);
-        QCOMPARE(vestra::shareColumnWidths(wanted, available, 48), expected);
+        QFETCH(int, yielding);
+        if (yielding < 0)
+            QCOMPARE(vestra::shareColumnWidths(wanted, available, 48), expected);
+        QCOMPARE(vestra::shareColumnWidths(wanted, available, 48, yielding), expected);
     }
 
     // A row of buttons wraps into as many rows as the width needs; every

@@ -205,6 +205,47 @@ private slots:
         QCOMPARE(record.value(key).toString(), value);
     }
 
+    // A print the server held as possibly printed carries its mark (and
+    // counts among the held) until a resume releases it; elsewhere it is
+    // only history.
+    void heldPrints_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("mayHavePrinted");
+        const QByteArray held = J("{'jobId':'S-1','options':{'automationJobId':'J08'},'heldAt':'2026-12-19T10:00:01.000Z',"
+                                  "'reason':'may have printed: the server stopped','dispatchStartedAt':'2026-12-19T10:00:00.000Z'");
+        QTest::newRow("held") << "print-spool/hold" << held + "}" << true;
+        QTest::newRow("resumed before held again")
+            << "print-spool/hold" << held + J(",'resumedAt':'2026-12-19T09:00:00.000Z'}") << true;
+        QTest::newRow("resumed, paused again")
+            << "print-spool/hold" << held + J(",'resumedAt':'2026-12-19T11:00:00.000Z'}") << false;
+        QTest::newRow("released, printed") << "print-spool/done" << held + J(",'resumedAt':'2026-12-19T11:00:00.000Z'}")
+                                           << false;
+        QTest::newRow("paused print") << "print-spool/hold" << J("{'jobId':'S-1','options':{'automationJobId':'J08'}}")
+                                      << false;
+    }
+    void heldPrints()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, mayHavePrinted);
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(QDir(dir.path()).filePath(folder + "/S-1.pdf.job.json"), content));
+        const AutomationResult result = audit(dir.path());
+        const QVariantMap record = recordIn(result, QString(folder).replace('/', '.'));
+        QCOMPARE(record.value("automationJobId").toString(), QString("J08"));
+        QCOMPARE(record.value("mayHavePrinted").toBool(), mayHavePrinted);
+        QCOMPARE(record.contains("mayHavePrinted"), mayHavePrinted);
+        if (content.contains("heldAt")) {
+            QCOMPARE(record.value("reason").toString(), QString("may have printed: the server stopped"));
+            QCOMPARE(record.value("dispatchStartedAt").toString(), QString("2026-12-19T10:00:00.000Z"));
+        }
+        QCOMPARE(summaryOf(result).value("held").toInt(), folder.endsWith("hold") ? 1 : 0);
+        QCOMPARE(summaryOf(result).value("mayHavePrinted").toInt(), mayHavePrinted ? 1 : 0);
+        QCOMPARE(result.warnings.contains("1 held print(s) may have printed already; check the printer."), mayHavePrinted);
+    }
+
     void listingAndCounts()
     {
         QTemporaryDir dir;

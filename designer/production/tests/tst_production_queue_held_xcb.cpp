@@ -1,0 +1,199 @@
+// The production queue audit on a real X server (xvfb-run, 1366 x 768,
+// platform xcb) over a print that the real server held as possibly printed:
+// a one-shot dispatch is killed while a stand-in lp sends it, the next one
+// holds it. In English and in French the held row reads "may have printed:
+// check the printer" in full, is named by its automation job, is found by
+// that id in the search, and the summary counts it. Photographed into the
+// build folder.
+
+#include "production/ProductionQueueAudit.h"
+#include "production/ProductionQueueAuditDialog.h"
+#include "production/ProductionWorkspace.h"
+#include "model/FileUtil.h"
+#include "shell/ModernStyle.h"
+#include "tests/support/OnXvfb.h"
+#include "tests/support/RecordingPrompter.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <csignal>
+#include <sys/types.h>
+
+using namespace vestra;
+
+namespace {
+
+const QString kServer = QStringLiteral(ORVO_BINARY_DIR "/bin/orvo-label-server");
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestProductionQueueHeldXcb : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mDir;
+    QString mWorkspace;
+    QByteArray mOldPath;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QCoreApplication::setOrganizationName(QStringLiteral("ORVO"));
+        QCoreApplication::setApplicationName(QStringLiteral("orvo-quillmark"));
+        setProductionPermissionCheck([](QWidget *, const QString &, const QString &) { return true; });
+        // Printer checks answer at once.
+        setProbeRunner([](const QString &, const QStringList &, int) {
+            ProbeOutcome outcome;
+            outcome.finished = true;
+            outcome.exitCode = 0;
+            outcome.standardOutput = "printer P1 is idle.";
+            return outcome;
+        });
+
+        // An lp that notes its process and waits; the job it sends, for
+        // automation job J08, is the only one.
+        const QString bin = mDir.filePath(QStringLiteral("bin"));
+        const QString started = mDir.filePath(QStringLiteral("lp-started"));
+        QVERIFY(writeFile(bin + QStringLiteral("/lp"), "#!/bin/sh\necho $$ > '" + started.toUtf8() + "'\nsleep 60\n"));
+        QVERIFY(QFile::setPermissions(bin + QStringLiteral("/lp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        mOldPath = qgetenv("PATH");
+        qputenv("PATH", bin.toUtf8() + ':' + mOldPath);
+        mWorkspace = mDir.filePath(QStringLiteral("ws"));
+        const QString payload = mWorkspace + QStringLiteral("/print-spool/processing/S-J08.pdf");
+        QVERIFY(writeFile(mWorkspace + QStringLiteral("/automation/done/J08.json"), "{\"jobId\": \"J08\"}"));
+        QVERIFY(writeFile(payload, "%PDF-1.4\n% S-J08\n%%EOF\n"));
+        const QJsonObject sidecar{{"format", "ORVO_FILE_PRINT_JOB"}, {"schemaVersion", "1.0"}, {"jobId", "S-J08"},
+                                  {"payloadReady", true},           {"payloadPath", payload},  {"outputPath", payload},
+                                  {"payloadFileName", "S-J08.pdf"}, {"outputRoute", "official-driver"},
+                                  {"printerName", "P1"},            {"options", QJsonObject{{"automationJobId", "J08"}}}};
+        QVERIFY(writeFile(payload + QStringLiteral(".job.json"), QJsonDocument(sidecar).toJson()));
+
+        QProcess killed;
+        killed.start(kServer, {QStringLiteral("--workspace"), mWorkspace, QStringLiteral("--dispatch-print-spool")});
+        QTRY_VERIFY_WITH_TIMEOUT(!readFile(started).trimmed().isEmpty(), 20000);
+        QCOMPARE(::kill(pid_t(killed.processId()), SIGKILL), 0);
+        QVERIFY(killed.waitForFinished(10000));
+        QCOMPARE(::kill(pid_t(readFile(started).trimmed().toLongLong()), SIGKILL), 0);
+
+        QProcess again;
+        again.start(kServer, {QStringLiteral("--workspace"), mWorkspace, QStringLiteral("--dispatch-print-spool")});
+        QVERIFY(again.waitForFinished(20000));
+        QCOMPARE(again.exitCode(), 0);
+        QVERIFY2(again.readAllStandardError().contains("may have printed"), "the second run did not hold the print");
+        QVERIFY(QFileInfo::exists(mWorkspace + QStringLiteral("/print-spool/hold/S-J08.pdf.job.json")));
+    }
+
+    void cleanupTestCase()
+    {
+        qputenv("PATH", mOldPath);
+        setProbeRunner({});
+        setProductionPermissionCheck({});
+    }
+
+    void heldRow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("en") << "en" << "may have printed: check the printer" << "Held: 1";
+        QTest::newRow("fr") << "fr" << "peut-être déjà imprimée : vérifiez l'imprimante" << "Suspendues : 1";
+    }
+
+    void heldRow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, state);
+        QFETCH(QString, held);
+        QTranslator catalogue;
+        if (language != QLatin1String("en")) {
+            QVERIFY(catalogue.load(QLocale(language), QStringLiteral("vestra"), QStringLiteral("_"),
+                                   model::FileUtil::translationsDir().canonicalPath()));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        const auto removeCatalogue = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+
+        RecordingPrompter prompter;
+        prompter.answerPath(mWorkspace);
+        bool shown = false;
+        prompter.answerDialog([&](QDialog *dialog) {
+            [&] {
+                shown = true;
+                dialog->show();
+                QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(dialog->frameGeometry()));
+                auto *jobs = dialog->findChild<QTableWidget *>(QStringLiteral("jobsTable"));
+                QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("summaryLabel"))->text().contains(held));
+                int row = -1;
+                for (int r = 0; r < jobs->rowCount(); ++r) {
+                    if (jobs->item(r, 3)->text() == QLatin1String("S-J08.pdf.job.json"))
+                        row = r;
+                }
+                QVERIFY(row >= 0);
+                QCOMPARE(jobs->item(row, 0)->text(), QStringLiteral("print-spool.hold"));
+                QCOMPARE(jobs->item(row, 1)->text(), state);
+                QVERIFY(jobs->item(row, 1)->toolTip().startsWith(QStringLiteral(
+                    "may have printed: the one-shot run --dispatch-print-spool (process ")));
+                QCOMPARE(jobs->item(row, 2)->text(), QStringLiteral("J08"));
+                // The search by the job id finds the held print beside the
+                // automation job.
+                dialog->findChild<QLineEdit *>(QStringLiteral("jobSearch"))->setText(QStringLiteral("J08"));
+                QStringList found;
+                for (int r = 0; r < jobs->rowCount(); ++r) {
+                    if (!jobs->isRowHidden(r))
+                        found << jobs->item(r, 0)->text();
+                }
+                QCOMPARE(found, (QStringList{QStringLiteral("automation.done"), QStringLiteral("print-spool.hold")}));
+                jobs->setCurrentCell(row, 0);
+                QTest::qWait(100);
+                QVERIFY(dialog->grab().save(QStringLiteral(ORVO_BINARY_DIR "/production-queue-held-%1.png").arg(language)));
+                // The state is read whole.
+                QVERIFY2(jobs->columnWidth(1) >= jobs->fontMetrics().horizontalAdvance(state),
+                         qPrintable(QStringLiteral("%1 < %2").arg(jobs->columnWidth(1)).arg(jobs->fontMetrics().horizontalAdvance(state))));
+            }();
+            return int(QDialog::Rejected);
+        });
+        toolsProductionQueueAudit(nullptr);
+        QVERIFY(shown);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    orvo::test::TestEnvironment environment;
+    if (!orvo::test::onXvfb())
+        return orvo::test::rerunOnXvfb(argc, argv);
+    orvo::test::useXcb();
+    QApplication app(argc, argv);
+    QIcon::setThemeName("vestra-flat");
+    ModernStyle::apply(app);
+    TestProductionQueueHeldXcb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_production_queue_held_xcb.moc"
