@@ -3,7 +3,6 @@
 #include "server/DispatchWorker.h"
 #include "server/JobLog.h"
 #include "server/LongRunningModes.h"
-#include "server/OperatorEdits.h"
 #include "server/PassLock.h"
 #include "server/PassRecords.h"
 #include "server/QueueOperations.h"
@@ -67,7 +66,6 @@ void addServerOptions(QCommandLineParser &parser)
         {{QStringLiteral("reprint-job-id")}, "Copy the archived automation job with this jobId from done to reprint.", "jobId"},
         {{QStringLiteral("cancel-job-id")}, "Move the incoming or processing job with this jobId to error, write state, then exit.", "jobId"},
         {{QStringLiteral("cancel-reason")}, "Optional reason stored with a canceled job.", "reason"},
-        {{QStringLiteral("resume-job-id")}, "Move the held job with this jobId (also a print held as possibly printed, by its automation job id or spool id) back to incoming, write state, then exit.", "jobId"},
         {{QStringLiteral("process-processing")}, "Validate processing queue files and archive them to done or error, then exit.", nullptr},
         {{QStringLiteral("render-processing")}, "Render automation processing jobs with orvo-label-batch and spool rendered output.", nullptr},
         {{QStringLiteral("dispatch-print-spool")}, "Dispatch print-spool processing jobs to their configured output route.", nullptr},
@@ -119,8 +117,6 @@ ServerCommandLine serverCommandLine(const QCommandLineParser &parser)
     c.cancelJobId = parser.value(QStringLiteral("cancel-job-id"));
     c.cancelReasonGiven = parser.isSet(QStringLiteral("cancel-reason"));
     c.cancelReason = parser.value(QStringLiteral("cancel-reason"));
-    c.resumeJobIdGiven = parser.isSet(QStringLiteral("resume-job-id"));
-    c.resumeJobId = parser.value(QStringLiteral("resume-job-id"));
     c.processProcessing = parser.isSet(QStringLiteral("process-processing"));
     c.renderProcessing = parser.isSet(QStringLiteral("render-processing"));
     c.dispatchPrintSpool = parser.isSet(QStringLiteral("dispatch-print-spool"));
@@ -155,8 +151,6 @@ QString oneShotModeName(const ServerCommandLine &c)
         return QStringLiteral("reprint");
     if (c.cancelJobIdGiven)
         return QStringLiteral("cancel");
-    if (c.resumeJobIdGiven)
-        return QStringLiteral("resume");
     if (c.claimIncoming)
         return QStringLiteral("claim");
     if (c.scan)
@@ -220,10 +214,6 @@ QJsonObject runOneShotMode(const ServerCommandLine &c, const QString &mode, QStr
             keys.insert(QStringLiteral("alreadySpooledJobs"), tooLate);
         addFailed();
         eventType = QStringLiteral("server.cancel");
-    } else if (mode == QLatin1String("resume")) {
-        keys.insert(QStringLiteral("jobIdFilter"), c.resumeJobId);
-        keys.insert(QStringLiteral("resumedJobs"), resumeHoldJobs(workspace, c.resumeJobId, error));
-        eventType = QStringLiteral("server.resume");
     } else if (mode == QLatin1String("claim")) {
         QJsonArray waiting;
         const QJsonArray claimed = claimIncomingJobs(workspace, error, 0, &waiting, &failed);

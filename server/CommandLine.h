@@ -28,8 +28,6 @@ struct ServerCommandLine
     QString cancelJobId;
     bool cancelReasonGiven = false;
     QString cancelReason;
-    bool resumeJobIdGiven = false;
-    QString resumeJobId;
     bool processProcessing = false;
     bool renderProcessing = false;
     bool dispatchPrintSpool = false;

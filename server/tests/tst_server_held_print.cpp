@@ -3,8 +3,9 @@
 // starts again and holds it. The error output, the job log (at once, while
 // the pass goes on), the held sidecar, the REST listing, job detail and log
 // query all name it by its automation job and spool id; the server's own
-// resume or cancel (REST or one-shot, by either id) then releases it, and it
-// prints exactly once more, or withdraws it, and it prints no more.
+// resume (REST) or cancel (REST or one-shot), by either id, then releases
+// it, and it prints exactly once more, or withdraws it, and it prints no
+// more.
 
 #include "server/Workspace.h"
 #include "server/tests/OnceTestUtil.h"
@@ -96,7 +97,7 @@ private slots:
         QTest::newRow("server killed, REST resume by job id") << false << false << "resume" << "J08";
         QTest::newRow("server killed, REST resume by spool id") << false << false << "resume" << "S-J08";
         QTest::newRow("server killed, REST cancel by job id") << false << false << "cancel" << "J08";
-        QTest::newRow("one-shot killed, one-shot resume by job id") << true << true << "resume" << "J08";
+        QTest::newRow("one-shot killed, REST resume by job id") << true << false << "resume" << "J08";
         QTest::newRow("one-shot killed, one-shot cancel by spool id") << true << true << "cancel" << "S-J08";
     }
 
