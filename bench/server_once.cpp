@@ -71,13 +71,14 @@ namespace {
 
 QString serverProgram = QStringLiteral(ORVO_SERVER_PROGRAM);
 
-// One request on its own connection; the status code, or 0 on failure.
-int request(quint16 port, const QByteArray &method, const QByteArray &target, int timeoutMs)
+// The whole answer to one request on its own connection (empty when none
+// came within the time).
+QByteArray exchange(quint16 port, const QByteArray &method, const QByteArray &target, int timeoutMs)
 {
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), port);
     if (!socket.waitForConnected(timeoutMs))
-        return 0;
+        return {};
     socket.write(method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
     QByteArray answer;
     QElapsedTimer timer;
@@ -86,7 +87,13 @@ int request(quint16 port, const QByteArray &method, const QByteArray &target, in
         socket.waitForReadyRead(int(qMax<qint64>(1, timeoutMs - timer.elapsed())));
         answer += socket.readAll();
     }
-    answer += socket.readAll();
+    return answer + socket.readAll();
+}
+
+// One request on its own connection; the status code, or 0 on failure.
+int request(quint16 port, const QByteArray &method, const QByteArray &target, int timeoutMs)
+{
+    const QByteArray answer = exchange(port, method, target, timeoutMs);
     return answer.startsWith("HTTP/1.1 ") ? answer.mid(9, 3).toInt() : 0;
 }
 
@@ -497,25 +504,6 @@ void carry(const QString &root, int entries, bool withJobId)
                 entries, withJobId ? "with" : "without", finishedInTime ? "" : "more than ", seconds,
                 finishedInTime ? "" : " (stopped)", named);
     std::fflush(stdout);
-}
-
-// The whole answer to one request on its own connection (empty when none
-// came within the time).
-QByteArray exchange(quint16 port, const QByteArray &method, const QByteArray &target, int timeoutMs)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-    if (!socket.waitForConnected(timeoutMs))
-        return {};
-    socket.write(method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
-    QByteArray answer;
-    QElapsedTimer timer;
-    timer.start();
-    while (socket.state() == QAbstractSocket::ConnectedState && timer.elapsed() < timeoutMs) {
-        socket.waitForReadyRead(int(qMax<qint64>(1, timeoutMs - timer.elapsed())));
-        answer += socket.readAll();
-    }
-    return answer + socket.readAll();
 }
 
 void heldLock(const QString &root)

@@ -29,18 +29,6 @@ namespace {
 constexpr uid_t kNobody = 65534;
 const char *const kLockNames[] = {"pass.lock", "pass-turn.lock", "server.lock"};
 
-// Whether every folder above `path` lets any user pass.
-bool passableByAll(const QString &path)
-{
-    for (QString folder = QFileInfo(path).absolutePath();; folder = QFileInfo(folder).path()) {
-        struct stat entry;
-        if (::stat(QFile::encodeName(folder).constData(), &entry) != 0 || !(entry.st_mode & S_IXOTH))
-            return false;
-        if (folder == QLatin1String("/"))
-            return true;
-    }
-}
-
 // A folder that other users may pass through (QTemporaryDir makes it 0700).
 bool openToPass(const QTemporaryDir &dir)
 {
