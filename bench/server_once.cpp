@@ -25,7 +25,13 @@
 //   --oneshot-jobs jobs, then jobs spooled twice, printed twice, wrongly
 //   failed and done without a print.
 //
-//   bench_server_once [--server PROGRAM] [soak] [dispatch] [carry] [claim] [render] [oneshot]
+// - heldlock: the pass lock held through a read-only descriptor by another
+//   process beside a server with a hot-folder claim: the mode of the lock
+//   file a new workspace gets, how long a REST claim and a REST cancel take
+//   to be answered and with what, when "/health" first says "waiting", and
+//   whom a waiting one-shot claim names as the holder.
+//
+//   bench_server_once [--server PROGRAM] [soak] [dispatch] [carry] [claim] [render] [oneshot] [heldlock]
 //                     [--jobs N] [--kills K] [--seed S] [--sigkill-only]
 //                     [--oneshot-jobs N] [--rounds R]
 //
@@ -65,13 +71,14 @@ namespace {
 
 QString serverProgram = QStringLiteral(ORVO_SERVER_PROGRAM);
 
-// One request on its own connection; the status code, or 0 on failure.
-int request(quint16 port, const QByteArray &method, const QByteArray &target, int timeoutMs)
+// The whole answer to one request on its own connection (empty when none
+// came within the time).
+QByteArray exchange(quint16 port, const QByteArray &method, const QByteArray &target, int timeoutMs)
 {
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), port);
     if (!socket.waitForConnected(timeoutMs))
-        return 0;
+        return {};
     socket.write(method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
     QByteArray answer;
     QElapsedTimer timer;
@@ -80,7 +87,13 @@ int request(quint16 port, const QByteArray &method, const QByteArray &target, in
         socket.waitForReadyRead(int(qMax<qint64>(1, timeoutMs - timer.elapsed())));
         answer += socket.readAll();
     }
-    answer += socket.readAll();
+    return answer + socket.readAll();
+}
+
+// One request on its own connection; the status code, or 0 on failure.
+int request(quint16 port, const QByteArray &method, const QByteArray &target, int timeoutMs)
+{
+    const QByteArray answer = exchange(port, method, target, timeoutMs);
     return answer.startsWith("HTTP/1.1 ") ? answer.mid(9, 3).toInt() : 0;
 }
 
@@ -493,6 +506,89 @@ void carry(const QString &root, int entries, bool withJobId)
     std::fflush(stdout);
 }
 
+void heldLock(const QString &root)
+{
+    const QString workspace = root + QStringLiteral("/heldlock");
+    const QString passLock = workspace + QStringLiteral("/logs/pass.lock");
+    QString error;
+    ensureWorkspace(workspace, error);
+    QProcess claimOnce;
+    claimOnce.start(serverProgram, {QStringLiteral("--workspace"), workspace, QStringLiteral("--claim-incoming")});
+    claimOnce.waitForFinished(10000);
+    const QFileDevice::Permissions permissions = QFile::permissions(passLock);
+    std::printf("held lock: a new workspace's pass.lock is %s to other users\n",
+                permissions & (QFileDevice::ReadOther | QFileDevice::WriteOther) ? "open" : "closed");
+
+    // Any user who can open the file can hold its lock through a read-only
+    // descriptor; here the owner does, with flock(1).
+    QProcess holder;
+    holder.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
+                                             QStringLiteral("exec 9<\"$0\" && flock -x 9 && exec sleep 600"), passLock});
+    QThread::msleep(300);
+    ServerRun server;
+    if (!server.start(serverProgram, orvo::bench::serveArguments(workspace)
+                                         + QStringList{QStringLiteral("--watch-hotfolders"), QStringLiteral("--poll-ms"),
+                                                       QStringLiteral("50"), QStringLiteral("--min-age-ms"),
+                                                       QStringLiteral("0")})) {
+        std::printf("held lock: server did not start\n");
+        holder.kill();
+        holder.waitForFinished(5000);
+        return;
+    }
+    writeJob(workspace + QStringLiteral("/automation/incoming"), 1);
+    QElapsedTimer clock;
+    clock.start();
+    struct Timed
+    {
+        QByteArray answer;
+        qint64 ms = 0;
+    };
+    Timed claim;
+    Timed cancel;
+    const auto timed = [&](Timed &into, const QByteArray &target) {
+        return std::thread([&into, target, port = server.port, &clock] {
+            into.answer = exchange(port, "POST", target, 30000);
+            into.ms = clock.elapsed();
+        });
+    };
+    std::thread claimThread = timed(claim, "/automation/jobs/claim");
+    std::thread cancelThread = timed(cancel, "/automation/jobs/cancel?jobId=JOB-1");
+    qint64 waitingAfter = -1;
+    while (waitingAfter < 0 && clock.elapsed() < 30000) {
+        if (exchange(server.port, "GET", "/health", 5000).contains("\"status\":\"waiting\""))
+            waitingAfter = clock.elapsed();
+        else
+            QThread::msleep(100);
+    }
+    claimThread.join();
+    cancelThread.join();
+    const auto describe = [](const Timed &t) {
+        if (t.answer.isEmpty())
+            return QStringLiteral("no answer within 30 s");
+        const QByteArray statusLine = t.answer.left(t.answer.indexOf("\r\n"));
+        const bool retry = t.answer.contains("\r\nRetry-After: ");
+        return QStringLiteral("'%1'%2 after %3 s")
+            .arg(QString::fromLatin1(statusLine), retry ? QStringLiteral(" with Retry-After") : QString())
+            .arg(double(t.ms) / 1000.0, 0, 'f', 1);
+    };
+    std::printf("  REST claim: %s; REST cancel: %s\n", qPrintable(describe(claim)), qPrintable(describe(cancel)));
+    if (waitingAfter < 0)
+        std::printf("  /health: still \"ready\" after 30 s\n");
+    else
+        std::printf("  /health: \"waiting\" after %.1f s\n", double(waitingAfter) / 1000.0);
+
+    QProcess waiting;
+    waiting.start(serverProgram, {QStringLiteral("--workspace"), workspace, QStringLiteral("--claim-incoming")});
+    waiting.waitForFinished(2000);
+    const QByteArray line = waiting.readAllStandardError().trimmed();
+    std::printf("  waiting one-shot: %s\n", line.isEmpty() ? "(no line)" : line.constData());
+    holder.kill();
+    holder.waitForFinished(5000);
+    const bool ended = waiting.waitForFinished(10000);
+    std::printf("  once free: the one-shot %s\n", ended && waiting.exitCode() == 0 ? "ran" : "did not run");
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -544,6 +640,8 @@ int main(int argc, char **argv)
         oneShotRace(dir.path(), oneShotJobs, rounds, seed);
     if (parts.contains(QLatin1String("dispatch")))
         dispatchSoak(dir.path(), jobs, kills, seed, killOnly);
+    if (parts.contains(QLatin1String("heldlock")))
+        heldLock(dir.path());
     if (parts.contains(QLatin1String("carry"))) {
         for (const bool withJobId : {true, false}) {
             carry(dir.path(), 3000, withJobId);

@@ -351,9 +351,14 @@ QByteArray httpPayloadResponse(int statusCode, const QByteArray &reasonPhrase, c
     return bytes;
 }
 
-QByteArray httpResponse(int statusCode, const QByteArray &reasonPhrase, const QJsonObject &body)
+QByteArray httpResponse(int statusCode, const QByteArray &reasonPhrase, const QJsonObject &body,
+                        int retryAfterSeconds)
 {
-    return httpPayloadResponse(statusCode, reasonPhrase, QByteArrayLiteral("application/json"), compactJson(body));
+    QByteArray bytes =
+        httpPayloadResponse(statusCode, reasonPhrase, QByteArrayLiteral("application/json"), compactJson(body));
+    if (retryAfterSeconds > 0)
+        bytes.insert(bytes.indexOf("\r\n") + 2, "Retry-After: " + QByteArray::number(retryAfterSeconds) + "\r\n");
+    return bytes;
 }
 
 QByteArray jsonlPayload(const QJsonArray &entries)

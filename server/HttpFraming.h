@@ -88,7 +88,9 @@ private:
 QString queryParameterString(const QByteArray &query, const QByteArray &name);
 int queryParameterInt(const QByteArray &query, const QByteArray &name, int defaultValue);
 
-QByteArray httpResponse(int statusCode, const QByteArray &reasonPhrase, const QJsonObject &body);
+// `retryAfterSeconds` above 0 adds a Retry-After header.
+QByteArray httpResponse(int statusCode, const QByteArray &reasonPhrase, const QJsonObject &body,
+                        int retryAfterSeconds = 0);
 QByteArray httpPayloadResponse(int statusCode, const QByteArray &reasonPhrase, const QByteArray &contentType,
                                const QByteArray &payload);
 QByteArray jsonlPayload(const QJsonArray &entries);

@@ -118,7 +118,7 @@ bool runWorkers(QCoreApplication &app, const LongRunningSettings &s, bool hotFol
 
 bool runRestServer(QCoreApplication &app, const LongRunningSettings &settings, QString &error)
 {
-    std::unique_ptr<PassLock> passLock = PassLock::open(settings.workspace, error);
+    std::unique_ptr<PassLock> passLock = PassLock::open(settings.workspace, error, PassLock::Kind::Server);
     if (!passLock)
         return false;
     const PassLockInUse inUse(std::move(passLock));
@@ -149,7 +149,7 @@ bool runRestServer(QCoreApplication &app, const LongRunningSettings &settings, Q
 
 bool runHotFolderWatcher(QCoreApplication &app, const LongRunningSettings &settings, QString &error)
 {
-    std::unique_ptr<PassLock> passLock = PassLock::open(settings.workspace, error);
+    std::unique_ptr<PassLock> passLock = PassLock::open(settings.workspace, error, PassLock::Kind::Server);
     if (!passLock)
         return false;
     const PassLockInUse inUse(std::move(passLock));

@@ -5,11 +5,13 @@
 #include "server/ServerCommon.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <chrono>
 #include <future>
+#include <vector>
 
 namespace orvo::server {
 
@@ -23,6 +25,10 @@ namespace {
 
 // How often a waiting request asks again for a pass lock held elsewhere.
 constexpr int kLockRetryMs = 20;
+
+// How often the lock is looked at while it is held elsewhere, with or
+// without passes asking for it.
+constexpr int kLockWatchMs = 500;
 
 } // namespace
 
@@ -40,8 +46,11 @@ PassGate::Start PassGate::start(const std::function<void()> &pass)
         const PassLock::Attempt attempt = m_lock->tryLock(error);
         if (attempt == PassLock::Attempt::Failed)
             reportOnce(errorLine(error));
-        if (attempt != PassLock::Attempt::Taken)
+        if (attempt != PassLock::Attempt::Taken) {
+            lockedElsewhere(error);
             return Start::LockedElsewhere;
+        }
+        lockTaken();
     }
     ++m_depth;
     m_slice.start();
@@ -50,14 +59,15 @@ PassGate::Start PassGate::start(const std::function<void()> &pass)
     return Start::Ran;
 }
 
-void PassGate::runWhenFree(std::function<void()> pass, std::function<void()> dropped)
+void PassGate::runWhenFree(std::function<void()> pass, std::function<void()> dropped,
+                           std::function<void(const QString &)> heldUp)
 {
     if (m_stopping) {
         if (dropped)
             dropped();
         return;
     }
-    m_waiting.push_back({std::move(pass), std::move(dropped)});
+    m_waiting.push_back({std::move(pass), std::move(dropped), std::move(heldUp), {}});
     if (!running())
         scheduleNext();
 }
@@ -163,9 +173,14 @@ void PassGate::runNext()
         return;
     case Start::LockedElsewhere:
         // Another process runs a pass: this one keeps its place and asks
-        // again shortly.
+        // again shortly, unless it has waited too long for it.
         m_waiting.push_front(std::move(next));
-        if (!m_retryTimed && QCoreApplication::instance()) {
+        for (Waiting &w : m_waiting) {
+            if (!w.lockWait.isValid())
+                w.lockWait.start();
+        }
+        answerHeldUpWaiters();
+        if (!m_waiting.empty() && !m_retryTimed && QCoreApplication::instance()) {
             m_retryTimed = true;
             QTimer::singleShot(kLockRetryMs, QCoreApplication::instance(), [this] {
                 m_retryTimed = false;
@@ -178,6 +193,120 @@ void PassGate::runNext()
             next.dropped();
         return;
     }
+}
+
+void PassGate::lockedElsewhere(const QString &lockError)
+{
+    m_lockError = lockError;
+    if (!m_heldElsewhere.isValid()) {
+        m_heldElsewhere.start();
+        m_heldSince = QDateTime::currentDateTimeUtc();
+    }
+    if (!m_watchTimed && QCoreApplication::instance()) {
+        m_watchTimed = true;
+        QTimer::singleShot(kLockWatchMs, QCoreApplication::instance(), [this] {
+            m_watchTimed = false;
+            watchHeldLock();
+        });
+    }
+}
+
+void PassGate::lockTaken()
+{
+    if (!m_heldElsewhere.isValid())
+        return;
+    if (!m_holderSaid.isEmpty()) {
+        qWarning("%s", qUtf8Printable(QStringLiteral("Waiting ended: workspace '%1' is free again after %2 s.")
+                                          .arg(QDir::toNativeSeparators(m_lock->workspace()))
+                                          .arg(m_heldElsewhere.elapsed() / 1000)));
+    }
+    m_heldElsewhere.invalidate();
+    m_holder.clear();
+    m_holderPath.clear();
+    m_holderSaid.clear();
+    m_lockError.clear();
+    for (Waiting &w : m_waiting)
+        w.lockWait.invalidate();
+}
+
+// While the lock is held elsewhere it is tried now and then, also when no
+// pass asks for it, so that the holdup is said once it lasts and ends when
+// the lock is free.
+void PassGate::watchHeldLock()
+{
+    if (!m_heldElsewhere.isValid() || m_stopping || !m_lock)
+        return;
+    if (m_depth == 0) {
+        QString error;
+        const PassLock::Attempt attempt = m_lock->tryLock(error);
+        if (attempt == PassLock::Attempt::Taken) {
+            m_lock->unlock();
+            lockTaken();
+            if (!m_waiting.empty())
+                scheduleNext();
+            return;
+        }
+        m_lockError = error;
+    }
+    if (!heldUp().isEmpty() && m_holder != m_holderSaid) {
+        m_holderSaid = m_holder;
+        qWarning("%s", qUtf8Printable(QStringLiteral("Waiting: ")
+                                      + heldUpText(QStringLiteral("this server claims, renders and dispatches nothing "
+                                                                  "until it is free."))));
+    }
+    answerHeldUpWaiters();
+    lockedElsewhere(m_lockError);
+}
+
+void PassGate::answerHeldUpWaiters()
+{
+    std::vector<std::function<void(const QString &)>> answers;
+    for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+        if (it->heldUp && it->lockWait.isValid() && it->lockWait.elapsed() >= kLockWaitMs) {
+            answers.push_back(std::move(it->heldUp));
+            it = m_waiting.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (answers.empty())
+        return;
+    QString reason = m_lockError;
+    if (reason.isEmpty()) {
+        const PassLock::Holder holder = m_lock->holderInfo();
+        m_holder = holder.text;
+        m_holderPath = holder.path;
+        m_holderWorking = holder.working;
+        reason = heldUpText(QStringLiteral("try again later."));
+    }
+    for (const auto &answer : answers)
+        answer(reason);
+}
+
+QString PassGate::heldUpText(const QString &ending) const
+{
+    return QStringLiteral("workspace '%1' is in use by %2 ('%3' has been held for %4 s); %5")
+        .arg(QDir::toNativeSeparators(m_lock->workspace()), m_holder, m_holderPath)
+        .arg(m_heldElsewhere.elapsed() / 1000)
+        .arg(ending);
+}
+
+QJsonObject PassGate::heldUp()
+{
+    if (!m_lock || !m_heldElsewhere.isValid() || !m_lockError.isEmpty() || m_heldElsewhere.elapsed() < kHeldUpMs)
+        return {};
+    const PassLock::Holder holder = m_lock->holderInfo();
+    m_holder = holder.text;
+    m_holderPath = holder.path;
+    m_holderWorking = holder.working;
+    QJsonObject report;
+    report.insert(QStringLiteral("holder"), m_holder);
+    report.insert(QStringLiteral("since"), m_heldSince.toString(Qt::ISODateWithMs));
+    report.insert(QStringLiteral("waitedMs"), m_heldElsewhere.elapsed());
+    report.insert(QStringLiteral("severity"), m_holderWorking ? QStringLiteral("warning") : QStringLiteral("critical"));
+    report.insert(QStringLiteral("message"),
+                  heldUpText(QStringLiteral("nothing is claimed, rendered or dispatched until it is free.")));
+    return report;
 }
 
 } // namespace orvo::server

@@ -13,9 +13,14 @@
 //
 // In a long-running server every pass also holds the workspace's pass lock,
 // shared with other processes (one-shot runs): while another process holds
-// it, ticks are skipped and requests wait.
+// it, ticks are skipped and requests wait, for a few seconds at most. A pass
+// held up that long is said on the error output and in heldUp(), naming the
+// holder, until the lock is free again.
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QJsonObject>
+#include <QString>
 
 #include <deque>
 #include <functional>
@@ -36,8 +41,23 @@ public:
 
     // Runs `pass` as soon as no pass runs, from the event loop, after the
     // passes asked for before it. `dropped` is called instead when the
-    // server stops first.
-    void runWhenFree(std::function<void()> pass, std::function<void()> dropped = {});
+    // server stops first; `heldUp`, when given, instead once the pass has
+    // waited kLockWaitMs for a pass lock held by another process (or one
+    // that cannot be used), with the reason.
+    void runWhenFree(std::function<void()> pass, std::function<void()> dropped = {},
+                     std::function<void(const QString &reason)> heldUp = {});
+
+    // How long passes wait for a pass lock held elsewhere before that is
+    // said, and before a waiting request is answered that it was held up.
+    static constexpr int kHeldUpMs = 3000;
+    static constexpr int kLockWaitMs = 3000;
+
+    // While passes have waited kHeldUpMs or more for a pass lock that
+    // another process holds: "holder", "since" (UTC), "waitedMs",
+    // "severity" ("warning" while a run of this system works under it,
+    // "critical" for a stopped or unknown holder) and "message". Empty
+    // otherwise.
+    QJsonObject heldUp();
 
     // Between two jobs of a pass: serves waiting events once the pass has
     // held the thread for a slice. Returns false when the pass should end
@@ -76,11 +96,18 @@ private:
     void endPass();
     void scheduleNext();
     void runNext();
+    void lockedElsewhere(const QString &lockError);
+    void lockTaken();
+    void watchHeldLock();
+    void answerHeldUpWaiters();
+    QString heldUpText(const QString &ending) const;
 
     struct Waiting
     {
         std::function<void()> pass;
         std::function<void()> dropped;
+        std::function<void(const QString &)> heldUp;
+        QElapsedTimer lockWait; // since it first found the lock held elsewhere
     };
 
     int m_depth = 0;
@@ -89,6 +116,16 @@ private:
     bool m_scheduled = false;
     bool m_retryTimed = false;
     PassLock *m_lock = nullptr;
+    // Since when passes find the lock taken by another process (or
+    // unusable), who holds it, and whom the error output named.
+    QElapsedTimer m_heldElsewhere;
+    QDateTime m_heldSince;
+    QString m_holder;
+    QString m_holderPath;
+    bool m_holderWorking = false;
+    QString m_holderSaid;
+    QString m_lockError;
+    bool m_watchTimed = false;
     int m_sliceMs = 5;
     QElapsedTimer m_slice;
     std::deque<Waiting> m_waiting;

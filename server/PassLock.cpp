@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 
 #ifdef Q_OS_UNIX
@@ -33,6 +34,24 @@ bool processAlive(qint64 pid)
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
+// Whether the process is stopped (by a signal such as the terminal's
+// suspend key, or a debugger).
+bool processStopped(qint64 pid)
+{
+#ifdef Q_OS_LINUX
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.read(4096);
+    const qsizetype end = text.lastIndexOf(')');
+    const char state = end >= 0 && end + 2 < text.size() ? text.at(end + 2) : '?';
+    return state == 'T' || state == 't';
+#else
+    Q_UNUSED(pid);
+    return false;
+#endif
+}
+
 // flock that starts again when a signal interrupted it.
 int flockRetrying(int fd, int operation)
 {
@@ -52,10 +71,11 @@ QString cannotLockText(const QString &workspace, const QString &path, const QStr
 
 } // namespace
 
-std::unique_ptr<PassLock> PassLock::open(const QString &workspacePath, QString &error)
+std::unique_ptr<PassLock> PassLock::open(const QString &workspacePath, QString &error, Kind kind)
 {
     std::unique_ptr<PassLock> lock(new PassLock);
     lock->m_workspace = QDir(workspacePath).absolutePath();
+    lock->m_kind = kind;
 #ifdef Q_OS_UNIX
     // Reached through the logs folder opened without following a link.
     WorkspaceFolder logs;
@@ -66,8 +86,8 @@ std::unique_ptr<PassLock> PassLock::open(const QString &workspacePath, QString &
     }
     lock->m_logsPath = logs.path();
     lock->m_dirFd = ::fcntl(logs.descriptor(), F_DUPFD_CLOEXEC, 0);
-    if (lock->m_dirFd < 0 || !lock->reopen(lock->m_passFd, kPassLockName, error)
-        || !lock->reopen(lock->m_turnFd, kTurnLockName, error))
+    if (lock->m_dirFd < 0 || !lock->reopen(lock->m_passFd, lock->m_passStale, kPassLockName, error)
+        || !lock->reopen(lock->m_turnFd, lock->m_turnStale, kTurnLockName, error))
         return nullptr;
 #else
     const QString logs = workspaceFolderPath(lock->m_workspace, QStringLiteral("logs"), &error);
@@ -95,57 +115,82 @@ PassLock::~PassLock()
 
 #ifdef Q_OS_UNIX
 
-bool PassLock::reopen(int &fd, const char *name, QString &error)
+bool PassLock::reopen(int &fd, bool &stale, const char *name, QString &error)
 {
     if (fd >= 0)
         ::close(fd);
     fd = openLockFileAt(m_dirFd, name, m_workspace, m_logsPath + QLatin1Char('/') + QLatin1String(name),
-                        QStringLiteral("remove it and run again."), error);
+                        QStringLiteral("remove it and run again."), error, &stale);
     return fd >= 0;
+}
+
+// Locks one lock file. A file left open to others is replaced while it is
+// held, so that a descriptor opened before it was closed can no longer lock
+// it.
+PassLock::Take PassLock::holdFile(int &fd, bool &stale, const char *name, int mode, QString &error)
+{
+    const QString path = m_logsPath + QLatin1Char('/') + QLatin1String(name);
+    if (flockRetrying(fd, mode) != 0) {
+        if (errno == EWOULDBLOCK)
+            return Take::Busy;
+        error = cannotLockText(m_workspace, path, QString::fromLocal8Bit(std::strerror(errno)));
+        return Take::Failed;
+    }
+    // Someone removed or replaced the lock file: the lock is on the file
+    // that bears the name now.
+    if (!lockFileStillNamed(m_dirFd, name, fd)) {
+        ::flock(fd, LOCK_UN);
+        return reopen(fd, stale, name, error) ? Take::Moved : Take::Failed;
+    }
+    if (stale) {
+        if (!replaceLockFileAt(m_dirFd, name, fd, m_workspace, path, error)) {
+            ::flock(fd, LOCK_UN);
+            return Take::Failed;
+        }
+        stale = false;
+    }
+    return Take::Held;
 }
 
 bool PassLock::takeBoth(bool wait, bool &busy, QString &error)
 {
     busy = false;
     const int mode = wait ? LOCK_EX : LOCK_EX | LOCK_NB;
-    const QString passPath = m_logsPath + QLatin1Char('/') + QLatin1String(kPassLockName);
-    const QString turnPath = m_logsPath + QLatin1Char('/') + QLatin1String(kTurnLockName);
     for (int attempt = 0; attempt < 10; ++attempt) {
-        if (flockRetrying(m_turnFd, mode) != 0) {
-            busy = errno == EWOULDBLOCK;
-            if (!busy)
-                error = cannotLockText(m_workspace, turnPath, QString::fromLocal8Bit(std::strerror(errno)));
+        const Take turn = holdFile(m_turnFd, m_turnStale, kTurnLockName, mode, error);
+        if (turn == Take::Moved)
+            continue;
+        if (turn != Take::Held) {
+            busy = turn == Take::Busy;
+            m_busyTurn = busy;
             return false;
         }
-        // Someone removed or replaced a lock file: the lock is on the file
-        // that bears the name now.
-        if (!lockFileStillNamed(m_dirFd, kTurnLockName, m_turnFd)) {
-            ::flock(m_turnFd, LOCK_UN);
-            if (!reopen(m_turnFd, kTurnLockName, error))
-                return false;
-            continue;
-        }
-        if (flockRetrying(m_passFd, mode) != 0) {
-            const int why = errno;
-            ::flock(m_turnFd, LOCK_UN);
-            busy = why == EWOULDBLOCK;
-            if (!busy)
-                error = cannotLockText(m_workspace, passPath, QString::fromLocal8Bit(std::strerror(why)));
-            return false;
-        }
-        if (!lockFileStillNamed(m_dirFd, kPassLockName, m_passFd)) {
-            ::flock(m_passFd, LOCK_UN);
-            ::flock(m_turnFd, LOCK_UN);
-            if (!reopen(m_passFd, kPassLockName, error))
-                return false;
-            continue;
+        // A run that waits for its pass names itself to those who find its
+        // turn taken.
+        if (wait)
+            note(m_turnFd);
+        const Take pass = holdFile(m_passFd, m_passStale, kPassLockName, mode, error);
+        if (wait) {
+            const bool cleared = ::ftruncate(m_turnFd, 0) == 0;
+            Q_UNUSED(cleared);
         }
         ::flock(m_turnFd, LOCK_UN);
-        return true;
+        if (pass == Take::Moved)
+            continue;
+        busy = pass == Take::Busy;
+        m_busyTurn = false;
+        return pass == Take::Held;
     }
     error = QStringLiteral("could not lock workspace '%1': '%2' keeps changing.")
-                .arg(m_workspace, QDir::toNativeSeparators(passPath));
+                .arg(m_workspace, QDir::toNativeSeparators(m_logsPath + QLatin1Char('/') + QLatin1String(kPassLockName)));
     return false;
+}
+
+bool PassLock::note(int fd)
+{
+    const QByteArray text = (lockNote() + (m_kind == Kind::Server ? QStringLiteral("server\n") : QStringLiteral("run\n")))
+                                .toUtf8();
+    return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.constData(), size_t(text.size()), 0) == text.size();
 }
 
 #endif
@@ -167,8 +212,7 @@ PassLock::Attempt PassLock::tryLock(QString &error)
         return Attempt::Failed;
     }
 #endif
-    m_locked = true;
-    heldPassLock = this;
+    taken();
     return Attempt::Taken;
 }
 
@@ -191,17 +235,19 @@ bool PassLock::lock(QString &error, const std::function<void(const QString &)> &
             return false;
         }
 #endif
-        m_locked = true;
-        heldPassLock = this;
+        taken();
     }
-#ifdef Q_OS_UNIX
-    // Names this run to those who wait after it; the server, which takes the
-    // lock many times a second, writes no note.
-    const QByteArray note = lockNote().toUtf8();
-    m_noted = ::ftruncate(m_passFd, 0) == 0
-        && ::pwrite(m_passFd, note.constData(), size_t(note.size()), 0) == note.size();
-#endif
     return true;
+}
+
+void PassLock::taken()
+{
+    m_locked = true;
+    heldPassLock = this;
+#ifdef Q_OS_UNIX
+    // Names this process to those who find the lock taken.
+    m_noted = note(m_passFd);
+#endif
 }
 
 void PassLock::unlock()
@@ -213,7 +259,7 @@ void PassLock::unlock()
         heldPassLock = nullptr;
 #ifdef Q_OS_UNIX
     if (m_noted) {
-        // Whoever takes the lock next writes its own note, or none.
+        // Whoever takes the lock next writes its own note.
         m_noted = false;
         const bool cleared = ::ftruncate(m_passFd, 0) == 0;
         Q_UNUSED(cleared);
@@ -224,32 +270,38 @@ void PassLock::unlock()
 #endif
 }
 
-QString PassLock::holder() const
+PassLock::Holder PassLock::holderInfo() const
 {
 #ifdef Q_OS_UNIX
+    // With the turn taken, the one to name is the pass lock's holder that
+    // the turn's holder waits for, or, when the pass lock is free, the
+    // holder of the turn itself.
+    bool turn = m_busyTurn;
+    if (turn && !m_locked && ::flock(m_passFd, LOCK_EX | LOCK_NB) != 0)
+        turn = false;
+    else if (turn && !m_locked)
+        ::flock(m_passFd, LOCK_UN);
+    const QString path = QDir::toNativeSeparators(m_logsPath + QLatin1Char('/')
+                                                  + QLatin1String(turn ? kTurnLockName : kPassLockName));
     qint64 pid = 0;
-    const QString passPath = m_logsPath + QLatin1Char('/') + QLatin1String(kPassLockName);
-    const QString run = lockFileHolder(m_passFd, passPath, &pid);
-    if (processAlive(pid) && pid != QCoreApplication::applicationPid())
-        return QStringLiteral("another run (%1)").arg(run);
-    const int server = ::openat(m_dirFd, "server.lock", O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (server >= 0) {
-        struct stat opened;
-        QString named;
-        if (::fstat(server, &opened) == 0 && S_ISREG(opened.st_mode))
-            named = lockFileHolder(server, m_logsPath + QStringLiteral("/server.lock"), &pid);
-        ::close(server);
-        if (!named.isEmpty() && processAlive(pid))
-            return QStringLiteral("the server (%1)").arg(named);
+    QByteArray kind;
+    const QString named = lockFileHolder(turn ? m_turnFd : m_passFd, path, &pid, &kind);
+    if (pid != QCoreApplication::applicationPid() && processAlive(pid)) {
+        const bool stopped = processStopped(pid);
+        const QString who = stopped ? named + QStringLiteral(", stopped") : named;
+        return {kind == "server" ? QStringLiteral("the server (%1)").arg(who) : QStringLiteral("another run (%1)").arg(who),
+                path, !stopped};
     }
+    return {QStringLiteral("another process"), path, false};
 #else
+    const QString path = QDir::toNativeSeparators(m_portable->fileName());
     qint64 pid = 0;
     QString host;
     QString application;
     if (m_portable->getLockInfo(&pid, &host, &application))
-        return QStringLiteral("another run (process %1 on %2)").arg(pid).arg(host);
+        return {QStringLiteral("another run (process %1 on %2)").arg(pid).arg(host), path, true};
+    return {QStringLiteral("another process"), path, false};
 #endif
-    return QStringLiteral("another process");
 }
 
 bool PassLock::heldHere()

@@ -68,10 +68,15 @@ void recordQueuePass(const Request &r, Answer &a, const QString &mode, const QSt
     a.body = queueOperationState(r.workspace, mode, jobsKey, jobs, eventType, a.error, extra);
 }
 
+// "waiting", with what holds the passes up, while another process has held
+// the pass lock for seconds.
 void health(const Request &, Answer &a)
 {
-    a.body.insert(QStringLiteral("status"), QStringLiteral("ready"));
+    const QJsonObject heldUp = PassGate::instance().heldUp();
+    a.body.insert(QStringLiteral("status"), heldUp.isEmpty() ? QStringLiteral("ready") : QStringLiteral("waiting"));
     a.body.insert(QStringLiteral("service"), QStringLiteral("orvo-label-server"));
+    if (!heldUp.isEmpty())
+        a.body.insert(QStringLiteral("heldUp"), heldUp);
 }
 
 void state(const Request &r, Answer &a) { a.body = serverState(r.workspace, QStringLiteral("rest")); }
@@ -503,6 +508,22 @@ bool editsQueues(const QByteArray &request)
     return false;
 }
 
+// A waiting request's refusal: 503 with the reason, and when to ask again
+// when that is known.
+void refuseWaiting(const QPointer<QTcpSocket> &socket, const QString &reason, int retryAfterSeconds)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    QJsonObject body;
+    body.insert(QStringLiteral("error"), reason);
+    socket->setProperty(kAnswerPendingProperty, false);
+    socket->write(httpResponse(503, httpReasonPhrase(503), body, retryAfterSeconds));
+    socket->disconnectFromHost();
+}
+
+// How long a client refused for a pass lock held elsewhere is asked to wait.
+constexpr int kRetryAfterSeconds = 5;
+
 // The connection may close while a pass serves other requests; then the
 // answer has nowhere to go.
 void answer(const QPointer<QTcpSocket> &socket, const QString &workspace, const QByteArray &request,
@@ -540,15 +561,8 @@ void handleHttpRequest(QTcpSocket *socket, const QString &workspace, const QByte
         socket->setProperty(kAnswerPendingProperty, true);
         PassGate::instance().runWhenFree(
             [guarded, workspace, request, batchExecutable] { answer(guarded, workspace, request, batchExecutable); },
-            [guarded] {
-                if (!guarded || guarded->state() != QAbstractSocket::ConnectedState)
-                    return;
-                QJsonObject body;
-                body.insert(QStringLiteral("error"), QStringLiteral("server is stopping."));
-                guarded->setProperty(kAnswerPendingProperty, false);
-                guarded->write(httpResponse(503, httpReasonPhrase(503), body));
-                guarded->disconnectFromHost();
-            });
+            [guarded] { refuseWaiting(guarded, QStringLiteral("server is stopping."), 0); },
+            [guarded](const QString &reason) { refuseWaiting(guarded, reason, kRetryAfterSeconds); });
         return;
     }
     answer(socket, workspace, request, batchExecutable);

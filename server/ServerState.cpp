@@ -1,6 +1,7 @@
 #include "server/ServerState.h"
 
 #include "server/Listings.h"
+#include "server/PassGate.h"
 #include "server/ServerCommon.h"
 #include "server/Validation.h"
 #include "server/Workspace.h"
@@ -96,6 +97,20 @@ QJsonObject automationAlerts(const QString &workspace)
         return counts.value(QLatin1String(state)).toInt();
     };
     QJsonArray alerts;
+    // Passes held up by another process's pass lock come first: while they
+    // last nothing moves.
+    const QJsonObject heldUp = PassGate::instance().heldUp();
+    if (!heldUp.isEmpty()) {
+        QJsonObject alert;
+        alert.insert(QStringLiteral("code"), QStringLiteral("pass_lock_held"));
+        alert.insert(QStringLiteral("severity"), heldUp.value(QLatin1String("severity")));
+        alert.insert(QStringLiteral("queue"), QStringLiteral("workspace"));
+        alert.insert(QStringLiteral("state"), QStringLiteral("waiting"));
+        alert.insert(QStringLiteral("count"), 1);
+        for (const char *key : {"holder", "since", "waitedMs", "message"})
+            alert.insert(QLatin1String(key), heldUp.value(QLatin1String(key)));
+        alerts.append(alert);
+    }
     appendQueueAlert(alerts, QStringLiteral("automation_errors"), critical, a, QStringLiteral("error"), count(automation, "error"));
     appendQueueAlert(alerts, QStringLiteral("automation_holds"), warning, a, QStringLiteral("hold"), count(automation, "hold"));
     appendQueueAlert(alerts, QStringLiteral("automation_retries"), warning, a, QStringLiteral("retry"), count(automation, "retry"));

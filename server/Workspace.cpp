@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
 
@@ -357,7 +358,7 @@ QString lockUnusableText(const QString &workspace, const QString &lockPath, cons
 
 #ifdef Q_OS_UNIX
 
-QString lockFileHolder(int fd, const QString &lockPath, qint64 *pidOut)
+QString lockFileHolder(int fd, const QString &lockPath, qint64 *pidOut, QByteArray *kind)
 {
     char text[512];
     const ssize_t count = ::pread(fd, text, sizeof text, 0);
@@ -369,6 +370,8 @@ QString lockFileHolder(int fd, const QString &lockPath, qint64 *pidOut)
         && std::all_of(host.cbegin(), host.cend(), [](char c) { return c > ' ' && c < 0x7f; });
     if (pidOut)
         *pidOut = numeric && pid > 0 && printable ? pid : 0;
+    if (kind)
+        *kind = lines.value(3).trimmed();
     if (numeric && pid > 0 && printable)
         return QStringLiteral("process %1 on %2").arg(pid).arg(QString::fromLatin1(host));
     return QStringLiteral("lock file '%1'").arg(QDir::toNativeSeparators(lockPath));
@@ -385,9 +388,46 @@ QString ownerText(uid_t uid)
     return QStringLiteral("uid %1").arg(qulonglong(uid));
 }
 
-int openLockFileAt(int dirFd, const char *name, const QString &workspace, const QString &path,
-                   const QString &remedy, QString &error)
+namespace {
+
+// A lock file closed to others after the fact bears the sticky bit (which
+// means nothing else for a file) until it is replaced: a descriptor opened
+// before may still lock it.
+constexpr mode_t kClosedLate = S_ISVTX;
+
+// Whether a lock file lets in only those who may change the queues: its
+// owner is this process's user or the folder's, others have no access, and
+// the group has access only where the folder is shared with that group.
+bool lockFileClosed(const struct stat &file, const struct stat &folder)
 {
+    const bool sharedGroup = (folder.st_mode & S_IWGRP) && file.st_gid == folder.st_gid;
+    if (file.st_mode & (S_IRWXO | kClosedLate))
+        return false;
+    if ((file.st_mode & S_IRWXG) && !sharedGroup)
+        return false;
+    return file.st_uid == ::geteuid() || file.st_uid == folder.st_uid || sharedGroup;
+}
+
+// Gives a lock file of ours the access of its folder: 0660 with the folder's
+// group where the folder is shared with it, else 0600, whatever the umask.
+void giveLockAccess(int fd, const struct stat &folder, mode_t extra = 0)
+{
+    mode_t mode = S_IRUSR | S_IWUSR | extra;
+    struct stat file;
+    if ((folder.st_mode & S_IWGRP) && ::fstat(fd, &file) == 0
+        && (file.st_gid == folder.st_gid || ::fchown(fd, uid_t(-1), folder.st_gid) == 0))
+        mode |= S_IRGRP | S_IWGRP;
+    const bool given = ::fchmod(fd, mode) == 0;
+    Q_UNUSED(given);
+}
+
+} // namespace
+
+int openLockFileAt(int dirFd, const char *name, const QString &workspace, const QString &path,
+                   const QString &remedy, QString &error, bool *stale)
+{
+    if (stale)
+        *stale = false;
     struct stat entry;
     if (::fstatat(dirFd, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(entry.st_mode)) {
         error = lockUnusableText(workspace, path, S_ISLNK(entry.st_mode) ? QStringLiteral("is a symbolic link")
@@ -395,8 +435,19 @@ int openLockFileAt(int dirFd, const char *name, const QString &workspace, const 
                                  remedy);
         return -1;
     }
-    // Never blocks, never follows a link, never takes a terminal.
-    const int fd = ::openat(dirFd, name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    // Never blocks, never follows a link, never takes a terminal. A file
+    // made here is closed to others from the start.
+    const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    bool created = false;
+    int fd = -1;
+    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+        fd = ::openat(dirFd, name, flags | O_CREAT | O_EXCL, 0600);
+        created = fd >= 0;
+        if (fd < 0 && errno == EEXIST)
+            fd = ::openat(dirFd, name, flags);
+        if (fd < 0 && errno != ENOENT)
+            break;
+    }
     if (fd < 0) {
         const int why = errno;
         const bool denied = why == EACCES || why == EPERM || why == EROFS;
@@ -428,7 +479,61 @@ int openLockFileAt(int dirFd, const char *name, const QString &workspace, const 
         error = lockUnusableText(workspace, path, QStringLiteral("has more than one link"), remedy);
         return -1;
     }
+    struct stat folder;
+    if (::fstat(dirFd, &folder) != 0) {
+        ::close(fd);
+        error = lockUnusableText(workspace, path, QStringLiteral("lies in a folder that cannot be read"), remedy);
+        return -1;
+    }
+    if (created) {
+        giveLockAccess(fd, folder);
+    } else if (!lockFileClosed(opened, folder)) {
+        // Left open to others (by an older version, say): closed to them
+        // now, and to be replaced by its next holder.
+        if (opened.st_uid == ::geteuid())
+            giveLockAccess(fd, folder, kClosedLate);
+        if (stale)
+            *stale = true;
+    }
     return fd;
+}
+
+bool replaceLockFileAt(int dirFd, const char *name, int &fd, const QString &workspace, const QString &path,
+                       QString &error)
+{
+    struct stat folder;
+    int fresh = -1;
+    QByteArray temporary;
+    int why = 0;
+    if (::fstat(dirFd, &folder) == 0) {
+        for (int attempt = 0; attempt < 10 && fresh < 0; ++attempt) {
+            temporary = QByteArray(".") + name + '.' + QByteArray::number(QCoreApplication::applicationPid()) + '-'
+                + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+            fresh = ::openat(dirFd, temporary.constData(),
+                             O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+            why = errno;
+            if (fresh < 0 && why != EEXIST)
+                break;
+        }
+    } else {
+        why = errno;
+    }
+    if (fresh >= 0) {
+        giveLockAccess(fresh, folder);
+        // Nobody else knows the file yet: the lock is ours at once.
+        if (::flock(fresh, LOCK_EX | LOCK_NB) == 0 && ::renameat(dirFd, temporary.constData(), dirFd, name) == 0) {
+            ::close(fd);
+            fd = fresh;
+            return true;
+        }
+        why = errno;
+        ::unlinkat(dirFd, temporary.constData(), 0);
+        ::close(fresh);
+    }
+    error = QStringLiteral("could not lock workspace '%1': '%2' can be opened by other users and cannot be "
+                           "replaced (%3); remove it and run again.")
+                .arg(workspace, QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(why)));
+    return false;
 }
 
 bool lockFileStillNamed(int dirFd, const char *name, int fd)
@@ -474,7 +579,8 @@ std::unique_ptr<WorkspaceLock> lockWorkspace(const QString &workspacePath, QStri
     const char *const native = "server.lock";
     const QString remedy = QStringLiteral("remove it and start the server again.");
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const int fd = openLockFileAt(dirFd, native, workspace, path, remedy, error);
+        bool stale = false;
+        int fd = openLockFileAt(dirFd, native, workspace, path, remedy, error, &stale);
         if (fd < 0)
             return nullptr;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -493,6 +599,10 @@ std::unique_ptr<WorkspaceLock> lockWorkspace(const QString &workspacePath, QStri
         if (!lockFileStillNamed(dirFd, native, fd)) {
             ::close(fd);
             continue;
+        }
+        if (stale && !replaceLockFileAt(dirFd, native, fd, workspace, path, error)) {
+            ::close(fd);
+            return nullptr;
         }
         const QByteArray holder = lockNote().toUtf8();
         if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, holder.constData(), size_t(holder.size()), 0) != holder.size()) {

@@ -121,15 +121,26 @@ QString lockNote();
 #ifdef Q_OS_UNIX
 // Opens the lock file `name` of the open folder `dirFd` (`path` names it in
 // messages) for reading and writing, creating it: never following a link,
-// never blocking, only a regular file with a single link. On failure -1 with
-// the error text set; `remedy` ends the text for a file that must go.
+// never blocking, only a regular file with a single link. A new lock file is
+// open to the folder's owner alone (0600), or to its group too (0660) where
+// the folder is shared with its group. A file that others could open as well
+// is closed to them at once where it is ours (and marked so), and `stale` is
+// set: a descriptor opened before could still lock it, so the holder
+// replaces it (replaceLockFileAt) once it holds it. On failure -1 with the error text
+// set; `remedy` ends the text for a file that must go.
 int openLockFileAt(int dirFd, const char *name, const QString &workspace, const QString &path,
-                   const QString &remedy, QString &error);
+                   const QString &remedy, QString &error, bool *stale = nullptr);
+// Puts a new lock file, locked through the new `fd`, in place of the one at
+// `name` that `fd` holds locked now; the old one is closed. Those who wait
+// for the old file find it no longer named and open the new one.
+bool replaceLockFileAt(int dirFd, const char *name, int &fd, const QString &workspace, const QString &path,
+                       QString &error);
 // Whether `name` in `dirFd` is still the file open as `fd`.
 bool lockFileStillNamed(int dirFd, const char *name, int fd);
 // The holder that the note in a lock file names ("process <pid> on <host>"),
-// or the lock file; `pid` receives the process id (0 when none is named).
-QString lockFileHolder(int fd, const QString &lockPath, qint64 *pid = nullptr);
+// or the lock file; `pid` receives the process id (0 when none is named),
+// `kind` the note's fourth line (what kind of holder it is), if any.
+QString lockFileHolder(int fd, const QString &lockPath, qint64 *pid = nullptr, QByteArray *kind = nullptr);
 #endif
 
 inline const QString kSidecarSuffix = QStringLiteral(".job.json");
