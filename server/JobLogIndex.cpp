@@ -118,8 +118,9 @@ bool parseObject(std::string_view line, QJsonObject &object)
     return true;
 }
 
-// At most this many torn starts are looked past in one line.
-constexpr int kMaxTornStarts = 64;
+// At most this many torn starts are tried in one line, so that a line read
+// costs a few parses of it at most.
+constexpr int kMaxTornStarts = 8;
 
 } // namespace
 
