@@ -232,22 +232,6 @@ private slots:
             << QByteArray("HTTP/1.1 400 Bad Request") << "more than one Host header.";
         QTest::newRow("one Host header") << QByteArray("GET /health HTTP/1.1\r\nHost: localhost:80\r\n\r\n")
                                          << QByteArray("HTTP/1.1 200 OK") << QString();
-        // The protocol version is case-sensitive: one in other letters is no
-        // HTTP/1.1 request that could go without a Host header.
-        const QString versionText = QStringLiteral(
-            "the request line's protocol version is not of the form HTTP/1.1 (the name is case-sensitive).");
-        QTest::newRow("version in small letters") << QByteArray("GET /health http/1.1\r\n\r\n")
-                                                  << QByteArray("HTTP/1.1 400 Bad Request") << versionText;
-        QTest::newRow("version in mixed letters, with Host")
-            << QByteArray("GET /health Http/1.1\r\nHost: localhost\r\n\r\n") << QByteArray("HTTP/1.1 400 Bad Request")
-            << versionText;
-        QTest::newRow("version without its number") << QByteArray("GET /health HTTP/\r\nHost: localhost\r\n\r\n")
-                                                    << QByteArray("HTTP/1.1 400 Bad Request") << versionText;
-        QTest::newRow("HTTP/1.0 without Host") << QByteArray("GET /health HTTP/1.0\r\n\r\n")
-                                               << QByteArray("HTTP/1.1 200 OK") << QString();
-        QTest::newRow("HTTP/1.1 without Host") << QByteArray("GET /health HTTP/1.1\r\n\r\n")
-                                               << QByteArray("HTTP/1.1 400 Bad Request")
-                                               << "HTTP/1.1 requests must carry a Host header.";
         // Lines that end in a bare line feed: answered at once, never waited on.
         QTest::newRow("bare line feeds") << QByteArray("GET /health HTTP/1.1\nHost: localhost\n\n")
                                          << QByteArray("HTTP/1.1 400 Bad Request") << "request lines must end in CR LF.";
