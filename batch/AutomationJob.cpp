@@ -1,5 +1,6 @@
 #include "batch/AutomationJob.h"
 
+#include "batch/HandedFolders.h"
 #include "merge/Merge.h"
 #include "model/FileUtil.h"
 #include "plugins-api/AutomationJobContract.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTextStream>
@@ -536,7 +538,7 @@ QJsonObject automationPreviewJson(const QJsonObject &selectionJob, const QJsonAr
     return preview;
 }
 
-bool writeAutomationCsv(const QJsonArray &rendered, QTemporaryFile &file, QString &error)
+bool writeAutomationCsv(const QJsonArray &rendered, QFile &file, QString &error)
 {
     QStringList header;
     QSet<QString> seen;
@@ -549,7 +551,7 @@ bool writeAutomationCsv(const QJsonArray &rendered, QTemporaryFile &file, QStrin
             }
         }
     }
-    if (!file.open()) {
+    if (!file.isOpen() && !file.open(QIODevice::ReadWrite)) {
         error = QStringLiteral("could not create automation merge CSV.");
         return false;
     }
@@ -575,6 +577,36 @@ bool writeAutomationCsv(const QJsonArray &rendered, QTemporaryFile &file, QStrin
         return false;
     }
     return true;
+}
+
+AutomationMergeFile::~AutomationMergeFile()
+{
+    if (m_beside.isOpen())
+        m_beside.remove();
+}
+
+bool AutomationMergeFile::write(const QString &outputPath, const QJsonArray &rendered, QString &error)
+{
+    const QFileInfo output(outputPath);
+    if (outputPath.isEmpty() || HandedFolders::descriptor(output.absolutePath()) < 0)
+        return writeAutomationCsv(rendered, m_temporary, error);
+    const QString name = QStringLiteral(".%1-%2.merge.csv")
+                             .arg(output.fileName())
+                             .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    QString problem;
+    if (!m_folder.open(output.absolutePath()) || !m_beside.create(m_folder, name, problem)
+        || !m_beside.file().setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        error = QStringLiteral("could not create automation merge CSV.");
+        if (!problem.isEmpty())
+            error += QLatin1Char(' ') + problem;
+        return false;
+    }
+    return writeAutomationCsv(rendered, m_beside.file(), error);
+}
+
+QString AutomationMergeFile::path() const
+{
+    return m_beside.isOpen() ? m_beside.shownPath() : m_temporary.fileName();
 }
 
 QMap<QString, QString> firstAutomationRecordVariables(const QJsonArray &rendered)

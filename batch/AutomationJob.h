@@ -4,6 +4,7 @@
 // loading and checks, the operator form, record preparation, the record
 // preview and the merge file written for the label template.
 
+#include "batch/FolderFile.h"
 #include "plugins-api/AutomationJobContract.h"
 
 #include <QJsonArray>
@@ -11,8 +12,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
-
-class QTemporaryFile;
+#include <QTemporaryFile>
 
 namespace orvo::batch {
 
@@ -51,8 +51,32 @@ QJsonObject automationSelectionJob(const QJsonObject &job, const QJsonArray &pre
 QJsonObject automationPreviewJson(const QJsonObject &selectionJob, const QJsonArray &selected,
                                   const QJsonArray &rendered, int limit);
 
-// The merge file and the variables of a template without merge fields.
-bool writeAutomationCsv(const QJsonArray &rendered, QTemporaryFile &file, QString &error);
+// The merge file and the variables of a template without merge fields. The
+// file is opened for writing when it is not open yet, and closed.
+bool writeAutomationCsv(const QJsonArray &rendered, QFile &file, QString &error);
+
+// The merge file of a render. When the folder of the output was handed over
+// (a render of the server), it is a hidden file beside the output,
+// "<.output>-<16 hex digits>.merge.csv", made through that folder for this
+// user only: a render that is stopped or killed leaves it only where the
+// server clears away what renders left. Otherwise it is a temporary file.
+// Either goes with this object.
+class AutomationMergeFile
+{
+public:
+    AutomationMergeFile() = default;
+    ~AutomationMergeFile();
+    AutomationMergeFile(const AutomationMergeFile &) = delete;
+    AutomationMergeFile &operator=(const AutomationMergeFile &) = delete;
+
+    bool write(const QString &outputPath, const QJsonArray &rendered, QString &error);
+    QString path() const;
+
+private:
+    QTemporaryFile m_temporary;
+    OpenedFolder m_folder;
+    FolderFile m_beside;
+};
 QMap<QString, QString> firstAutomationRecordVariables(const QJsonArray &rendered);
 
 } // namespace orvo::batch

@@ -490,10 +490,10 @@ int automationRoad(const QCommandLineParser &parser, const Options &options)
 
     if (!checkMergeTypeAvailable(*document) || !checkStoredMergeSource(*document) || !checkMergeReadable(*document))
         return -1;
-    QTemporaryFile mergeFile;
+    orvo::batch::AutomationMergeFile mergeFile;
     merge::Merge *source = document->merge();
     if (!source->keys().isEmpty()) {
-        if (!writeAutomationCsv(rendered, mergeFile, error)) {
+        if (!mergeFile.write(parser.value(options.output), rendered, error)) {
             qWarning() << "Error:" << error;
             return -1;
         }
@@ -507,7 +507,7 @@ int automationRoad(const QCommandLineParser &parser, const Options &options)
             document->setMerge(new merge::TextCsvKeys());
             source = document->merge();
         }
-        source->setSource(mergeFile.fileName());
+        source->setSource(mergeFile.path());
     } else if (!source->inherits("vestra::merge::None")) {
         // A merge source whose file was missing or empty would print no labels.
         qWarning() << "Error: automation job template merge source has no fields.";

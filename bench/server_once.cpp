@@ -24,7 +24,16 @@
 //   a stand-in lp, one after each job dropped into the hot folder; rounds of
 //   --oneshot-jobs jobs, then jobs spooled twice, printed twice, wrongly
 //   failed and done without a print.
-//
+// - payload: print-spool jobs that name the workspace's own files as their
+//   payload (job log, state file, pass lock, a rendered PDF, another job's
+//   payload, a link or a second name beside the sidecar, a path through a
+//   linked folder), taken by a one-shot claim, a one-shot dispatch, the
+//   server's timers, a REST claim and a one-shot retry: workspace files that
+//   a spool job moved, and those sent to a stand-in lp;
+// - fulllogs: logs/ on a 1 MiB file system (needs root) that fills and frees
+//   three times while the server renders (a stand-in renderer) and
+//   dispatches 120 jobs: torn lines left in the job log, printed jobs that
+//   no whole line names as rendered, and jobs spooled twice;
 // - heldlock: the pass lock held through a read-only descriptor by another
 //   process beside a server with a hot-folder claim: the mode of the lock
 //   file a new workspace gets, how long a REST claim and a REST cancel take
@@ -32,6 +41,7 @@
 //   whom a waiting one-shot claim names as the holder.
 //
 //   bench_server_once [--server PROGRAM] [soak] [dispatch] [carry] [claim] [render] [oneshot] [heldlock]
+//                     [payload] [fulllogs]
 //                     [--jobs N] [--kills K] [--seed S] [--sigkill-only]
 //                     [--oneshot-jobs N] [--rounds R]
 //
@@ -62,6 +72,9 @@
 #include <cstdio>
 #include <thread>
 #include <vector>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 using namespace orvo::server;
 using namespace orvo::server::test;
@@ -589,6 +602,247 @@ void heldLock(const QString &root)
     std::fflush(stdout);
 }
 
+// Where each inode lies in the print-spool folders (links not followed).
+QHash<quint64, QStringList> spoolInodes(const QString &workspace)
+{
+    QHash<quint64, QStringList> found;
+    const QDir spool(workspace + QStringLiteral("/print-spool"));
+    for (const QString &state : spool.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir folder(spool.filePath(state));
+        for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            struct stat status;
+            if (::lstat(QFile::encodeName(folder.filePath(name)).constData(), &status) == 0)
+                found[quint64(status.st_ino)].append(folder.filePath(name));
+        }
+    }
+    return found;
+}
+
+// One spool job "X" whose payload is `kind`, taken along `road`: whether the
+// workspace file it names left its place into the spool, and whether lp was
+// started for it.
+void spoolPayloadRun(const QString &workspace, const QString &kind, const QString &road, bool &moved, bool &printed)
+{
+    QString error;
+    ensureWorkspace(workspace, error);
+    SlowLp lp(workspace + QStringLiteral("-lp"), "0");
+    auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(bytes);
+    };
+    write(workspace + QStringLiteral("/logs/jobs.jsonl"), "{\"eventType\":\"server.ready\"}\n");
+    write(workspace + QStringLiteral("/server-state.json"), "{\n    \"mode\": \"check\"\n}\n");
+    write(workspace + QStringLiteral("/logs/pass.lock"), "pass lock\n");
+    write(workspace + QStringLiteral("/rendered/R.pdf"), "%PDF-1.4\n% R\n%%EOF\n");
+    writeSpoolJob(workspace, QStringLiteral("done"), QStringLiteral("D"));
+    const QString from = road.contains(QLatin1String("retry"))      ? QStringLiteral("error")
+                         : road.contains(QLatin1String("dispatch")) ? QStringLiteral("processing")
+                                                                    : QStringLiteral("incoming");
+    const QString folder = workspace + QStringLiteral("/print-spool/") + from;
+    writeSpoolJob(workspace, from, QStringLiteral("X"));
+    const QString beside = folder + QStringLiteral("/X.pdf");
+    QString payloadPath = beside;
+    QString named;
+    if (kind == QLatin1String("job log"))
+        payloadPath = named = workspace + QStringLiteral("/logs/jobs.jsonl");
+    else if (kind == QLatin1String("state file"))
+        payloadPath = named = workspace + QStringLiteral("/server-state.json");
+    else if (kind == QLatin1String("pass lock"))
+        payloadPath = named = workspace + QStringLiteral("/logs/pass.lock");
+    else if (kind == QLatin1String("rendered PDF"))
+        payloadPath = named = workspace + QStringLiteral("/rendered/R.pdf");
+    else if (kind == QLatin1String("another job's payload"))
+        payloadPath = named = workspace + QStringLiteral("/print-spool/done/D.pdf");
+    named = named.isEmpty() ? workspace + QStringLiteral("/rendered/R.pdf") : named;
+    if (kind == QLatin1String("link beside it")) {
+        QFile::remove(beside);
+        QFile::link(named, beside);
+    } else if (kind == QLatin1String("second name beside it")) {
+        QFile::remove(beside);
+        ::link(QFile::encodeName(named).constData(), QFile::encodeName(beside).constData());
+    } else if (kind == QLatin1String("path through a linked folder")) {
+        named = workspace + QStringLiteral("/logs/jobs.jsonl");
+        QFile::link(workspace + QStringLiteral("/logs"), folder + QStringLiteral("/via"));
+        payloadPath = folder + QStringLiteral("/via/jobs.jsonl");
+    }
+    QFile sidecarFile(beside + QStringLiteral(".job.json"));
+    QJsonObject sidecar;
+    if (sidecarFile.open(QIODevice::ReadOnly))
+        sidecar = QJsonDocument::fromJson(sidecarFile.readAll()).object();
+    sidecarFile.close();
+    sidecar.insert(QStringLiteral("payloadPath"), payloadPath);
+    sidecar.insert(QStringLiteral("outputPath"), payloadPath);
+    sidecar.remove(QStringLiteral("payloadSizeBytes"));
+    write(beside + QStringLiteral(".job.json"), QJsonDocument(sidecar).toJson());
+    struct stat status;
+    const quint64 inode = ::lstat(QFile::encodeName(named).constData(), &status) == 0 ? quint64(status.st_ino) : 0;
+    // Where the file may lie in the spool without having been moved there.
+    const QString planted = named.contains(QLatin1String("/print-spool/")) ? named
+                            : kind.contains(QLatin1String("name beside")) ? beside
+                                                                           : QString();
+
+    auto once = [&](const QStringList &arguments) {
+        QProcess process;
+        process.start(serverProgram, QStringList{QStringLiteral("--workspace"), workspace} + arguments);
+        process.waitForFinished(30000);
+    };
+    if (road == QLatin1String("one-shot claim")) {
+        once({QStringLiteral("--claim-incoming")});
+    } else if (road == QLatin1String("one-shot dispatch")) {
+        once({QStringLiteral("--dispatch-print-spool")});
+    } else if (road == QLatin1String("one-shot retry")) {
+        once({QStringLiteral("--retry-error")});
+    } else {
+        const bool timers = road == QLatin1String("server timers");
+        QStringList arguments = orvo::bench::serveArguments(workspace);
+        if (timers)
+            arguments << QStringLiteral("--watch-hotfolders") << QStringLiteral("--min-age-ms") << QStringLiteral("0")
+                      << QStringLiteral("--poll-ms") << QStringLiteral("50") << QStringLiteral("--dispatch-print-spool")
+                      << QStringLiteral("--dispatch-ms") << QStringLiteral("50");
+        ServerRun server;
+        if (server.start(serverProgram, arguments)) {
+            if (timers) {
+                QElapsedTimer waited;
+                waited.start();
+                while (waited.elapsed() < 10000
+                       && (!spoolSidecarNames(workspace, QStringLiteral("incoming")).isEmpty()
+                           || !spoolSidecarNames(workspace, QStringLiteral("processing")).isEmpty()))
+                    QThread::msleep(20);
+                QThread::msleep(200);
+            } else {
+                request(server.port, "POST", "/automation/jobs/claim", 10000);
+            }
+        }
+    }
+    moved = false;
+    for (const QString &place : spoolInodes(workspace).value(inode))
+        moved = moved || place != planted;
+    printed = !lp.starts().isEmpty();
+}
+
+void spoolPayloads(const QString &root)
+{
+    const QStringList kinds{QStringLiteral("job log"), QStringLiteral("state file"), QStringLiteral("pass lock"),
+                            QStringLiteral("rendered PDF"), QStringLiteral("another job's payload"),
+                            QStringLiteral("link beside it"), QStringLiteral("second name beside it"),
+                            QStringLiteral("path through a linked folder")};
+    const QStringList roads{QStringLiteral("one-shot claim"), QStringLiteral("one-shot dispatch"),
+                            QStringLiteral("server timers"), QStringLiteral("REST claim"),
+                            QStringLiteral("one-shot retry")};
+    int runs = 0;
+    int moved = 0;
+    int printed = 0;
+    QStringList movedKinds;
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &road : roads) {
+        for (const QString &kind : kinds) {
+            bool wasMoved = false;
+            bool wasPrinted = false;
+            spoolPayloadRun(root + QStringLiteral("/payload-%1").arg(runs), kind, road, wasMoved, wasPrinted);
+            ++runs;
+            moved += wasMoved ? 1 : 0;
+            printed += wasPrinted ? 1 : 0;
+            if (wasMoved && !movedKinds.contains(kind))
+                movedKinds << kind;
+        }
+    }
+    std::printf("spool payloads: %d spool jobs naming workspace files over %d roads, %.0f s\n", runs,
+                int(roads.size()), double(timer.elapsed()) / 1000.0);
+    std::printf("  workspace files moved by spool jobs %d%s%s; sent to lp %d\n", moved, movedKinds.isEmpty() ? "" : ": ",
+                qPrintable(movedKinds.join(QStringLiteral(", "))), printed);
+    std::fflush(stdout);
+}
+
+// The job log's lines: whole records, and the lines that are none.
+int tornLinesOf(const QString &workspace)
+{
+    int torn = 0;
+    QFile file(workspace + QStringLiteral("/logs/jobs.jsonl"));
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (!line.trimmed().isEmpty() && !QJsonDocument::fromJson(line).isObject())
+                ++torn;
+        }
+    }
+    return torn;
+}
+
+void fullLogs(const QString &root)
+{
+    constexpr int kJobs = 120;
+    const QString workspace = root + QStringLiteral("/fulllogs");
+    QString error;
+    ensureWorkspace(workspace, error);
+    const QString logs = workspace + QStringLiteral("/logs");
+    if (::mount("tmpfs", QFile::encodeName(logs).constData(), "tmpfs", 0, "size=1m") != 0) {
+        std::printf("full logs: skipped (no file system can be mounted for logs/ here)\n");
+        return;
+    }
+    const QString renderer = root + QStringLiteral("/fulllogs-renderer");
+    writeSlowRenderer(renderer, RendererWait::BeforeSpool, "0.03");
+    for (int i = 0; i < kJobs; ++i) {
+        QFile job(workspace + QStringLiteral("/automation/incoming/F%1.json").arg(i, 3, 10, QLatin1Char('0')));
+        if (job.open(QIODevice::WriteOnly))
+            job.write(QStringLiteral("{\"jobId\": \"F%1\", \"template\": \"t.orvo\"}").arg(i, 3, 10, QLatin1Char('0')).toUtf8());
+    }
+    QElapsedTimer timer;
+    timer.start();
+    {
+        ServerRun server;
+        QStringList arguments = orvo::bench::serveArguments(workspace);
+        arguments << QStringLiteral("--watch-hotfolders") << QStringLiteral("--min-age-ms") << QStringLiteral("0")
+                  << QStringLiteral("--poll-ms") << QStringLiteral("50") << QStringLiteral("--render-processing")
+                  << QStringLiteral("--render-ms") << QStringLiteral("50") << QStringLiteral("--batch-executable")
+                  << renderer << QStringLiteral("--dispatch-print-spool") << QStringLiteral("--dispatch-ms")
+                  << QStringLiteral("50");
+        if (!server.start(serverProgram, arguments)) {
+            std::printf("full logs: server did not start\n");
+            ::umount2(QFile::encodeName(logs).constData(), MNT_DETACH);
+            return;
+        }
+        auto waitFor = [&](int rendered, int ms) {
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < ms && rendererStarts(renderer).size() < rendered)
+                QThread::msleep(20);
+        };
+        for (int round = 1; round <= 3; ++round) {
+            waitFor(round * kJobs / 4, 60000);
+            QFile filler(logs + QStringLiteral("/filler"));
+            if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+                const QByteArray block(4096, 'f');
+                while (filler.write(block) == block.size()) {
+                }
+            }
+            filler.close();
+            QThread::msleep(1500);
+            filler.remove();
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 120000
+               && (spoolSidecarNames(workspace, QStringLiteral("done")).size() < kJobs
+                   || renderedInJobLog(workspace).size() < kJobs))
+            QThread::msleep(50);
+        QThread::msleep(500);
+    }
+    const QHash<QString, int> spooled = spoolJobsPerJob(workspace);
+    const QHash<QString, int> named = renderedInJobLog(workspace);
+    int missing = 0;
+    int twice = 0;
+    for (auto it = spooled.cbegin(); it != spooled.cend(); ++it) {
+        missing += named.value(it.key()) == 0 ? 1 : 0;
+        twice += it.value() > 1 ? 1 : 0;
+    }
+    std::printf("full logs: %d jobs, logs/ filled and freed 3 times, %.0f s\n", kJobs, double(timer.elapsed()) / 1000.0);
+    std::printf("  printed jobs %d; missing from the job log %d; torn lines %d; spooled twice %d\n",
+                int(spooled.size()), missing, tornLinesOf(workspace), twice);
+    std::fflush(stdout);
+    ::umount2(QFile::encodeName(logs).constData(), MNT_DETACH);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -625,6 +879,7 @@ int main(int argc, char **argv)
         else
             parts << a;
     }
+    const bool allParts = parts.isEmpty();
     if (parts.isEmpty())
         parts = {QStringLiteral("claim"), QStringLiteral("render"), QStringLiteral("soak"), QStringLiteral("dispatch"),
                  QStringLiteral("carry")};
@@ -648,5 +903,10 @@ int main(int argc, char **argv)
             carry(dir.path(), 100000, withJobId);
         }
     }
+    // Spool jobs that name the workspace's own files, and a job log that fills.
+    if (allParts || parts.contains(QLatin1String("payload")))
+        spoolPayloads(dir.path());
+    if (allParts || parts.contains(QLatin1String("fulllogs")))
+        fullLogs(dir.path());
     return 0;
 }

@@ -202,11 +202,31 @@ bool isSymLinkAt(int folderDescriptor, const char *name)
     return ::fstatat(folderDescriptor, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode);
 }
 
+namespace {
+
+// Cuts an append that did not complete back to where it began, when nothing
+// was appended after it meanwhile: no torn line is left for the next one to
+// be glued onto. `start` is where its first bytes went (-1: none went).
+void cutBackAppend(int fd, off_t start)
+{
+    if (start < 0)
+        return;
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    struct stat now;
+    if (end >= start && ::fstat(fd, &now) == 0 && now.st_size == end)
+        (void)::ftruncate(fd, start);
+}
+
+} // namespace
+
 AppendResult appendToFileAt(int folderDescriptor, const char *name, const QByteArray &bytes)
 {
-    // Non-blocking: opening a FIFO for writing would wait for a reader.
-    const int fd = ::openat(folderDescriptor, name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                            0666);
+    // Non-blocking: opening a FIFO for writing would wait for a reader. Read
+    // as well, where allowed, to see how the file ends.
+    const int flags = O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::openat(folderDescriptor, name, O_RDWR | flags, 0666);
+    if (fd < 0 && errno == EACCES)
+        fd = ::openat(folderDescriptor, name, O_WRONLY | flags, 0666);
     if (fd < 0)
         return errno == ELOOP || errno == ENXIO ? AppendResult::NotRegular : AppendResult::OpenFailed;
     // A second name of the file (a hard link) would let the append reach a
@@ -216,17 +236,32 @@ AppendResult appendToFileAt(int folderDescriptor, const char *name, const QByteA
         ::close(fd);
         return AppendResult::NotRegular;
     }
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
+    // A line that an earlier append left unfinished (its writer killed in the
+    // middle of the write) is ended first, so that this one starts on a line
+    // of its own.
+    QByteArray data = bytes;
+    char last = '\n';
+    if (bytes.endsWith('\n') && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+        data.prepend('\n');
+    const char *next = data.constData();
+    qint64 left = data.size();
+    off_t start = -1;
     while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
+        const ssize_t n = ::write(fd, next, size_t(left));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
+            // A full file system, say: what went is taken back.
+            cutBackAppend(fd, start);
             ::close(fd);
             return AppendResult::WriteFailed;
         }
-        data += n;
+        if (start < 0) {
+            // Appended at the end as it then was; the offset now follows it.
+            const off_t end = ::lseek(fd, 0, SEEK_CUR);
+            start = end >= n ? end - n : -1;
+        }
+        next += n;
         left -= n;
     }
     return ::close(fd) == 0 ? AppendResult::Ok : AppendResult::WriteFailed;
@@ -246,8 +281,11 @@ AppendResult appendToFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return AppendResult::OpenFailed;
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    const qint64 before = file.size();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.resize(before);
         return AppendResult::WriteFailed;
+    }
     return AppendResult::Ok;
 #endif
 }

@@ -55,7 +55,9 @@ enum class AppendResult { Ok, NotRegular, OpenFailed, WriteFailed };
 // Appends `bytes` in one write to the regular file at `path`, creating it when
 // missing. A symbolic link, a file with more than one link (a hard link), a
 // FIFO or a device at the name is refused with NotRegular and left as it is;
-// the call never blocks.
+// the call never blocks. An append that does not complete (a full file
+// system) is cut back to where it began, and a line after one that an earlier
+// writer left unfinished starts on a line of its own.
 AppendResult appendToFile(const QString &path, const QByteArray &bytes);
 #ifdef Q_OS_UNIX
 // The same for the file `name` of the folder open at `folderDescriptor`

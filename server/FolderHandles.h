@@ -129,4 +129,10 @@ enum class FolderMove { Moved, Gone, Failed, Swapped };
 FolderMove moveBetweenFolders(const WorkspaceFolder &from, const QString &name, const WorkspaceFolder &to,
                               const std::function<QString()> &nameIn, QString &movedName, QString &problem);
 
+// Whether `path` names a file of the open folder itself (by its last name,
+// not followed) and that file is a regular file with a single link: never a
+// symbolic link, a second name of a file elsewhere, a FIFO, a device or a
+// folder.
+bool isSoleFileOf(const WorkspaceFolder &folder, const QString &path);
+
 } // namespace orvo::server

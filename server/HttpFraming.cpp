@@ -107,6 +107,28 @@ QString fieldLineFault(const QByteArray &header)
     return {};
 }
 
+// Why the request line's protocol version is none: its last piece after the
+// target must read "HTTP/", a digit, "." and a digit, the name in capitals
+// (it is case-sensitive). A request line without a version is left to the
+// routes.
+QString versionFault(const QByteArray &header)
+{
+    const qsizetype lineEnd = header.indexOf("\r\n");
+    const QList<QByteArray> pieces = (lineEnd < 0 ? header : header.left(lineEnd)).split(' ');
+    qsizetype last = pieces.size() - 1;
+    while (last >= 2 && pieces.at(last).isEmpty())
+        --last;
+    if (last < 2)
+        return {};
+    const QByteArray &version = pieces.at(last);
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (version.size() == 8 && version.startsWith("HTTP/") && digit(version.at(5)) && version.at(6) == '.'
+        && digit(version.at(7)))
+        return {};
+    return QStringLiteral("the request line's protocol version is not of the form HTTP/1.1 (the name is "
+                          "case-sensitive).");
+}
+
 // Whether the request line names HTTP/1.1 (or a later 1.x, read as 1.1)
 // after its target.
 bool needsHost(const QByteArray &header)
@@ -239,7 +261,9 @@ void HttpRequestReader::headerComplete()
     const QByteArray header = m_buffer.left(m_bodyStart);
     const qint64 declared = declaredContentLength(header);
     // The other headers are read only from well-formed lines.
-    const QString fault = fieldLineFault(m_buffer.left(m_bodyStart - kHeaderEnd.size()));
+    QString fault = fieldLineFault(m_buffer.left(m_bodyStart - kHeaderEnd.size()));
+    if (fault.isEmpty())
+        fault = versionFault(header);
     if (!fault.isEmpty()) {
         refuse(400, fault);
         return;

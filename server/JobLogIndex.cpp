@@ -130,6 +130,36 @@ bool parseObject(std::string_view line, QJsonObject &object)
     return true;
 }
 
+// At most this many torn starts are tried in one line, so that a line read
+// costs a few parses of it at most.
+constexpr int kMaxTornStarts = 8;
+
+} // namespace
+
+qsizetype readLogLine(std::string_view line, QJsonObject &entry)
+{
+    if (parseObject(line, entry))
+        return 0;
+    if (line.empty() || line.back() != '}')
+        return -1;
+    // Inside a line that a complete write made, an object opens only at its
+    // start or after ':', ',' or '['; anywhere else a torn write ended before
+    // it, and an entry may begin there.
+    int tried = 0;
+    for (size_t at = line.find("{\"", 1); at != std::string_view::npos && tried < kMaxTornStarts;
+         at = line.find("{\"", at + 1)) {
+        const char before = line[at - 1];
+        if (before == ':' || before == ',' || before == '[')
+            continue;
+        ++tried;
+        if (parseObject(line.substr(at), entry))
+            return qsizetype(at);
+    }
+    return -1;
+}
+
+namespace {
+
 quint64 jobKey(const QString &jobId)
 {
     const quint64 key = quint64(qHash(QStringView(jobId), size_t(0x9e3779b97f4a7c15ULL)));
@@ -446,8 +476,9 @@ bool JobLogIndex::readTail(QFile &file, qint64 size)
     const std::string_view line = trimmedView(bytes.constData(), bytes.size());
     if (line.empty())
         return true;
-    m_tailObject = parseObject(line, m_tail);
-    m_tailSkipped = !m_tailObject;
+    const qsizetype start = readLogLine(line, m_tail);
+    m_tailObject = start >= 0;
+    m_tailSkipped = start != 0;
     return true;
 }
 
@@ -458,12 +489,13 @@ void JobLogIndex::takeLine(qint64 offset, std::string_view raw)
     if (line.empty())
         return;
     QJsonObject entry;
-    if (!parseObject(line, entry)) {
+    const qsizetype found = readLogLine(line, entry);
+    if (found != 0)
         ++m_skipped;
+    if (found < 0)
         return;
-    }
     ++m_entries;
-    const qint64 start = offset + leading;
+    const qint64 start = offset + leading + found;
     const QString type = jsonText(entry.value(QLatin1String("eventType")));
     if (!type.isEmpty()) {
         auto found = m_typeIds.constFind(type);
@@ -620,7 +652,7 @@ bool JobLogIndex::visitNewestFirst(Lines lines, const QString &key,
         const bool read = forEachLineBackward(file, m_indexedEnd, [&](qint64, std::string_view raw) {
             const std::string_view line = trimmedView(raw.data(), qsizetype(raw.size()));
             QJsonObject entry;
-            return !parseObject(line, entry) || visit(entry);
+            return readLogLine(line, entry) < 0 || visit(entry);
         });
         return read || readFailed();
     }

@@ -35,6 +35,14 @@ bool logEntryNamesJob(const QJsonObject &entry, const QString &jobId);
 void forEachActivityJob(const QJsonObject &entry, const QString &jobId,
                         const std::function<void(const QJsonObject &)> &visit);
 
+// Reads one line of the log (trimmed, without its line feed) as an entry:
+// the whole line, or, when a write cut short left the start of another line
+// before it, the entry that follows that torn start, so that one torn line
+// never hides the entry after it. The result is where the entry begins in
+// the line: 0 for a whole line, more for an entry after a torn start (which
+// counts as a skipped line too), -1 when the line holds no entry.
+qsizetype readLogLine(std::string_view line, QJsonObject &entry);
+
 class JobLogIndex
 {
 public:

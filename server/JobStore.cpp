@@ -21,20 +21,13 @@ bool vanished(const QString &path)
     return !info.exists() && !info.isSymLink();
 }
 
-bool insideFolder(const QString &canonicalFile, const QString &canonicalFolder)
-{
-    return !canonicalFolder.isEmpty() && canonicalFile.startsWith(canonicalFolder + QLatin1Char('/'));
-}
-
 // The payload's name in `folder` and the sidecar name that goes with it: the
 // payload's own name or "%1-%2%3" with the first counter that leaves both the
-// payload and "<payload>.job.json" free. `ownName` is the payload's name when
-// it already lies in the folder: it may keep its place.
-QString payloadCandidate(const WorkspaceFolder &folder, const QFileInfo &payload, const QString &ownName,
-                         bool pairedSidecar)
+// payload and "<payload>.job.json" free.
+QString payloadCandidate(const WorkspaceFolder &folder, const QFileInfo &payload, bool pairedSidecar)
 {
     auto usable = [&](const QString &candidate) {
-        const bool payloadFree = candidate == ownName || !folder.contains(candidate);
+        const bool payloadFree = !folder.contains(candidate);
         const bool sidecarFree = !pairedSidecar || !folder.contains(candidate + kSidecarSuffix);
         return payloadFree && sidecarFree;
     };
@@ -65,17 +58,6 @@ QString jsonWriteError(WriteResult result, const QString &path)
     return QStringLiteral("could not finalize JSON file '%1'.").arg(path);
 }
 
-// The folder that holds the payload, opened below the workspace, which the
-// payload's path may name by its link or by its real path.
-bool openPayloadFolder(const QString &workspace, const QFileInfo &payload, WorkspaceFolder &folder)
-{
-    FolderError why = FolderError::None;
-    if (folder.open(workspace, payload.absolutePath(), nullptr, &why))
-        return true;
-    const QString canonical = QFileInfo(workspace).canonicalFilePath();
-    return why == FolderError::Outside && !canonical.isEmpty() && folder.open(canonical, payload.absolutePath());
-}
-
 // A free name for the job in the open target folder.
 QString destinationNameIn(const WorkspaceFolder &folder, const QJsonObject &job)
 {
@@ -83,6 +65,20 @@ QString destinationNameIn(const WorkspaceFolder &folder, const QJsonObject &job)
 }
 
 } // namespace
+
+bool payloadLiesBeside(const QString &sidecarPath, const QString &payloadPath)
+{
+    const QString folderPath = QFileInfo(sidecarPath).absolutePath();
+    WorkspaceFolder folder;
+    return folder.open(folderPath, folderPath) && isSoleFileOf(folder, payloadPath);
+}
+
+QString payloadNotBesideText(const QString &sidecarPath, const QString &payloadPath)
+{
+    return QStringLiteral("file print job '%1' names the payload '%2', which is not a file beside it: a print-spool "
+                          "job's payload must be a regular file with a single link in the job's own folder.")
+        .arg(sidecarPath, payloadPath);
+}
 
 bool writeJsonObjectFile(const QString &workspace, const QString &path, const QJsonObject &object, QString &error)
 {
@@ -177,32 +173,23 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &
         return fail(vanished(source) ? MoveFailure::Gone : MoveFailure::PayloadProblem,
                     QStringLiteral("file print job payload is missing or empty: %1.").arg(payloadPath));
     }
-    // The payload must be a regular file of this workspace (any of its queue
-    // folders will do); a sidecar cannot make the server move other files.
-    const QString canonicalPayload = payload.canonicalFilePath();
-    WorkspaceFolder payloadFolder;
-    if (!QFileInfo(canonicalPayload).isFile()
-        || !insideFolder(canonicalPayload, QFileInfo(workspace.absolutePath()).canonicalFilePath())
-        || !openPayloadFolder(workspace.absolutePath(), payload, payloadFolder)) {
-        return fail(MoveFailure::PayloadProblem,
-                    QStringLiteral("file print job payload is outside the workspace: %1.").arg(payloadPath));
-    }
+    // The payload travels only from beside its sidecar, in the folder the
+    // job is moved out of: a sidecar cannot make the server move any other
+    // file, of the workspace or elsewhere.
+    if (!isSoleFileOf(from, payloadPath))
+        return fail(MoveFailure::PayloadProblem, payloadNotBesideText(source, payloadPath));
 
     const QString payloadName = payload.fileName();
     const bool paired = sourceName == payloadName + kSidecarSuffix;
-    const QString ownName = payloadFolder.sameAs(to) ? payloadName : QString();
     QString candidate;
-    MoveAtResult payloadMove = MoveAtResult::Moved;
+    MoveAtResult payloadMove = MoveAtResult::Failed;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        candidate = payloadCandidate(to, payload, ownName, paired);
-        if (candidate == ownName)
-            break;
-        payloadMove = moveAt(payloadFolder, payloadName, to, candidate);
+        candidate = payloadCandidate(to, payload, paired);
+        payloadMove = moveAt(from, payloadName, to, candidate);
         if (payloadMove != MoveAtResult::Taken)
             break;
     }
-    const bool payloadMoves = candidate != ownName;
-    if (payloadMoves && payloadMove != MoveAtResult::Moved) {
+    if (payloadMove != MoveAtResult::Moved) {
         // Whoever took the payload first is moving the job.
         const QString payloadSource = payload.absoluteFilePath();
         return fail(payloadMove == MoveAtResult::Gone || vanished(payloadSource) || vanished(source)
@@ -211,10 +198,7 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &
                     QStringLiteral("could not move file print payload '%1'.").arg(payloadSource));
     }
     // Keeps the pair together: the payload goes back beside its sidecar.
-    auto payloadBack = [&] {
-        if (payloadMoves)
-            moveAt(to, candidate, payloadFolder, payloadName);
-    };
+    auto payloadBack = [&] { moveAt(to, candidate, from, payloadName); };
 
     const QString payloadTarget = to.filePath(candidate);
     sidecar.insert(QStringLiteral("payloadPath"), payloadTarget);

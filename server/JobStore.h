@@ -15,8 +15,15 @@ namespace orvo::server {
 // meanwhile never receives it.
 bool writeJsonObjectFile(const QString &workspace, const QString &path, const QJsonObject &object, QString &error);
 
+// A print-spool job's payload travels with it only when it lies beside its
+// sidecar: a regular file with a single link in the sidecar's own folder.
+// Another file of the workspace (its job log, its state, a rendered PDF,
+// another job's payload) is never moved or printed for a sidecar.
+bool payloadLiesBeside(const QString &sidecarPath, const QString &payloadPath);
+QString payloadNotBesideText(const QString &sidecarPath, const QString &payloadPath);
+
 // Why a move failed; PayloadProblem marks a sidecar whose payload is missing,
-// empty, unnamed or outside the workspace (the sidecar itself is fine); Gone
+// empty, unnamed or not beside it (the sidecar itself is fine); Gone
 // marks a job that another process moved away first; Folder marks a source or
 // target folder that is not a real folder inside the workspace (the error
 // text then names it).

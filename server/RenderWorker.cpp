@@ -26,7 +26,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryFile>
 #include <QUuid>
 
 #include <functional>
@@ -82,12 +81,9 @@ QString renderedOutputPath(const QDir &root, const QJsonObject &job)
 // The end of the renderer's standard error, without the lines the toolkit
 // writes there about the session it runs in (no or a misset runtime folder):
 // those are not the renderer's words.
-QString errorTail(QFile &file)
+QString errorTail(const QByteArray &errors)
 {
-    const qint64 size = file.size();
-    if (size > kMaxErrorBytes)
-        file.seek(size - kMaxErrorBytes);
-    QStringList lines = QString::fromLocal8Bit(file.read(kMaxErrorBytes)).split(QLatin1Char('\n'));
+    QStringList lines = QString::fromLocal8Bit(errors.right(kMaxErrorBytes)).split(QLatin1Char('\n'));
     lines.removeIf([](const QString &line) { return line.startsWith(QLatin1String("QStandardPaths: ")); });
     return lines.join(QLatin1Char('\n')).trimmed();
 }
@@ -140,15 +136,19 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
                               const RenderLimits &limits, const std::function<bool()> &interrupt)
 {
     ChildOutcome outcome;
-    QTemporaryFile errors(QDir::temp().filePath(QStringLiteral("orvo-label-server-render-XXXXXX.log")));
-    const bool capture = errors.open();
-
     QProcess child;
     child.setProgram(executable);
     child.setArguments(arguments);
     child.setStandardOutputFile(QProcess::nullDevice());
-    if (capture)
-        child.setStandardErrorFile(errors.fileName());
+    // The renderer's standard error comes through a pipe, and only its end is
+    // kept, in memory: no file of it stays behind when the server is killed.
+    QByteArray errors;
+    auto takeErrors = [&child, &errors] {
+        errors += child.readAllStandardError();
+        if (errors.size() > 2 * kMaxErrorBytes)
+            errors = errors.right(kMaxErrorBytes);
+    };
+    QObject::connect(&child, &QProcess::readyReadStandardError, takeErrors);
     makeChildEndWithServer(child, folders);
     PassGate &gate = PassGate::instance();
     const int step = gate.running() ? gate.sliceMs() : 100;
@@ -196,12 +196,8 @@ ChildOutcome runBatchRenderer(const QString &executable, const QStringList &argu
     outcome.cleanExit = !outcome.killed && child.state() == QProcess::NotRunning
         && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     outcome.succeeded = outcome.cleanExit && outputWritten();
-    QString errorText;
-    if (capture) {
-        QFile written(errors.fileName());
-        if (written.open(QIODevice::ReadOnly))
-            errorText = errorTail(written);
-    }
+    takeErrors();
+    const QString errorText = errorTail(errors);
     if (outcome.succeeded) {
         outcome.warnings = pictureWarnings(errorText);
         return outcome;
@@ -236,7 +232,8 @@ void removeRenderedOutput(const WorkspaceFolder &rendered, const QString &output
 const QString kUuidPattern = QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
 
 // Removes what a stopped or crashed renderer leaves in the server's folders:
-// the hidden "<.output>-<hex>.tmp.pdf" beside its output and, in the spool,
+// the hidden "<.output>-<hex>.tmp.pdf" and "<.output>-<hex>.merge.csv"
+// beside its output and, in the spool,
 // the copy "<payload>.tmp", the description "<payload>.job.json.tmp" and a
 // payload whose description never came. With an output name only that
 // render's files; without one every file of these forms. Descriptions and
@@ -252,10 +249,13 @@ void removeRenderTemporaries(const WorkspaceFolder &rendered, const WorkspaceFol
         ? QStringLiteral("\\d{8}T\\d{9}Z-.+-%1\\.pdf").arg(kUuidPattern)
         : QRegularExpression::escape(outputName);
     const QRegularExpression renderTemporary(QStringLiteral("^\\.%1-[0-9a-f]{16}\\.tmp\\.pdf$").arg(output));
+    // The renderer's merge file, which holds the job's records.
+    const QRegularExpression mergeFile(QStringLiteral("^\\.%1-[0-9a-f]{16}\\.merge\\.csv$").arg(output));
     const QRegularExpression spoolTemporary(
         QStringLiteral("^\\d{8}T\\d{9}Z-file-spool-%1\\.pdf((\\.job\\.json)?\\.tmp)?$").arg(kUuidPattern));
     for (const FolderEntry &entry : entriesAt(rendered)) {
-        if ((entry.regular || entry.link) && renderTemporary.match(entry.name).hasMatch()
+        if ((entry.regular || entry.link)
+            && (renderTemporary.match(entry.name).hasMatch() || mergeFile.match(entry.name).hasMatch())
             && !fileOpenSomewhere(rendered, entry.name))
             removeAt(rendered, entry.name);
     }

@@ -1,6 +1,7 @@
 #include "server/Validation.h"
 
 #include "plugins-api/AutomationJobContract.h"
+#include "server/JobStore.h"
 #include "server/ServerCommon.h"
 #include "server/Workspace.h"
 
@@ -166,6 +167,10 @@ bool validateProcessingJob(const QJsonObject &job, QString &error)
     const QFileInfo payload(payloadPath);
     if (payloadPath.isEmpty() || !payload.exists() || payload.size() <= 0) {
         error = QStringLiteral("file print processing job payload is missing or empty.");
+        return false;
+    }
+    if (!payloadLiesBeside(info.absoluteFilePath(), payloadPath)) {
+        error = payloadNotBesideText(info.absoluteFilePath(), payloadPath);
         return false;
     }
     const QJsonValue declared = sidecar.value(QLatin1String("payloadSizeBytes"));

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <cctype>
+#include <string_view>
 
 namespace orvo::server::test {
 
@@ -36,11 +37,12 @@ struct JobLogReference
                 --last;
             if (first == last)
                 continue;
-            QJsonParseError error;
-            const QJsonDocument document = QJsonDocument::fromJson(raw.mid(first, last - first), &error);
-            if (error.error == QJsonParseError::NoError && document.isObject())
-                entries.append(document.object());
-            else
+            // The line rule is the log's own; only the reading around it is plain.
+            QJsonObject entry;
+            const qsizetype start = readLogLine(std::string_view(raw.constData() + first, size_t(last - first)), entry);
+            if (start >= 0)
+                entries.append(entry);
+            if (start != 0)
                 ++skipped;
         }
     }

@@ -300,7 +300,10 @@ private slots:
         const QJsonArray failed = result.value(QLatin1String("failedJobs")).toArray();
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().toObject().value(QLatin1String("error")).toString(),
-                 QStringLiteral("file print job payload is outside the workspace: %1.").arg(secret));
+                 QStringLiteral("file print job '%1' names the payload '%2', which is not a file beside it: a "
+                                "print-spool job's payload must be a regular file with a single link in the job's "
+                                "own folder.")
+                     .arg(path(QStringLiteral("print-spool/processing/x.job.json")), secret));
         QCOMPARE(namesIn(path(QStringLiteral("print-spool/error"))), QStringList{QStringLiteral("x.job.json")});
         QVERIFY(QFileInfo::exists(secret));
     }

@@ -8,7 +8,10 @@
 #include "tests/support/TestMain.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <sys/mount.h>
 
 using namespace orvo::server;
 using namespace orvo::server::test;
@@ -303,6 +306,107 @@ private slots:
         QCOMPARE(error, QString());
         QCOMPARE(after.size(), 5);
         QCOMPARE(skipped, 1); // the line cut in the middle
+    }
+
+    // Torn writes in the log: every complete line is read, and an entry
+    // written after a torn start on the same line (by a writer that did not
+    // end the torn line first) is read too. The kept index answers as the
+    // plain read does.
+    void tornLines_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<int>("skipped");
+        const QByteArray a = json("{'eventType':'server.a','claimedJobs':[{'jobId':'A','state':'processing'}]}");
+        const QByteArray b = json("{'eventType':'server.b','renderedJobs':[{'jobId':'B','state':'done'}]}");
+        const QByteArray c = json("{'eventType':'server.c'}");
+        const QByteArray torn = json("{'eventType':'server.torn','renderedJobs':[{'jobId':'T','sta");
+        QTest::newRow("torn line between") << a + "\n" + torn + "\n" + b + "\n" << QStringList{"server.a", "server.b"} << 1;
+        QTest::newRow("torn last line") << a + "\n" + torn << QStringList{"server.a"} << 1;
+        QTest::newRow("entry glued onto a torn one") << a + "\n" + torn + b + "\n" + c + "\n"
+                                                     << QStringList{"server.a", "server.b", "server.c"} << 1;
+        QTest::newRow("glued, last line") << a + "\n" + torn + b << QStringList{"server.a", "server.b"} << 1;
+        QTest::newRow("two torn starts before an entry")
+            << torn + torn.left(20) + b + "\n" << QStringList{"server.b"} << 1;
+        QTest::newRow("torn inside a nested object") << json("{'eventType':'server.x','q':{'n':1}") + "\n" + c + "\n"
+                                                     << QStringList{"server.c"} << 1;
+    }
+
+    void tornLines()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, types);
+        QFETCH(int, skipped);
+        QVERIFY(writeFile(logFile(), content));
+        QString error;
+        int skippedLines = -1;
+        QCOMPARE(eventTypes(jobLogEntries(ws(), 0, QString(), QString(), error, &skippedLines)), types);
+        QCOMPARE(error, QString());
+        QCOMPARE(skippedLines, skipped);
+        // Found by its job and by its type as well.
+        if (types.contains(QStringLiteral("server.b"))) {
+            QCOMPARE(eventTypes(jobLogEntries(ws(), 0, QString(), QStringLiteral("B"), error)), QStringList{"server.b"});
+            QCOMPARE(eventTypes(jobLogEntries(ws(), 0, QStringLiteral("server.b"), QString(), error)),
+                     QStringList{"server.b"});
+        }
+        const QString differences = jobLogDifferences(ws(), content, {QString(), QStringLiteral("B")},
+                                                      {QString(), QStringLiteral("server.b")});
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
+    }
+
+    // An append after a line that an earlier writer left unfinished starts
+    // on a line of its own; the torn line is skipped, and nothing else is.
+    void appendAfterTornLine()
+    {
+        QVERIFY(writeFile(logFile(), json("{'eventType':'server.a'}\n{'eventType':'server.to")));
+        QString error;
+        QVERIFY(appendJobLog(ws(), serverState(ws(), QStringLiteral("claim")), QStringLiteral("server.claim"), error));
+        const QList<QByteArray> lines = readFile(logFile()).split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(1), json("{'eventType':'server.to"));
+        QVERIFY(QJsonDocument::fromJson(lines.at(2)).isObject());
+        int skipped = -1;
+        QCOMPARE(eventTypes(jobLogEntries(ws(), 0, QString(), QString(), error, &skipped)),
+                 (QStringList{"server.a", "server.claim"}));
+        QCOMPARE(skipped, 1);
+    }
+
+    // logs/ on a file system that is full: an append that runs out of room
+    // part of the way is taken back whole, so the log holds no torn line;
+    // once there is room the next append is a line of its own.
+    void appendOnFullFileSystem()
+    {
+        const QByteArray logs = QFile::encodeName(m_tmp->filePath(QStringLiteral("logs")));
+        if (::mount("tmpfs", logs.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no file system can be mounted for logs/ here");
+        const auto unmount = qScopeGuard([&] { ::umount2(logs.constData(), MNT_DETACH); });
+        QString error;
+        QJsonObject record = serverState(ws(), QStringLiteral("render"));
+        QVERIFY(appendJobLog(ws(), record, QStringLiteral("server.ready"), error));
+        // A record bigger than what is left of the log's last block.
+        QJsonArray jobs;
+        for (int i = 0; i < 300; ++i)
+            jobs.append(QJsonObject{{QStringLiteral("jobId"), QStringLiteral("J%1").arg(i)},
+                                    {QStringLiteral("state"), QStringLiteral("done")}});
+        record.insert(QStringLiteral("renderedJobs"), jobs);
+        QFile filler(m_tmp->filePath(QStringLiteral("logs/filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        const QByteArray before = readFile(logFile());
+        QVERIFY(!appendJobLog(ws(), record, QStringLiteral("server.render"), error));
+        QCOMPARE(error, QStringLiteral("could not append job log entry."));
+        QCOMPARE(readFile(logFile()), before);
+
+        QVERIFY(filler.remove());
+        QVERIFY(appendJobLog(ws(), record, QStringLiteral("server.render"), error));
+        int skipped = -1;
+        const QJsonArray entries = jobLogEntries(ws(), 0, QString(), QString(), error, &skipped);
+        QCOMPARE(eventTypes(entries), (QStringList{"server.ready", "server.render"}));
+        QCOMPARE(skipped, 0);
+        QCOMPARE(entries.last()[QLatin1String("renderedJobs")].toArray().size(), 300);
     }
 };
 

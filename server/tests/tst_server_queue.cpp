@@ -141,13 +141,18 @@ private slots:
         QTest::addColumn<QByteArray>("payloadBytes");
         QTest::addColumn<QString>("error");
         const char *missing = "file print job payload is missing or empty: PAYLOAD.";
-        const char *outside = "file print job payload is outside the workspace: PAYLOAD.";
+        const char *notBeside = "file print job 'SIDECAR' names the payload 'PAYLOAD', which is not a file beside it: "
+                                "a print-spool job's payload must be a regular file with a single link in the job's "
+                                "own folder.";
         QTest::newRow("missing") << "WS/print-spool/incoming/X.pdf" << QByteArray() << missing;
         QTest::newRow("empty") << "WS/print-spool/incoming/X.pdf" << QByteArray("") << missing;
         QTest::newRow("no path") << "" << QByteArray() << "file print job payloadPath is required.";
-        QTest::newRow("outside") << "OUT" << QByteArray("%PDF") << outside;
-        QTest::newRow("escapes by dots") << "DOTS" << QByteArray("%PDF") << outside;
-        QTest::newRow("link to outside") << "LINK" << QByteArray("%PDF") << outside;
+        QTest::newRow("outside") << "OUT" << QByteArray("%PDF") << notBeside;
+        QTest::newRow("escapes by dots") << "DOTS" << QByteArray("%PDF") << notBeside;
+        QTest::newRow("link to outside") << "LINK" << QByteArray("%PDF") << notBeside;
+        QTest::newRow("the job log") << "WS/logs/jobs.jsonl" << QByteArray("{}\n") << notBeside;
+        QTest::newRow("a rendered PDF") << "WS/rendered/R.pdf" << QByteArray("%PDF") << notBeside;
+        QTest::newRow("another spool folder") << "WS/print-spool/processing/X.pdf" << QByteArray("%PDF") << notBeside;
     }
 
     // A sidecar whose payload cannot travel is set aside into the error folder
@@ -174,6 +179,7 @@ private slots:
         target = (target == QLatin1String("OUT") || target == QLatin1String("DOTS") || target == QLatin1String("LINK"))
             ? outsideFile : payloadPath;
         error.replace(QStringLiteral("PAYLOAD"), payloadPath);
+        error.replace(QStringLiteral("SIDECAR"), ws.file(QStringLiteral("print-spool/incoming/X.pdf.job.json")));
         if (!payloadBytes.isNull())
             QVERIFY(writeFile(target, payloadBytes));
 

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -332,7 +333,8 @@ private slots:
 
     // The server stops (SIGTERM) or is killed (SIGKILL, then started again)
     // while the renderer writes its PDF: no temporary file stays, neither in
-    // rendered/ nor in the spool.
+    // rendered/ nor in the spool, and none at all in the temporary folder
+    // (where the job's records or the renderer's messages would lie).
     void stoppedRenderLeavesNoTemporaries_data()
     {
         QTest::addColumn<int>("signal");
@@ -343,7 +345,20 @@ private slots:
     void stoppedRenderLeavesNoTemporaries()
     {
         QFETCH(int, signal);
+        // A template that merges: the renderer writes the job's records into
+        // a merge file of its own.
+        const QString names = m_outside + QStringLiteral("/names.csv");
+        QVERIFY(writeFile(names, "name\nSample\n"));
+        QByteArray merged = readFile(m_project);
+        merged.replace("</Vestra-document>",
+                       "<Merge type=\"Text/Comma/Line1Keys\" src=\"" + names.toUtf8() + "\"/>\n</Vestra-document>");
+        QVERIFY(writeFile(m_project, merged));
         job(QStringLiteral("big.json"), QStringLiteral("Big"), 4000);
+        const QString temporaryFolder = m_ws + QStringLiteral("-tmp");
+        QVERIFY(QDir().mkpath(temporaryFolder));
+        const QByteArray oldTemporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporaryFolder));
+        const auto restoreTemporary = qScopeGuard([&] { qputenv("TMPDIR", oldTemporary); });
         auto server = std::make_unique<ServerProcess>();
         QVERIFY(server->start(renderArguments()));
         QVERIFY(renderUnderWay());
@@ -353,7 +368,14 @@ private slots:
         if (signal == SIGKILL) {
             // The renderer ended with the server and left its file behind.
             QThread::msleep(200);
-            QVERIFY(!temporaries(path(QStringLiteral("rendered"))).isEmpty());
+            const QStringList left = temporaries(path(QStringLiteral("rendered")));
+            QVERIFY(!left.isEmpty());
+            // The job's records lay beside the output, readable by the server's user only.
+            const QStringList mergeFiles = left.filter(QRegularExpression(QStringLiteral("^\\..+\\.merge\\.csv$")));
+            QCOMPARE(mergeFiles.size(), 1);
+            QCOMPARE(QFileInfo(path(QStringLiteral("rendered/")) + mergeFiles.first()).permissions()
+                         & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                     QFile::Permissions());
             // The next start removes it before anything else happens.
             QProcess again;
             again.start(QStringLiteral(ORVO_SERVER_PROGRAM),
@@ -364,6 +386,8 @@ private slots:
         QCOMPARE(temporaries(path(QStringLiteral("rendered"))), QStringList());
         QCOMPARE(temporaries(path(QStringLiteral("print-spool/incoming"))), QStringList());
         QCOMPARE(namesIn(path(QStringLiteral("rendered"))), QStringList());
+        const QStringList leftInTemporary = filesBelow(temporaryFolder);
+        QVERIFY2(leftInTemporary.isEmpty(), qPrintable(leftInTemporary.join(QStringLiteral(", "))));
     }
 
     // What stopped renders left is removed at the first pass of a server: the

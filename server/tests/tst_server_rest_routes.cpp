@@ -421,6 +421,12 @@ private slots:
         QTest::newRow("HTTP/1.1 with only X-Host") << QByteArray("HTTP/1.1") << QByteArray("X-Host: 127.0.0.1\r\n") << 400 << noHost;
         QTest::newRow("later 1.x without Host") << QByteArray("HTTP/1.2") << QByteArray() << 400 << noHost;
         QTest::newRow("HTTP/1.1 and a blank, without Host") << QByteArray("HTTP/1.1 ") << QByteArray() << 400 << noHost;
+        // The version is case-sensitive: in other letters it is none, with or without Host.
+        const QString version = QStringLiteral(
+            "the request line's protocol version is not of the form HTTP/1.1 (the name is case-sensitive).");
+        QTest::newRow("version in small letters, without Host") << QByteArray("http/1.1") << QByteArray() << 400 << version;
+        QTest::newRow("version in mixed letters, with Host") << QByteArray("Http/1.1") << host << 400 << version;
+        QTest::newRow("version without its number") << QByteArray("HTTP/") << host << 400 << version;
         QTest::newRow("folded with a blank") << QByteArray("HTTP/1.1") << host + "X-Note: a\r\n b\r\n" << 400 << folded;
         QTest::newRow("folded with a tab") << QByteArray("HTTP/1.1") << host + "X-Note: a\r\n\tb\r\n" << 400 << folded;
         QTest::newRow("folded Host") << QByteArray("HTTP/1.1") << QByteArray("Host: 127.0.0.1\r\n evil.example\r\n") << 400
