@@ -92,11 +92,7 @@ void nameComboField(QObject *watched)
         return;
     QString name = combo->accessibleName();
     if (name.isEmpty())
-        for (const QLabel *label : combo->window()->findChildren<QLabel *>())
-            if (label->buddy() == combo) {
-                name = withoutAccessKey(label->text());
-                break;
-            }
+        name = buddyCaption(combo);
     if (!name.isEmpty())
         giveName(edit, name);
 }
@@ -197,6 +193,22 @@ QString withoutAccessKey(const QString &caption)
         }
     }
     return out.trimmed();
+}
+
+QString buddyCaption(const QWidget *widget)
+{
+    const auto captionAmong = [widget](const QList<QLabel *> &labels) {
+        for (const QLabel *label : labels)
+            if (label->buddy() == widget)
+                return withoutAccessKey(label->text());
+        return QString();
+    };
+    QString caption;
+    if (const QWidget *parent = widget->parentWidget())
+        caption = captionAmong(parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly));
+    if (caption.isEmpty())
+        caption = captionAmong(widget->window()->findChildren<QLabel *>());
+    return caption;
 }
 
 QString inMenuEntry(const QString &text)

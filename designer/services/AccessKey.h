@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace vestra {
 
 // "&Editor" gives "Editor", "É&diteur" "Éditeur", "エディター(&E)" "エディター";
@@ -14,6 +16,10 @@ QString withoutAccessKey(const QString &caption);
 // A plain word placed into a menu entry ("Undo %1"): each "&" doubled so that
 // it shows as itself and takes no access letter.
 QString inMenuEntry(const QString &text);
+
+// The caption whose buddy the widget is, without its access letter: the
+// labels beside it first, then the rest of its window. Empty without one.
+QString buddyCaption(const QWidget *widget);
 
 // True when the text still holds an access-letter "&": one not doubled and
 // followed by a letter or digit.

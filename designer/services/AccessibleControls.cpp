@@ -6,30 +6,11 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace vestra {
 
 namespace {
-
-// The caption whose buddy the widget is, without its access letter: the
-// labels beside it first, then the rest of its window.
-QString captionOf(const QWidget *widget)
-{
-    const auto buddyOf = [widget](const QList<QLabel *> &labels) {
-        for (const QLabel *label : labels)
-            if (label->buddy() == widget)
-                return withoutAccessKey(label->text());
-        return QString();
-    };
-    QString caption;
-    if (const QWidget *parent = widget->parentWidget())
-        caption = buddyOf(parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly));
-    if (caption.isEmpty())
-        caption = buddyOf(widget->window()->findChildren<QLabel *>());
-    return caption;
-}
 
 class ComboBoxAccessible : public QAccessibleWidget
 {
@@ -44,7 +25,7 @@ public:
         case QAccessible::Name: {
             QString name = widget()->accessibleName();
             if (name.isEmpty())
-                name = captionOf(widget());
+                name = buddyCaption(widget());
             return name.isEmpty() ? text(QAccessible::Value) : name;
         }
         case QAccessible::Value:

@@ -1631,8 +1631,10 @@ private slots:
                     window()->action(QStringLiteral("toolsProductionQueueAudit"))->trigger();
                 else if (road == "print to file") {
                     auto *page = window()->findChild<PrintView *>();
+                    const int destination = page->destinationCombo->currentIndex();
                     page->destinationCombo->setCurrentIndex(page->destinationCombo->count() - 1);
                     page->printButton->click();
+                    page->destinationCombo->setCurrentIndex(destination);
                 } else {
                     SoftProofDialog settings(window());
                     settings.show();
