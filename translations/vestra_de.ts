@@ -6631,6 +6631,14 @@ Weißer Unterdruckbereich</translation>
         <translation>Ziel-ICC</translation>
     </message>
     <message>
+        <source>Browse for the source ICC profile</source>
+        <translation>Nach dem Quell-ICC-Profil durchsuchen</translation>
+    </message>
+    <message>
+        <source>Browse for the destination ICC profile</source>
+        <translation>Nach dem Ziel-ICC-Profil durchsuchen</translation>
+    </message>
+    <message>
         <location line="-96"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>

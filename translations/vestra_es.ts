@@ -6631,6 +6631,14 @@ Zona de impresión de fondo blanca</translation>
         <translation>ICC de destino</translation>
     </message>
     <message>
+        <source>Browse for the source ICC profile</source>
+        <translation>Examinar para seleccionar el perfil ICC de origen</translation>
+    </message>
+    <message>
+        <source>Browse for the destination ICC profile</source>
+        <translation>Examinar para seleccionar el perfil ICC de destino</translation>
+    </message>
+    <message>
         <location line="-96"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>

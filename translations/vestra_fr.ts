@@ -6631,6 +6631,14 @@ Zone de sous-impression blanche</translation>
         <translation>ICC de destination</translation>
     </message>
     <message>
+        <source>Browse for the source ICC profile</source>
+        <translation>Parcourir pour choisir le profil ICC source</translation>
+    </message>
+    <message>
+        <source>Browse for the destination ICC profile</source>
+        <translation>Parcourir pour choisir le profil ICC de destination</translation>
+    </message>
+    <message>
         <location line="-96"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>

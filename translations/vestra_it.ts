@@ -6631,6 +6631,14 @@ Area di sottostampa bianca</translation>
         <translation>ICC di destinazione</translation>
     </message>
     <message>
+        <source>Browse for the source ICC profile</source>
+        <translation>Sfoglia per selezionare il profilo ICC di origine</translation>
+    </message>
+    <message>
+        <source>Browse for the destination ICC profile</source>
+        <translation>Sfoglia per selezionare il profilo ICC di destinazione</translation>
+    </message>
+    <message>
         <location line="-96"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>

@@ -6618,6 +6618,14 @@ White underprint area</source>
         <translation>目标 ICC</translation>
     </message>
     <message>
+        <source>Browse for the source ICC profile</source>
+        <translation>浏览源 ICC 配置文件</translation>
+    </message>
+    <message>
+        <source>Browse for the destination ICC profile</source>
+        <translation>浏览目标 ICC 配置文件</translation>
+    </message>
+    <message>
         <location line="-96"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>

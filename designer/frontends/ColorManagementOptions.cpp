@@ -76,8 +76,8 @@ ColorManagementDialog::ColorManagementDialog(QWidget *parent, const QMap<QString
 
     auto *form = new QFormLayout;
     form->addRow(mManagement);
-    addProfileRow(form, FrontendText::tr("Source ICC"), mSource, mSourceBrowse);
-    addProfileRow(form, FrontendText::tr("Destination ICC"), mDestination, mDestinationBrowse);
+    addProfileRow(form, ProfileRow::Source, mSource, mSourceBrowse);
+    addProfileRow(form, ProfileRow::Destination, mDestination, mDestinationBrowse);
     form->addRow(FrontendText::tr("Rendering intent"), mIntent);
     form->addRow(mBlackPoint);
 
@@ -202,8 +202,13 @@ bool configureColorManagementOptions(QWidget *parent, QMap<QString, QVariant> &o
     return applyColorManagementAnswers(parent, dialog.answers(), options);
 }
 
-void addProfileRow(QFormLayout *form, const QString &caption, QLineEdit *edit, QPushButton *browse)
+void addProfileRow(QFormLayout *form, ProfileRow profile, QLineEdit *edit, QPushButton *browse)
 {
+    const bool source = profile == ProfileRow::Source;
+    const QString caption = source ? FrontendText::tr("Source ICC") : FrontendText::tr("Destination ICC");
+    // Two buttons read "Browse...": each is named for what it browses for.
+    browse->setAccessibleName(source ? FrontendText::tr("Browse for the source ICC profile")
+                                     : FrontendText::tr("Browse for the destination ICC profile"));
     // A layout, not a widget: the toolkit names a field by a caption beside
     // it in the same widget only.
     auto *row = new QHBoxLayout;

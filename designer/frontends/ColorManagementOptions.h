@@ -79,10 +79,14 @@ void fillRenderingIntents(QComboBox *box, const QString &current);
 // Characters of a profile path that the path field of a profile row shows.
 constexpr int kProfilePathChars = 52;
 
-// A form row for an ICC profile: the caption, which names the path field for
-// screen readers, and the field beside its browse button (laid out in the
-// form's widget). The field is at least kProfilePathChars characters wide.
-void addProfileRow(QFormLayout *form, const QString &caption, QLineEdit *edit, QPushButton *browse);
+enum class ProfileRow { Source, Destination };
+
+// A form row for the source or destination ICC profile: the caption ("Source
+// ICC"), which names the path field for screen readers, and the field beside
+// its browse button (laid out in the form's widget), which screen readers
+// hear as what it browses for. The field is at least kProfilePathChars
+// characters wide.
+void addProfileRow(QFormLayout *form, ProfileRow profile, QLineEdit *edit, QPushButton *browse);
 
 // An ICC profile chooser starting in the home folder; empty when cancelled.
 QString selectIccProfile(QWidget *parent, const QString &caption);

@@ -50,10 +50,10 @@ SoftProofDialog::SoftProofDialog(QWidget *parent) : QDialog(parent)
 
     mSource = new QLineEdit(model::Settings::softProofSourceIccPath(), this);
     mSourceBrowse = new QPushButton(FrontendText::tr("Browse..."), this);
-    addProfileRow(form, FrontendText::tr("Source ICC"), mSource, mSourceBrowse);
+    addProfileRow(form, ProfileRow::Source, mSource, mSourceBrowse);
     mDestination = new QLineEdit(model::Settings::softProofDestinationIccPath(), this);
     mDestinationBrowse = new QPushButton(FrontendText::tr("Browse..."), this);
-    addProfileRow(form, FrontendText::tr("Destination ICC"), mDestination, mDestinationBrowse);
+    addProfileRow(form, ProfileRow::Destination, mDestination, mDestinationBrowse);
 
     mIntent = new QComboBox(this);
     fillRenderingIntents(mIntent, model::Settings::softProofRenderingIntent());

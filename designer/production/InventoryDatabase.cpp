@@ -144,6 +144,7 @@ struct RecordFile
     QString queue; // movements only
     QStringList unreadableKeys; // movements only: numbers that cannot be read
     bool consumptionReadable = true;
+    bool read = true; // false: no record, the file is named in the report
 };
 
 struct InventoryFiles
@@ -162,7 +163,7 @@ InventoryFiles readInventoryFiles(const QString &inventoryFolder, InventorySyncR
     InventoryFiles files;
     const auto read = [&](const QString &subfolder, const QString &queue, QList<RecordFile> &into) {
         for (const QFileInfo &file : listInventoryFiles(folder.filePath(subfolder), false)) {
-            RecordFile entry{file, QJsonObject(), queue, {}, true};
+            RecordFile entry{file, QJsonObject(), queue, {}, true, true};
             const QString relative = folder.relativeFilePath(file.absoluteFilePath());
             bool read = false;
             if (queue.isEmpty()) {
@@ -176,6 +177,7 @@ InventoryFiles readInventoryFiles(const QString &inventoryFolder, InventorySyncR
                 if (!entry.unreadableKeys.isEmpty())
                     report.unreadableNumbers << QStringLiteral("%1 (%2)").arg(relative, listedKeys(entry.unreadableKeys));
             }
+            entry.read = read;
             if (!read)
                 report.unreadable << relative;
             into << entry;
@@ -224,26 +226,29 @@ void fillTables(const QSqlDatabase &db, const InventoryFiles &files, SyncErrors 
         Insert insert(db, kInsertMovement, errors);
         for (const RecordFile &entry : files.movements) {
             const QJsonObject &movement = entry.record;
-            // A number that cannot be read is NULL, and so is what it enters.
+            // A number that cannot be read is NULL, and so is what it enters;
+            // a file that holds no movement has every number NULL.
             const auto number = [&](const char *key) {
-                return entry.unreadableKeys.contains(QLatin1String(key)) ? QVariant(QMetaType::fromType<double>())
-                                                                         : numberValue(movement, key);
+                return !entry.read || entry.unreadableKeys.contains(QLatin1String(key))
+                    ? QVariant(QMetaType::fromType<double>())
+                    : numberValue(movement, key);
             };
             const QJsonValue stored = movement.value(QLatin1String("consumedLengthMm"));
-            const double consumed = stored.isDouble() ? stored.toDouble()
-                : entry.consumptionReadable            ? computeConsumedLength(movement)
-                                                      : std::nan("");
+            const double consumed = !entry.read  ? std::nan("")
+                : stored.isDouble()              ? stored.toDouble()
+                : entry.consumptionReadable      ? computeConsumedLength(movement)
+                                                 : std::nan("");
             const QJsonObject roll =
                 rollsById.value(inventoryText(movement.value(QLatin1String("rollId"))));
             const QJsonObject media =
                 mediaById.value(inventoryText(roll.value(QLatin1String("mediaId"))));
             const double unitCost = inventoryNumber(media.value(QLatin1String("unitCost")));
-            const double cost = unitCost > 0 ? unitCost * (consumed / 1000.0) : 0.0;
+            const double cost = !entry.read ? std::nan("") : unitCost > 0 ? unitCost * (consumed / 1000.0) : 0.0;
             const QJsonValue statusValue = movement.value(QLatin1String("status"));
             const QString status = statusValue.isString() ? statusValue.toString()
                 : entry.queue == QLatin1String("done")    ? QStringLiteral("applied")
                                                           : entry.queue;
-            const QVariant quantity = entry.unreadableKeys.contains(QLatin1String("quantity"))
+            const QVariant quantity = !entry.read || entry.unreadableKeys.contains(QLatin1String("quantity"))
                 ? QVariant(QMetaType::fromType<int>())
                 : QVariant(inventoryQuantity(movement.value(QLatin1String("quantity"))));
             synced += insert.run({inventoryRecordId(movement, QStringLiteral("movementId"), entry.file),

@@ -10,7 +10,8 @@ struct InventorySyncReport
 {
     int synced = 0;
     // Files that hold no JSON object, relative to the inventory folder:
-    // mirrored with their base name and empty values.
+    // mirrored with their base name and empty values (a movement's numbers
+    // NULL).
     QStringList unreadable;
     // Movement files with numbers that cannot be read, "file (key, key)":
     // those columns, and the consumed length and cost, are NULL.

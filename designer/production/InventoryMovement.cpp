@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QLocale>
 #include <QStringList>
 
 namespace vestra {
@@ -35,6 +36,15 @@ MovementApplication refusal(InventoryNotice notice, const char *text, bool refre
     return refusal(notice, inventoryTr(text), refresh);
 }
 
+// A range bound in the interface language's form ("0,1" in German), its
+// digits not grouped ("10000000").
+QString shownBound(double value)
+{
+    QLocale language;
+    language.setNumberOptions(language.numberOptions() | QLocale::OmitGroupSeparator);
+    return language.toString(value, 'g', 15);
+}
+
 // Names the movement and each value outside its range.
 QString rangeRefusal(const QString &movementId, const orvo::inventory::MovementConsumption &check)
 {
@@ -42,8 +52,7 @@ QString rangeRefusal(const QString &movementId, const orvo::inventory::MovementC
     for (const orvo::inventory::MovementRange &range : check.outOfRange) {
         const QString bound = range.whole ? InventoryText::tr("%1: a whole number from %2 to %3")
                                           : InventoryText::tr("%1: from %2 to %3");
-        lines << bound.arg(range.key, orvo::inventory::rangeBound(range.minimum),
-                           orvo::inventory::rangeBound(range.maximum));
+        lines << bound.arg(range.key, shownBound(range.minimum), shownBound(range.maximum));
     }
     return InventoryText::tr("The movement %1 cannot be applied. These values are missing, not numbers "
                              "or outside their ranges:\n%2")
@@ -63,8 +72,7 @@ QString unreadableRefusal(const QString &fileName, const QList<orvo::inventory::
         }
         const QString allowed = range->whole ? InventoryText::tr("%1 = %2 (allowed: a whole number from %3 to %4)")
                                              : InventoryText::tr("%1 = %2 (allowed: %3 to %4)");
-        lines << allowed.arg(number.key, number.text, orvo::inventory::rangeBound(range->minimum),
-                             orvo::inventory::rangeBound(range->maximum));
+        lines << allowed.arg(number.key, number.text, shownBound(range->minimum), shownBound(range->maximum));
     }
     if (numbers.size() > 10)
         lines << QStringLiteral("...");

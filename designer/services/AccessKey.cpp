@@ -1,5 +1,7 @@
 #include "services/AccessKey.h"
 
+#include "services/AccessibleControls.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -58,11 +60,20 @@ void giveName(QWidget *widget, const QString &name)
     widget->setProperty(kGivenName, name);
 }
 
+// The caption a button or a field's caption was last named from: each is
+// looked at whenever it is painted, and named again only when its caption
+// changed.
+const char *const kNamedCaption = "orvoScreenReaderCaption";
+
 void nameButton(QAbstractButton *button)
 {
     const auto *tool = qobject_cast<QToolButton *>(button);
     const QAction *action = tool ? tool->defaultAction() : nullptr;
     const QString caption = action ? action->text() : button->text();
+    const QVariant named = button->property(kNamedCaption);
+    if (named.isValid() && named.toString() == caption)
+        return;
+    button->setProperty(kNamedCaption, caption);
     if (!caption.contains(bracketedAccessKey())) {
         if (!button->property(kGivenName).toString().isEmpty())
             giveName(button, QString()); // the toolkit's own reading is right again
@@ -81,13 +92,29 @@ void nameComboField(QObject *watched)
         return;
     QString name = combo->accessibleName();
     if (name.isEmpty())
-        for (const QLabel *label : combo->window()->findChildren<QLabel *>())
-            if (label->buddy() == combo) {
-                name = withoutAccessKey(label->text());
-                break;
-            }
+        name = buddyCaption(combo);
     if (!name.isEmpty())
         giveName(edit, name);
+}
+
+// A field whose caption carries its access letter in brackets ("文件名称(&N)：",
+// which the toolkit reads "文件名称(N)：") is named by the caption without it,
+// as long as the caption keeps it (a file dialog's "文件名称(&N)：" turns
+// "目录：" for a folder).
+void nameBuddy(QLabel *label)
+{
+    QWidget *buddy = label->buddy();
+    if (!buddy)
+        return;
+    const QString caption = label->text();
+    const QVariant named = label->property(kNamedCaption);
+    if (named.isValid() && named.toString() == caption)
+        return;
+    label->setProperty(kNamedCaption, caption);
+    if (caption.contains(bracketedAccessKey()))
+        giveName(buddy, withoutAccessKey(caption));
+    else if (!buddy->property(kGivenName).toString().isEmpty())
+        giveName(buddy, QString());
 }
 
 class ScreenReaderNames : public QObject
@@ -99,9 +126,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::Polish || type == QEvent::ActionAdded || type == QEvent::ActionChanged)
+        // A caption may change at any time (a file dialog's "Save" turns
+        // "Open" on a folder); it is painted again when it does.
+        if (type == QEvent::Polish || type == QEvent::ActionAdded || type == QEvent::ActionChanged
+            || type == QEvent::Paint)
             if (auto *button = qobject_cast<QAbstractButton *>(watched))
                 nameButton(button);
+        if (type == QEvent::Polish || type == QEvent::Show || type == QEvent::Paint)
+            if (auto *label = qobject_cast<QLabel *>(watched))
+                nameBuddy(label);
         // A combo box's field is polished as the box is made, before the box
         // has its name: named again whenever it is shown.
         if (type == QEvent::Polish || type == QEvent::Show)
@@ -115,6 +148,7 @@ protected:
 void installScreenReaderNames()
 {
     installToolBarAccessibleNames();
+    installAccessibleControls();
     static bool installed = false;
     if (!installed && qApp) {
         qApp->installEventFilter(new ScreenReaderNames(qApp));
@@ -159,6 +193,22 @@ QString withoutAccessKey(const QString &caption)
         }
     }
     return out.trimmed();
+}
+
+QString buddyCaption(const QWidget *widget)
+{
+    const auto captionAmong = [widget](const QList<QLabel *> &labels) {
+        for (const QLabel *label : labels)
+            if (label->buddy() == widget)
+                return withoutAccessKey(label->text());
+        return QString();
+    };
+    QString caption;
+    if (const QWidget *parent = widget->parentWidget())
+        caption = captionAmong(parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly));
+    if (caption.isEmpty())
+        caption = captionAmong(widget->window()->findChildren<QLabel *>());
+    return caption;
 }
 
 QString inMenuEntry(const QString &text)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace vestra {
 
 // "&Editor" gives "Editor", "É&diteur" "Éditeur", "エディター(&E)" "エディター";
@@ -14,6 +16,10 @@ QString withoutAccessKey(const QString &caption);
 // A plain word placed into a menu entry ("Undo %1"): each "&" doubled so that
 // it shows as itself and takes no access letter.
 QString inMenuEntry(const QString &text);
+
+// The caption whose buddy the widget is, without its access letter: the
+// labels beside it first, then the rest of its window. Empty without one.
+QString buddyCaption(const QWidget *widget);
 
 // True when the text still holds an access-letter "&": one not doubled and
 // followed by a letter or digit.
@@ -31,10 +37,12 @@ QString toolButtonName(const QString &actionText);
 // controls as the user sees them: a button or a tool button's action whose
 // caption carries its access letter in brackets ("閉じる(&C)", which the
 // toolkit reads "閉じる(C)") by its caption without it, following the
-// action's changes; the text field of an editable combo box (which takes the
-// focus inside it) by the box's name or caption. Names of a control's own
-// are kept. Toolbars too, as installToolBarAccessibleNames(). Once per
-// process, once the application exists.
+// changes of its caption or action; a field whose caption carries its letter
+// so by that caption without it; the text field of an editable combo box
+// (which takes the focus inside it) by the box's name or caption. Names of a
+// control's own are kept. Toolbars too, as installToolBarAccessibleNames(),
+// and combo boxes and read-only fields as installAccessibleControls(). Once
+// per process, once the application exists.
 void installScreenReaderNames();
 
 } // namespace vestra

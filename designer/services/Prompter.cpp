@@ -1,5 +1,6 @@
 #include "services/Prompter.h"
 
+#include "services/AccessKey.h"
 #include "services/ScreenFit.h"
 
 #include <QColorDialog>
@@ -101,10 +102,14 @@ QMessageBox::StandardButton WidgetPrompter::message(QWidget *parent, QMessageBox
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// The file dialogs put an access letter in brackets after their captions in
+// some languages ("打开(&O)", "文件名称(&N)："), and change the accept button's
+// caption as the user types: screen readers hear every one without it.
 QString WidgetPrompter::openFileName(QWidget *parent, const QString &caption,
                                      const QString &dir, const QString &filter,
                                      QString *selectedFilter)
 {
+    installScreenReaderNames();
     return QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter);
 }
 
@@ -112,6 +117,7 @@ QStringList WidgetPrompter::openFileNames(QWidget *parent, const QString &captio
                                           const QString &dir, const QString &filter,
                                           QString *selectedFilter)
 {
+    installScreenReaderNames();
     return QFileDialog::getOpenFileNames(parent, caption, dir, filter, selectedFilter);
 }
 
@@ -119,12 +125,14 @@ QString WidgetPrompter::saveFileName(QWidget *parent, const QString &caption,
                                      const QString &dir, const QString &filter,
                                      QString *selectedFilter, QFileDialog::Options options)
 {
+    installScreenReaderNames();
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter, options);
 }
 
 QString WidgetPrompter::existingDirectory(QWidget *parent, const QString &caption,
                                           const QString &dir)
 {
+    installScreenReaderNames();
     // The designer's folder choosers list folders only and keep the path as
     // the operator picked it, links included.
     return QFileDialog::getExistingDirectory(

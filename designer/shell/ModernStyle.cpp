@@ -76,6 +76,10 @@ QString ModernStyle::styleSheet()
          {"background: #ffffff", "border: 1px solid #cfd8e3", "border-radius: 6px",
           "padding: 4px 6px"}},
         {"QDateTimeEdit:focus", {"border-color: #2563eb"}},
+        // A field that shows a value the user cannot type into (a path
+        // chosen with its Browse button) lies on the page, not white.
+        {"QLineEdit[readOnly=\"true\"]", {"background: #f3f5f7", "border-color: #d6dde5"}},
+        {"QLineEdit[readOnly=\"true\"]:focus", {"border-color: #2563eb"}},
         // The first rule gives every widget one text colour; disabled controls
         // get their own, so that they do not look like enabled ones.
         {"QWidget:disabled", {"color: #7a8694"}},

@@ -31,6 +31,7 @@ PrintView::PrintView(QWidget *parent) : QWidget(parent), mRenderer(nullptr)
 {
     setupUi(this);
     // Screen readers name the field by its caption.
+    label->setBuddy(mergeCopiesSpin);
     label_2->setBuddy(mergeStartPositionSpin);
     label_5->setBuddy(pageSpin);
     // The summary may give the merge's reason for refusing the output, which

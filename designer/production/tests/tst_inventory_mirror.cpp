@@ -131,6 +131,36 @@ private slots:
                  QString("r1|20000.0\nr3|300.0"));
     }
 
+    void unparsedMovementRowHoldsNulls_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("cut off") << QByteArray(R"({"movementId": "mv2", "rollId": "r1", "quantity": 100, )");
+        QTest::newRow("not an object") << QByteArray(R"([{"quantity": 100, "labelLengthMm": 50}])");
+    }
+
+    // A movement file that holds no movement is mirrored under its base name
+    // with every number NULL, not 0; a readable movement beside it keeps its
+    // values.
+    void unparsedMovementRowHoldsNulls()
+    {
+        QFETCH(QByteArray, content);
+        Workspace ws;
+        writeJson(ws.file("media/m1.json"), media("m1", 0.5));
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        writeJson(ws.file("movements/incoming/mv1.movement.json"), movement("mv1", "r1"));
+        writeText(ws.file("movements/incoming/mv2.movement.json"), content);
+        InventorySyncReport report;
+        QCOMPARE(syncInventoryDatabase(ws.inventory(), &report), QStringList());
+        QCOMPARE(report.unreadable, QStringList{"movements/incoming/mv2.movement.json"});
+        QCOMPARE(sqlite(inventoryDatabasePath(ws.inventory()),
+                        "select movement_id, queue, status, roll_id is null, "
+                        "typeof(quantity)||typeof(label_length_mm)||typeof(gap_mm)||typeof(setup_waste_mm)"
+                        "||typeof(calibration_waste_mm)||typeof(consumed_mm)||typeof(remaining_before_mm)"
+                        "||typeof(remaining_after_mm)||typeof(estimated_cost) from movements order by movement_id"),
+                 QString("mv1|incoming|incoming|0|integerrealrealrealrealrealrealrealreal\n"
+                         "mv2.movement|incoming|incoming|1|nullnullnullnullnullnullnullnullnull"));
+    }
+
     // The files an earlier version left after a movement whose consumption
     // was not finite: null numbers read as 0, and the rows follow the files.
     void nullNumbersSyncAsZeroAndRemovedFilesLeaveNoRow()

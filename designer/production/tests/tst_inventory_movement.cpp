@@ -3,8 +3,12 @@
 
 #include "InventoryFixture.h"
 #include "production/InventoryDatabase.h"
+#include "model/FileUtil.h"
 #include "production/InventoryMovement.h"
 #include "tests/support/TestMain.h"
+
+#include <QScopeGuard>
+#include <QTranslator>
 
 #include <sys/stat.h>
 
@@ -319,6 +323,49 @@ private slots:
         QCOMPARE(result.message, unreadableMessage("long.movement.json", {"labelLengthMm = 1" + QString(39, '0')
                                                                           + "... (allowed: 0.1 to 100000)"}));
         QCOMPARE(allFiles(ws.dir.path()), before);
+    }
+
+    void rangesInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("outOfRange");
+        QTest::addColumn<QString>("unreadable");
+        QTest::newRow("de") << "de" << "labelLengthMm: von 0,1 bis 100000"
+                            << "labelLengthMm = 1e400 (zulässig: von 0,1 bis 100000)";
+        QTest::newRow("fr") << "fr" << "labelLengthMm : de 0,1 à 100000"
+                            << "labelLengthMm = 1e400 (autorisé : de 0,1 à 100000)";
+        QTest::newRow("es") << "es" << "labelLengthMm: de 0,1 a 100000"
+                            << "labelLengthMm = 1e400 (permitido: de 0,1 a 100000)";
+        QTest::newRow("it") << "it" << "labelLengthMm: da 0,1 a 100000"
+                            << "labelLengthMm = 1e400 (consentito: da 0,1 a 100000)";
+    }
+
+    // The bounds of a refusal are written as the interface language writes
+    // numbers; the value as the file holds it.
+    void rangesInTheInterfaceLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, outOfRange);
+        QFETCH(QString, unreadable);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QLocale(code), "vestra", "_", model::FileUtil::translationsDir().canonicalPath()));
+        QCoreApplication::installTranslator(&catalogue);
+        const QLocale before;
+        QLocale::setDefault(QLocale(code));
+        const auto restore = qScopeGuard([&] {
+            QLocale::setDefault(before);
+            QCoreApplication::removeTranslator(&catalogue);
+        });
+        Workspace ws;
+        writeJson(ws.file("rolls/r1.json"), roll("r1", "m1", 50000, 5000));
+        writeText(ws.file("movements/incoming/zero.movement.json"),
+                  R"({"rollId": "r1", "quantity": 10, "labelLengthMm": 0})");
+        writeText(ws.file("movements/incoming/huge.movement.json"),
+                  R"({"rollId": "r1", "quantity": 10, "labelLengthMm": 1e400})");
+        const QString zero = apply(ws, "zero.movement.json").message;
+        QVERIFY2(zero.endsWith("\n" + outOfRange), qPrintable(zero));
+        const QString huge = apply(ws, "huge.movement.json").message;
+        QVERIFY2(huge.endsWith("\n" + unreadable), qPrintable(huge));
     }
 
     void onlyIncomingFilesThatExistCanBeApplied()

@@ -2,10 +2,13 @@
 // shortened to the room they get.
 
 #include "services/AccessKey.h"
+#include "services/AccessibleControls.h"
 #include "services/ElidingCheckBox.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -124,6 +127,125 @@ private slots:
         open->setText(QStringLiteral("&Save"));
         QCOMPARE(nameOf(button), QStringLiteral("Save"));
         QVERIFY(button->accessibleName().isEmpty());
+    }
+
+    // Captions that change once shown, as a file dialog's do: a button is
+    // named by its new caption once it is painted; a field by its caption's
+    // words without the bracketed letter, and by the toolkit's own reading
+    // again when a new caption has no letter.
+    void changedCaptionsAreFollowed()
+    {
+        installScreenReaderNames();
+        const auto nameOf = [](QObject *object) {
+            return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+        };
+        QWidget window;
+        auto *form = new QFormLayout(&window);
+        auto *name = new QLineEdit(&window);
+        auto *caption = new QLabel(QString::fromUtf8("文件名称(&N)："), &window);
+        caption->setBuddy(name);
+        form->addRow(caption, name);
+        auto *accept = new QPushButton(QString::fromUtf8("保存(&S)"), &window);
+        form->addRow(accept);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(nameOf(accept), QString::fromUtf8("保存"));
+        QCOMPARE(nameOf(name), QString::fromUtf8("文件名称："));
+
+        accept->setText(QString::fromUtf8("打开(&O)"));
+        caption->setText(QString::fromUtf8("目录："));
+        QTRY_COMPARE(nameOf(accept), QString::fromUtf8("打开"));
+        QTRY_COMPARE(nameOf(name), QString::fromUtf8("目录："));
+        QVERIFY(name->accessibleName().isEmpty());
+    }
+
+    // A combo box is named by its own name, else its caption, else its
+    // current item, and its value is the current item; an editable one
+    // hands its focus to its text field.
+    void comboBoxesSayTheirCaptionAndValue()
+    {
+        installAccessibleControls();
+        QWidget window;
+        auto *form = new QFormLayout(&window);
+        auto *intent = new QComboBox(&window);
+        intent->addItems({QStringLiteral("Perceptual"), QStringLiteral("Saturation")});
+        form->addRow(QString::fromUtf8("レンダリングインテント(&R):"), intent);
+        auto *own = new QComboBox(&window);
+        own->addItem(QStringLiteral("Uncollated"));
+        own->setAccessibleName(QStringLiteral("Collation"));
+        form->addRow(QStringLiteral("Order:"), own);
+        auto *bare = new QComboBox(&window);
+        bare->addItem(QStringLiteral("Merge groups are contiguous"));
+        form->addRow(bare);
+        auto *typed = new QComboBox(&window);
+        typed->setEditable(true);
+        typed->setEditText(QStringLiteral("12 pt"));
+        form->addRow(QStringLiteral("Size:"), typed);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto face = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w); };
+        QCOMPARE(face(intent)->role(), QAccessible::ComboBox);
+        QCOMPARE(face(intent)->text(QAccessible::Name), QString::fromUtf8("レンダリングインテント:"));
+        QCOMPARE(face(intent)->text(QAccessible::Value), QStringLiteral("Perceptual"));
+        intent->setCurrentIndex(1);
+        QCOMPARE(face(intent)->text(QAccessible::Value), QStringLiteral("Saturation"));
+        QCOMPARE(face(own)->text(QAccessible::Name), QStringLiteral("Collation"));
+        QCOMPARE(face(bare)->text(QAccessible::Name), QStringLiteral("Merge groups are contiguous"));
+        QCOMPARE(face(typed)->text(QAccessible::Value), QStringLiteral("12 pt"));
+
+        QCOMPARE(face(intent)->childCount(), 1);
+        QCOMPARE(face(intent)->child(0)->object(), intent->view());
+        QCOMPARE(face(intent)->indexOfChild(face(intent)->child(0)), 0);
+        QCOMPARE(face(typed)->childCount(), 2);
+        QCOMPARE(face(typed)->focusChild()->object(), typed->lineEdit());
+        QCOMPARE(face(typed)->indexOfChild(face(typed->lineEdit())), 1);
+        QVERIFY(face(intent)->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    }
+
+    // A read-only line edit is announced read-only, not editable, and its
+    // text reads through the text interface; an editable one stays editable.
+    void readOnlyFieldsSayTheyAreReadOnly()
+    {
+        installAccessibleControls();
+        QWidget window;
+        auto *form = new QFormLayout(&window);
+        auto *location = new QLineEdit(QStringLiteral("data/sample-items.csv"), &window);
+        location->setReadOnly(true);
+        location->setMinimumWidth(location->fontMetrics().horizontalAdvance(location->text()) * 2);
+        form->addRow(QStringLiteral("Location:"), location);
+        auto *typed = new QLineEdit(QStringLiteral("typed"), &window);
+        form->addRow(QStringLiteral("Name:"), typed);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(location);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Location:"));
+        QCOMPARE(face->text(QAccessible::Value), location->text());
+        QVERIFY(face->state().readOnly);
+        QVERIFY(!face->state().editable);
+        QVERIFY(QAccessible::queryAccessibleInterface(typed)->state().editable);
+
+        QAccessibleTextInterface *text = face->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), int(location->text().size()));
+        QCOMPARE(text->text(5, 11), QStringLiteral("sample"));
+        text->setSelection(0, 5, 11);
+        QCOMPARE(location->selectedText(), QStringLiteral("sample"));
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(text->selectionCount(), 1);
+        QCOMPARE(start, 5);
+        QCOMPARE(end, 11);
+        text->removeSelection(0);
+        QCOMPARE(text->selectionCount(), 0);
+        // Each character lies where the field draws it, wherever its cursor.
+        for (int offset : {0, 5, 12, 20}) {
+            const QRect box = text->characterRect(offset);
+            QVERIFY2(box.width() > 0, qPrintable(QString::number(offset)));
+            QCOMPARE(text->offsetAtPoint(box.center() - QPoint(box.width() / 4, 0)), offset);
+        }
     }
 
     // In a narrow column the caption is shortened with "…" and whole in the

@@ -53,6 +53,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -470,6 +471,68 @@ class RealDisplay : public QObject
         }
         if (prompter.pendingAnswers() != 0)
             problems << QStringLiteral("%1 answers left unasked").arg(prompter.pendingAnswers());
+    }
+
+    // Runs `open`, which shows a file dialog through the real prompter; once
+    // the dialog is on the screen, `check` looks at it and it is cancelled.
+    // A modal window met before it is named in `problems` and closed. False
+    // when no file dialog came.
+    bool onRealFileDialog(const std::function<void()> &open, const std::function<void(QFileDialog *)> &check,
+                          QStringList &problems)
+    {
+        bool seen = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!modal || !modal->isVisible() || !modal->windowHandle() || !modal->windowHandle()->isExposed())
+                return;
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog) {
+                problems << QStringLiteral("asked first: %1 \"%2\"")
+                                .arg(QLatin1String(modal->metaObject()->className()), modal->windowTitle());
+                modal->reject();
+                return;
+            }
+            poll.stop();
+            seen = true;
+            settle();
+            check(dialog);
+            dialog->reject();
+        });
+        poll.start(50);
+        open();
+        poll.stop();
+        settle();
+        return seen;
+    }
+
+    // What a screen reader reads of a file dialog that is not so: a control
+    // unnamed or named with an access letter, the accept button not named
+    // by its caption `accept` (the toolkit's words, in the toolkit's
+    // language), the file name field not by its caption.
+    QStringList fileDialogProblems(QFileDialog *dialog, const QString &accept)
+    {
+        QStringList problems = unnamedFields(dialog, englishCaptions()) + unnamedViews(dialog);
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QAbstractButton *acceptButton = nullptr;
+        for (QAbstractButton *b : buttons ? buttons->buttons() : QList<QAbstractButton *>())
+            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                acceptButton = b;
+        const QString caption = QCoreApplication::translate("QFileDialog", accept.toLatin1().constData());
+        if (!acceptButton || withoutAccessKey(acceptButton->text()) != withoutAccessKey(caption))
+            problems << QStringLiteral("the accept button reads \"%1\", not \"%2\"")
+                            .arg(acceptButton ? acceptButton->text() : QString(), caption);
+        else if (spokenName(acceptButton) != withoutAccessKey(caption))
+            problems << QStringLiteral("the accept button \"%1\" is named \"%2\"")
+                            .arg(acceptButton->text(), spokenName(acceptButton));
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+        if (!field || !label)
+            problems << QStringLiteral("the file name field is missing");
+        else if (spokenName(field) != withoutAccessKey(label->text()))
+            problems << QStringLiteral("the file name field under \"%1\" is named \"%2\"")
+                            .arg(label->text(), spokenName(field));
+        return problems;
     }
 
 private slots:
@@ -1530,6 +1593,158 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
     }
 
+    void fileDialogsNameTheirControls_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("accept"); // the accept button's caption, in the toolkit's words
+        for (const char *road : {"open", "save as", "export", "print to file", "browse"})
+            QTest::newRow(road) << QString::fromLatin1(road)
+                                << QString::fromLatin1(qstrcmp(road, "open") == 0 || qstrcmp(road, "browse") == 0
+                                                           ? "&Open"
+                                                           : "&Save");
+        QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("&Choose");
+    }
+
+    // The real file dialog of each road (File > Open, Save As, Export PDF,
+    // Print to file, a Browse button, the queue audit's folder), as a screen
+    // reader reads it in the language of the run: every control named without
+    // an access letter ("打开", not "打开(O)"), the accept button and the
+    // file name field by their captions; Save turned Open on a folder follows.
+    // Photographed.
+    void fileDialogsNameTheirControls()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, accept);
+        showPage(road == "print to file" ? "print" : "edit");
+        window()->model()->clearModified(); // Open asks nothing first
+        QTemporaryDir folder;
+        QStringList problems;
+        const bool seen = onRealFileDialog(
+            [&] {
+                if (road == "open")
+                    window()->action(QStringLiteral("fileOpen"))->trigger();
+                else if (road == "save as")
+                    window()->action(QStringLiteral("fileSaveAs"))->trigger();
+                else if (road == "export")
+                    window()->action(QStringLiteral("fileExportPdf"))->trigger();
+                else if (road == "folder")
+                    window()->action(QStringLiteral("toolsProductionQueueAudit"))->trigger();
+                else if (road == "print to file") {
+                    auto *page = window()->findChild<PrintView *>();
+                    const int destination = page->destinationCombo->currentIndex();
+                    page->destinationCombo->setCurrentIndex(page->destinationCombo->count() - 1);
+                    page->printButton->click();
+                    page->destinationCombo->setCurrentIndex(destination);
+                } else {
+                    SoftProofDialog settings(window());
+                    settings.show();
+                    if (QTest::qWaitForWindowExposed(&settings))
+                        settings.sourceBrowseButton()->click();
+                }
+            },
+            [&](QFileDialog *dialog) {
+                problems << fileDialogProblems(dialog, accept);
+                if (road == "save as") {
+                    // A folder typed into the name makes Save open it.
+                    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(folder.path() + "/");
+                    settle();
+                    for (const QString &p : fileDialogProblems(dialog, QStringLiteral("&Open")))
+                        problems << QStringLiteral("on a folder: ") + p;
+                }
+                QString why;
+                const QString code = qEnvironmentVariable(kLanguageVariable, QStringLiteral("en"));
+                if (!saveScreenshot(dialog, QStringLiteral("file-dialog-%1-%2").arg(code, road).replace(' ', '-'), &why))
+                    problems << why;
+            },
+            problems);
+        QVERIFY2(seen, qPrintable(QStringLiteral("no file dialog\n") + joined(problems)));
+        QVERIFY2(problems.isEmpty(), qPrintable(reported(problems)));
+    }
+
+    // Fields a screen reader names for themselves, in the language of the
+    // run: the Print page's copies by their caption (not the group's title);
+    // the two Browse buttons of the ICC settings by what each browses for,
+    // their rendering-intent list by its caption with the intent as its
+    // value; the Merge page's location as read-only, drawn apart from the
+    // fields one types into.
+    void controlsNamedForThemselves()
+    {
+        QStringList problems;
+        const auto expect = [&](QWidget *w, QAccessible::Text text, const QString &wanted) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+            const QString heard = face ? face->text(text) : QString();
+            if (heard != wanted)
+                problems << QStringLiteral("%1 says \"%2\" as its %3, not \"%4\"")
+                                .arg(widgetPath(w), heard, text == QAccessible::Name ? "name" : "value", wanted);
+        };
+        const auto translated = [](const char *context, const char *text) {
+            return withoutAccessKey(QCoreApplication::translate(context, text));
+        };
+
+        showPage("print");
+        auto *print = window()->findChild<PrintView *>();
+        QVERIFY(print);
+        expect(print->mergeCopiesSpin, QAccessible::Name, translated("PrintView", "Copies:"));
+
+        SoftProofDialog proof(window());
+        ColorManagementDialog colour(window(), {});
+        for (QDialog *dialog : {static_cast<QDialog *>(&proof), static_cast<QDialog *>(&colour)}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            settle();
+            const bool soft = dialog == &proof;
+            expect(soft ? proof.sourceBrowseButton() : colour.sourceBrowseButton(), QAccessible::Name,
+                   translated("vestra::MainWindow", "Browse for the source ICC profile"));
+            expect(soft ? proof.destinationBrowseButton() : colour.destinationBrowseButton(), QAccessible::Name,
+                   translated("vestra::MainWindow", "Browse for the destination ICC profile"));
+            QComboBox *intent = soft ? proof.intentBox() : colour.intentBox();
+            expect(intent, QAccessible::Name, translated("vestra::MainWindow", "Rendering intent"));
+            expect(intent, QAccessible::Value, intent->currentText());
+            QString why;
+            if (!saveScreenshot(dialog, QStringLiteral("icc-names-%1-%2")
+                                            .arg(qEnvironmentVariable(kLanguageVariable, QStringLiteral("en")),
+                                                 soft ? "soft-proof" : "colour"),
+                                &why))
+                problems << why;
+            dialog->hide();
+        }
+
+        showPage("merge");
+        auto *merge = window()->findChild<MergeView *>();
+        QVERIFY(merge && merge->isEnabled());
+        QLineEdit *location = merge->locationLineEdit;
+        QVERIFY(!location->text().isEmpty());
+        expect(location, QAccessible::Name, translated("MergeView", "Location:"));
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(location)->state();
+        if (!state.readOnly || state.editable)
+            problems << QStringLiteral("the location is announced %1").arg(state.editable ? "editable" : "not read-only");
+        QString why;
+        if (!saveScreenshot(window(), QStringLiteral("merge-location-%1")
+                                          .arg(qEnvironmentVariable(kLanguageVariable, QStringLiteral("en"))),
+                            &why))
+            problems << why;
+        const auto background = [](QWidget *w) {
+            const QImage image = w->grab().toImage();
+            return backgroundColor(image, image.rect().adjusted(4, 4, -4, -4));
+        };
+        const QColor readOnly = background(location);
+        const QColor ink = inkColor(location->grab().toImage());
+        {
+            // A field one types into, in the same place.
+            QLineEdit typed(location->parentWidget());
+            typed.setGeometry(location->geometry());
+            typed.show();
+            settle();
+            const QColor editable = background(&typed);
+            if (colorDistance(readOnly, editable) < 24)
+                problems << QStringLiteral("the location is drawn %1 as the editable fields (%2)")
+                                .arg(readOnly.name(), editable.name());
+        }
+        if (colorDistance(ink, QColor(0x17, 0x20, 0x2a)) > 60)
+            problems << QStringLiteral("the location's text is drawn %1, as if disabled").arg(ink.name());
+        QVERIFY2(problems.isEmpty(), qPrintable(reported(problems)));
+    }
+
     // The product dialog shows every value of a product whole (wrapped where
     // the translation is long), here Avery J8160's layout of 21 labels.
     void productDialogShowsWholeTexts()
@@ -1976,7 +2191,8 @@ int main(int argc, char *argv[])
             // Japanese, the longest captions, for the window's pages. What a
             // screen reader reads of the window and every dialog in French
             // (access letters inside the word) and Japanese (in brackets
-            // after it).
+            // after it), and of the file dialogs and the fields named for
+            // themselves in Japanese and Chinese.
             const struct
             {
                 const char *code;
@@ -1987,8 +2203,9 @@ int main(int argc, char *argv[])
                         QStringLiteral("printPageSaysWhyItWillNotPrint")}},
                 {"ja", {QStringLiteral("productCategoriesFit"), QStringLiteral("mainWindowPages"),
                         QStringLiteral("objectEditorShowsTheMainValue"),
-                        QStringLiteral("mainWindowViewsAndColorButtonsAreNamed"), QStringLiteral("dialogViewsAreNamed")}},
-                {"zh_CN", {}},
+                        QStringLiteral("mainWindowViewsAndColorButtonsAreNamed"), QStringLiteral("dialogViewsAreNamed"),
+                        QStringLiteral("fileDialogsNameTheirControls"), QStringLiteral("controlsNamedForThemselves")}},
+                {"zh_CN", {QStringLiteral("fileDialogsNameTheirControls"), QStringLiteral("controlsNamedForThemselves")}},
             };
             for (const auto &language : languages) {
                 std::printf("Texts in %s:\n", language.code);
