@@ -152,6 +152,8 @@ private slots:
                           "{\"eventType\":\"server.ready\",\"format\":\"ORVO_LABEL_SERVER_LOG_ENTRY\"}\n"));
         QVERIFY(writeFile(path(QStringLiteral("server-state.json")), "{\n    \"mode\": \"check\"\n}\n"));
         QVERIFY(writeFile(path(QStringLiteral("logs/pass.lock")), "pass lock\n"));
+        QVERIFY(QFile::setPermissions(path(QStringLiteral("logs/pass.lock")),
+                                      QFile::ReadOwner | QFile::WriteOwner));
         QVERIFY(writeFile(path(QStringLiteral("rendered/R.pdf")), "%PDF-1.4\n% R\n%%EOF\n"));
         QVERIFY(writeSpoolJob(m_ws, QStringLiteral("done"), QStringLiteral("D")));
 

@@ -264,9 +264,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(automationFiles(ws, QStringLiteral("done")), QStringList{QStringLiteral("held.json")},
                                   10000);
         // A waiting run's pass comes after the server's render of the job.
-        const QList<QJsonObject> lines = logLines(ws);
-        const qsizetype render = lineNaming(lines, QStringLiteral("server.render"), "renderedJobs", QStringLiteral("held"));
-        QVERIFY(render >= 0);
+        // The pass is recorded just after its last move.
+        QList<QJsonObject> lines;
+        qsizetype render = -1;
+        QTRY_VERIFY_WITH_TIMEOUT((render = lineNaming(lines = logLines(ws), QStringLiteral("server.render"),
+                                                      "renderedJobs", QStringLiteral("held")))
+                                     >= 0,
+                                 10000);
         qsizetype own = -1;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (lines.at(i).value(QLatin1String("mode")).toString() == mode)
