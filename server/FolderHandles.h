@@ -129,4 +129,15 @@ enum class FolderMove { Moved, Gone, Failed, Swapped };
 FolderMove moveBetweenFolders(const WorkspaceFolder &from, const QString &name, const WorkspaceFolder &to,
                               const std::function<QString()> &nameIn, QString &movedName, QString &problem);
 
+// Flushes the file `name` of the open folder (none: only the folder) and
+// the folder's own entries to the disk.
+void flushAt(const WorkspaceFolder &folder, const QString &name);
+
+enum class OpenedFile { Opened, NotRegular, Failed };
+
+// Opens the file `name` of the open folder for reading, never through a link
+// and never blocking; only a regular file is kept open. `descriptor` receives
+// it (closed on exec), or -1.
+OpenedFile openRegularFileAt(const WorkspaceFolder &folder, const QString &name, int &descriptor);
+
 } // namespace orvo::server
