@@ -26,6 +26,8 @@ namespace {
 const QString kOfficialDriver = QStringLiteral("official-driver");
 const QString kDispatching = QStringLiteral("dispatching");
 const QString kSubmitted = QStringLiteral("submitted");
+// Set in the journal entries of a server that marks the sidecar too.
+const QString kSidecarMarked = QStringLiteral("sidecarMarked");
 
 QJsonObject dispatchResult(const QJsonArray &dispatched, const QJsonArray &failed, const QJsonArray &held)
 {
@@ -389,7 +391,7 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
             // An entry noted since sidecars are marked belongs to a sidecar
             // only through its mark: without one, its submission never started
             // (the mark comes before the spooler) or the sidecar is a new job.
-            const bool marking = entry.details.value(QLatin1String("sidecarMarked")).toBool();
+            const bool marking = entry.details.value(kSidecarMarked).toBool();
             const bool sameAttempt = attempt.isEmpty()
                 ? !marking && RenderJournal::sameIdentity(entry.identity, identity)
                 : entry.startedAt == attemptStartedAt;
@@ -420,7 +422,8 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
             entry.jobId = jsonText(job.value(QLatin1String("jobId")));
             entry.state = kDispatching;
             entry.startedAt = attemptStartedAt;
-            entry.details.insert(QStringLiteral("printer"), jsonText(attempt.value(QLatin1String("printerName"))));
+            entry.details = attempt;
+            entry.details.remove(QStringLiteral("startedAt"));
             if (hold(job, entry, payloadPath) == Step::EndPass)
                 return endPass(passError);
             continue;
@@ -479,10 +482,11 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
                 entry.fileName = fileName;
                 entry.identity = identity;
                 entry.jobId = jsonText(job.value(QLatin1String("jobId")));
+                // The sidecar is marked as well (below).
+                entry.details.insert(kSidecarMarked, true);
                 entry.state = kDispatching;
                 entry.startedAt = utcNowText();
                 entry.details.insert(QStringLiteral("printer"), printer);
-                entry.details.insert(QStringLiteral("sidecarMarked"), true);
                 journal.put(entry);
                 if (!journal.save(journalError)) {
                     journal.remove(fileName);
@@ -492,8 +496,10 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
                 // And marked in the sidecar itself, flushed as well: a later
                 // pass holds the job as possibly printed even when the
                 // journal is gone.
-                sidecar.insert(kDispatchAttemptKey, QJsonObject{{QStringLiteral("startedAt"), entry.startedAt},
-                                                                {QStringLiteral("printerName"), printer}});
+                QJsonObject attemptMark = entry.details;
+                attemptMark.remove(kSidecarMarked);
+                attemptMark.insert(QStringLiteral("startedAt"), entry.startedAt);
+                sidecar.insert(kDispatchAttemptKey, attemptMark);
                 QString markError;
                 if (!writeSidecarFlushed(workspace, path, sidecar, markError)) {
                     journal.remove(fileName);

@@ -23,6 +23,14 @@
 
 namespace orvo::server::test {
 
+// Lets every user read, write and pass through the folder.
+inline bool openToAllUsers(const QString &folder)
+{
+    return QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                             | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                             | QFile::WriteOther | QFile::ExeOther);
+}
+
 class RecordingLp
 {
 public:
@@ -30,9 +38,7 @@ public:
         : m_folder(folder), m_oldPath(qgetenv("PATH"))
     {
         QDir().mkpath(folder + QStringLiteral("/printed"));
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                          | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                          | QFile::WriteOther | QFile::ExeOther);
+        openToAllUsers(folder);
         const QByteArray dir = folder.toUtf8();
         const QByteArray pause = seconds.isEmpty() ? "while [ ! -e '" + dir + "/go' ]; do sleep 0.02; done\n"
                                                    : "sleep " + seconds + "\n";

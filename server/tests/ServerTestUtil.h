@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <sys/stat.h>
+
 namespace orvo::server::test {
 
 // JSON text written with ' for " (fixtures read better that way).
@@ -62,6 +64,18 @@ inline QStringList values(const QJsonArray &jobs, const char *key)
 inline QStringList namesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Whether every folder above `path` lets any user pass.
+inline bool passableByAll(const QString &path)
+{
+    for (QString folder = QFileInfo(path).absolutePath();; folder = QFileInfo(folder).path()) {
+        struct stat entry;
+        if (::stat(QFile::encodeName(folder).constData(), &entry) != 0 || !(entry.st_mode & S_IXOTH))
+            return false;
+        if (folder == QLatin1String("/"))
+            return true;
+    }
 }
 
 } // namespace orvo::server::test

@@ -37,25 +37,6 @@ QString sha256(const QByteArray &bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
-bool openToAll(const QString &path)
-{
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                           | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                           | QFile::WriteOther | QFile::ExeOther);
-}
-
-// Whether every folder above `path` lets any user pass.
-bool passableByAll(const QString &path)
-{
-    for (QString folder = QFileInfo(path).absolutePath();; folder = QFileInfo(folder).path()) {
-        struct stat entry;
-        if (::stat(QFile::encodeName(folder).constData(), &entry) != 0 || !(entry.st_mode & S_IXOTH))
-            return false;
-        if (folder == QLatin1String("/"))
-            return true;
-    }
-}
-
 } // namespace
 
 class TestServerLp : public QObject
@@ -92,7 +73,7 @@ private slots:
     void initTestCase()
     {
         // Other users pass through to the workspaces (the hostile rows).
-        QVERIFY(openToAll(m_dir.path()));
+        QVERIFY(openToAllUsers(m_dir.path()));
     }
 
     void init()
@@ -125,7 +106,7 @@ private slots:
         QVERIFY(writeSpoolJob(m_ws, QStringLiteral("processing"), QStringLiteral("A")));
         const QString payload = path(QStringLiteral("print-spool/processing/A.pdf"));
         const QByteArray checked = readFile(payload);
-        QVERIFY(openToAll(path(QStringLiteral("print-spool/processing"))));
+        QVERIFY(openToAllUsers(path(QStringLiteral("print-spool/processing"))));
 
         // What the name will lead to: a secret only the server's user reads,
         // outside the workspace, or another job's payload inside it.

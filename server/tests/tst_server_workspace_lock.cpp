@@ -103,18 +103,6 @@ bool runQuietly(const QString &program, const QStringList &arguments)
     return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-// Whether every folder above `path` lets any user pass.
-bool passableByAll(const QString &path)
-{
-    for (QString folder = QFileInfo(path).absolutePath(); ; folder = QFileInfo(folder).path()) {
-        struct stat entry;
-        if (::stat(QFile::encodeName(folder).constData(), &entry) != 0 || !(entry.st_mode & S_IXOTH))
-            return false;
-        if (folder == QLatin1String("/"))
-            return true;
-    }
-}
-
 } // namespace
 
 class TestServerWorkspaceLock : public QObject
