@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -115,5 +116,43 @@ private:
     QString m_folder;
     QByteArray m_oldPath;
 };
+
+// What a hostile user does to a payload's name once lp has started.
+enum class NameChange { LinkTo, OtherFile, Remove };
+
+// Starts a process that waits until `lp` starts (the check is over by then),
+// changes the name `payload` (a link to `target` renamed over it, a file of
+// its own renamed over it, or the name removed) and lets lp go on. It runs as
+// `uid` when that is not -1 (root can start it so).
+inline bool startNameChanger(QProcess &process, const RecordingLp &lp, const QString &payload, NameChange change,
+                             const QString &target = QString(), int uid = -1)
+{
+    QString command;
+    switch (change) {
+    case NameChange::LinkTo:
+        command = QStringLiteral("ln -s \"$3\" \"$2.new\" && mv -f \"$2.new\" \"$2\"");
+        break;
+    case NameChange::OtherFile:
+        command = QStringLiteral("printf '%%PDF-1.4\\n%% planted\\n' > \"$2.new\" && mv -f \"$2.new\" \"$2\"");
+        break;
+    case NameChange::Remove:
+        command = QStringLiteral("rm -f \"$2\"");
+        break;
+    }
+    QStringList arguments{QStringLiteral("-c"),
+                          QStringLiteral("until grep -q '^start' \"$1\" 2>/dev/null; do sleep 0.01; done; %1; "
+                                         ": > \"$4\"")
+                              .arg(command),
+                          QStringLiteral("name-changer"), lp.eventsFile(), payload, target, lp.goFile()};
+    QString program = QStringLiteral("/bin/sh");
+    if (uid >= 0) {
+        arguments = QStringList{QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(uid),
+                                QStringLiteral("--clear-groups"), QStringLiteral("--"), program}
+            + arguments;
+        program = QStringLiteral("setpriv");
+    }
+    process.start(program, arguments);
+    return process.waitForStarted(5000);
+}
 
 } // namespace orvo::server::test

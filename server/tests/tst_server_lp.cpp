@@ -122,30 +122,14 @@ private slots:
         QVERIFY(watchVictims.start(victims));
         QVERIFY(watchDone.start(path(QStringLiteral("print-spool/done"))));
 
-        // The swapper waits for lp to start (the check is over by then),
-        // changes the name and lets lp go on.
-        QString change;
-        if (action == QLatin1String("secret") || action == QLatin1String("other-job"))
-            change = QStringLiteral("ln -s \"$3\" \"$2.new\" && mv -f \"$2.new\" \"$2\"");
-        else if (action == QLatin1String("file"))
-            change = QStringLiteral("printf '%%PDF-1.4\\n%% A\\nplanted\\n' > \"$2.new\" && mv -f \"$2.new\" \"$2\"");
-        else
-            change = QStringLiteral("rm -f \"$2\"");
-        QStringList command{QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                            QStringLiteral("until grep -q '^start' \"$1\" 2>/dev/null; do sleep 0.01; done; %1; "
-                                           ": > \"$4\"")
-                                .arg(change),
-                            QStringLiteral("swapper"), lp.eventsFile(), payload,
-                            action == QLatin1String("secret") ? secret : otherJob, lp.goFile()};
+        // A separate process changes the name once lp has started.
+        const NameChange change = action == QLatin1String("file") ? NameChange::OtherFile
+            : action == QLatin1String("remove")                   ? NameChange::Remove
+                                                                  : NameChange::LinkTo;
         const bool asOtherUser = ::geteuid() == 0 && passableByAll(m_ws);
-        if (asOtherUser)
-            command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(kOtherUid),
-                                  QStringLiteral("--regid=%1").arg(kOtherUid), QStringLiteral("--clear-groups"),
-                                  QStringLiteral("--")}
-                + command;
         QProcess swapper;
-        swapper.start(command.takeFirst(), command);
-        QVERIFY(swapper.waitForStarted(5000));
+        QVERIFY(startNameChanger(swapper, lp, payload, change, action == QLatin1String("secret") ? secret : otherJob,
+                                 asOtherUser ? int(kOtherUid) : -1));
 
         QProcess server;
         server.start(QStringLiteral(ORVO_SERVER_PROGRAM),
