@@ -148,8 +148,8 @@ bool CupsPrintSpooler::submit(const QString &printer, const QString &payloadPath
     lp.setStandardInputFile(QProcess::nullDevice());
     // lp opens the payload through the descriptor it inherits, never through
     // a name that someone could point elsewhere after the check. It goes last,
-    // after "--", so it never reads as an option. lp stays a child of the
-    // server's group: it is not ended with the server.
+    // after "--", so it never reads as an option. Nothing binds lp to the
+    // server's end: it is not stopped with the server.
     passDescriptorsToChild(lp, {descriptor});
     lp.start(m_lpProgram, {QStringLiteral("-d"), printer, QStringLiteral("-o"), QStringLiteral("raw"),
                            QStringLiteral("--"), QStringLiteral("/dev/fd/%1").arg(descriptor)});
