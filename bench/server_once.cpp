@@ -436,6 +436,17 @@ void dispatchSoak(const QString &root, int jobs, int kills, quint32 seed, bool k
 // A uid that no user has: the hostile user of the lp name changes.
 constexpr int kOtherUid = 4242;
 
+// A new workspace `name` in `root` with job A for the official-driver route
+// in print-spool/processing.
+QString workspaceWithJobA(const QString &root, const QString &name)
+{
+    const QString workspace = root + QLatin1Char('/') + name;
+    QString error;
+    ensureWorkspace(workspace, error);
+    writeSpoolJob(workspace, QStringLiteral("processing"), QStringLiteral("A"));
+    return workspace;
+}
+
 // One-shot dispatches of job A whose payload's name a separate process
 // changes once lp has started: how often lp printed something else than
 // the file the dispatch checked.
@@ -458,10 +469,7 @@ void lpNameChanges(const QString &root, int rounds)
         int others = 0;
         int failed = 0;
         for (int i = 0; i < rounds; ++i) {
-            const QString workspace = root + QStringLiteral("/lp-name-%1-%2").arg(int(&c - cases)).arg(i);
-            QString error;
-            ensureWorkspace(workspace, error);
-            writeSpoolJob(workspace, QStringLiteral("processing"), QStringLiteral("A"));
+            const QString workspace = workspaceWithJobA(root, QStringLiteral("lp-name-%1-%2").arg(int(&c - cases)).arg(i));
             openToAllUsers(workspace + QStringLiteral("/print-spool/processing"));
             const QString payload = workspace + QStringLiteral("/print-spool/processing/A.pdf");
             QFile file(payload);
@@ -526,10 +534,7 @@ void lpKills(const QString &root, int rounds)
         int twice = 0;
         int held = 0;
         for (int i = 0; i < rounds; ++i) {
-            const QString workspace = root + QStringLiteral("/lp-kill-%1-%2").arg(int(&c - cases)).arg(i);
-            QString error;
-            ensureWorkspace(workspace, error);
-            writeSpoolJob(workspace, QStringLiteral("processing"), QStringLiteral("A"));
+            const QString workspace = workspaceWithJobA(root, QStringLiteral("lp-kill-%1-%2").arg(int(&c - cases)).arg(i));
             RecordingLp lp(workspace + QStringLiteral("-lp"));
             const QStringList arguments = soakArguments(
                 workspace, {QStringLiteral("--dispatch-print-spool"), QStringLiteral("--dispatch-ms"), QStringLiteral("50")});
@@ -576,10 +581,7 @@ void lpKills(const QString &root, int rounds)
 // "/health" while the stand-in lp takes 15 s over job A.
 void lpHealth(const QString &root)
 {
-    const QString workspace = root + QStringLiteral("/lp-health");
-    QString error;
-    ensureWorkspace(workspace, error);
-    writeSpoolJob(workspace, QStringLiteral("processing"), QStringLiteral("A"));
+    const QString workspace = workspaceWithJobA(root, QStringLiteral("lp-health"));
     RecordingLp lp(workspace + QStringLiteral("-lp"), "15");
     ServerRun server;
     if (!server.start(serverProgram, soakArguments(workspace, {QStringLiteral("--dispatch-print-spool"),

@@ -53,12 +53,7 @@ public:
                                     "cat \"$last\" > \"$d/printed/$n-$id\" || exit 1\n"
                                     "echo \"end $id\" >> \"$d/events\"\n"
                                     "echo \"request id is P1-$n (1 file(s))\"\n";
-        QFile file(folder + QStringLiteral("/lp"));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(script);
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", dir + ':' + m_oldPath);
+        installStandInLp(folder, script);
     }
     // A stand-in still waiting goes on and ends.
     ~RecordingLp()

@@ -58,6 +58,17 @@ class TestServerLp : public QObject
 
     QByteArray payloadOf(const QString &id) const { return "%PDF-1.4\n% " + id.toUtf8() + "\n%%EOF\n"; }
 
+    // Jobs A and B in print-spool/processing and a server that dispatches
+    // them, once lp has started A.
+    void startSendingA(std::unique_ptr<ServerProcess> &server, const RecordingLp &lp)
+    {
+        QVERIFY(writeSpoolJob(m_ws, QStringLiteral("processing"), QStringLiteral("A")));
+        QVERIFY(writeSpoolJob(m_ws, QStringLiteral("processing"), QStringLiteral("B")));
+        server = std::make_unique<ServerProcess>();
+        QVERIFY(server->start(dispatchArguments()));
+        QTRY_COMPARE_WITH_TIMEOUT(lp.events(), QStringList{QStringLiteral("start A")}, 10000);
+    }
+
     // The jobs of the job log's lists `list`, by job id.
     QHash<QString, QJsonObject> recorded(const QString &list) const
     {
@@ -199,11 +210,10 @@ private slots:
         QFETCH(bool, removeJournal);
         QFETCH(bool, touchPayload);
         RecordingLp lp(m_ws + QStringLiteral("-lp"));
-        QVERIFY(writeSpoolJob(m_ws, QStringLiteral("processing"), QStringLiteral("A")));
-        QVERIFY(writeSpoolJob(m_ws, QStringLiteral("processing"), QStringLiteral("B")));
-        auto server = std::make_unique<ServerProcess>();
-        QVERIFY(server->start(dispatchArguments()));
-        QTRY_COMPARE_WITH_TIMEOUT(lp.events(), QStringList{QStringLiteral("start A")}, 10000);
+        std::unique_ptr<ServerProcess> server;
+        startSendingA(server, lp);
+        if (QTest::currentTestFailed())
+            return;
         const QJsonObject whileSent = readObject(path(QStringLiteral("print-spool/processing/A.pdf.job.json")));
         server->killHard();
         QVERIFY(QFileInfo::exists(path(QStringLiteral("logs/dispatch-journal.json"))));
@@ -267,11 +277,10 @@ private slots:
     void serverAnswersWhileLpPrints()
     {
         RecordingLp lp(m_ws + QStringLiteral("-lp"));
-        QVERIFY(writeSpoolJob(m_ws, QStringLiteral("processing"), QStringLiteral("A")));
-        QVERIFY(writeSpoolJob(m_ws, QStringLiteral("processing"), QStringLiteral("B")));
-        auto server = std::make_unique<ServerProcess>();
-        QVERIFY(server->start(dispatchArguments()));
-        QTRY_COMPARE_WITH_TIMEOUT(lp.events(), QStringList{QStringLiteral("start A")}, 10000);
+        std::unique_ptr<ServerProcess> server;
+        startSendingA(server, lp);
+        if (QTest::currentTestFailed())
+            return;
 
         for (const char *route : {"/health", "/state", "/automation/summary", "/automation/jobs",
                                   "/automation/jobs/detail?jobId=A"})
