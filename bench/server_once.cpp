@@ -11,6 +11,14 @@
 //   again; then prints per job, duplicate prints, jobs held as possibly
 //   printed, and printed or archived jobs that the job log never names as
 //   dispatched or held;
+// - lp: a stand-in lp that keeps what it printed, --lp-rounds times per case
+//   (5 by default): a separate process (another user, when run as root)
+//   puts a link to a secret, a link to another job's payload or a file of
+//   its own at the payload's name as soon as lp has started (prints of a
+//   file other than the checked payload); the server killed while lp
+//   prints, then the dispatch journal removed, the payload touched or both
+//   before the restart (duplicate prints, jobs held); "/health" latency
+//   while lp takes 15 s.
 // - carry: the render journal holding the same finished job 3,000 and
 //   100,000 times (with a job id and without one), carried by a one-shot
 //   render run into a job log of 1,000 lines: its time and how often the log
@@ -48,8 +56,10 @@
 // --server measures another build of the server (an older one, say).
 
 #include "server/Workspace.h"
+#include "server/tests/LpStandIn.h"
 #include "server/tests/OnceTestUtil.h"
 #include "server/tests/OneShotRace.h"
+#include "server/tests/ServerTestUtil.h"
 #include "bench/support/ServerBench.h"
 #include "tests/support/MergeLabelProject.h"
 
@@ -71,6 +81,7 @@
 #include <csignal>
 #include <cstdio>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <sys/mount.h>
@@ -446,6 +457,185 @@ void dispatchSoak(const QString &root, int jobs, int kills, quint32 seed, bool k
     std::printf("  job log: dispatched jobs missing %d, named more than once %d%s%s\n", missing, namedTwice,
                 missingIds.isEmpty() ? "" : ": ", qPrintable(missingIds.mid(0, 10).join(QLatin1Char(' '))));
     std::fflush(stdout);
+}
+
+// A uid that no user has: the hostile user of the lp name changes.
+constexpr int kOtherUid = 4242;
+
+// A new workspace `name` in `root` with job A for the official-driver route
+// in print-spool/processing.
+QString workspaceWithJobA(const QString &root, const QString &name)
+{
+    const QString workspace = root + QLatin1Char('/') + name;
+    QString error;
+    ensureWorkspace(workspace, error);
+    writeSpoolJob(workspace, QStringLiteral("processing"), QStringLiteral("A"));
+    return workspace;
+}
+
+// One-shot dispatches of job A whose payload's name a separate process
+// changes once lp has started: how often lp printed something else than
+// the file the dispatch checked.
+void lpNameChanges(const QString &root, int rounds)
+{
+    struct Case
+    {
+        const char *label;
+        NameChange change;
+        bool secret;
+    };
+    const Case cases[] = {{"a link to a secret", NameChange::LinkTo, true},
+                          {"a link to another job's payload", NameChange::LinkTo, false},
+                          {"a file of its own", NameChange::OtherFile, false}};
+    const bool asOtherUser = ::geteuid() == 0 && passableByAll(root + QStringLiteral("/x"));
+    int total = 0;
+    int wrong = 0;
+    std::printf("lp name changes (by %s):\n", asOtherUser ? "another user" : "the same user");
+    for (const Case &c : cases) {
+        int others = 0;
+        int failed = 0;
+        for (int i = 0; i < rounds; ++i) {
+            const QString workspace = workspaceWithJobA(root, QStringLiteral("lp-name-%1-%2").arg(int(&c - cases)).arg(i));
+            openToAllUsers(workspace + QStringLiteral("/print-spool/processing"));
+            const QString payload = workspace + QStringLiteral("/print-spool/processing/A.pdf");
+            QFile file(payload);
+            const QByteArray checked = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            file.close();
+            const QString secret = workspace + QStringLiteral("-secret");
+            const QString otherJob = workspace + QStringLiteral("/print-spool/done/other.pdf");
+            for (const QString &victim : {secret, otherJob}) {
+                QFile out(victim);
+                if (out.open(QIODevice::WriteOnly))
+                    out.write("%PDF-1.4\n% A\nnot the checked payload\n");
+            }
+            QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner);
+            RecordingLp lp(workspace + QStringLiteral("-lp"));
+            QProcess changer;
+            startNameChanger(changer, lp, payload, c.change, c.secret ? secret : otherJob,
+                             asOtherUser ? kOtherUid : -1);
+            QProcess once;
+            once.setStandardOutputFile(QProcess::nullDevice());
+            once.setStandardErrorFile(QProcess::nullDevice());
+            once.start(serverProgram, {QStringLiteral("--workspace"), workspace, QStringLiteral("--dispatch-print-spool")});
+            if (!once.waitForFinished(30000)) {
+                once.kill();
+                once.waitForFinished(5000);
+            }
+            if (!changer.waitForFinished(5000)) {
+                changer.kill();
+                changer.waitForFinished(5000);
+            }
+            const QList<QByteArray> printed = lp.printed(QStringLiteral("A"));
+            if (printed.isEmpty())
+                ++failed;
+            others += int(std::count_if(printed.cbegin(), printed.cend(),
+                                        [&](const QByteArray &bytes) { return bytes != checked; }));
+        }
+        total += rounds;
+        wrong += others;
+        std::printf("  %-32s prints of a file other than the checked payload %d of %d (no print %d)\n", c.label,
+                    others, rounds, failed);
+    }
+    std::printf("  all: prints of a file other than the checked payload %d of %d\n", wrong, total);
+    std::fflush(stdout);
+}
+
+// The server killed while lp prints A, then a change before the restart:
+// how often A printed again, and how often it was held.
+void lpKills(const QString &root, int rounds)
+{
+    struct Case
+    {
+        const char *label;
+        bool removeJournal;
+        bool touchPayload;
+    };
+    const Case cases[] = {{"journal removed", true, false},
+                          {"payload touched", false, true},
+                          {"journal removed, payload touched", true, true}};
+    std::printf("lp kills:\n");
+    int total = 0;
+    int duplicates = 0;
+    for (const Case &c : cases) {
+        int twice = 0;
+        int held = 0;
+        for (int i = 0; i < rounds; ++i) {
+            const QString workspace = workspaceWithJobA(root, QStringLiteral("lp-kill-%1-%2").arg(int(&c - cases)).arg(i));
+            RecordingLp lp(workspace + QStringLiteral("-lp"));
+            const QStringList arguments = soakArguments(
+                workspace, {QStringLiteral("--dispatch-print-spool"), QStringLiteral("--dispatch-ms"), QStringLiteral("50")});
+            {
+                ServerRun server;
+                if (!server.start(serverProgram, arguments))
+                    continue;
+                QElapsedTimer clock;
+                clock.start();
+                while (lp.events().isEmpty() && clock.elapsed() < 10000)
+                    QThread::msleep(20);
+                ::kill(pid_t(server.process.processId()), SIGKILL);
+                server.process.waitForFinished(5000);
+            }
+            if (c.removeJournal)
+                QFile::remove(workspace + QStringLiteral("/logs/dispatch-journal.json"));
+            if (c.touchPayload)
+                setModified(workspace + QStringLiteral("/print-spool/processing/A.pdf"),
+                            QDateTime::currentDateTimeUtc().addSecs(60));
+            lp.go();
+            QElapsedTimer clock;
+            clock.start();
+            while (lp.prints().isEmpty() && clock.elapsed() < 10000)
+                QThread::msleep(20);
+            ServerRun again;
+            if (!again.start(serverProgram, arguments))
+                continue;
+            clock.restart();
+            while (!spoolSidecarNames(workspace, QStringLiteral("processing")).isEmpty() && clock.elapsed() < 10000)
+                QThread::msleep(20);
+            QThread::msleep(500); // later dispatch ticks
+            twice += lp.prints().size() > 1 ? 1 : 0;
+            held += spoolSidecarNames(workspace, QStringLiteral("hold")).isEmpty() ? 0 : 1;
+        }
+        total += rounds;
+        duplicates += twice;
+        std::printf("  %-34s duplicate prints %d of %d, held as possibly printed %d\n", c.label, twice, rounds, held);
+    }
+    std::printf("  all: duplicate prints after a kill and a removed journal or touched payload %d of %d\n", duplicates,
+                total);
+    std::fflush(stdout);
+}
+
+// "/health" while the stand-in lp takes 15 s over job A.
+void lpHealth(const QString &root)
+{
+    const QString workspace = workspaceWithJobA(root, QStringLiteral("lp-health"));
+    RecordingLp lp(workspace + QStringLiteral("-lp"), "15");
+    ServerRun server;
+    if (!server.start(serverProgram, soakArguments(workspace, {QStringLiteral("--dispatch-print-spool"),
+                                                               QStringLiteral("--dispatch-ms"), QStringLiteral("50")}))) {
+        std::printf("lp health: server did not start\n");
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (lp.events().isEmpty() && clock.elapsed() < 10000)
+        QThread::msleep(10);
+    probeWhile(server.port, "/health during a 15 s lp", [&] {
+        QElapsedTimer printing;
+        printing.start();
+        while (lp.prints().isEmpty() && printing.elapsed() < 40000)
+            QThread::msleep(20);
+        return lp.prints().isEmpty() ? 0 : 200;
+    });
+}
+
+void lpChecks(const QString &root, int rounds)
+{
+    // Another user passes through to the workspaces.
+    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    lpNameChanges(root, rounds);
+    lpKills(root, rounds);
+    lpHealth(root);
 }
 
 // The render journal holding one finished job `entries` times, carried by
@@ -859,6 +1049,7 @@ int main(int argc, char **argv)
     bool killOnly = false;
     int oneShotJobs = 30;
     int rounds = 3;
+    int lpRounds = 5;
     const QStringList arguments = app.arguments().mid(1);
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments.at(i);
@@ -876,6 +1067,8 @@ int main(int argc, char **argv)
             rounds = arguments.at(++i).toInt();
         else if (a == QLatin1String("--sigkill-only"))
             killOnly = true;
+        else if (a == QLatin1String("--lp-rounds") && i + 1 < arguments.size())
+            lpRounds = arguments.at(++i).toInt();
         else
             parts << a;
     }
@@ -889,6 +1082,8 @@ int main(int argc, char **argv)
         claimPass(dir.path());
     if (parts.contains(QLatin1String("render")))
         renderPass(dir.path());
+    if (parts.contains(QLatin1String("lp")))
+        lpChecks(dir.path(), lpRounds);
     if (parts.contains(QLatin1String("soak")))
         soak(dir.path(), jobs, kills, seed, killOnly);
     if (parts.contains(QLatin1String("oneshot")))

@@ -1,6 +1,7 @@
 #include "server/DispatchWorker.h"
 
 #include "server/CommandLine.h"
+#include "server/FolderHandles.h"
 #include "server/JobStore.h"
 #include "server/Listings.h"
 #include "server/PassGate.h"
@@ -26,6 +27,8 @@ namespace {
 const QString kOfficialDriver = QStringLiteral("official-driver");
 const QString kDispatching = QStringLiteral("dispatching");
 const QString kSubmitted = QStringLiteral("submitted");
+// Set in the journal entries of a server that marks the sidecar too.
+const QString kSidecarMarked = QStringLiteral("sidecarMarked");
 
 QJsonObject dispatchResult(const QJsonArray &dispatched, const QJsonArray &failed, const QJsonArray &held)
 {
@@ -70,6 +73,10 @@ void markDispatched(QJsonObject &job, const QJsonObject &sidecar, const QString 
         if (!text.isEmpty())
             job.insert(name, text);
     }
+    // What the spooler was given.
+    const QJsonValue submitted = sidecar.value(QLatin1String("submittedPayload"));
+    if (submitted.isObject())
+        job.insert(QStringLiteral("submittedPayload"), submitted);
     job.insert(QStringLiteral("state"), QStringLiteral("done"));
     job.insert(QStringLiteral("dispatchedAt"), utcNowText());
     job.insert(QStringLiteral("worker"), QStringLiteral("printSpoolDispatch"));
@@ -126,6 +133,33 @@ QString payloadPathOf(const QJsonObject &sidecar)
     return jsonText(sidecar.value(QLatin1String("payloadPath"))).trimmed();
 }
 
+// A payload is the same file as long as its inode and size are: a touch, or
+// any other change of its time stamps, makes no new job of it.
+QString payloadIdentityOf(const QString &path)
+{
+    return path.isEmpty() ? QString() : RenderJournal::identityOf(path, false);
+}
+
+// Writes a sidecar of a processing folder and flushes it to the disk.
+bool writeSidecarFlushed(const QString &workspace, const QString &path, const QJsonObject &sidecar, QString &error)
+{
+    if (!writeJsonObjectFile(workspace, path, sidecar, error))
+        return false;
+    const QFileInfo file(path);
+    WorkspaceFolder folder;
+    if (folder.open(workspace, file.absolutePath()))
+        flushAt(folder, file.fileName());
+    return true;
+}
+
+QString replacedPayloadText(const QString &payloadPath, const QString &printer)
+{
+    return QStringLiteral("payload '%1' was replaced after it was sent to printer '%2': the printer was given the "
+                          "file that was checked (see submittedPayload), and the job is archived without the file "
+                          "now at that name.")
+        .arg(payloadPath, printer);
+}
+
 // The sidecar as the dispatch writes it back once the route's action ended.
 void addDispatchMembers(QJsonObject &sidecar, const QString &route)
 {
@@ -157,7 +191,7 @@ bool recordFinishedDispatches(const QString &workspace, QString &error)
             // the file it renames still lies where it was.
             const QString tracked = f.trackedPath.isEmpty() ? jsonText(f.job.value(QLatin1String("path")))
                                                             : f.trackedPath;
-            if (RenderJournal::identityOf(tracked) == f.identity)
+            if (RenderJournal::sameIdentity(payloadIdentityOf(tracked), f.identity))
                 return false;
             const QString state = jsonText(f.job.value(QLatin1String("state")));
             const QString now = RenderJournal::fileWithIdentity(workspace, QStringLiteral("print-spool/") + state,
@@ -217,7 +251,7 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
         finished.list = list;
         finished.job = summary;
         finished.trackedPath = trackedPath;
-        finished.identity = RenderJournal::identityOf(trackedPath);
+        finished.identity = payloadIdentityOf(trackedPath);
         journal.finished().append(finished);
         if (journal.save(journalError))
             return true;
@@ -243,9 +277,10 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
     enum class Step { Next, EndPass };
     QString passError;
     // Writes the sidecar as the route's action left it and archives the job
-    // to done, or to error when the action failed.
+    // to done, or to error when the action failed. `printedIdentity` is the
+    // identity of the file the spooler took (none: no spooler took one).
     auto finish = [&](QJsonObject job, QJsonObject sidecar, const QString &route, bool actionOk,
-                      const QString &actionError, const QString &entryName) {
+                      const QString &actionError, const QString &entryName, const QString &printedIdentity) {
         const QString path = jsonText(job.value(QLatin1String("path")));
         QString writeError;
         if (!writeJsonObjectFile(workspace, path, sidecar, writeError)) {
@@ -267,13 +302,45 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
         QJsonArray setAside;
         MoveOutcome outcome = MoveOutcome::Moved;
         QString moveError;
-        if (!moveOrSetAside(root, job, target, moveError, &setAside, outcome)) {
+        // The spooler took the file that was checked. When the payload's name
+        // no longer leads to that file (something else was put there, or it
+        // is gone), the job is done all the same, archived without whatever
+        // lies at the name now; so is one whose payload cannot travel.
+        const bool printed = actionOk && !printedIdentity.isEmpty();
+        const QString payloadPath = payloadPathOf(sidecar);
+        const QString replaced = replacedPayloadText(payloadPath, jsonText(sidecar.value(QLatin1String("printerName"))));
+        bool moved = false;
+        if (printed && !RenderJournal::sameIdentity(printedIdentity, payloadIdentityOf(payloadPath))) {
+            moved = moveFileAloneToState(root, job, target, QStringLiteral("warning"), replaced);
+            if (moved) {
+                setAside.append(job);
+                outcome = MoveOutcome::SetAside;
+            } else if (!QFileInfo::exists(path)) {
+                moved = true;
+                outcome = MoveOutcome::Gone;
+            }
+        } else {
+            moved = moveOrSetAside(root, job, target, moveError, &setAside, outcome, nullptr,
+                                   printed ? target : QStringLiteral("error"));
+        }
+        if (!moved) {
             settle(false, false, summary, entryName);
             passError = QStringLiteral("could not move print-spool job '%1' to %2.").arg(path, target);
             return Step::EndPass;
         }
         if (outcome == MoveOutcome::Gone) {
             settle(false, true, summary, entryName);
+            return Step::Next;
+        }
+        if (outcome == MoveOutcome::SetAside && printed) {
+            const QJsonObject aside = setAside.first().toObject();
+            summary.insert(QStringLiteral("path"), aside.value(QLatin1String("path")));
+            summary.insert(QStringLiteral("fileName"), aside.value(QLatin1String("fileName")));
+            summary.insert(QStringLiteral("warning"), replaced);
+            settle(true, true, summary, entryName);
+            dispatched.append(summary);
+            qWarning("%s", qUtf8Printable(errorLine(QStringLiteral("print-spool job '%1': %2")
+                                                        .arg(jsonText(summary.value(QLatin1String("path"))), replaced))));
             return Step::Next;
         }
         if (outcome == MoveOutcome::SetAside) {
@@ -374,19 +441,33 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
         QJsonObject sidecar;
         const bool readable = readJsonObjectFile(path, sidecar, message);
         const QString payloadPath = readable ? payloadPathOf(sidecar) : QString();
-        const QString identity = payloadPath.isEmpty() ? QString() : RenderJournal::identityOf(payloadPath);
+        const QString identity = payloadIdentityOf(payloadPath);
+        // The mark the pass writes into the sidecar before the spooler starts;
+        // every move out of processing drops it, so a sidecar carries it only
+        // while the stay that started a submission lasts.
+        const QJsonObject attempt = readable ? sidecar.value(kDispatchAttemptKey).toObject() : QJsonObject();
+        const QString attemptStartedAt = jsonText(attempt.value(QLatin1String("startedAt")));
 
-        // A submission an earlier pass started for this very payload.
+        // A submission an earlier pass started for this very job: the one the
+        // sidecar's mark names, or, for an entry of an older server, the one
+        // for its payload.
         if (const RenderJournal::Entry *found = journal.find(fileName)) {
             const RenderJournal::Entry entry = *found;
-            if (identity.isEmpty() || entry.identity != identity) {
+            // An entry noted since sidecars are marked belongs to a sidecar
+            // only through its mark: without one, its submission never started
+            // (the mark comes before the spooler) or the sidecar is a new job.
+            const bool marking = entry.details.value(kSidecarMarked).toBool();
+            const bool sameAttempt = attempt.isEmpty()
+                ? !marking && RenderJournal::sameIdentity(entry.identity, identity)
+                : entry.startedAt == attemptStartedAt;
+            if (!sameAttempt) {
                 journal.remove(fileName); // a new job under an old name
             } else if (entry.state == kSubmitted) {
                 const QJsonObject details = entry.details;
                 if (finish(job, details.value(QLatin1String("sidecar")).toObject(),
                            jsonText(details.value(QLatin1String("route"))),
                            details.value(QLatin1String("accepted")).toBool(),
-                           jsonText(details.value(QLatin1String("error"))), fileName)
+                           jsonText(details.value(QLatin1String("error"))), fileName, entry.identity)
                     == Step::EndPass)
                     return endPass(passError);
                 continue;
@@ -395,6 +476,22 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
                     return endPass(passError);
                 continue;
             }
+        }
+        // Marked as sent in this stay in processing, but no journal entry
+        // tells how the submission ended (the journal was removed or lost):
+        // it may have printed.
+        if (!attempt.isEmpty()) {
+            RenderJournal::Entry entry;
+            entry.fileName = fileName;
+            entry.identity = identity;
+            entry.jobId = jsonText(job.value(QLatin1String("jobId")));
+            entry.state = kDispatching;
+            entry.startedAt = attemptStartedAt;
+            entry.details = attempt;
+            entry.details.remove(QStringLiteral("startedAt"));
+            if (hold(job, entry, payloadPath) == Step::EndPass)
+                return endPass(passError);
+            continue;
         }
 
         // Checks: a job that fails them leaves its sidecar alone in the
@@ -450,6 +547,8 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
                 entry.fileName = fileName;
                 entry.identity = identity;
                 entry.jobId = jsonText(job.value(QLatin1String("jobId")));
+                // The sidecar is marked as well (below).
+                entry.details.insert(kSidecarMarked, true);
                 entry.state = kDispatching;
                 entry.startedAt = utcNowText();
                 entry.details.insert(QStringLiteral("printer"), printer);
@@ -462,8 +561,23 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
                     journal.save(ignored);
                     return endPass(journalError);
                 }
+                // And marked in the sidecar itself, flushed as well: a later
+                // pass holds the job as possibly printed even when the
+                // journal is gone.
+                QJsonObject attemptMark = entry.details;
+                attemptMark.remove(kSidecarMarked);
+                attemptMark.insert(QStringLiteral("startedAt"), entry.startedAt);
+                sidecar.insert(kDispatchAttemptKey, attemptMark);
+                QString markError;
+                if (!writeSidecarFlushed(workspace, path, sidecar, markError)) {
+                    journal.remove(fileName);
+                    journal.save(ignored);
+                    return endPass(QStringLiteral("could not write dispatch metadata for print-spool job '%1': %2")
+                                       .arg(path, markError));
+                }
+                QString printedIdentity;
                 actionOk = submitOfficialDriverPrintJob(*spooler, root.absolutePath(), sidecar, printer, payloadPath,
-                                                        actionError);
+                                                        actionError, &printedIdentity);
                 if (actionOk)
                     addDispatchMembers(sidecar, route);
                 // How it ended, so that a later pass archives the job as it
@@ -474,10 +588,13 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
                 entry.details.insert(QStringLiteral("route"), route);
                 entry.details.insert(QStringLiteral("accepted"), actionOk);
                 entry.details.insert(QStringLiteral("error"), actionError);
+                if (!printedIdentity.isEmpty())
+                    entry.identity = printedIdentity;
                 journal.put(entry);
                 journal.save(ignored);
                 entryName = fileName;
-                if (finish(job, sidecar, route, actionOk, actionError, entryName) == Step::EndPass)
+                if (finish(job, sidecar, route, actionOk, actionError, entryName, actionOk ? printedIdentity : QString())
+                    == Step::EndPass)
                     return endPass(passError);
                 continue;
             }
@@ -486,7 +603,7 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
         }
         if (actionOk)
             addDispatchMembers(sidecar, route);
-        if (finish(job, sidecar, route, actionOk, actionError, entryName) == Step::EndPass)
+        if (finish(job, sidecar, route, actionOk, actionError, entryName, QString()) == Step::EndPass)
             return endPass(passError);
     }
     return dispatchResult(dispatched, failed, held);

@@ -306,6 +306,49 @@ bool removeAt(const WorkspaceFolder &folder, const QString &name)
 #endif
 }
 
+void flushAt(const WorkspaceFolder &folder, const QString &name)
+{
+#ifdef Q_OS_UNIX
+    if (!folder.isOpen())
+        return;
+    if (!name.isEmpty() && isPlainName(name)) {
+        const int fd = ::openat(folder.descriptor(), nativeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    ::fsync(folder.descriptor());
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(name);
+#endif
+}
+
+OpenedFile openRegularFileAt(const WorkspaceFolder &folder, const QString &name, int &descriptor)
+{
+    descriptor = -1;
+#ifdef Q_OS_UNIX
+    if (!folder.isOpen() || !isPlainName(name))
+        return OpenedFile::Failed;
+    const int fd = ::openat(folder.descriptor(), nativeName(name).constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP ? OpenedFile::NotRegular : OpenedFile::Failed;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return OpenedFile::NotRegular;
+    }
+    descriptor = fd;
+    return OpenedFile::Opened;
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(name);
+    return OpenedFile::Failed;
+#endif
+}
+
 bool fileOpenSomewhere(const WorkspaceFolder &folder, const QString &name)
 {
 #ifdef Q_OS_LINUX

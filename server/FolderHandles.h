@@ -91,6 +91,17 @@ MoveAtResult moveAt(const WorkspaceFolder &from, const QString &fromName, const 
 
 bool removeAt(const WorkspaceFolder &folder, const QString &name);
 
+// Flushes the file `name` of the open folder (none: only the folder) and
+// the folder's own entries to the disk.
+void flushAt(const WorkspaceFolder &folder, const QString &name);
+
+enum class OpenedFile { Opened, NotRegular, Failed };
+
+// Opens the file `name` of the open folder for reading, never through a link
+// and never blocking; only a regular file is kept open. `descriptor` receives
+// it (closed on exec), or -1.
+OpenedFile openRegularFileAt(const WorkspaceFolder &folder, const QString &name, int &descriptor);
+
 // Whether a process (this one included) has the regular file `name` of the
 // folder open: a file that something still writes is never swept away. On
 // Linux it is told by a lease that the system grants only on a file nobody

@@ -201,6 +201,7 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &
     auto payloadBack = [&] { moveAt(to, candidate, from, payloadName); };
 
     const QString payloadTarget = to.filePath(candidate);
+    sidecar.remove(kDispatchAttemptKey);
     sidecar.insert(QStringLiteral("payloadPath"), payloadTarget);
     sidecar.insert(QStringLiteral("payloadFileName"), candidate);
     sidecar.insert(QStringLiteral("payloadSizeBytes"), to.fileSize(candidate));
@@ -225,12 +226,17 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &
 
 bool moveFileAloneToError(const QDir &workspace, QJsonObject &job, const QString &message)
 {
-    const QString error = QStringLiteral("error");
+    return moveFileAloneToState(workspace, job, QStringLiteral("error"), QStringLiteral("error"), message);
+}
+
+bool moveFileAloneToState(const QDir &workspace, QJsonObject &job, const QString &state, const QString &messageKey,
+                          const QString &message)
+{
     const QFileInfo source(jsonText(job.value(QLatin1String("path"))));
     WorkspaceFolder from;
     WorkspaceFolder to;
     if (!from.open(workspace.absolutePath(), source.absolutePath())
-        || !to.open(workspace.absolutePath(), relativeStateFolder(job, error)))
+        || !to.open(workspace.absolutePath(), relativeStateFolder(job, state)))
         return false;
     if (!from.sameAs(to)) {
         QString movedName;
@@ -242,13 +248,13 @@ bool moveFileAloneToError(const QDir &workspace, QJsonObject &job, const QString
         job.insert(QStringLiteral("path"), to.filePath(movedName));
         job.insert(QStringLiteral("fileName"), movedName);
     }
-    job.insert(QStringLiteral("state"), error);
-    job.insert(QStringLiteral("error"), message);
+    job.insert(QStringLiteral("state"), state);
+    job.insert(messageKey, message);
     return true;
 }
 
 bool moveOrSetAside(const QDir &workspace, QJsonObject &job, const QString &state, QString &error,
-                    QJsonArray *failedJobs, MoveOutcome &outcome, MoveFailure *failureOut)
+                    QJsonArray *failedJobs, MoveOutcome &outcome, MoveFailure *failureOut, const QString &asideState)
 {
     outcome = MoveOutcome::Moved;
     MoveFailure failure = MoveFailure::None;
@@ -264,7 +270,8 @@ bool moveOrSetAside(const QDir &workspace, QJsonObject &job, const QString &stat
     }
     const QString source = jsonText(job.value(QLatin1String("path")));
     if (failure == MoveFailure::PayloadProblem) {
-        if (moveFileAloneToError(workspace, job, moveError)) {
+        const QString key = asideState == QLatin1String("error") ? QStringLiteral("error") : QStringLiteral("warning");
+        if (moveFileAloneToState(workspace, job, asideState, key, moveError)) {
             if (failedJobs)
                 failedJobs->append(job);
             outcome = MoveOutcome::SetAside;

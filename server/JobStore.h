@@ -29,6 +29,12 @@ QString payloadNotBesideText(const QString &sidecarPath, const QString &payloadP
 // text then names it).
 enum class MoveFailure { None, Other, PayloadProblem, Gone, Folder };
 
+// The member a dispatch writes into a sidecar of print-spool/processing
+// before it starts the spooler for it. A print-spool move to another folder
+// drops it, so that a sidecar carries it only while the stay in processing
+// that started a submission lasts.
+inline const QString kDispatchAttemptKey = QStringLiteral("dispatchAttempt");
+
 bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &state, QString &error,
                         MoveFailure *failure = nullptr);
 
@@ -39,14 +45,21 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject &job, const QString &
 // with `message`.
 bool moveFileAloneToError(const QDir &workspace, QJsonObject &job, const QString &message);
 
+// The same into the `state` folder; the summary carries "state" and the
+// message under `messageKey` ("error", or "warning" for a job that is done).
+bool moveFileAloneToState(const QDir &workspace, QJsonObject &job, const QString &state, const QString &messageKey,
+                          const QString &message);
+
 enum class MoveOutcome { Moved, SetAside, Gone };
 
 // The common step of every pass: moves `job` to `state`. A sidecar whose
-// payload blocks the move is set aside into the error folder and appended to
+// payload blocks the move is set aside into the error folder (or into
+// `asideState`, with the move's message as its warning) and appended to
 // `failedJobs` (when given); a job that another process took first is Gone.
 // Both count as success; the outcome tells them apart.
 bool moveOrSetAside(const QDir &workspace, QJsonObject &job, const QString &state, QString &error,
-                    QJsonArray *failedJobs, MoveOutcome &outcome, MoveFailure *failure = nullptr);
+                    QJsonArray *failedJobs, MoveOutcome &outcome, MoveFailure *failure = nullptr,
+                    const QString &asideState = QStringLiteral("error"));
 
 // `message` for a failed move, followed by the folder's problem when a folder
 // refused it.

@@ -1,9 +1,15 @@
 #include "server/PrintSpooler.h"
 
+#include "server/FolderHandles.h"
+#include "server/PassGate.h"
+#include "server/RenderChild.h"
+#include "server/RenderJournal.h"
 #include "server/ServerCommon.h"
 #include "server/Validation.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -11,6 +17,10 @@
 #include <QRegularExpression>
 
 #include <limits>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -33,11 +43,10 @@ bool insideFolder(const QString &canonicalFile, const QString &canonicalFolder)
 class WindowsPrintSpooler : public PrintSpooler
 {
 public:
-    bool submit(const QString &printer, const QString &payloadPath, const QString &documentName,
+    bool submit(const QString &printer, const QString &payloadPath, QFile &payload, const QString &documentName,
                 SpoolSubmission &submission, QString &error) override
     {
-        QFile payload(payloadPath);
-        if (!payload.open(QIODevice::ReadOnly)) {
+        if (!payload.isOpen()) {
             error = QStringLiteral("could not read official-driver payload: %1.").arg(payloadPath);
             return false;
         }
@@ -117,7 +126,7 @@ CupsPrintSpooler::CupsPrintSpooler(QString lpProgram, int timeoutMs)
 {
 }
 
-bool CupsPrintSpooler::submit(const QString &printer, const QString &payloadPath, const QString &,
+bool CupsPrintSpooler::submit(const QString &printer, const QString &payloadPath, QFile &payload, const QString &,
                               SpoolSubmission &submission, QString &error)
 {
     // lp takes the word after -d as the queue whatever it is; a name that
@@ -126,20 +135,50 @@ bool CupsPrintSpooler::submit(const QString &printer, const QString &payloadPath
         error = QStringLiteral("printer name '%1' is not a valid print queue name.").arg(printer);
         return false;
     }
+    const int descriptor = payload.handle();
+    if (descriptor < 0) {
+        error = QStringLiteral("could not read official-driver payload: %1.").arg(payloadPath);
+        return false;
+    }
     QProcess lp;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // lp's answer is read, so it must not be translated.
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     lp.setProcessEnvironment(environment);
     lp.setStandardInputFile(QProcess::nullDevice());
-    // The payload goes last, absolute and after "--": no name reads as an option.
+    // lp opens the payload through the descriptor it inherits, never through
+    // a name that someone could point elsewhere after the check. It goes last,
+    // after "--", so it never reads as an option. Nothing binds lp to the
+    // server's end: it is not stopped with the server.
+    passDescriptorsToChild(lp, {descriptor});
     lp.start(m_lpProgram, {QStringLiteral("-d"), printer, QStringLiteral("-o"), QStringLiteral("raw"),
-                           QStringLiteral("--"), QFileInfo(payloadPath).absoluteFilePath()});
-    if (!lp.waitForStarted(m_timeoutMs)) {
+                           QStringLiteral("--"), QStringLiteral("/dev/fd/%1").arg(descriptor)});
+    // Inside a pass the server answers requests while lp runs (its end
+    // arrives as an event, like a request); elsewhere it simply waits.
+    PassGate &gate = PassGate::instance();
+    const int step = gate.running() ? gate.sliceMs() : 100;
+    QElapsedTimer clock;
+    clock.start();
+    auto wait = [&](QProcess::ProcessState leaving) {
+        while (lp.state() == leaving && clock.elapsed() < m_timeoutMs) {
+            if (gate.running())
+                gate.serveFor(step);
+            else if (leaving == QProcess::Starting)
+                lp.waitForStarted(step);
+            else
+                lp.waitForFinished(step);
+        }
+    };
+    wait(QProcess::Starting);
+    if (lp.state() == QProcess::Starting
+        || (lp.state() == QProcess::NotRunning && lp.error() == QProcess::FailedToStart)) {
+        lp.kill();
+        lp.waitForFinished(5000);
         error = QStringLiteral("lp could not be started.");
         return false;
     }
-    if (!lp.waitForFinished(m_timeoutMs)) {
+    wait(QProcess::Running);
+    if (lp.state() != QProcess::NotRunning) {
         lp.kill();
         lp.waitForFinished(5000);
         error = QStringLiteral("lp did not finish before timeout.");
@@ -187,30 +226,71 @@ std::unique_ptr<PrintSpooler> createPlatformPrintSpooler()
 }
 
 bool submitOfficialDriverPrintJob(PrintSpooler &spooler, const QString &workspaceRoot, QJsonObject &sidecar,
-                                  const QString &printerName, const QString &payloadPath, QString &error)
+                                  const QString &printerName, const QString &payloadPath, QString &error,
+                                  QString *openedIdentity)
 {
     // Only a regular file of this workspace is ever sent to a printer.
     const QFileInfo payload(payloadPath);
     const QString canonical = payload.canonicalFilePath();
-    if (canonical.isEmpty() || !QFileInfo(canonical).isFile()
-        || !insideFolder(canonical, QFileInfo(workspaceRoot).canonicalFilePath())) {
-        error = QStringLiteral("file print job payload is outside the workspace: %1.").arg(payloadPath);
+    const QString root = QFileInfo(workspaceRoot).canonicalFilePath();
+    const QString outside = QStringLiteral("file print job payload is outside the workspace: %1.").arg(payloadPath);
+    const QString unreadable = QStringLiteral("could not read official-driver payload: %1.").arg(payloadPath);
+    if (canonical.isEmpty() || !insideFolder(canonical, root)) {
+        error = outside;
         return false;
     }
     QFile readable;
-    if (!orvo::files::openRegularFile(readable, canonical, std::numeric_limits<qint64>::max())) {
-        error = QStringLiteral("could not read official-driver payload: %1.").arg(payloadPath);
+#ifdef Q_OS_UNIX
+    // Opened once, through the real folders below the workspace and never
+    // through a link: the spooler sends this open file, so a link or another
+    // file put at its name after the check is never what prints.
+    const QFileInfo resolved(canonical);
+    WorkspaceFolder folder;
+    int descriptor = -1;
+    const OpenedFile opened = folder.open(root, resolved.absolutePath())
+        ? openRegularFileAt(folder, resolved.fileName(), descriptor)
+        : OpenedFile::Failed;
+    if (opened != OpenedFile::Opened) {
+        error = opened == OpenedFile::NotRegular || !QFileInfo(canonical).isFile() ? outside : unreadable;
         return false;
     }
-    readable.close();
+    if (!readable.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        error = unreadable;
+        return false;
+    }
+#else
+    if (!QFileInfo(canonical).isFile()) {
+        error = outside;
+        return false;
+    }
+    if (!orvo::files::openRegularFile(readable, canonical, std::numeric_limits<qint64>::max())) {
+        error = unreadable;
+        return false;
+    }
+#endif
+    // What the spooler is given, for the record.
+    if (openedIdentity)
+        *openedIdentity = RenderJournal::identityOfOpenFile(readable.handle());
+    const qint64 size = readable.size();
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    if (!digest.addData(&readable) || !readable.seek(0)) {
+        error = unreadable;
+        return false;
+    }
     QString documentName = sidecarStringValue(sidecar, {QStringLiteral("title"), QStringLiteral("jobId")});
     if (documentName.isEmpty())
         documentName = payload.fileName();
 
     SpoolSubmission submission;
-    const bool ok = spooler.submit(printerName, canonical, documentName, submission, error);
-    if (submission.accepted || !submission.jobId.isEmpty())
+    const bool ok = spooler.submit(printerName, canonical, readable, documentName, submission, error);
+    if (submission.accepted || !submission.jobId.isEmpty()) {
         spooler.recordSubmission(sidecar, printerName, submission);
+        sidecar.insert(QStringLiteral("submittedPayload"),
+                       QJsonObject{{QStringLiteral("path"), canonical},
+                                   {QStringLiteral("sizeBytes"), size},
+                                   {QStringLiteral("sha256"), QString::fromLatin1(digest.result().toHex())}});
+    }
     return ok;
 }
 

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QString>
 
+class QFile;
+
 #include <memory>
 
 namespace orvo::server {
@@ -24,12 +26,14 @@ class PrintSpooler
 public:
     virtual ~PrintSpooler() = default;
 
-    // Sends `payloadPath` to `printer` as one raw document named
-    // `documentName`. Returns false with the error text set when the
+    // Sends the payload to `printer` as one raw document named
+    // `documentName`: the bytes of `payload`, the file that was checked and
+    // is open (at its start), never what `payloadPath` names by then; the
+    // path is for messages. Returns false with the error text set when the
     // document was not taken whole; `submission.jobId` tells whether the
     // spooler had created a job by then.
-    virtual bool submit(const QString &printer, const QString &payloadPath, const QString &documentName,
-                        SpoolSubmission &submission, QString &error) = 0;
+    virtual bool submit(const QString &printer, const QString &payloadPath, QFile &payload,
+                        const QString &documentName, SpoolSubmission &submission, QString &error) = 0;
 
     // Adds what a submission gave to the sidecar ("backendJobId",
     // "spoolJobId", "printerName", "dispatchStatus" and the spooler's own
@@ -43,16 +47,19 @@ public:
 std::unique_ptr<PrintSpooler> createPlatformPrintSpooler();
 
 #ifndef Q_OS_WIN
-// `lp -d <printer> -o raw -- <absolute payload>`, started without a shell;
-// the request id that lp prints is the job id. A printer name beginning with
-// "-" is refused. `lpProgram` names the program (found on the search path
-// when it has no folder).
+// `lp -d <printer> -o raw -- /dev/fd/<n>`, started without a shell, where
+// <n> is the open payload, handed down to lp: lp reads the file that was
+// checked, whatever its name leads to meanwhile. lp is not ended with the
+// server; inside a pass the server serves requests while lp runs. The
+// request id that lp prints is the job id. A printer name beginning with "-"
+// is refused. `lpProgram` names the program (found on the search path when
+// it has no folder).
 class CupsPrintSpooler : public PrintSpooler
 {
 public:
     explicit CupsPrintSpooler(QString lpProgram = QStringLiteral("lp"), int timeoutMs = 60000);
 
-    bool submit(const QString &printer, const QString &payloadPath, const QString &documentName,
+    bool submit(const QString &printer, const QString &payloadPath, QFile &payload, const QString &documentName,
                 SpoolSubmission &submission, QString &error) override;
     void recordSubmission(QJsonObject &sidecar, const QString &printer,
                           const SpoolSubmission &submission) const override;
@@ -65,8 +72,13 @@ private:
 
 // Submits the sidecar's payload through `spooler` and records the outcome in
 // the sidecar object (no file is written). The payload must be a regular
-// file inside `workspaceRoot`.
+// file inside `workspaceRoot`; it is opened once, without following a link
+// below the workspace, and the spooler sends that open file. What a spooler
+// job was given is recorded as "submittedPayload": the path as checked, its
+// size in bytes and its SHA-256 digest; `openedIdentity`, when given,
+// receives the open file's identity (RenderJournal::identityOfOpenFile).
 bool submitOfficialDriverPrintJob(PrintSpooler &spooler, const QString &workspaceRoot, QJsonObject &sidecar,
-                                  const QString &printerName, const QString &payloadPath, QString &error);
+                                  const QString &printerName, const QString &payloadPath, QString &error,
+                                  QString *openedIdentity = nullptr);
 
 } // namespace orvo::server

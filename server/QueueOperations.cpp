@@ -17,6 +17,23 @@
 
 namespace orvo::server {
 
+namespace {
+
+// Whether a print-spool job of the processing folder carries the mark the
+// dispatch writes before it starts the spooler.
+bool sentToPrinter(const QJsonObject &job)
+{
+    if (jsonText(job.value(QLatin1String("queue"))) != QLatin1String("printSpool")
+        || jsonText(job.value(QLatin1String("state"))) != QLatin1String("processing"))
+        return false;
+    QJsonObject sidecar;
+    QString ignored;
+    return readJsonObjectFile(jsonText(job.value(QLatin1String("path"))), sidecar, ignored)
+        && sidecar.contains(kDispatchAttemptKey);
+}
+
+} // namespace
+
 QJsonArray claimIncomingJobs(const QString &workspace, QString &error, qint64 minAgeMs,
                              QJsonArray *waiting, QJsonArray *failedJobs, QJsonArray *claimedBeforeFailure)
 {
@@ -167,6 +184,17 @@ QJsonArray cancelJobs(const QString &workspace, const QString &jobId, const QStr
             job.insert(QStringLiteral("error"),
                        QStringLiteral("job '%1' was not canceled: its output is already in the print spool and is "
                                       "being printed.").arg(jobId));
+            if (alreadySpooledJobs)
+                alreadySpooledJobs->append(job);
+            continue;
+        }
+        // A print-spool job that was sent to a printer in its stay in
+        // processing (lp may be running for it now): it may have printed.
+        if (sentToPrinter(job)) {
+            job.insert(QStringLiteral("alreadySpooled"), true);
+            job.insert(QStringLiteral("error"),
+                       QStringLiteral("job '%1' was not canceled: it was sent to a printer and may have printed.")
+                           .arg(jobId));
             if (alreadySpooledJobs)
                 alreadySpooledJobs->append(job);
             continue;

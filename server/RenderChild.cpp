@@ -14,21 +14,54 @@
 
 namespace orvo::server {
 
+#ifdef Q_OS_UNIX
+
+namespace {
+
+// Copied into a plain array: the child between fork and exec only reads it.
+using Descriptors = std::array<int, 8>;
+
+Descriptors descriptorsToKeep(const QList<int> &inherited)
+{
+    Descriptors keep;
+    keep.fill(-1);
+    for (qsizetype i = 0; i < inherited.size() && i < qsizetype(keep.size()); ++i)
+        keep[size_t(i)] = inherited.at(i);
+    return keep;
+}
+
+// In the child: the descriptors stay open across exec.
+void keepOpen(const Descriptors &keep)
+{
+    for (const int fd : keep) {
+        if (fd >= 0)
+            ::fcntl(fd, F_SETFD, 0);
+    }
+}
+
+} // namespace
+
+#endif
+
+void passDescriptorsToChild(QProcess &child, const QList<int> &inherited)
+{
+#ifdef Q_OS_UNIX
+    const Descriptors keep = descriptorsToKeep(inherited);
+    child.setChildProcessModifier([keep] { keepOpen(keep); });
+#else
+    Q_UNUSED(child);
+    Q_UNUSED(inherited);
+#endif
+}
+
 void makeChildEndWithServer(QProcess &child, const QList<int> &inherited)
 {
 #ifdef Q_OS_UNIX
     const pid_t server = ::getpid();
-    // Copied into a plain array: the child between fork and exec only reads it.
-    std::array<int, 8> keep;
-    keep.fill(-1);
-    for (qsizetype i = 0; i < inherited.size() && i < qsizetype(keep.size()); ++i)
-        keep[size_t(i)] = inherited.at(i);
+    const Descriptors keep = descriptorsToKeep(inherited);
     child.setChildProcessModifier([server, keep] {
         ::setpgid(0, 0);
-        for (const int fd : keep) {
-            if (fd >= 0)
-                ::fcntl(fd, F_SETFD, 0);
-        }
+        keepOpen(keep);
 #ifdef Q_OS_LINUX
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         // The server ended before the signal was asked for.

@@ -14,6 +14,11 @@ namespace orvo::server {
 // server opened) stay open in the child under the same numbers.
 void makeChildEndWithServer(QProcess &child, const QList<int> &inherited = {});
 
+// Call before a child is started that may outlive the server (lp): the
+// descriptors `inherited` stay open in it under the same numbers, and
+// nothing binds it to the server's end.
+void passDescriptorsToChild(QProcess &child, const QList<int> &inherited);
+
 // Kills the child and every process of its group.
 void killChildGroup(QProcess &child);
 

@@ -14,9 +14,7 @@
 #include <QSet>
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace orvo::server {
@@ -40,26 +38,6 @@ QHash<QString, PendingJournal> &pendingJournals()
 {
     static QHash<QString, PendingJournal> pending;
     return pending;
-}
-
-// Flushes the file `name` of the open folder (none: only the folder) and
-// the folder's own entries to the disk.
-void flushToDisk(const WorkspaceFolder &folder, const QString &name)
-{
-#ifdef Q_OS_UNIX
-    if (!name.isEmpty()) {
-        const int fd = ::openat(folder.descriptor(), QFile::encodeName(name).constData(),
-                                O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
-    ::fsync(folder.descriptor());
-#else
-    Q_UNUSED(folder);
-    Q_UNUSED(name);
-#endif
 }
 
 QJsonObject entryObject(const RenderJournal::Entry &e)
@@ -241,7 +219,7 @@ bool RenderJournal::save(QString &error)
         if (logs.contains(name)) {
             if (!removeAt(logs, name))
                 return fail(QString());
-            flushToDisk(logs, QString());
+            flushAt(logs, QString());
         }
         pendingJournals().remove(pendingKey());
         return true;
@@ -261,7 +239,7 @@ bool RenderJournal::save(QString &error)
     }
     if (writeFileAt(logs, name, indentedJson(journal), true) != WriteResult::Ok)
         return fail(QString());
-    flushToDisk(logs, name);
+    flushAt(logs, name);
     pendingJournals().remove(pendingKey());
     return true;
 }
@@ -293,23 +271,57 @@ bool RenderJournal::keepOnly(const QStringList &fileNames)
     return m_entries.removeIf([&](const Entry &entry) { return !fileNames.contains(entry.fileName); }) > 0;
 }
 
-QString RenderJournal::identityOf(const QString &path)
+#ifdef Q_OS_UNIX
+namespace {
+
+QString identityText(const struct stat &st, bool withTimes)
+{
+    const QString identity = QStringLiteral("%1:%2").arg(qulonglong(st.st_ino)).arg(qlonglong(st.st_size));
+    if (!withTimes)
+        return identity;
+    return identity + QStringLiteral(":%1.%2").arg(qlonglong(st.st_mtim.tv_sec)).arg(qlonglong(st.st_mtim.tv_nsec));
+}
+
+} // namespace
+#endif
+
+QString RenderJournal::identityOf(const QString &path, bool withTimes)
 {
 #ifdef Q_OS_UNIX
     struct stat st = {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
-    return QStringLiteral("%1:%2:%3.%4")
-        .arg(qulonglong(st.st_ino))
-        .arg(qlonglong(st.st_size))
-        .arg(qlonglong(st.st_mtim.tv_sec))
-        .arg(qlonglong(st.st_mtim.tv_nsec));
+    return identityText(st, withTimes);
 #else
+    Q_UNUSED(withTimes);
     const QFileInfo info(path);
     if (!info.exists())
         return {};
     return QStringLiteral("%1:%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
 #endif
+}
+
+QString RenderJournal::identityOfOpenFile(int descriptor)
+{
+#ifdef Q_OS_UNIX
+    struct stat st = {};
+    if (descriptor < 0 || ::fstat(descriptor, &st) != 0)
+        return {};
+    return identityText(st, false);
+#else
+    Q_UNUSED(descriptor);
+    return {};
+#endif
+}
+
+bool RenderJournal::sameIdentity(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QStringList left = a.split(QLatin1Char(':'));
+    const QStringList right = b.split(QLatin1Char(':'));
+    const qsizetype fields = qMin(left.size(), right.size());
+    return fields >= 2 && left.mid(0, fields) == right.mid(0, fields);
 }
 
 QString RenderJournal::fileWithIdentity(const QString &workspace, const QString &folder, const QString &identity)
@@ -319,7 +331,7 @@ QString RenderJournal::fileWithIdentity(const QString &workspace, const QString 
         return {};
     const QDir dir(path);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
-        if (identityOf(dir.filePath(name)) == identity)
+        if (sameIdentity(identityOf(dir.filePath(name)), identity))
             return dir.filePath(name);
     }
     return {};

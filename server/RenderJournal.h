@@ -16,7 +16,8 @@
 // The dispatch worker keeps a journal of the same form in
 // logs/dispatch-journal.json: an entry is written before lp is started
 // ("dispatching") and becomes "submitted" with the sidecar as lp left it;
-// its identity is the payload's, which the moves of a print-spool job keep.
+// its identity is the payload's inode and size, which the moves of a
+// print-spool job keep and a touch does not change.
 //
 // The journal also keeps what the pass did with each job it archived
 // ("finished"), from just before the move until the job log names it, so
@@ -112,8 +113,16 @@ public:
                          QString &error);
 
     // Inode, size and modification time: kept by the renames that move a job
-    // between folders, new for a file written anew.
-    static QString identityOf(const QString &path);
+    // between folders, new for a file written anew. Without `withTimes`,
+    // inode and size alone, which a touch keeps too (a payload's).
+    static QString identityOf(const QString &path, bool withTimes = true);
+
+    // The identity without times of an open file (Unix), or an empty text.
+    static QString identityOfOpenFile(int descriptor);
+
+    // Whether two identities name the same file, compared by the fields both
+    // have (an identity noted with times matches one without them).
+    static bool sameIdentity(const QString &a, const QString &b);
 
     // The regular file of `folder` (relative to the workspace) with that
     // identity, or an empty text.

@@ -161,6 +161,18 @@ inline bool writeSpoolJob(const QString &workspace, const QString &state, const 
     return side.open(QIODevice::WriteOnly | QIODevice::Truncate) && side.write(bytes) == bytes.size();
 }
 
+// Writes `script` as the program "<folder>/lp" and puts the folder first on
+// the search path.
+inline void installStandInLp(const QString &folder, const QByteArray &script)
+{
+    QFile file(folder + QStringLiteral("/lp"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(script);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", folder.toUtf8() + ':' + qgetenv("PATH"));
+}
+
 // A stand-in lp in `folder`, put first on the search path while it lives. It
 // reads the job id from the payload's second line and appends it to
 // "starts" when it starts; it then takes `seconds` (or, with none given,
@@ -184,12 +196,7 @@ public:
                                   + pause
                                   + "echo \"$id\" >> '" + dir + "/prints'\n"
                                     "echo \"request id is P1-$(wc -l < '" + dir + "/prints') (1 file(s))\"\n";
-        QFile file(folder + QStringLiteral("/lp"));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(script);
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", dir + ':' + m_oldPath);
+        installStandInLp(folder, script);
     }
     ~SlowLp() { qputenv("PATH", m_oldPath); }
     SlowLp(const SlowLp &) = delete;

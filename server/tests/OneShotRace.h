@@ -43,12 +43,13 @@ struct OneShotRaceResult
 };
 
 // An lp that appends the payload's file name to "<folder>/prints" and
-// answers with a request id.
+// answers with a request id. It is handed the payload as a path or as an
+// open descriptor (/dev/fd/N); the name is the file's either way.
 inline bool writeRecordingLp(const QString &folder)
 {
     const QByteArray script = "#!/bin/sh\n"
                               "for a in \"$@\"; do last=\"$a\"; done\n"
-                              "basename \"$last\" >> '" + folder.toUtf8() + "/prints'\n"
+                              "basename \"$(readlink -f \"$last\")\" >> '" + folder.toUtf8() + "/prints'\n"
                               "echo \"request id is P1-$$ (1 file(s))\"\n";
     QFile file(folder + QStringLiteral("/lp"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script) != script.size())

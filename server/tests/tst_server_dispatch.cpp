@@ -13,6 +13,7 @@
 #include "server/tests/RestTestUtil.h"
 #include "tests/support/TestMain.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QPageSize>
 #include <QPainter>
@@ -36,6 +37,7 @@ public:
         QString printer;
         QString payload;
         QString document;
+        QByteArray bytes; // what it read from the open payload
     };
     QList<Call> calls;
     bool accept = true;
@@ -43,10 +45,10 @@ public:
     QString failure = QStringLiteral("WritePrinter failed: the printer is out of paper.");
     std::function<void()> whileSubmitting;
 
-    bool submit(const QString &printer, const QString &payloadPath, const QString &documentName,
+    bool submit(const QString &printer, const QString &payloadPath, QFile &payload, const QString &documentName,
                 SpoolSubmission &submission, QString &error) override
     {
-        calls.append({printer, payloadPath, documentName});
+        calls.append({printer, payloadPath, documentName, payload.readAll()});
         if (whileSubmitting)
             whileSubmitting();
         submission.jobId = jobId;
@@ -300,10 +302,7 @@ private slots:
         const QJsonArray failed = result.value(QLatin1String("failedJobs")).toArray();
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().toObject().value(QLatin1String("error")).toString(),
-                 QStringLiteral("file print job '%1' names the payload '%2', which is not a file beside it: a "
-                                "print-spool job's payload must be a regular file with a single link in the job's "
-                                "own folder.")
-                     .arg(path(QStringLiteral("print-spool/processing/x.job.json")), secret));
+                 QStringLiteral("file print job payload is outside the workspace: %1.").arg(secret));
         QCOMPARE(namesIn(path(QStringLiteral("print-spool/error"))), QStringList{QStringLiteral("x.job.json")});
         QVERIFY(QFileInfo::exists(secret));
     }
@@ -332,60 +331,91 @@ private slots:
                  (QStringList{QStringLiteral("a.pdf"), QStringLiteral("a.pdf.job.json")}));
     }
 
-    // A dispatch an earlier server had under way, as its journal names it
-    // (the sidecar and its payload's identity). Still under way, lp may have
-    // printed: the pair goes to hold and is never sent. Ended: archived as it
-    // ended, never sent again. A new payload under the old name is a new job.
+    // A dispatch an earlier server had under way, as its journal and the
+    // sidecar's mark name it. Still under way, lp may have printed: the pair
+    // goes to hold and is never sent, also when the journal is gone or the
+    // payload was touched since. Ended: archived as it ended, never sent
+    // again. An entry whose sidecar carries no mark was never sent (the mark
+    // comes before lp), or the sidecar is a new job under the old name: it
+    // is sent. An older server's entry (identity with time stamps, sidecars
+    // not marked) still holds its job after a touch.
     void journalAfterInterruptedDispatch_data()
     {
-        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("state"); // of the journal entry; empty: no journal
         QTest::addColumn<bool>("accepted");
-        QTest::addColumn<bool>("samePayload");
+        QTest::addColumn<QString>("sidecar"); // "marked", "unmarked" or "older server"
+        QTest::addColumn<QString>("payload"); // "same", "touched" or "new"
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("submissions");
-        QTest::newRow("under way") << "dispatching" << false << true << "hold" << "heldJobs" << 0;
-        QTest::newRow("ended, taken") << "submitted" << true << true << "done" << "dispatchedJobs" << 0;
-        QTest::newRow("ended, refused") << "submitted" << false << true << "error" << "failedJobs" << 0;
-        QTest::newRow("new payload under the old name") << "dispatching" << false << false << "done" << "dispatchedJobs" << 1;
+        QTest::newRow("under way") << "dispatching" << false << "marked" << "same" << "hold" << "heldJobs" << 0;
+        QTest::newRow("under way, payload touched")
+            << "dispatching" << false << "marked" << "touched" << "hold" << "heldJobs" << 0;
+        QTest::newRow("under way, journal removed") << "" << false << "marked" << "same" << "hold" << "heldJobs" << 0;
+        QTest::newRow("journal removed, payload touched")
+            << "" << false << "marked" << "touched" << "hold" << "heldJobs" << 0;
+        QTest::newRow("ended, taken") << "submitted" << true << "marked" << "touched" << "done" << "dispatchedJobs" << 0;
+        QTest::newRow("ended, refused") << "submitted" << false << "marked" << "same" << "error" << "failedJobs" << 0;
+        QTest::newRow("noted, never sent") << "dispatching" << false << "unmarked" << "same" << "done"
+                                           << "dispatchedJobs" << 1;
+        QTest::newRow("new job under the old name") << "submitted" << true << "unmarked" << "new" << "done"
+                                                    << "dispatchedJobs" << 1;
+        QTest::newRow("older server's entry, payload touched")
+            << "dispatching" << false << "older server" << "touched" << "hold" << "heldJobs" << 0;
     }
 
     void journalAfterInterruptedDispatch()
     {
         QFETCH(QString, state);
         QFETCH(bool, accepted);
-        QFETCH(bool, samePayload);
+        QFETCH(QString, sidecar);
+        QFETCH(QString, payload);
         QFETCH(QString, folder);
         QFETCH(QString, list);
         QFETCH(int, submissions);
-        const QString payload = spool(QStringLiteral("a.pdf"), object("{'printerName':'Q1'}"));
+        const bool older = sidecar == QLatin1String("older server");
+        const QString payloadPath = spool(QStringLiteral("a.pdf"), object("{'printerName':'Q1'}"));
+        const QString sidecarPath = payloadPath + QStringLiteral(".job.json");
+        const QString startedAt = utcNowText();
+        QJsonObject current = readObject(sidecarPath);
+        if (sidecar == QLatin1String("marked")) {
+            current.insert(QStringLiteral("dispatchAttempt"),
+                           QJsonObject{{QStringLiteral("startedAt"), startedAt}, {QStringLiteral("printer"), "Q1"}});
+            QVERIFY(writeFile(sidecarPath, QJsonDocument(current).toJson()));
+        }
         QJsonObject entry;
         entry.insert(QStringLiteral("fileName"), QStringLiteral("a.pdf.job.json"));
-        entry.insert(QStringLiteral("identity"), RenderJournal::identityOf(payload));
+        entry.insert(QStringLiteral("identity"), RenderJournal::identityOf(payloadPath, older));
         entry.insert(QStringLiteral("jobId"), QStringLiteral("a"));
         entry.insert(QStringLiteral("state"), state);
-        entry.insert(QStringLiteral("startedAt"), utcNowText());
+        entry.insert(QStringLiteral("startedAt"), startedAt);
         QJsonObject details{{QStringLiteral("printer"), QStringLiteral("Q1")}};
+        if (!older)
+            details.insert(QStringLiteral("sidecarMarked"), true);
         if (state == QLatin1String("submitted")) {
-            QJsonObject sidecar = readObject(payload + QStringLiteral(".job.json"));
-            sidecar.insert(QStringLiteral("dispatchRoute"), QStringLiteral("official-driver"));
-            sidecar.insert(QStringLiteral("backendJobId"), QStringLiteral("77"));
-            sidecar.insert(QStringLiteral("dispatchStatus"), accepted ? QStringLiteral("submitted")
-                                                                      : QStringLiteral("official-driver-error"));
-            details.insert(QStringLiteral("sidecar"), sidecar);
+            QJsonObject submitted = current;
+            submitted.insert(QStringLiteral("dispatchRoute"), QStringLiteral("official-driver"));
+            submitted.insert(QStringLiteral("backendJobId"), QStringLiteral("77"));
+            submitted.insert(QStringLiteral("dispatchStatus"), accepted ? QStringLiteral("submitted")
+                                                                        : QStringLiteral("official-driver-error"));
+            details.insert(QStringLiteral("sidecar"), submitted);
             details.insert(QStringLiteral("route"), QStringLiteral("official-driver"));
             details.insert(QStringLiteral("accepted"), accepted);
             details.insert(QStringLiteral("error"), accepted ? QString() : QStringLiteral("WritePrinter failed: jammed."));
         }
         entry.insert(QStringLiteral("details"), details);
-        QVERIFY(writeFile(path(QStringLiteral("logs/dispatch-journal.json")),
-                          QJsonDocument(QJsonObject{{QStringLiteral("format"), QStringLiteral("ORVO_LABEL_SERVER_DISPATCH_JOURNAL")},
-                                                    {QStringLiteral("jobs"), QJsonArray{entry}}})
-                              .toJson()));
-        if (!samePayload) {
+        if (!state.isEmpty()) {
+            QVERIFY(writeFile(path(QStringLiteral("logs/dispatch-journal.json")),
+                              QJsonDocument(QJsonObject{{QStringLiteral("format"), QStringLiteral("ORVO_LABEL_SERVER_DISPATCH_JOURNAL")},
+                                                        {QStringLiteral("jobs"), QJsonArray{entry}}})
+                                  .toJson()));
+        }
+        if (payload == QLatin1String("touched")) {
+            setModified(payloadPath, QDateTime::currentDateTimeUtc().addSecs(5));
+        } else if (payload == QLatin1String("new")) {
             // Another job dropped under the name after the first was taken away.
-            QVERIFY(QFile::remove(payload));
-            QVERIFY(writeFile(payload, "%PDF-1.4\n"));
+            QVERIFY(QFile::remove(payloadPath));
+            QVERIFY(writeFile(payloadPath, "%PDF-1.4\n"));
         }
 
         RecordingSpooler spooler;
@@ -393,29 +423,31 @@ private slots:
         const QJsonObject result = dispatchPrintSpoolJobs(m_ws, error, &spooler);
         QCOMPARE(error, QString());
         QCOMPARE(spooler.calls.size(), submissions);
+        // A held job may be on record apart from the pass record.
         QJsonArray jobs = result.value(list).toArray();
-        if (list == QLatin1String("heldJobs")) {
-            // On record as it is held, apart from the pass record.
-            QVERIFY(jobs.isEmpty());
-            QCOMPARE(namedIn(list), QStringList{QStringLiteral("a")});
-            for (const QJsonObject &line : logLines(m_ws))
-                jobs = line.value(list).toArray().isEmpty() ? jobs : line.value(list).toArray();
+        for (const QJsonObject &line : logLines(m_ws)) {
+            if (jobs.isEmpty())
+                jobs = line.value(list).toArray();
         }
         QCOMPARE(jobs.size(), 1);
         const QJsonObject job = jobs.first().toObject();
-        const QString sidecarPath = path(QStringLiteral("print-spool/%1/a.pdf.job.json").arg(folder));
-        QCOMPARE(job.value(QLatin1String("path")).toString(), sidecarPath);
+        const QString archived = path(QStringLiteral("print-spool/%1/a.pdf.job.json").arg(folder));
+        QCOMPARE(job.value(QLatin1String("path")).toString(), archived);
         QCOMPARE(namesIn(path(QStringLiteral("print-spool/") + folder)),
                  (QStringList{QStringLiteral("a.pdf"), QStringLiteral("a.pdf.job.json")}));
+        // Archived, the sidecar no longer carries the mark.
+        QVERIFY(!readObject(archived).contains(QLatin1String("dispatchAttempt")));
         if (list == QLatin1String("heldJobs")) {
             QCOMPARE(job.value(QLatin1String("state")).toString(), QStringLiteral("hold"));
-            QVERIFY(job.value(QLatin1String("error")).toString().startsWith(
-                QStringLiteral("print-spool job 'a' may have printed: the server stopped while it was being sent "
-                               "to printer 'Q1' (lp started at %1).").arg(entry.value(QLatin1String("startedAt")).toString())));
-            QVERIFY(job.value(QLatin1String("error")).toString().contains(QStringLiteral("held as '%1'").arg(sidecarPath)));
+            QCOMPARE(job.value(QLatin1String("dispatchStartedAt")).toString(), startedAt);
+            const QString message = job.value(QLatin1String("error")).toString();
+            QVERIFY2(message.contains(QStringLiteral("may have printed: the server stopped while it was being sent to "
+                                                     "printer 'Q1'")),
+                     qPrintable(message));
+            QVERIFY2(message.contains(archived), qPrintable(message));
         } else if (submissions == 0 && accepted) {
             QCOMPARE(job.value(QLatin1String("backendJobId")).toString(), QStringLiteral("77"));
-            QCOMPARE(readObject(sidecarPath).value(QLatin1String("backendJobId")).toString(), QStringLiteral("77"));
+            QCOMPARE(readObject(archived).value(QLatin1String("backendJobId")).toString(), QStringLiteral("77"));
         } else if (submissions == 0) {
             QCOMPARE(job.value(QLatin1String("error")).toString(), QStringLiteral("WritePrinter failed: jammed."));
         }
@@ -426,20 +458,33 @@ private slots:
         QCOMPARE(namedIn(list), QStringList{QStringLiteral("a")});
     }
 
-    // The lp layer: the exact argument list, and the request id lp printed.
+    // The lp layer: the exact argument list (the payload as the descriptor
+    // lp inherits), what lp read, the request id lp printed and the record
+    // of what it was given.
     void lpSpooler()
     {
         orvo::test::FakeLpTools lp;
         lp.setLp("request id is Q1-12 (1 file(s))\n", "", 0);
-        const QString payload = spool(QStringLiteral("-dash.pdf"), object("{'printerName':'Q1'}"));
+        const QByteArray bytes = "%PDF-1.4\n% the dash job\n%%EOF\n";
+        const QString payload = spool(QStringLiteral("-dash.pdf"), object("{'printerName':'Q1'}"), bytes);
         QString error;
         const QJsonObject result = dispatchPrintSpoolJobs(m_ws, error);
         QCOMPARE(error, QString());
-        QCOMPARE(lp.lpArguments(), (QStringList{QStringLiteral("-d"), QStringLiteral("Q1"), QStringLiteral("-o"),
-                                                QStringLiteral("raw"), QStringLiteral("--"), payload}));
+        const QStringList arguments = lp.lpArguments();
+        QCOMPARE(arguments.mid(0, 5), (QStringList{QStringLiteral("-d"), QStringLiteral("Q1"), QStringLiteral("-o"),
+                                                   QStringLiteral("raw"), QStringLiteral("--")}));
+        QCOMPARE(arguments.size(), 6);
+        QVERIFY2(QRegularExpression(QStringLiteral("^/dev/fd/\\d+$")).match(arguments.last()).hasMatch(),
+                 qPrintable(arguments.last()));
+        QCOMPARE(readFile(lp.lpFile()), bytes);
         const QJsonObject job = result.value(QLatin1String("dispatchedJobs")).toArray().first().toObject();
         QCOMPARE(job.value(QLatin1String("dispatchStatus")).toString(), QStringLiteral("submitted-to-cups"));
         QCOMPARE(job.value(QLatin1String("cupsJobId")).toString(), QStringLiteral("Q1-12"));
+        const QJsonObject submitted = job.value(QLatin1String("submittedPayload")).toObject();
+        QCOMPARE(submitted.value(QLatin1String("path")).toString(), QFileInfo(payload).absoluteFilePath());
+        QCOMPARE(submitted.value(QLatin1String("sizeBytes")).toInteger(), bytes.size());
+        QCOMPARE(submitted.value(QLatin1String("sha256")).toString(),
+                 QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
         const QJsonObject sidecar = readObject(path(QStringLiteral("print-spool/done/-dash.pdf.job.json")));
         for (const char *key : {"backendJobId", "spoolJobId", "cupsJobId"})
             QCOMPARE(sidecar.value(QLatin1String(key)).toString(), QStringLiteral("Q1-12"));
