@@ -302,7 +302,10 @@ private slots:
         const QJsonArray failed = result.value(QLatin1String("failedJobs")).toArray();
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().toObject().value(QLatin1String("error")).toString(),
-                 QStringLiteral("file print job payload is outside the workspace: %1.").arg(secret));
+                 QStringLiteral("file print job '%1' names the payload '%2', which is not a file beside it: a "
+                                "print-spool job's payload must be a regular file with a single link in the job's "
+                                "own folder.")
+                     .arg(path(QStringLiteral("print-spool/processing/x.job.json")), secret));
         QCOMPARE(namesIn(path(QStringLiteral("print-spool/error"))), QStringList{QStringLiteral("x.job.json")});
         QVERIFY(QFileInfo::exists(secret));
     }
@@ -423,8 +426,12 @@ private slots:
         const QJsonObject result = dispatchPrintSpoolJobs(m_ws, error, &spooler);
         QCOMPARE(error, QString());
         QCOMPARE(spooler.calls.size(), submissions);
-        // A held job may be on record apart from the pass record.
+        // A held job is on record as it is held, apart from the pass record.
         QJsonArray jobs = result.value(list).toArray();
+        if (list == QLatin1String("heldJobs")) {
+            QVERIFY(jobs.isEmpty());
+            QCOMPARE(namedIn(list), QStringList{QStringLiteral("a")});
+        }
         for (const QJsonObject &line : logLines(m_ws)) {
             if (jobs.isEmpty())
                 jobs = line.value(list).toArray();
@@ -441,8 +448,9 @@ private slots:
             QCOMPARE(job.value(QLatin1String("state")).toString(), QStringLiteral("hold"));
             QCOMPARE(job.value(QLatin1String("dispatchStartedAt")).toString(), startedAt);
             const QString message = job.value(QLatin1String("error")).toString();
-            QVERIFY2(message.contains(QStringLiteral("may have printed: the server stopped while it was being sent to "
-                                                     "printer 'Q1'")),
+            QVERIFY2(message.startsWith(QStringLiteral("print-spool job 'a' may have printed: the server stopped while "
+                                                       "it was being sent to printer 'Q1' (lp started at %1).")
+                                            .arg(startedAt)),
                      qPrintable(message));
             QVERIFY2(message.contains(archived), qPrintable(message));
         } else if (submissions == 0 && accepted) {
