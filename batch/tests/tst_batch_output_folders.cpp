@@ -89,11 +89,17 @@ QStringList added(const QStringList &before, const QStringList &after)
     return names;
 }
 
-// The regular files that process `pid` holds open below `folder`, with their
-// modes ("/path (deleted)" for a file without a name).
-QMap<QString, mode_t> openFilesBelow(qint64 pid, const QString &folder)
+struct OpenFile
 {
-    QMap<QString, mode_t> files;
+    QString path; // "/folder/#inode (deleted)" for a file without a name
+    mode_t mode = 0;
+    qint64 size = 0;
+};
+
+// The regular files that process `pid` holds open below `folder`.
+QList<OpenFile> openFilesBelow(qint64 pid, const QString &folder)
+{
+    QList<OpenFile> files;
     const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
     for (const QString &fd : QDir(fds).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
         const QString path = fds + QLatin1Char('/') + fd;
@@ -101,21 +107,9 @@ QMap<QString, mode_t> openFilesBelow(qint64 pid, const QString &folder)
         struct stat status;
         if (target.startsWith(folder + QLatin1Char('/')) && ::stat(QFile::encodeName(path).constData(), &status) == 0
             && S_ISREG(status.st_mode))
-            files.insert(target, status.st_mode & 07777);
+            files.append({target, mode_t(status.st_mode & 07777), qint64(status.st_size)});
     }
     return files;
-}
-
-qint64 largestOpenFileBelow(qint64 pid, const QString &folder)
-{
-    qint64 largest = -1;
-    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
-    for (const QString &fd : QDir(fds).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
-        const QString path = fds + QLatin1Char('/') + fd;
-        if (QFile::symLinkTarget(path).startsWith(folder + QLatin1Char('/')))
-            largest = std::max(largest, QFileInfo(path).size());
-    }
-    return largest;
 }
 
 } // namespace
@@ -417,11 +411,10 @@ private slots:
         while (!process.waitForFinished(20)) {
             QCOMPARE(listing(path("tmp")), QStringList());
             // setpriv becomes the renderer: the same process.
-            const QMap<QString, mode_t> open = openFilesBelow(process.processId(), mWork);
-            for (auto it = open.begin(); it != open.end(); ++it) {
-                QVERIFY2(it.key().startsWith(path("priv/")), qPrintable(it.key()));
-                QCOMPARE(it.value(), mode_t(0600));
-                seen.insert(it.key());
+            for (const OpenFile &file : openFilesBelow(process.processId(), mWork)) {
+                QVERIFY2(file.path.startsWith(path("priv/")), qPrintable(file.path));
+                QCOMPARE(file.mode, mode_t(0600));
+                seen.insert(file.path);
             }
             ++looks;
         }
@@ -469,7 +462,8 @@ private slots:
         clock.start();
         bool underWay = false;
         while (!underWay && clock.elapsed() < 60000 && process.state() == QProcess::Running) {
-            underWay = largestOpenFileBelow(process.processId(), folder) > 64 * 1024;
+            for (const OpenFile &file : openFilesBelow(process.processId(), folder))
+                underWay = underWay || file.size > 64 * 1024;
             if (!underWay)
                 QThread::msleep(5);
         }
