@@ -20,6 +20,12 @@ namespace {
 const QString kBackendId = QStringLiteral("com.orvo.print.file");
 const QString kPrinterId = QStringLiteral("file-spool");
 
+// The system's reason for a failure in the spool folder, naming the folder.
+QString spoolReason(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("'%1': %2").arg(QDir::toNativeSeparators(folder), reason);
+}
+
 } // namespace
 
 FilePrintBackend::FilePrintBackend(const QString &spoolDirectory)
@@ -106,17 +112,27 @@ bool FilePrintBackend::printFile(const QString &printerId, const QString &filePa
     if (mSpoolDirectory.isEmpty())
         return fail(QStringLiteral("File print spool directory is required."));
     const bool handed = orvo::batch::HandedFolders::descriptor(mSpoolDirectory) >= 0;
+    // The system's reason, said of the spool folder; a name that something
+    // else took says itself.
+    const auto inSpool = [this](const QString &reason, bool taken = false) {
+        return taken || reason.isEmpty() ? reason : spoolReason(mSpoolDirectory, reason);
+    };
     OpenedFolder spool;
-    if ((!handed && (!QDir().mkpath(mSpoolDirectory) || !QFileInfo(mSpoolDirectory).isDir()))
-        || !spool.open(mSpoolDirectory))
-        return fail(QStringLiteral("Could not create file print spool directory."));
+    QString problem;
+    const QString createFailed = QStringLiteral("Could not create file print spool directory.");
+    if (!handed && !orvo::batch::makeFolders(mSpoolDirectory, problem))
+        return fail(createFailed, inSpool(problem));
+    if (!spool.open(mSpoolDirectory))
+        return fail(createFailed, inSpool(orvo::batch::systemReason(spool.error())));
 
     const QString copyFailed = QStringLiteral("Could not copy print file into spool directory.");
     QFile plain(filePath);
     QIODevice *source = written ? &written->written() : &plain;
-    QString problem;
-    if (written ? !written->checkInPlace(problem) : !plain.open(QIODevice::ReadOnly))
+    if (written ? !written->checkInPlace(problem) : !plain.open(QIODevice::ReadOnly)) {
+        if (!written)
+            problem = QStringLiteral("'%1': %2").arg(QDir::toNativeSeparators(filePath), orvo::batch::sentence(plain.errorString()));
         return fail(copyFailed, problem);
+    }
     const qint64 sourceSize = written ? written->writtenSize() : plain.size();
 
     const QString payload = nextOutputPath(printerId, filePath);
@@ -124,15 +140,18 @@ bool FilePrintBackend::printFile(const QString &printerId, const QString &filePa
     // Every write checked and the copy on the disk before it gets its name:
     // the description that follows says the payload is ready.
     FolderFile copy;
-    if (!copy.create(spool, payloadName + QStringLiteral(".tmp"), problem))
-        return fail(copyFailed, problem);
-    if (!orvo::batch::copyDeviceContent(*source, copy.file()) || !copy.sync() || copy.size() != sourceSize) {
+    if (!copy.createNew(spool, payloadName + QStringLiteral(".tmp"), problem))
+        return fail(copyFailed, inSpool(problem, copy.taken()));
+    if (!orvo::batch::copyDeviceContent(*source, copy.file()) || !copy.sync(&problem) || copy.size() != sourceSize) {
+        if (copy.file().error() != QFileDevice::NoError)
+            problem = orvo::batch::sentence(copy.file().errorString());
         copy.remove();
-        return fail(copyFailed);
+        return fail(copyFailed, inSpool(problem, copy.taken()));
     }
+    copy.setPermissions();
     if (!copy.rename(payloadName, false, problem)) {
         copy.remove();
-        return fail(QStringLiteral("Could not finalize print file in spool directory."), problem);
+        return fail(QStringLiteral("Could not finalize print file in spool directory."), inSpool(problem, copy.taken()));
     }
 
     result.ok = true;
@@ -182,17 +201,22 @@ bool FilePrintBackend::writeJobMetadata(const QString &descriptionPath, const QS
     const QFileInfo target(descriptionPath);
     orvo::batch::OpenedFolder folder;
     orvo::batch::FolderFile file;
-    if (!folder.open(target.absolutePath()) || !file.create(folder, target.fileName() + QStringLiteral(".tmp"), mProblem))
+    const auto failed = [&](const QString &reason) {
+        mProblem = file.taken() || reason.isEmpty() ? reason : spoolReason(target.path(), reason);
+        file.remove();
         return false;
+    };
+    QString problem;
+    if (!folder.open(target.absolutePath()))
+        return failed(orvo::batch::systemReason(folder.error()));
+    if (!file.createNew(folder, target.fileName() + QStringLiteral(".tmp"), problem))
+        return failed(problem);
     const QByteArray bytes = QJsonDocument(job).toJson(QJsonDocument::Indented);
-    if (file.file().write(bytes) != bytes.size() || !file.sync()) {
-        file.remove();
-        return false;
-    }
-    if (!file.rename(target.fileName(), false, mProblem)) {
-        file.remove();
-        return false;
-    }
+    if (file.file().write(bytes) != bytes.size() || !file.sync(&problem))
+        return failed(problem.isEmpty() ? orvo::batch::sentence(file.file().errorString()) : problem);
+    file.setPermissions();
+    if (!file.rename(target.fileName(), false, problem))
+        return failed(problem);
     return true;
 }
 

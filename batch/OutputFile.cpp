@@ -2,54 +2,24 @@
 
 #include "batch/HandedFolders.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
 namespace orvo::batch {
-
-namespace {
-
-// A new, empty file under a name that does not exist yet; its path, or empty.
-QString createUniqueFile(const QString &folder, const QString &prefix, const QString &suffix)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral("%1%2%3")
-                                 .arg(prefix)
-                                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-                                 .arg(suffix);
-        const QString path = QDir(folder).filePath(name);
-#ifdef Q_OS_UNIX
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return path;
-        }
-        if (errno != EEXIST)
-            return QString();
-#else
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return path;
-        if (QFileInfo::exists(path))
-            continue;
-        return QString();
-#endif
-    }
-    return QString();
-}
-
-} // namespace
 
 bool syncFile(QFile &file)
 {
@@ -120,9 +90,6 @@ OutputFile::OutputFile(const QString &target, bool console) : mTarget(target), m
 OutputFile::~OutputFile()
 {
     committedOutputs().removeAll(this);
-    mStreamFile.close();
-    if (!mPrintPath.isEmpty())
-        QFile::remove(mPrintPath);
     if (mFile.isOpen() && !mCommitted)
         mFile.remove();
 }
@@ -134,9 +101,61 @@ bool OutputFile::isPdf() const
 
 QIODevice *OutputFile::pdfDevice()
 {
-    if (!mPrepared)
-        return nullptr;
-    return mStream ? static_cast<QIODevice *>(&mStreamFile) : &mFile.file();
+    return mPrepared ? &mFile.file() : nullptr;
+}
+
+QString OutputFile::hiddenName(const QString &finalName, int nameMax, bool random)
+{
+    const QByteArray name = QFile::encodeName(finalName);
+    const quint64 key = random ? QRandomGenerator::global()->generate64()
+                               : qFromBigEndian<quint64>(QCryptographicHash::hash(name, QCryptographicHash::Sha256).constData());
+    const QString suffix = QFileInfo(finalName).suffix();
+    QString tail = QStringLiteral("-%1.tmp").arg(key, 16, 16, QLatin1Char('0'));
+    if (!suffix.isEmpty() && QFile::encodeName(suffix).size() <= 16)
+        tail += QLatin1Char('.') + suffix;
+    // As much of the name as fits, cut where a character starts.
+    qsizetype keep = std::max<qsizetype>(0, nameMax - 1 - QFile::encodeName(tail).size());
+    if (keep < name.size()) {
+        while (keep > 0 && (uchar(name.at(keep)) & 0xC0) == 0x80)
+            --keep;
+    }
+    return QLatin1Char('.') + QFile::decodeName(name.left(keep)) + tail;
+}
+
+bool OutputFile::fail(const QString &problem)
+{
+    mProblem = problem;
+    return false;
+}
+
+bool OutputFile::createHidden(bool handed)
+{
+    const int nameMax = mFolder.nameMax();
+    const QString shared = hiddenName(mFinalName, nameMax);
+    if (!handed) {
+        QString error;
+        if (mFile.createUnnamed(mFolder, shared, error))
+            return true;
+        if (!error.isEmpty())
+            return fail(error);
+    }
+    // In a folder handed over, a name of this run alone: one that is taken
+    // was planted, and is refused. Elsewhere the name every run of this
+    // output uses, freed of what a stopped run left, unless a running one
+    // holds it.
+    QStringList names{hiddenName(mFinalName, nameMax, true)};
+    if (!handed) {
+        FolderFile::clearLeftover(mFolder, shared);
+        names.prepend(shared);
+    }
+    for (const QString &name : std::as_const(names)) {
+        bool taken = false;
+        if (mFile.create(mFolder, name, mProblem, &taken))
+            return true;
+        if (!taken)
+            return false;
+    }
+    return false;
 }
 
 bool OutputFile::prepare()
@@ -144,83 +163,87 @@ bool OutputFile::prepare()
     if (mTarget.isEmpty() || mPrepared)
         return false;
     const QFileInfo info(mTarget);
-    // The printer tells a PDF by the file name's suffix: the temporary name keeps it.
-    const QString suffix = info.suffix().isEmpty() ? QStringLiteral(".tmp") : QStringLiteral(".tmp.") + info.suffix();
     // In a folder handed over by descriptor whatever has the name is never
     // followed; elsewhere a link is followed, the file it names replaced.
     const bool handed = !mStream && HandedFolders::descriptor(info.absolutePath()) >= 0;
     if (!handed && info.exists() && !info.isFile())
         mStream = true;
-    if (!isPdf() || mStream) {
-        mPrintPath = createUniqueFile(QDir::tempPath(), QStringLiteral("orvo-label-batch-"), suffix);
-        if (mPrintPath.isEmpty())
+    if (mStream) {
+        if (!mFile.createAnonymous(mProblem))
+            return false;
+    } else {
+        QString finalPath = info.absoluteFilePath();
+        if (!handed && info.isSymLink() && !info.canonicalFilePath().isEmpty())
+            finalPath = info.canonicalFilePath();
+        const QFileInfo final(finalPath);
+        mFinalName = final.fileName();
+        if (!mFolder.open(handed ? info.absolutePath() : final.absolutePath()))
+            return fail(systemReason(mFolder.error()));
+        if (QFile::encodeName(mFinalName).size() > mFolder.nameMax())
+            return fail(systemReason(ENAMETOOLONG));
+        if (!createHidden(handed))
             return false;
     }
-    if (mStream) {
-        if (isPdf()) {
-            mStreamFile.setFileName(mPrintPath);
-            if (!mStreamFile.open(QIODevice::ReadWrite))
-                return false;
-        }
-        mPrepared = true;
-        return true;
+    if (!isPdf()) {
+        // The printer opens the very file made here; by its name only where
+        // the system has no other way, and never in a folder handed over.
+        mPrintPath = mFile.reopenPath();
+        if (mPrintPath.isEmpty() && !mFile.name().isEmpty() && !handed)
+            mPrintPath = mFile.shownPath();
+        if (mPrintPath.isEmpty())
+            return fail(systemReason(ENOENT));
     }
-    QString finalPath = info.absoluteFilePath();
-    if (!handed && info.isSymLink() && !info.canonicalFilePath().isEmpty())
-        finalPath = info.canonicalFilePath();
-    const QFileInfo final(finalPath);
-    mFinalName = final.fileName();
-    if (!mFolder.open(handed ? info.absolutePath() : final.absolutePath()))
-        return false;
-    // A random name: one that is taken was planted, and is refused.
-    const QString name = QStringLiteral(".%1-%2%3")
-                             .arg(mFinalName)
-                             .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-                             .arg(suffix);
-    mPrepared = mFile.create(mFolder, name, mProblem);
-    return mPrepared;
+    mPrepared = true;
+    return true;
+}
+
+QString OutputFile::incompleteReason()
+{
+#ifdef Q_OS_UNIX
+    struct statvfs space;
+    if (::fstatvfs(mFile.file().handle(), &space) == 0 && space.f_bavail == 0)
+        return systemReason(ENOSPC);
+#endif
+    return QStringLiteral("The written file is incomplete.");
 }
 
 bool OutputFile::commit()
 {
     if (!mPrepared || mCommitted)
         return false;
+    QFile &file = mFile.file();
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return fail(sentence(file.errorString()));
+    if (mFile.size() <= 0)
+        return fail(incompleteReason());
+    // What a printer wrote is checked as the PDF it is, where it is one.
+    const bool pdf = isPdf() || (file.seek(0) && file.read(5) == "%PDF-");
+    if (pdf && !isCompletePdf(file))
+        return fail(incompleteReason());
     if (mStream) {
-        QFile printed(mPrintPath);
-        QIODevice &content = isPdf() ? static_cast<QIODevice &>(mStreamFile) : printed;
-        if ((!isPdf() && !printed.open(QIODevice::ReadOnly)) || content.size() == 0)
-            return false;
-        if (isPdf() && (!mStreamFile.flush() || !isCompletePdf(mStreamFile)))
-            return false;
         QFile out(mTarget);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const bool ok = copyDeviceContent(content, out) && syncFile(out);
+            return fail(sentence(out.errorString()));
+        // The reason is gone once the file is closed.
+        const bool ok = copyDeviceContent(file, out) && syncFile(out) && out.error() == QFileDevice::NoError;
+        const QString reason = sentence(out.errorString());
         out.close();
-        return ok && out.error() == QFileDevice::NoError;
+        return ok || fail(reason);
     }
 
-    QFile &file = mFile.file();
-    if (!isPdf()) {
-        // What the printer wrote goes into the file made here.
-        QFile printed(mPrintPath);
-        if (!printed.open(QIODevice::ReadOnly) || !file.seek(0) || !copyDeviceContent(printed, file))
-            return false;
-    }
-    if (!file.flush() || mFile.size() <= 0)
-        return false;
-    if (isPdf() && !isCompletePdf(file))
-        return false;
-    if (!mFile.sync())
-        return false;
+    QString reason;
+    if (!mFile.sync(&reason))
+        return fail(reason);
+    int mode = -1;
 #ifdef Q_OS_UNIX
     // Keep the permissions of a file that is replaced.
     struct stat old;
     if (!mFolder.handed()
         && ::fstatat(mFolder.descriptor(), QFile::encodeName(mFinalName).constData(), &old, AT_SYMLINK_NOFOLLOW) == 0
         && S_ISREG(old.st_mode))
-        ::fchmod(file.handle(), old.st_mode & 07777);
+        mode = int(old.st_mode & 07777);
 #endif
+    mFile.setPermissions(mode);
     if (!mFile.rename(mFinalName, !mFolder.handed(), mProblem))
         return false;
     mCommitted = true;

@@ -144,9 +144,9 @@ std::unique_ptr<QPrinter> makePrinter()
     return printer;
 }
 
-// Makes the temporary file beside the output file and, for output other than
-// PDF, a printer writing it; false after the error line when the file cannot
-// be made.
+// Makes the temporary file in the output file's folder and, for output other
+// than PDF, a printer writing it; false after the error line when the file
+// cannot be made.
 bool prepareOutputFile(std::unique_ptr<QPrinter> &printer, orvo::batch::OutputFile &output,
                        const QString &outputFileName)
 {

@@ -27,6 +27,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/mount.h>
+
 namespace orvo::test {
 
 // JSON written with single quotes in the tests.
@@ -176,6 +178,24 @@ inline bool writeProject(const QString &path, const ProjectSpec &spec)
         model.setMerge(source);
     }
     return XmlLabelCreator::writeFile(&model, path);
+}
+
+// Mounts a tiny tmpfs at `mountPoint` with a folder "spool" in it and fills
+// it up; false when mounting is not allowed here.
+inline bool mountFullFileSystem(const QString &mountPoint)
+{
+    QDir().mkpath(mountPoint);
+    if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
+        return false;
+    // The spool folder exists; the full disk refuses the copy.
+    QDir().mkpath(mountPoint + QStringLiteral("/spool"));
+    QFile filler(mountPoint + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    return true;
 }
 
 } // namespace orvo::test

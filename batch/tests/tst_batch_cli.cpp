@@ -494,7 +494,7 @@ private slots:
         const QString out = path("no/such/folder/out.pdf");
         const BatchRun run = runBatch({"-o", out, path("ten.orvo")});
         QCOMPARE(run.exitCode, 255);
-        QCOMPARE(run.lastErrLine(), QString("Error: could not write output file \"%1\"").arg(out));
+        QCOMPARE(run.lastErrLine(), QString("Error: could not write output file \"%1\": No such file or directory.").arg(out));
     }
 
     // Without a print service there is no default printer: nothing can be printed.
@@ -540,7 +540,9 @@ private slots:
         QTest::addColumn<QString>("spool");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty folder value") << QString() << "Print backend is not configured.";
-        QTest::newRow("folder is a file") << path("ten.orvo") << "Could not create file print spool directory.";
+        QTest::newRow("folder is a file") << path("ten.orvo")
+                                          << "Could not create file print spool directory. '" + path("ten.orvo")
+                                                 + "': Not a directory.";
     }
 
     void spoolFailures()

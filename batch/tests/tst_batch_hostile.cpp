@@ -201,32 +201,13 @@ class TestBatchHostile : public QObject
         return true;
     }
 
-    // Mounts a tiny tmpfs and fills it up; false when mounting is not allowed here.
-    bool mountFullFileSystem()
-    {
-        const QString mountPoint = path("full");
-        QDir().mkpath(mountPoint);
-        if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
-            return false;
-        // The spool folder exists; the full disk refuses the copy.
-        QDir().mkpath(mountPoint + "/spool");
-        QFile filler(mountPoint + "/filler");
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        filler.close();
-        mFull = mountPoint;
-        return true;
-    }
-
 private slots:
     void initTestCase()
     {
         QVERIFY(mDir.isValid());
         QVERIFY(makeFixtures());
-        mountFullFileSystem();
+        if (mountFullFileSystem(path("full")))
+            mFull = path("full");
     }
 
     void cleanupTestCase()
@@ -250,19 +231,20 @@ private slots:
 
         // A failed write is a failure, and leaves nothing.
         QTest::newRow("output on /dev/full") << QStringList{"-o", "/dev/full", f + "ten.orvo"} << false << 255
-                                             << "Error: could not write output file \"/dev/full\"" << none;
+                                             << "Error: could not write output file \"/dev/full\": No space left on device." << none;
         QTest::newRow("job output on /dev/full")
             << QStringList{"--automation-job", f + "job.json", "-o", "/dev/full"} << false << 255
-            << "Error: could not write output file \"/dev/full\"" << none;
+            << "Error: could not write output file \"/dev/full\": No space left on device." << none;
         QTest::newRow("output on a full disk") << QStringList{"-o", "{full}/out.pdf", f + "ten.orvo"} << true << 255
-                                               << "Error: could not write output file \"{full}/out.pdf\"" << none;
+                                               << "Error: could not write output file \"{full}/out.pdf\": No space left on device." << none;
         QTest::newRow("job output on a full disk")
             << QStringList{"--automation-job", f + "job.json", "-o", "{full}/out.pdf", "--file-spool-dir", "spool"}
-            << true << 255 << "Error: could not write output file \"{full}/out.pdf\"" << none;
+            << true << 255 << "Error: could not write output file \"{full}/out.pdf\": No space left on device." << none;
         QTest::newRow("spool on a full disk")
             << QStringList{"--automation-job", f + "job.json", "-o", "out.pdf", "--file-spool-dir", "{full}/spool"}
             << true << 255
-            << "Error: could not spool rendered automation output: \"Could not copy print file into spool directory.\""
+            << "Error: could not spool rendered automation output: \"Could not copy print file into spool directory. "
+               "'{full}/spool': No space left on device.\""
             << QStringList{"out.pdf"};
 
         // Auto-shrink from a huge size ends after a bounded number of layouts.

@@ -46,8 +46,8 @@ class WatchedFileBackend : public FilePrintBackend
 {
 public:
     using FilePrintBackend::FilePrintBackend;
-    // What takes the description's temporary name first: nothing, a
-    // folder, or a link to this file.
+    // What takes the description's name first: nothing, a folder, or a
+    // link to this file.
     QString takeDescription;
     QString linkTarget;
     mutable bool payloadReadyFirst = false;
@@ -59,9 +59,9 @@ public:
         payloadReadyFirst = QFileInfo(payload).size() == QFileInfo(sourcePath).size()
                             && !QFileInfo::exists(payload + ".tmp") && descriptionPath == payload + ".job.json";
         if (takeDescription == "folder")
-            QDir().mkpath(descriptionPath + ".tmp");
+            QDir().mkpath(descriptionPath);
         else if (takeDescription == "link")
-            QFile::link(linkTarget, descriptionPath + ".tmp");
+            QFile::link(linkTarget, descriptionPath);
         return FilePrintBackend::writeJobMetadata(descriptionPath, printerId, sourcePath, settings, result);
     }
 };
@@ -209,7 +209,8 @@ private slots:
         QTest::newRow("copies") << path("s1") << "file-spool" << path("job.pdf") << 0 << "Print copies must be at least 1.";
         QTest::newRow("no folder") << "" << "file-spool" << path("job.pdf") << 1 << "File print spool directory is required.";
         QTest::newRow("folder is a file") << path("job.pdf") << "file-spool" << path("plain") << 1
-                                          << "Could not create file print spool directory.";
+                                          << "Could not create file print spool directory. '" + path("job.pdf")
+                + "': Not a directory.";
     }
 
     void fileRefusals()
@@ -224,7 +225,7 @@ private slots:
         settings.copies = copies;
         PrintResult result;
         QVERIFY(!backend.printFile(printer, file, settings, result));
-        QCOMPARE(result.errors, QStringList{message});
+        QCOMPARE(result.errors.join(QLatin1Char(' ')), message);
         QVERIFY(!result.ok);
         QVERIFY(!QFileInfo::exists(path("s1"))); // nothing created
     }
@@ -280,9 +281,9 @@ private slots:
         QCOMPARE(QDir(spool).entryList(QDir::Files).size(), 4);
     }
 
-    // The description's temporary name taken by something else: refused and
-    // named, never written through; the payload goes, a planted link too,
-    // and what the link names is untouched.
+    // The description's name taken by something else: refused and named,
+    // never written through; the payload goes, a planted link too, and what
+    // the link names is untouched.
     void failedDescriptionRemovesPayload_data()
     {
         QTest::addColumn<QString>("take");
@@ -303,7 +304,7 @@ private slots:
         QVERIFY(!backend.printFile("file-spool", path("job.pdf"), PrintSettings(), result));
         QCOMPARE(result.errors.size(), 2);
         QCOMPARE(result.errors.at(0), QString("Could not write file print spool job metadata."));
-        QVERIFY2(result.errors.at(1).endsWith(".pdf.job.json.tmp' was taken by something else; nothing is written, "
+        QVERIFY2(result.errors.at(1).endsWith(".pdf.job.json' was taken by something else; nothing is written, "
                                               "read or renamed through it."),
                  qPrintable(result.errors.at(1)));
         QVERIFY(result.errors.at(1).startsWith("'" + spool + "/"));
