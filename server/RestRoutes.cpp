@@ -518,6 +518,9 @@ void refuseWaiting(const QPointer<QTcpSocket> &socket, const QString &reason, in
     body.insert(QStringLiteral("error"), reason);
     socket->setProperty(kAnswerPendingProperty, false);
     socket->write(httpResponse(503, httpReasonPhrase(503), body, retryAfterSeconds));
+    // A server that stops leaves its event loop right after: the answer
+    // goes out now.
+    socket->flush();
     socket->disconnectFromHost();
 }
 

@@ -309,7 +309,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!server->running(), 10000);
         // The dispatch asked for never ran: it is refused as the server stops.
         QTRY_COMPARE_WITH_TIMEOUT(dispatch.state(), QProcess::NotRunning, 10000);
-        QVERIFY(dispatch.readAllStandardOutput() != "200");
+        QCOMPARE(dispatch.readAllStandardOutput(), QByteArray("503"));
         QCOMPARE(lp.events(), (QStringList{QStringLiteral("start A"), QStringLiteral("end A")}));
         QCOMPARE(spoolSidecarNames(m_ws, QStringLiteral("done")), QStringList{QStringLiteral("A.pdf.job.json")});
         QCOMPARE(spoolSidecarNames(m_ws, QStringLiteral("processing")), QStringList{QStringLiteral("B.pdf.job.json")});
