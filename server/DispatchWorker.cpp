@@ -494,8 +494,9 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
             continue;
         }
 
-        // Checks: a job that fails them leaves its sidecar alone in the
-        // error folder, unchanged.
+        // Checks: a job that fails them goes to the error folder unchanged,
+        // with the payload beside its sidecar so that a retry finds it there;
+        // a sidecar whose payload cannot travel goes alone.
         bool checked = validateProcessingJob(job, message) && readable;
         const QString route = checked ? printSpoolOutputRoute(sidecar) : QString();
         if (checked && !knownRoute(route)) {
@@ -507,7 +508,19 @@ QJsonObject dispatchPrintSpoolJobs(const QString &workspace, QString &error, Pri
             markFailed(summary, message);
             if (!note(QStringLiteral("failedJobs"), summary, path))
                 return endPass(journalError);
-            if (!moveFileAloneToError(root, job, message)) {
+            bool moved = false;
+            if (payloadPath.isEmpty()) {
+                moved = moveFileAloneToError(root, job, message);
+            } else {
+                MoveOutcome outcome = MoveOutcome::Moved;
+                QString moveError;
+                moved = moveOrSetAside(root, job, QStringLiteral("error"), moveError, nullptr, outcome);
+                if (moved && outcome == MoveOutcome::Gone) {
+                    settle(false, true, summary, QString());
+                    continue;
+                }
+            }
+            if (!moved) {
                 settle(false, false, summary, QString());
                 return endPass(QStringLiteral("could not move print-spool job '%1' to error.").arg(path));
             }

@@ -192,7 +192,8 @@ private slots:
         }
     }
 
-    // Jobs that fail their checks: the sidecar alone goes to error, unchanged.
+    // Jobs that fail their checks go to error with their payload, the sidecar
+    // unchanged but for the payload's new place, and a retry brings both back.
     void failedChecks_data()
     {
         QTest::addColumn<QByteArray>("members");
@@ -220,9 +221,22 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QTEST(failed.first().toObject().value(QLatin1String("error")).toString(), "error");
         QCOMPARE(failed.first().toObject().value(QLatin1String("state")).toString(), QStringLiteral("error"));
-        QCOMPARE(readFile(path(QStringLiteral("print-spool/error/a.pdf.job.json"))), before);
-        QCOMPARE(namesIn(path(QStringLiteral("print-spool/processing"))), QStringList{QStringLiteral("a.pdf")});
+        // The move writes where the payload now lies and its size.
+        QJsonObject expected = QJsonDocument::fromJson(QByteArray(before).replace("/print-spool/processing/",
+                                                                                  "/print-spool/error/"))
+                                   .object();
+        expected.insert(QStringLiteral("payloadSizeBytes"),
+                        QFileInfo(path(QStringLiteral("print-spool/error/a.pdf"))).size());
+        QCOMPARE(readObject(path(QStringLiteral("print-spool/error/a.pdf.job.json"))), expected);
+        QCOMPARE(namesIn(path(QStringLiteral("print-spool/processing"))), QStringList());
+        QCOMPARE(namesIn(path(QStringLiteral("print-spool/error"))),
+                 (QStringList{QStringLiteral("a.pdf"), QStringLiteral("a.pdf.job.json")}));
         QVERIFY(spooler.calls.isEmpty());
+
+        QCOMPARE(retryErrorJobs(m_ws, error, QStringLiteral("a")).size(), 1);
+        QCOMPARE(error, QString());
+        QCOMPARE(namesIn(path(QStringLiteral("print-spool/incoming"))),
+                 (QStringList{QStringLiteral("a.pdf"), QStringLiteral("a.pdf.job.json")}));
     }
 
     // A job the spooler did not take goes to error with its payload; the
