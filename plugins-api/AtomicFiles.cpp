@@ -153,10 +153,10 @@ WriteResult writeFileThroughTemporary(const QString &targetPath, const QByteArra
 }
 
 WriteResult copyFileThroughTemporary(const QString &sourcePath, const QString &targetPath,
-                                     bool replaceExisting)
+                                     bool replaceExisting, Links sourceLinks)
 {
     QFile source;
-    if (!openRegularFile(source, sourcePath, std::numeric_limits<qint64>::max()))
+    if (!openRegularFile(source, sourcePath, std::numeric_limits<qint64>::max(), nullptr, sourceLinks))
         return WriteResult::OpenFailed;
     return writeThroughTemporary(targetPath, replaceExisting, [&source](QFile &file) {
         QByteArray block;
@@ -200,6 +200,23 @@ bool isSymLinkAt(int folderDescriptor, const char *name)
 {
     struct stat entry;
     return ::fstatat(folderDescriptor, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode);
+}
+
+bool isSoleFileAt(int folderDescriptor, const QString &path)
+{
+    const QFileInfo named(path);
+    const QString name = named.fileName();
+    if (!isPlainName(name))
+        return false;
+    // With a single link, the entry that the path leads to and the entry of
+    // that name in the folder are one and the same only when the path ends
+    // in this folder.
+    struct stat entry;
+    struct stat atPath;
+    return ::fstatat(folderDescriptor, QFile::encodeName(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISREG(entry.st_mode) && entry.st_nlink == 1
+        && ::lstat(QFile::encodeName(named.absoluteFilePath()).constData(), &atPath) == 0
+        && atPath.st_dev == entry.st_dev && atPath.st_ino == entry.st_ino;
 }
 
 namespace {
@@ -519,6 +536,23 @@ bool isPlainName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+bool isSoleFileIn(const QString &folder, const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool sole = isSoleFileAt(fd, path);
+    ::close(fd);
+    return sole;
+#else
+    const QFileInfo named(path);
+    const QString own = QFileInfo(folder).canonicalFilePath();
+    return isPlainName(named.fileName()) && named.isFile() && !named.isSymLink() && !own.isEmpty()
+        && QFileInfo(named.absolutePath()).canonicalFilePath() == own;
+#endif
 }
 
 } // namespace orvo::files

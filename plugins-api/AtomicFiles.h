@@ -29,6 +29,9 @@ QString temporaryPathFor(const QString &targetPath);
 
 enum class WriteResult { Ok, OpenFailed, WriteFailed, FinalizeFailed };
 
+// Whether a symbolic link at the name of a file to read is followed.
+enum class Links { Follow, Refuse };
+
 // Writes `bytes` to a temporary file beside `targetPath`, then renames it into
 // place. `replaceExisting` replaces a file at the target in one step (there is
 // never a moment without one); a symbolic link there is replaced, its target
@@ -38,9 +41,10 @@ WriteResult writeFileThroughTemporary(const QString &targetPath, const QByteArra
                                       bool replaceExisting);
 
 // Copies the regular file `sourcePath` the same way (OpenFailed when it is
-// missing, a FIFO or a device: it is never waited on).
+// missing, a FIFO or a device: it is never waited on; with Links::Refuse also
+// when it is a link or a file with more than one link).
 WriteResult copyFileThroughTemporary(const QString &sourcePath, const QString &targetPath,
-                                     bool replaceExisting);
+                                     bool replaceExisting, Links sourceLinks = Links::Follow);
 
 // Writes a new file under the free name that `nextPath` gives, never over an
 // existing file: when another program takes the name first, asks again.
@@ -72,7 +76,17 @@ bool renameNoReplaceAt(int fromFolder, const char *from, int toFolder, const cha
 
 // Whether `name` of the open folder is a symbolic link (never followed).
 bool isSymLinkAt(int folderDescriptor, const char *name);
+
+// isSoleFileIn for the folder open at `folderDescriptor`.
+bool isSoleFileAt(int folderDescriptor, const QString &path);
 #endif
+
+// Whether `path` names a file of `folder` itself (by its last name, not
+// followed) and that file is a regular file with a single link: never a
+// symbolic link, a second name of a file elsewhere, a FIFO, a device or a
+// folder. A path through a linked folder passes only when it ends at that
+// very file.
+bool isSoleFileIn(const QString &folder, const QString &path);
 
 // A name that stays inside its folder: not empty, "." or "..", and without a
 // separator or NUL.
@@ -80,9 +94,6 @@ bool isPlainName(const QString &name);
 
 // Why a data file could not be opened by openRegularFile or readRegularFile.
 enum class ReadError { None, Missing, NotRegular, TooLarge, Unreadable };
-
-// Whether a symbolic link at the name of a file to read is followed.
-enum class Links { Follow, Refuse };
 
 // Opens the file for reading when it is a regular file (after following links,
 // unless `links` refuses them: a link, or a file with more than one link,

@@ -545,24 +545,12 @@ FolderMove moveBetweenFolders(const WorkspaceFolder &from, const QString &name, 
 
 bool isSoleFileOf(const WorkspaceFolder &folder, const QString &path)
 {
-    const QFileInfo named(path);
-    const QString name = named.fileName();
-    if (!folder.isOpen() || !isPlainName(name))
+    if (!folder.isOpen())
         return false;
 #ifdef Q_OS_UNIX
-    // With a single link, the entry that the path leads to and the entry of
-    // that name in the folder are one and the same only when the path ends
-    // in this folder.
-    struct stat entry;
-    struct stat atPath;
-    return ::fstatat(folder.descriptor(), nativeName(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
-        && S_ISREG(entry.st_mode) && entry.st_nlink == 1
-        && ::lstat(QFile::encodeName(named.absoluteFilePath()).constData(), &atPath) == 0
-        && atPath.st_dev == entry.st_dev && atPath.st_ino == entry.st_ino;
+    return orvo::files::isSoleFileAt(folder.descriptor(), path);
 #else
-    const QString own = QFileInfo(folder.path()).canonicalFilePath();
-    return named.isFile() && !named.isSymLink() && !own.isEmpty()
-        && QFileInfo(named.absolutePath()).canonicalFilePath() == own;
+    return orvo::files::isSoleFileIn(folder.path(), path);
 #endif
 }
 

@@ -68,9 +68,7 @@ QString destinationNameIn(const WorkspaceFolder &folder, const QJsonObject &job)
 
 bool payloadLiesBeside(const QString &sidecarPath, const QString &payloadPath)
 {
-    const QString folderPath = QFileInfo(sidecarPath).absolutePath();
-    WorkspaceFolder folder;
-    return folder.open(folderPath, folderPath) && isSoleFileOf(folder, payloadPath);
+    return orvo::files::isSoleFileIn(QFileInfo(sidecarPath).absolutePath(), payloadPath);
 }
 
 QString payloadNotBesideText(const QString &sidecarPath, const QString &payloadPath)

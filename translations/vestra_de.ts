@@ -9152,8 +9152,8 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
-        <source>Print-spool payload is outside the workspace.</source>
-        <translation>Die Druckspooler-Nutzdaten liegen außerhalb des Arbeitsbereichs.</translation>
+        <source>Print-spool job %1 names the payload %2, which is not a file beside it: a print-spool payload must be a regular file with a single link in the job&apos;s own folder.</source>
+        <translation>Der Druckspooler-Auftrag %1 nennt als Nutzdaten %2, die keine Datei neben ihm sind: Die Nutzdaten eines Druckspooler-Auftrags müssen eine reguläre Datei mit nur einem Link im eigenen Ordner des Auftrags sein.</translation>
     </message>
     <message>
         <location line="+49"/>

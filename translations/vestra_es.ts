@@ -9152,8 +9152,8 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
-        <source>Print-spool payload is outside the workspace.</source>
-        <translation>El contenido de la cola de impresión está fuera del espacio de trabajo.</translation>
+        <source>Print-spool job %1 names the payload %2, which is not a file beside it: a print-spool payload must be a regular file with a single link in the job&apos;s own folder.</source>
+        <translation>El trabajo de la cola de impresión %1 indica como contenido %2, que no es un archivo junto a él: el contenido de un trabajo de la cola de impresión debe ser un archivo normal con un solo enlace en la carpeta del propio trabajo.</translation>
     </message>
     <message>
         <location line="+49"/>

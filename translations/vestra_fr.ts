@@ -9152,8 +9152,8 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
-        <source>Print-spool payload is outside the workspace.</source>
-        <translation>Le contenu du spouleur d&apos;impression est hors de l&apos;espace de travail.</translation>
+        <source>Print-spool job %1 names the payload %2, which is not a file beside it: a print-spool payload must be a regular file with a single link in the job&apos;s own folder.</source>
+        <translation>La tâche du spouleur d&apos;impression %1 désigne comme contenu %2, qui n&apos;est pas un fichier à côté d&apos;elle : le contenu d&apos;une tâche du spouleur d&apos;impression doit être un fichier ordinaire avec un seul lien dans le dossier de la tâche.</translation>
     </message>
     <message>
         <location line="+49"/>

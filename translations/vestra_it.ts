@@ -9152,8 +9152,8 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
-        <source>Print-spool payload is outside the workspace.</source>
-        <translation>Il contenuto dello spooler di stampa è al di fuori dello spazio di lavoro.</translation>
+        <source>Print-spool job %1 names the payload %2, which is not a file beside it: a print-spool payload must be a regular file with a single link in the job&apos;s own folder.</source>
+        <translation>Il lavoro dello spooler di stampa %1 indica come contenuto %2, che non è un file accanto a esso: il contenuto di un lavoro dello spooler di stampa deve essere un file regolare con un solo collegamento nella cartella del lavoro stesso.</translation>
     </message>
     <message>
         <location line="+49"/>

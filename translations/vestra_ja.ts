@@ -9120,8 +9120,8 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
-        <source>Print-spool payload is outside the workspace.</source>
-        <translation>印刷スプールのペイロードがワークスペースの外にあります。</translation>
+        <source>Print-spool job %1 names the payload %2, which is not a file beside it: a print-spool payload must be a regular file with a single link in the job&apos;s own folder.</source>
+        <translation>印刷スプールのジョブ %1 がペイロードとして指定している %2 は、ジョブの隣にあるファイルではありません。印刷スプールのジョブのペイロードは、ジョブ自身のフォルダーにあるリンクが 1 つだけの通常のファイルである必要があります。</translation>
     </message>
     <message>
         <location line="+49"/>

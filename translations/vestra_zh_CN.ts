@@ -9120,8 +9120,8 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
-        <source>Print-spool payload is outside the workspace.</source>
-        <translation>打印假脱机负载位于工作区之外。</translation>
+        <source>Print-spool job %1 names the payload %2, which is not a file beside it: a print-spool payload must be a regular file with a single link in the job&apos;s own folder.</source>
+        <translation>打印假脱机作业 %1 指定的负载 %2 不是位于其旁边的文件：打印假脱机作业的负载必须是作业自身文件夹中只有一个链接的普通文件。</translation>
     </message>
     <message>
         <location line="+49"/>

@@ -139,27 +139,55 @@ PayloadLocation payloadLocation(const QString &sidecarPath, const QJsonObject &s
     return payload;
 }
 
-enum class PayloadCheck { Missing, Usable, Folder, Outside };
+enum class PayloadCheck { Missing, Usable, Folder, NotBeside };
 
-// Something at the payload location must be a regular file of the workspace:
-// a crafted sidecar must not make the designer move or copy other files.
-PayloadCheck checkPayload(const QString &workspace, const QString &location)
+// The payload travels only from beside its sidecar, as a regular file with a
+// single link: a crafted sidecar must not make the designer move or copy any
+// other file, of the workspace or elsewhere.
+PayloadCheck checkPayload(const QString &sidecarPath, const QString &location)
 {
     const QFileInfo info(location);
     if (!info.exists())
         return PayloadCheck::Missing;
     if (info.isDir())
         return PayloadCheck::Folder;
-    const QString canonical = info.canonicalFilePath();
-    const QString root = QFileInfo(workspace).canonicalFilePath();
-    if (root.isEmpty() || !QFileInfo(canonical).isFile() || !canonical.startsWith(root + QLatin1Char('/')))
-        return PayloadCheck::Outside;
+    if (!orvo::files::isSoleFileIn(QFileInfo(sidecarPath).absolutePath(), location))
+        return PayloadCheck::NotBeside;
     return PayloadCheck::Usable;
 }
 
-QString outsideWorkspaceText()
+QString notBesideText(const QString &sidecarPath, const QString &location)
 {
-    return QueueAuditText::tr("Print-spool payload is outside the workspace.");
+    return QueueAuditText::tr("Print-spool job %1 names the payload %2, which is not a file beside it: a print-spool "
+                              "payload must be a regular file with a single link in the job's own folder.")
+        .arg(QDir::toNativeSeparators(sidecarPath), QDir::toNativeSeparators(location));
+}
+
+// The sidecar's payload when it may travel; otherwise false, with `error`
+// saying why. `check` tells what lies at its location.
+bool payloadMayTravel(const QString &sidecarPath, const PayloadLocation &payload, PayloadCheck &check,
+                      QString *error)
+{
+    check = payload.name.isEmpty() ? PayloadCheck::Missing : checkPayload(sidecarPath, payload.location);
+    return check != PayloadCheck::NotBeside || fail(error, notBesideText(sidecarPath, payload.location));
+}
+
+// Refuses a print-spool job whose payload may not travel before anything is
+// written into its sidecar. A sidecar that cannot be read is left to the
+// operation's own steps.
+bool sidecarMayTravel(const QString &queueKey, const QString &jobPath, QString *error)
+{
+    QByteArray bytes;
+    if (!isPrintSpoolSidecar(queueKey, jobPath) || !readJobBytes(jobPath, bytes))
+        return true;
+    PayloadCheck check;
+    return payloadMayTravel(jobPath, payloadLocation(jobPath, QJsonDocument::fromJson(bytes).object()), check, error);
+}
+
+// The payload's path beside the sidecar, where it is moved or copied from.
+QString besideSidecar(const QString &sidecarPath, const PayloadLocation &payload)
+{
+    return QFileInfo(sidecarPath).absolutePath() + QLatin1Char('/') + payload.name;
 }
 
 // The payload's name in `folder` for a sidecar named after it: its own name,
@@ -193,9 +221,10 @@ QString pairedPayloadTarget(const QString &folder, const QString &name, const QS
 
 // Copies a file under a hidden name beside the target and renames it into
 // place, never over an existing file.
-bool copyThroughHidden(const QString &source, const QString &target)
+bool copyThroughHidden(const QString &source, const QString &target,
+                       orvo::files::Links sourceLinks = orvo::files::Links::Follow)
 {
-    return orvo::files::copyFileThroughTemporary(source, target, false) == orvo::files::WriteResult::Ok;
+    return orvo::files::copyFileThroughTemporary(source, target, false, sourceLinks) == orvo::files::WriteResult::Ok;
 }
 
 bool writeNewJson(const std::function<QString()> &nextPath, const QJsonObject &object, QString &chosenPath)
@@ -217,13 +246,14 @@ bool movePrintSpoolPair(const QString &workspace, const QString &jobPath, const 
     QString payloadTarget;
     QString payloadSource;
     std::function<QString()> sidecarTarget = [&] { return uniqueProductionPath(folder, sidecarName); };
+    PayloadCheck check;
+    if (!payloadMayTravel(jobPath, payload, check, error))
+        return false;
     if (!payload.name.isEmpty()) {
-        const PayloadCheck check = checkPayload(workspace, payload.location);
         if (check == PayloadCheck::Folder)
             return fail(error, payloadFailure);
-        if (check == PayloadCheck::Outside)
-            return fail(error, outsideWorkspaceText());
-        const QString own = QFileInfo(payload.location).absoluteFilePath();
+        const QString own = check == PayloadCheck::Usable ? besideSidecar(jobPath, payload)
+                                                          : QFileInfo(payload.location).absoluteFilePath();
         if (sidecarName == payload.name + kSidecarSuffix) {
             // The sidecar is named after its payload and keeps that pairing.
             payloadTarget = pairedPayloadTarget(folder, payload.name, own);
@@ -234,9 +264,9 @@ bool movePrintSpoolPair(const QString &workspace, const QString &jobPath, const 
                                                                                : uniqueProductionPath(folder, payload.name);
         }
         if (check == PayloadCheck::Usable && payloadTarget != own) {
-            if (!QFile::rename(payload.location, payloadTarget))
+            if (!QFile::rename(own, payloadTarget))
                 return fail(error, payloadFailure);
-            payloadSource = payload.location;
+            payloadSource = own;
         }
         sidecar.insert(QStringLiteral("payloadPath"), payloadTarget);
         sidecar.insert(QStringLiteral("payloadFileName"), QFileInfo(payloadTarget).fileName());
@@ -262,7 +292,7 @@ bool prioritize(const QString &workspace, const QString &queueKey, const QString
         return false;
     const QJsonObject updates{{QStringLiteral("priority"), QStringLiteral("high")},
                               {QStringLiteral("prioritizedAt"), nowText()}};
-    if (!updateProductionJobPayload(jobPath, updates, {}, error))
+    if (!sidecarMayTravel(queueKey, jobPath, error) || !updateProductionJobPayload(jobPath, updates, {}, error))
         return false;
     const QString action = QStringLiteral("prioritize");
     if (isPrintSpoolSidecar(queueKey, jobPath))
@@ -309,15 +339,14 @@ bool duplicate(const QString &workspace, const QString &queueKey, const QString 
 
     if (isPrintSpoolSidecar(queueKey, jobPath)) {
         const PayloadLocation payload = payloadLocation(jobPath, job);
-        const PayloadCheck check =
-            payload.name.isEmpty() ? PayloadCheck::Missing : checkPayload(workspace, payload.location);
+        PayloadCheck check;
+        if (!payloadMayTravel(jobPath, payload, check, error))
+            return false;
         if (check == PayloadCheck::Folder)
             return fail(error, QueueAuditText::tr("Could not copy print-spool payload."));
-        if (check == PayloadCheck::Outside)
-            return fail(error, outsideWorkspaceText());
         if (check == PayloadCheck::Usable) {
             const QString copy = uniqueProductionPath(folder, payload.name);
-            if (!copyThroughHidden(payload.location, copy))
+            if (!copyThroughHidden(besideSidecar(jobPath, payload), copy, orvo::files::Links::Refuse))
                 return fail(error, QueueAuditText::tr("Could not copy print-spool payload."));
             job.insert(QStringLiteral("payloadPath"), copy);
             job.insert(QStringLiteral("payloadFileName"), QFileInfo(copy).fileName());
@@ -407,7 +436,8 @@ bool annotateAndMoveProductionJob(const QString &workspace, const QString &queue
                                   const QString &targetState, const QString &action, const QJsonObject &updates,
                                   const QStringList &removeKeys, QString *error, const QString &reason)
 {
-    if ((!updates.isEmpty() || !removeKeys.isEmpty()) && !updateProductionJobPayload(jobPath, updates, removeKeys, error))
+    if ((!updates.isEmpty() || !removeKeys.isEmpty())
+        && (!sidecarMayTravel(queueKey, jobPath, error) || !updateProductionJobPayload(jobPath, updates, removeKeys, error)))
         return false;
     return moveProductionJob(workspace, queueKey, jobPath, targetState, action, error, reason);
 }

@@ -18,7 +18,9 @@ QString productionTargetQueuePath(const QString &workspace, const QString &queue
 
 // Moves a job file (a print-spool sidecar together with its payload) into the
 // target state's folder and logs the operator line. A job that already lies
-// in that folder stays where and as it is, and the line is still written.
+// in that folder stays where and as it is, and the line is still written. A
+// sidecar whose payload is not a regular file with a single link beside it is
+// refused, and nothing is moved.
 bool moveProductionJob(const QString &workspace, const QString &queueKey, const QString &jobPath,
                        const QString &targetState, const QString &action, QString *error = nullptr,
                        const QString &reason = QString());

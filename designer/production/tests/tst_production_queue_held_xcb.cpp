@@ -3,8 +3,9 @@
 // a one-shot dispatch is killed while a stand-in lp sends it, the next one
 // holds it. In English and in French the held row reads "may have printed:
 // check the printer" in full, is named by its automation job, is found by
-// that id in the search, and the summary counts it. Photographed into the
-// build folder.
+// that id in the search, and the summary counts it. Resume refuses a sidecar
+// planted beside it that names the job log, in a real message box, and
+// still releases the held print. Photographed into the build folder.
 
 #include "production/ProductionQueueAudit.h"
 #include "production/ProductionQueueAuditDialog.h"
@@ -21,11 +22,14 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <csignal>
@@ -180,6 +184,95 @@ private slots:
         });
         toolsProductionQueueAudit(nullptr);
         QVERIFY(shown);
+    }
+
+    // A sidecar planted in hold that names the workspace's job log: Resume
+    // shows the refusal in French, naming the sidecar and the path, and
+    // moves nothing; the print the server held still resumes beside its
+    // payload.
+    void resumeRefusesAPayloadNotBesideItsSidecar()
+    {
+        const QString hold = mWorkspace + QStringLiteral("/print-spool/hold");
+        const QString incoming = mWorkspace + QStringLiteral("/print-spool/incoming");
+        const QString log = mWorkspace + QStringLiteral("/logs/jobs.jsonl");
+        const QString planted = hold + QStringLiteral("/Z.pdf.job.json");
+        const QJsonObject sidecar{{"format", "ORVO_FILE_PRINT_JOB"}, {"jobId", "Z"}, {"payloadPath", log},
+                                  {"payloadFileName", "jobs.jsonl"}, {"printerName", "P1"}};
+        QVERIFY(writeFile(planted, QJsonDocument(sidecar).toJson()));
+        const QByteArray plantedBytes = readFile(planted);
+        const QByteArray logBytes = readFile(log);
+        QVERIFY(!logBytes.isEmpty());
+        const QStringList incomingBefore = QDir(incoming).entryList(QDir::Files);
+
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QLocale(QLocale::French), QStringLiteral("vestra"), QStringLiteral("_"),
+                               model::FileUtil::translationsDir().canonicalPath()));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto removeCatalogue = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+
+        RecordingPrompter prompter;
+        prompter.answerPath(mWorkspace);
+        QString boxTitle;
+        QString boxText;
+        prompter.answerDialog([&](QDialog *dialog) {
+            [&] {
+                dialog->show();
+                QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                auto *jobs = dialog->findChild<QTableWidget *>(QStringLiteral("jobsTable"));
+                auto select = [&](const QString &name) {
+                    for (int r = 0; r < jobs->rowCount(); ++r) {
+                        if (jobs->item(r, 3)->text() == name) {
+                            jobs->setCurrentCell(r, 0);
+                            return true;
+                        }
+                    }
+                    return false;
+                };
+                QVERIFY(select(QStringLiteral("Z.pdf.job.json")));
+
+                // The real message box, looked at and closed as a user would.
+                Prompter::setInstance(nullptr);
+                const auto back = qScopeGuard([&prompter] { Prompter::setInstance(&prompter); });
+                QTimer watcher;
+                QObject::connect(&watcher, &QTimer::timeout, [&] {
+                    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                    if (!box || !box->windowHandle() || !box->windowHandle()->isExposed() || !boxText.isEmpty())
+                        return;
+                    QTest::qWait(100);
+                    boxTitle = box->windowTitle();
+                    boxText = box->text();
+                    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(box->frameGeometry()));
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(
+                        QStringLiteral(ORVO_BINARY_DIR "/production-queue-refused-payload-fr.png"));
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                });
+                watcher.start(20);
+                dialog->findChild<QPushButton *>(QStringLiteral("resumeButton"))->click();
+                watcher.stop();
+                QCOMPARE(boxTitle, QStringLiteral("Reprendre"));
+                QCOMPARE(boxText, QStringLiteral("La tâche du spouleur d'impression %1 désigne comme contenu %2, qui "
+                                                 "n'est pas un fichier à côté d'elle : le contenu d'une tâche du "
+                                                 "spouleur d'impression doit être un fichier ordinaire avec un seul "
+                                                 "lien dans le dossier de la tâche.")
+                                      .arg(planted, log));
+                QCOMPARE(readFile(planted), plantedBytes);
+                QCOMPARE(readFile(log), logBytes);
+                QCOMPARE(QDir(incoming).entryList(QDir::Files), incomingBefore);
+
+                // The held print goes back to incoming with its payload.
+                QVERIFY(select(QStringLiteral("S-J08.pdf.job.json")));
+                dialog->findChild<QPushButton *>(QStringLiteral("resumeButton"))->click();
+            }();
+            return int(QDialog::Rejected);
+        });
+        toolsProductionQueueAudit(nullptr);
+        QVERIFY2(prompter.callsOf("message").isEmpty(), qPrintable(prompter.callsOf("message").value(0).text));
+        QVERIFY(!boxText.isEmpty());
+        const QJsonObject resumed =
+            QJsonDocument::fromJson(readFile(incoming + QStringLiteral("/S-J08.pdf.job.json"))).object();
+        QCOMPARE(resumed.value("payloadPath").toString(), incoming + QStringLiteral("/S-J08.pdf"));
+        QCOMPARE(readFile(incoming + QStringLiteral("/S-J08.pdf")), QByteArray("%PDF-1.4\n% S-J08\n%%EOF\n"));
+        QVERIFY(!QFileInfo::exists(hold + QStringLiteral("/S-J08.pdf")));
     }
 };
 

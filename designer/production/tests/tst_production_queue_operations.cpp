@@ -1,19 +1,26 @@
 // Queue operations and job moves over a temporary workspace: target folders,
 // the eight operations with their refusals and failures, print-spool pairs,
-// payloads outside the workspace and the operator log lines (checked with jq).
+// payloads that do not lie beside their sidecar and the operator log lines
+// (checked with jq).
 
+#include "model/FileUtil.h"
 #include "plugins-api/AtomicFiles.h"
 #include "production/ProductionQueueOperations.h"
 #include "tests/support/TestMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(vestra::QueueOperation)
 
@@ -104,6 +111,42 @@ QByteArray lastLine(const QByteArray &text)
     return lines.isEmpty() ? QByteArray() : lines.last() + '\n';
 }
 
+quint64 inodeOf(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? quint64(status.st_ino) : 0;
+}
+
+// Every file below `root` (links not followed) by its relative path: its
+// inode, link count and what it holds (a link: where it leads).
+QMap<QString, QByteArray> snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::AllDirs | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isDir() && !info.isSymLink())
+            continue;
+        struct stat status;
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+            files.insert(path.mid(root.size()), "gone");
+            continue;
+        }
+        QByteArray facts = QByteArray::number(quint64(status.st_ino)) + ' ' + QByteArray::number(quint64(status.st_nlink))
+                         + ' ';
+        if (info.isSymLink()) {
+            facts += "-> " + QFile::encodeName(info.symLinkTarget());
+        } else {
+            QFile file(path);
+            facts += file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+        }
+        files.insert(path.mid(root.size()), facts);
+    }
+    return files;
+}
+
 // Makes the hidden temporary file that writes `target` impossible to create.
 void blockTemporaryFor(const QString &target)
 {
@@ -131,7 +174,10 @@ private slots:
     void failuresFromFixtures();
     void printSpoolPairs();
     void printSpoolSidecarsWithoutUsablePayload();
-    void payloadOutsideWorkspace();
+    void payloadMustLieBesideItsSidecar_data();
+    void payloadMustLieBesideItsSidecar();
+    void payloadRefusalTranslated();
+    void payloadFileNameIsASingleName();
     void printSpoolWriteFailurePutsPayloadBack();
     void printSpoolDuplicate();
     void sidecarThatCannotBeRemoved();
@@ -525,33 +571,152 @@ void TestProductionQueueOperations::printSpoolSidecarsWithoutUsablePayload()
     QCOMPARE(w.logLines().size(), 2);
 }
 
-void TestProductionQueueOperations::payloadOutsideWorkspace()
+void TestProductionQueueOperations::payloadMustLieBesideItsSidecar_data()
+{
+    QTest::addColumn<QueueOperation>("operation");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("payload");
+
+    using Op = QueueOperation;
+    struct Road
+    {
+        const char *name;
+        Op operation;
+        const char *from;
+        const char *to;
+    };
+    // Resume carries a held job back to where the server prints it; it
+    // meets every kind, the other operations a few.
+    const Road roads[] = {{"resume", Op::Resume, "hold", "incoming"},     {"pause", Op::Pause, "incoming", "hold"},
+                          {"cancel", Op::Cancel, "done", "error"},        {"retry", Op::Retry, "error", "incoming"},
+                          {"delete", Op::Delete, "hold", "deleted"},      {"priority", Op::Priority, "incoming", "incoming"},
+                          {"duplicate", Op::Duplicate, "incoming", "incoming"}};
+    const QStringList kinds{"beside its sidecar",   "job log",          "state file",
+                            "pass lock",            "rendered PDF",     "another job's payload",
+                            "link beside it",       "second name beside it", "path through a linked folder",
+                            "file outside the workspace"};
+    const QStringList some{"beside its sidecar", "job log", "another job's payload", "link beside it",
+                           "second name beside it"};
+    for (const Road &road : roads) {
+        for (const QString &kind : road.operation == Op::Resume ? kinds : some)
+            QTest::addRow("%s: %s", road.name, qPrintable(kind)) << road.operation << road.from << road.to << kind;
+    }
+}
+
+void TestProductionQueueOperations::payloadMustLieBesideItsSidecar()
+{
+    QFETCH(QueueOperation, operation);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, payload);
+    Workspace w;
+    // The workspace's own files, as a server that ran here leaves them.
+    w.write("logs/jobs.jsonl", "{\"eventType\":\"server.ready\",\"format\":\"ORVO_LABEL_SERVER_LOG_ENTRY\"}\n");
+    w.write("server-state.json", "{\n    \"mode\": \"check\"\n}\n");
+    w.write("logs/pass.lock", "pass lock\n");
+    w.write("rendered/R.pdf", "%PDF-1.4\n% R\n%%EOF\n");
+    const QString other = from == "done" ? "print-spool/processing" : "print-spool/done";
+    w.write(other + "/D.pdf", "%PDF-D");
+    w.writeJson(other + "/D.pdf.job.json", sidecar(w.path(other + "/D.pdf")));
+    Workspace::writeAt(w.outside("secret.pdf"), "private");
+
+    const QString folder = "print-spool/" + from;
+    const QString sidecarPath = w.path(folder + "/X.pdf.job.json");
+    const QString beside = w.path(folder + "/X.pdf");
+    w.write(folder + "/X.pdf", "%PDF-X");
+    QString payloadPath = beside;
+    QString named = beside;
+    if (payload == "job log") {
+        payloadPath = named = w.path("logs/jobs.jsonl");
+    } else if (payload == "state file") {
+        payloadPath = named = w.path("server-state.json");
+    } else if (payload == "pass lock") {
+        payloadPath = named = w.path("logs/pass.lock");
+    } else if (payload == "rendered PDF") {
+        payloadPath = named = w.path("rendered/R.pdf");
+    } else if (payload == "another job's payload") {
+        payloadPath = named = w.path(other + "/D.pdf");
+    } else if (payload == "link beside it") {
+        named = w.path("rendered/R.pdf");
+        QVERIFY(QFile::remove(beside));
+        QVERIFY(QFile::link(named, beside));
+    } else if (payload == "second name beside it") {
+        named = w.path("rendered/R.pdf");
+        QVERIFY(QFile::remove(beside));
+        QCOMPARE(::link(QFile::encodeName(named).constData(), QFile::encodeName(beside).constData()), 0);
+    } else if (payload == "path through a linked folder") {
+        QVERIFY(QFile::link(w.path("logs"), w.path(folder + "/via")));
+        payloadPath = w.path(folder + "/via/jobs.jsonl");
+        named = w.path("logs/jobs.jsonl");
+    } else if (payload == "file outside the workspace") {
+        payloadPath = named = w.outside("secret.pdf");
+    }
+    w.writeJson(folder + "/X.pdf.job.json", sidecar(payloadPath));
+    const quint64 namedInode = inodeOf(named);
+    QVERIFY(namedInode != 0);
+    const QMap<QString, QByteArray> before = snapshot(w.outside(QString()));
+
+    QString error;
+    const bool done = w.run(operation, "print-spool." + from, folder + "/X.pdf.job.json", &error, "why");
+
+    if (payload == "beside its sidecar") {
+        // The pair travels together: a job that names its payload beside it
+        // is taken as before.
+        QVERIFY2(done, qPrintable(error));
+        const QString target = w.path("print-spool/" + to);
+        QStringList travelled;
+        for (const QString &name : w.files("print-spool/" + to).filter(QRegularExpression("\\.job\\.json$"))) {
+            const QFileInfo named(w.json("print-spool/" + to + '/' + name).value("payloadPath").toString());
+            QFile file(named.filePath());
+            if (named.absolutePath() == target && file.open(QIODevice::ReadOnly) && file.readAll() == "%PDF-X")
+                travelled << named.filePath();
+        }
+        // A duplicate is a second pair beside the first; a move keeps the payload's inode.
+        QCOMPARE(travelled.size(), operation == QueueOperation::Duplicate ? 2 : 1);
+        if (operation != QueueOperation::Duplicate)
+            QCOMPARE(inodeOf(travelled.first()), namedInode);
+        // The server's line and the operator's.
+        QCOMPARE(w.logLines().size(), 2);
+        return;
+    }
+    // Refused, naming the sidecar and the path: nothing is moved, copied or
+    // written (the sidecar, the file it named and the job log are as they
+    // were), and the operator line is not written.
+    QVERIFY(!done);
+    QCOMPARE(error, QStringLiteral("Print-spool job %1 names the payload %2, which is not a file beside it: a "
+                                   "print-spool payload must be a regular file with a single link in the job's own "
+                                   "folder.")
+                        .arg(sidecarPath, payloadPath));
+    QCOMPARE(snapshot(w.outside(QString())), before);
+    QCOMPARE(inodeOf(named), namedInode);
+}
+
+void TestProductionQueueOperations::payloadRefusalTranslated()
+{
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QLocale(QLocale::German), QStringLiteral("vestra"), QStringLiteral("_"),
+                           model::FileUtil::translationsDir().canonicalPath()));
+    QCoreApplication::installTranslator(&catalogue);
+    const auto removeCatalogue = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    Workspace w;
+    w.write("logs/jobs.jsonl", "{}\n");
+    w.writeJson("print-spool/hold/X.pdf.job.json", sidecar(w.path("logs/jobs.jsonl")));
+    QString error;
+    QVERIFY(!w.run(QueueOperation::Resume, "print-spool.hold", "print-spool/hold/X.pdf.job.json", &error));
+    QCOMPARE(error, QStringLiteral("Der Druckspooler-Auftrag %1 nennt als Nutzdaten %2, die keine Datei neben ihm "
+                                   "sind: Die Nutzdaten eines Druckspooler-Auftrags müssen eine reguläre Datei mit "
+                                   "nur einem Link im eigenen Ordner des Auftrags sein.")
+                        .arg(w.path("print-spool/hold/X.pdf.job.json"), w.path("logs/jobs.jsonl")));
+}
+
+void TestProductionQueueOperations::payloadFileNameIsASingleName()
 {
     Workspace w;
     QString error;
     const QString secret = w.outside("secret.pdf");
     Workspace::writeAt(secret, "private");
-    const QString outsideText = QStringLiteral("Print-spool payload is outside the workspace.");
-
-    // payloadPath naming a file of the user.
-    w.writeJson("print-spool/incoming/S.pdf.job.json", sidecar(secret));
-    for (QueueOperation operation : {QueueOperation::Pause, QueueOperation::Duplicate}) {
-        QVERIFY(!w.run(operation, "print-spool.incoming", "print-spool/incoming/S.pdf.job.json", &error));
-        QCOMPARE(error, outsideText);
-    }
-    // A link inside the workspace that leads out of it.
-    QVERIFY(QFile::link(secret, w.path("print-spool/incoming/L.pdf")));
-    w.writeJson("print-spool/incoming/L.pdf.job.json", sidecar(w.path("print-spool/incoming/L.pdf")));
-    QVERIFY(!w.run(QueueOperation::Pause, "print-spool.incoming", "print-spool/incoming/L.pdf.job.json", &error));
-    QCOMPARE(error, outsideText);
-    QVERIFY(!w.exists("print-spool/hold") || w.files("print-spool/hold").isEmpty());
-    QCOMPARE(w.files("print-spool/incoming").size(), 3);
-    QFile file(secret);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("private"));
-    QVERIFY(!w.exists("logs/jobs.jsonl"));
-
-    // payloadFileName is a single name: "../../secret.pdf" looks beside the sidecar.
+    // "../../secret.pdf" looks beside the sidecar, where nothing is.
     w.writeJson("print-spool/done/F.job.json", {{"payloadFileName", "../../secret.pdf"}});
     QVERIFY2(w.run(QueueOperation::Cancel, "print-spool.done", "print-spool/done/F.job.json", &error),
              qPrintable(error));
