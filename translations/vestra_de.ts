@@ -702,7 +702,7 @@
 <context>
     <name>OutputChecks</name>
     <message>
-        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <location filename="../designer/services/OutputChecks.cpp" line="+23"/>
         <source>Could not read the merge source: %1</source>
         <translation>Die Serienquelle konnte nicht gelesen werden: %1</translation>
     </message>
@@ -712,7 +712,7 @@
         <translation>Die Serienquelle „%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>No record of the merge source is selected.</source>
         <translation>Kein Datensatz der Serienquelle ist ausgewählt.</translation>
     </message>
@@ -3451,7 +3451,7 @@ Weißer Unterdruckbereich</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+35"/>
+        <location filename="../designer/shell/Startup.cpp" line="+36"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -6048,7 +6048,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+5"/>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+481"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+511"/>
         <source>Duplicate</source>
         <translation>Duplizieren</translation>
     </message>
@@ -6143,7 +6143,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+147"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+136"/>
         <source>Configure Prepress Zones</source>
         <translation>Druckvorstufen-Zonen einrichten</translation>
     </message>
@@ -6542,7 +6542,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Das PDF-Export-Plugin oder das CUPS-Druck-Backend-Plugin ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>No printer is available through CUPS lp/lpstat.</source>
         <translation>Über CUPS lp/lpstat ist kein Drucker verfügbar.</translation>
     </message>
@@ -6557,12 +6557,12 @@ Weißer Unterdruckbereich</translation>
         <translation>Es konnte kein temporärer Druckarbeitsbereich erstellt werden.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Could not render the temporary PDF.</source>
         <translation>Das temporäre PDF konnte nicht gerendert werden.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The CUPS print command failed.</source>
         <translation>Der CUPS-Druckbefehl ist fehlgeschlagen.</translation>
     </message>
@@ -6577,12 +6577,12 @@ Weißer Unterdruckbereich</translation>
         <translation>Druckauftrag %1 an %2 übermittelt</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+30"/>
+        <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+31"/>
         <source>ICC Color Management</source>
         <translation>ICC-Farbmanagement</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
         <source>%1 profile is not valid:
 %2</source>
         <translation>Das Profil %1 ist ungültig:
@@ -6613,33 +6613,31 @@ Weißer Unterdruckbereich</translation>
         <translation>Tiefenkompensierung</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+14"/>
-        <location line="+96"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-9"/>
-        <location line="+43"/>
+        <location line="+110"/>
+        <location line="+33"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+34"/>
         <source>Source ICC</source>
         <translation>Quell-ICC</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+14"/>
-        <location line="+97"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-40"/>
-        <location line="+42"/>
+        <location line="-31"/>
+        <location line="+31"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+2"/>
         <source>Destination ICC</source>
         <translation>Ziel-ICC</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Browse for the source ICC profile</source>
         <translation>Nach dem Quell-ICC-Profil durchsuchen</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Browse for the destination ICC profile</source>
         <translation>Nach dem Ziel-ICC-Profil durchsuchen</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-130"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
         <translation>Rendering Intent</translation>
@@ -6680,7 +6678,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Absolut farbmetrisch</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+94"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
         <translation>ICC-Profile (*.icc *.icm);;Alle Dateien (*)</translation>
     </message>
@@ -6849,7 +6847,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+219"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+213"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6867,7 +6865,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-187"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 exportiert</translation>
@@ -7420,12 +7418,12 @@ Weißer Unterdruckbereich</translation>
         <translation>Kalibrierprofil:</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+73"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>Die PDF-Nutzdaten für das RIP-Paket konnten nicht gerendert werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Exported RIP package %1</source>
         <translation>RIP-Paket %1 exportiert</translation>
     </message>
@@ -7954,7 +7952,7 @@ Weißer Unterdruckbereich</translation>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+308"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+313"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>Die Bestandsordner konnten vor der SQLite-Synchronisierung nicht vorbereitet werden.</translation>
     </message>
@@ -8070,7 +8068,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Restmenge vorher</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+95"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+103"/>
         <source>The selected movement file was not found.</source>
         <translation>Die ausgewählte Bewegungsdatei wurde nicht gefunden.</translation>
     </message>
@@ -8086,7 +8084,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Die ausgewählte Bewegung enthält keine Rollen-ID.</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-86"/>
         <source>%1: a whole number from %2 to %3</source>
         <translation>%1: eine ganze Zahl von %2 bis %3</translation>
     </message>
@@ -8096,7 +8094,7 @@ Weißer Unterdruckbereich</translation>
         <translation>%1: von %2 bis %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
 %2</source>
         <translation>Die Bewegung %1 kann nicht angewendet werden. Diese Werte fehlen, sind keine Zahlen oder liegen außerhalb ihres Bereichs:
@@ -8113,7 +8111,7 @@ Weißer Unterdruckbereich</translation>
         <translation>%1 = %2 (zulässig: von %3 bis %4)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The movement file %1 cannot be applied. These numbers cannot be read:
 %2</source>
         <translation>Die Bewegungsdatei %1 kann nicht angewendet werden. Diese Zahlen können nicht gelesen werden:
@@ -9002,7 +9000,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Eingereiht: %1 | Wartend (geplant): %2 | In Bearbeitung: %3 | Fehler: %4 | Angehalten: %5 | Hängend in Bearbeitung: %6</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Open in spooler</source>
         <translation>Im Spooler offen</translation>
     </message>
@@ -9017,12 +9015,12 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>bereit</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>may have printed: check the printer</source>
         <translation>möglicherweise gedruckt: Drucker prüfen</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Could not read selected job:
 %1</source>
         <translation>Der ausgewählte Auftrag konnte nicht gelesen werden:
@@ -9035,13 +9033,13 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     </message>
     <message>
         <location line="+66"/>
-        <location line="+209"/>
+        <location line="+211"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
         <translation>Produktionswarteschlange prüfen</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-324"/>
         <source>Queues</source>
         <translation>Warteschlangen</translation>
     </message>
@@ -9083,18 +9081,18 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     </message>
     <message>
         <location line="+13"/>
-        <location line="+257"/>
+        <location line="+259"/>
         <source>Copy Job Path</source>
         <translation>Auftragspfad kopieren</translation>
     </message>
     <message>
-        <location line="-256"/>
-        <location line="+266"/>
+        <location line="-258"/>
+        <location line="+268"/>
         <source>Open Job Folder</source>
         <translation>Auftragsordner öffnen</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-260"/>
         <source>Stale Processing Jobs</source>
         <translation>Hängende Aufträge in Bearbeitung</translation>
     </message>
@@ -9134,7 +9132,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Druckerstatus kopieren</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+200"/>
         <location line="+29"/>
         <location line="+10"/>
         <source>Select a job first.</source>
@@ -9151,12 +9149,12 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Das Plugin für die Prüfung der Produktionswarteschlange ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-348"/>
         <source>Print-spool job %1 names the payload %2, which is not a file beside it: a print-spool payload must be a regular file with a single link in the job&apos;s own folder.</source>
         <translation>Der Druckspooler-Auftrag %1 nennt als Nutzdaten %2, die keine Datei neben ihm sind: Die Nutzdaten eines Druckspooler-Auftrags müssen eine reguläre Datei mit nur einem Link im eigenen Ordner des Auftrags sein.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+79"/>
         <source>Could not read print-spool sidecar.</source>
         <translation>Die Begleitdatei des Druckspoolers konnte nicht gelesen werden.</translation>
     </message>
@@ -9166,7 +9164,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Die Druckspooler-Nutzdaten konnten nicht nach %1 verschoben werden.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Could not write print-spool sidecar to %1.</source>
         <translation>Die Begleitdatei des Druckspoolers konnte nicht nach %1 geschrieben werden.</translation>
     </message>
@@ -9181,28 +9179,28 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Der ausgewählte Auftrag konnte nicht priorisiert werden.</translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+204"/>
-        <location line="+56"/>
+        <location line="-226"/>
+        <location line="+234"/>
+        <location line="+55"/>
         <location line="+30"/>
         <source>Selected job file does not exist.</source>
         <translation>Die ausgewählte Auftragsdatei existiert nicht.</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+109"/>
+        <location line="-82"/>
+        <location line="+108"/>
         <source>Could not read selected job file.</source>
         <translation>Die ausgewählte Auftragsdatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+109"/>
+        <location line="-105"/>
+        <location line="+108"/>
         <source>Selected job is not a valid JSON object.</source>
         <translation>Der ausgewählte Auftrag ist kein gültiges JSON-Objekt.</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+6"/>
+        <location line="-79"/>
+        <location line="+4"/>
         <source>Could not copy print-spool payload.</source>
         <translation>Die Druckspooler-Nutzdaten konnten nicht kopiert werden.</translation>
     </message>
@@ -9227,7 +9225,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Die ausgewählte Auftragsdatei konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 The operator lines of the job log are not written.</source>
         <translation>%1 Die Bedienerzeilen des Auftragsprotokolls werden nicht geschrieben.</translation>
     </message>
@@ -11634,13 +11632,13 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>(No label document is open.)</source>
         <translation>(Kein Etikettendokument geöffnet.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+36"/>
-        <location line="+244"/>
+        <location filename="../designer/views/PrintView.cpp" line="+41"/>
+        <location line="+249"/>
         <location line="+29"/>
         <location line="+6"/>
         <location line="+20"/>
@@ -12182,24 +12180,22 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+72"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+75"/>
         <source>Products</source>
         <translation>Produkte</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+94"/>
+        <location line="+20"/>
         <source>List View</source>
         <translation>Listenansicht</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+95"/>
+        <location line="+0"/>
         <source>Grid View</source>
         <translation>Rasteransicht</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="+19"/>
         <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
         <translation>Produkte, die „%1“ enthalten, werden vom Papierformatfilter ausgeblendet.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>OutputChecks</name>
     <message numerus="yes">
-        <location filename="../designer/services/OutputChecks.cpp" line="+69"/>
+        <location filename="../designer/services/OutputChecks.cpp" line="+100"/>
         <source>The file holds the first sheet only: %n record(s) are not in it.</source>
         <translation>
             <numerusform>The file holds the first sheet only: %n record is not in it.</numerusform>

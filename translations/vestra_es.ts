@@ -702,7 +702,7 @@
 <context>
     <name>OutputChecks</name>
     <message>
-        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <location filename="../designer/services/OutputChecks.cpp" line="+23"/>
         <source>Could not read the merge source: %1</source>
         <translation>No se pudo leer el origen de combinación: %1</translation>
     </message>
@@ -712,7 +712,7 @@
         <translation>No se pudo leer el origen de combinación «%1»: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>No record of the merge source is selected.</source>
         <translation>No hay ningún registro seleccionado en el origen de combinación.</translation>
     </message>
@@ -3451,7 +3451,7 @@ Zona de impresión de fondo blanca</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+35"/>
+        <location filename="../designer/shell/Startup.cpp" line="+36"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -6048,7 +6048,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+5"/>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+481"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+511"/>
         <source>Duplicate</source>
         <translation>Duplicar</translation>
     </message>
@@ -6143,7 +6143,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+147"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+136"/>
         <source>Configure Prepress Zones</source>
         <translation>Configurar zonas de preimpresión</translation>
     </message>
@@ -6542,7 +6542,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>El complemento de exportación PDF o el complemento de backend de impresión CUPS no está disponible.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>No printer is available through CUPS lp/lpstat.</source>
         <translation>No hay ninguna impresora disponible mediante CUPS lp/lpstat.</translation>
     </message>
@@ -6557,12 +6557,12 @@ Zona de impresión de fondo blanca</translation>
         <translation>No se pudo crear un espacio de trabajo de impresión temporal.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Could not render the temporary PDF.</source>
         <translation>No se pudo generar el PDF temporal.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The CUPS print command failed.</source>
         <translation>Ha fallado la orden de impresión de CUPS.</translation>
     </message>
@@ -6577,12 +6577,12 @@ Zona de impresión de fondo blanca</translation>
         <translation>Trabajo de impresión %1 enviado a %2</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+30"/>
+        <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+31"/>
         <source>ICC Color Management</source>
         <translation>Gestión de color ICC</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
         <source>%1 profile is not valid:
 %2</source>
         <translation>El perfil %1 no es válido:
@@ -6613,33 +6613,31 @@ Zona de impresión de fondo blanca</translation>
         <translation>Compensación de punto negro</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+14"/>
-        <location line="+96"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-9"/>
-        <location line="+43"/>
+        <location line="+110"/>
+        <location line="+33"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+34"/>
         <source>Source ICC</source>
         <translation>ICC de origen</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+14"/>
-        <location line="+97"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-40"/>
-        <location line="+42"/>
+        <location line="-31"/>
+        <location line="+31"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+2"/>
         <source>Destination ICC</source>
         <translation>ICC de destino</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Browse for the source ICC profile</source>
         <translation>Examinar para seleccionar el perfil ICC de origen</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Browse for the destination ICC profile</source>
         <translation>Examinar para seleccionar el perfil ICC de destino</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-130"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
         <translation>Intención de representación</translation>
@@ -6680,7 +6678,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Colorimétrico absoluto</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+94"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
         <translation>Perfiles ICC (*.icc *.icm);;Todos los archivos (*)</translation>
     </message>
@@ -6849,7 +6847,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+219"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+213"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6867,7 +6865,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-187"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 exportado</translation>
@@ -7420,12 +7418,12 @@ Zona de impresión de fondo blanca</translation>
         <translation>Perfil de calibración:</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+73"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>No se pudo generar el PDF del paquete RIP.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Exported RIP package %1</source>
         <translation>Paquete RIP %1 exportado</translation>
     </message>
@@ -7954,7 +7952,7 @@ Zona de impresión de fondo blanca</translation>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+308"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+313"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>No se pudieron preparar las carpetas de inventario antes de la sincronización con SQLite.</translation>
     </message>
@@ -8070,7 +8068,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Restante antes</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+95"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+103"/>
         <source>The selected movement file was not found.</source>
         <translation>No se encontró el archivo de movimiento seleccionado.</translation>
     </message>
@@ -8086,7 +8084,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>El movimiento seleccionado no contiene ningún ID de rollo.</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-86"/>
         <source>%1: a whole number from %2 to %3</source>
         <translation>%1: un número entero de %2 a %3</translation>
     </message>
@@ -8096,7 +8094,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>%1: de %2 a %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
 %2</source>
         <translation>No se puede aplicar el movimiento %1. Estos valores faltan, no son números o están fuera de su rango:
@@ -8113,7 +8111,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>%1 = %2 (permitido: de %3 a %4)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The movement file %1 cannot be applied. These numbers cannot be read:
 %2</source>
         <translation>No se puede aplicar el archivo de movimiento %1. No se pueden leer estos números:
@@ -9002,7 +9000,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>En cola: %1 | En espera programada: %2 | En proceso: %3 | Errores: %4 | Retenidos: %5 | Bloqueados en proceso: %6</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Open in spooler</source>
         <translation>Abierto en la cola de impresión</translation>
     </message>
@@ -9017,12 +9015,12 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>listo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>may have printed: check the printer</source>
         <translation>puede que ya se haya impreso: compruebe la impresora</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Could not read selected job:
 %1</source>
         <translation>No se pudo leer el trabajo seleccionado:
@@ -9035,13 +9033,13 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
     </message>
     <message>
         <location line="+66"/>
-        <location line="+209"/>
+        <location line="+211"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
         <translation>Auditoría de la cola de producción</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-324"/>
         <source>Queues</source>
         <translation>Colas</translation>
     </message>
@@ -9083,18 +9081,18 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
     </message>
     <message>
         <location line="+13"/>
-        <location line="+257"/>
+        <location line="+259"/>
         <source>Copy Job Path</source>
         <translation>Copiar ruta del trabajo</translation>
     </message>
     <message>
-        <location line="-256"/>
-        <location line="+266"/>
+        <location line="-258"/>
+        <location line="+268"/>
         <source>Open Job Folder</source>
         <translation>Abrir carpeta del trabajo</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-260"/>
         <source>Stale Processing Jobs</source>
         <translation>Trabajos bloqueados en proceso</translation>
     </message>
@@ -9134,7 +9132,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>Copiar estado de la impresora</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+200"/>
         <location line="+29"/>
         <location line="+10"/>
         <source>Select a job first.</source>
@@ -9151,12 +9149,12 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>El complemento de auditoría de la cola de producción no está disponible.</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-348"/>
         <source>Print-spool job %1 names the payload %2, which is not a file beside it: a print-spool payload must be a regular file with a single link in the job&apos;s own folder.</source>
         <translation>El trabajo de la cola de impresión %1 indica como contenido %2, que no es un archivo junto a él: el contenido de un trabajo de la cola de impresión debe ser un archivo normal con un solo enlace en la carpeta del propio trabajo.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+79"/>
         <source>Could not read print-spool sidecar.</source>
         <translation>No se pudo leer el archivo auxiliar de la cola de impresión.</translation>
     </message>
@@ -9166,7 +9164,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>No se pudo mover el contenido de la cola de impresión a %1.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Could not write print-spool sidecar to %1.</source>
         <translation>No se pudo escribir el archivo auxiliar de la cola de impresión en %1.</translation>
     </message>
@@ -9181,28 +9179,28 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>No se pudo dar prioridad al trabajo seleccionado.</translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+204"/>
-        <location line="+56"/>
+        <location line="-226"/>
+        <location line="+234"/>
+        <location line="+55"/>
         <location line="+30"/>
         <source>Selected job file does not exist.</source>
         <translation>El archivo del trabajo seleccionado no existe.</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+109"/>
+        <location line="-82"/>
+        <location line="+108"/>
         <source>Could not read selected job file.</source>
         <translation>No se pudo leer el archivo del trabajo seleccionado.</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+109"/>
+        <location line="-105"/>
+        <location line="+108"/>
         <source>Selected job is not a valid JSON object.</source>
         <translation>El trabajo seleccionado no es un objeto JSON válido.</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+6"/>
+        <location line="-79"/>
+        <location line="+4"/>
         <source>Could not copy print-spool payload.</source>
         <translation>No se pudo copiar el contenido de la cola de impresión.</translation>
     </message>
@@ -9227,7 +9225,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>No se pudo actualizar el archivo del trabajo seleccionado.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 The operator lines of the job log are not written.</source>
         <translation>%1 Las líneas del operador del registro de trabajos no se escriben.</translation>
     </message>
@@ -11634,13 +11632,13 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>(No label document is open.)</source>
         <translation>(No hay ningún documento de etiqueta abierto.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+36"/>
-        <location line="+244"/>
+        <location filename="../designer/views/PrintView.cpp" line="+41"/>
+        <location line="+249"/>
         <location line="+29"/>
         <location line="+6"/>
         <location line="+20"/>
@@ -12182,24 +12180,22 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+72"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+75"/>
         <source>Products</source>
         <translation>Productos</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+94"/>
+        <location line="+20"/>
         <source>List View</source>
         <translation>Vista de lista</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+95"/>
+        <location line="+0"/>
         <source>Grid View</source>
         <translation>Vista de cuadrícula</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="+19"/>
         <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
         <translation>Los productos que coinciden con «%1» están ocultos por el filtro de tamaño de papel.</translation>
     </message>

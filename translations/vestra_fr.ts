@@ -702,7 +702,7 @@
 <context>
     <name>OutputChecks</name>
     <message>
-        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <location filename="../designer/services/OutputChecks.cpp" line="+23"/>
         <source>Could not read the merge source: %1</source>
         <translation>Impossible de lire la source de fusion : %1</translation>
     </message>
@@ -712,7 +712,7 @@
         <translation>Impossible de lire la source de fusion « %1 » : %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>No record of the merge source is selected.</source>
         <translation>Aucun enregistrement de la source de fusion n&apos;est sélectionné.</translation>
     </message>
@@ -3451,7 +3451,7 @@ Zone de sous-impression blanche</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+35"/>
+        <location filename="../designer/shell/Startup.cpp" line="+36"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -6048,7 +6048,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+5"/>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+481"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+511"/>
         <source>Duplicate</source>
         <translation>Dupliquer</translation>
     </message>
@@ -6143,7 +6143,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+147"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+136"/>
         <source>Configure Prepress Zones</source>
         <translation>Configurer les zones de prépresse</translation>
     </message>
@@ -6542,7 +6542,7 @@ Zone de sous-impression blanche</translation>
         <translation>Le module d&apos;exportation PDF ou le module de backend d&apos;impression CUPS n&apos;est pas disponible.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>No printer is available through CUPS lp/lpstat.</source>
         <translation>Aucune imprimante n&apos;est disponible via CUPS lp/lpstat.</translation>
     </message>
@@ -6557,12 +6557,12 @@ Zone de sous-impression blanche</translation>
         <translation>Impossible de créer un espace de travail d&apos;impression temporaire.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Could not render the temporary PDF.</source>
         <translation>Impossible de générer le PDF temporaire.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The CUPS print command failed.</source>
         <translation>La commande d&apos;impression CUPS a échoué.</translation>
     </message>
@@ -6577,12 +6577,12 @@ Zone de sous-impression blanche</translation>
         <translation>Tâche d&apos;impression %1 envoyée à %2</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+30"/>
+        <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+31"/>
         <source>ICC Color Management</source>
         <translation>Gestion des couleurs ICC</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
         <source>%1 profile is not valid:
 %2</source>
         <translation>Le profil %1 n&apos;est pas valide :
@@ -6613,33 +6613,31 @@ Zone de sous-impression blanche</translation>
         <translation>Compensation du point noir</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+14"/>
-        <location line="+96"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-9"/>
-        <location line="+43"/>
+        <location line="+110"/>
+        <location line="+33"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+34"/>
         <source>Source ICC</source>
         <translation>ICC source</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+14"/>
-        <location line="+97"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-40"/>
-        <location line="+42"/>
+        <location line="-31"/>
+        <location line="+31"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+2"/>
         <source>Destination ICC</source>
         <translation>ICC de destination</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Browse for the source ICC profile</source>
         <translation>Parcourir pour choisir le profil ICC source</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Browse for the destination ICC profile</source>
         <translation>Parcourir pour choisir le profil ICC de destination</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-130"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
         <translation>Mode de rendu</translation>
@@ -6680,7 +6678,7 @@ Zone de sous-impression blanche</translation>
         <translation>Colorimétrie absolue</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+94"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
         <translation>Profils ICC (*.icc *.icm);;Tous les fichiers (*)</translation>
     </message>
@@ -6849,7 +6847,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+219"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+213"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6867,7 +6865,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-187"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Exporté : %1</translation>
@@ -7420,12 +7418,12 @@ Zone de sous-impression blanche</translation>
         <translation>Profil d&apos;étalonnage :</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+73"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>Impossible de générer le contenu PDF du paquet RIP.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Exported RIP package %1</source>
         <translation>Paquet RIP exporté : %1</translation>
     </message>
@@ -7954,7 +7952,7 @@ Zone de sous-impression blanche</translation>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+308"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+313"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>Impossible de préparer les dossiers du stock avant la synchronisation SQLite.</translation>
     </message>
@@ -8070,7 +8068,7 @@ Zone de sous-impression blanche</translation>
         <translation>Restant avant</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+95"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+103"/>
         <source>The selected movement file was not found.</source>
         <translation>Le fichier de mouvement sélectionné est introuvable.</translation>
     </message>
@@ -8086,7 +8084,7 @@ Zone de sous-impression blanche</translation>
         <translation>Le mouvement sélectionné ne contient pas d&apos;ID de rouleau.</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-86"/>
         <source>%1: a whole number from %2 to %3</source>
         <translation>%1 : un nombre entier de %2 à %3</translation>
     </message>
@@ -8096,7 +8094,7 @@ Zone de sous-impression blanche</translation>
         <translation>%1 : de %2 à %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
 %2</source>
         <translation>Le mouvement %1 ne peut pas être appliqué. Ces valeurs sont absentes, ne sont pas des nombres ou sont hors de leurs plages :
@@ -8113,7 +8111,7 @@ Zone de sous-impression blanche</translation>
         <translation>%1 = %2 (autorisé : de %3 à %4)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The movement file %1 cannot be applied. These numbers cannot be read:
 %2</source>
         <translation>Le fichier de mouvement %1 ne peut pas être appliqué. Ces nombres sont illisibles :
@@ -9002,7 +9000,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>En file : %1 | Planifiées en attente : %2 | En traitement : %3 | Erreurs : %4 | Suspendues : %5 | Traitements bloqués : %6</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Open in spooler</source>
         <translation>Ouverte dans le spouleur</translation>
     </message>
@@ -9017,12 +9015,12 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>prête</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>may have printed: check the printer</source>
         <translation>peut-être déjà imprimée : vérifiez l&apos;imprimante</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Could not read selected job:
 %1</source>
         <translation>Impossible de lire la tâche sélectionnée :
@@ -9035,13 +9033,13 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     </message>
     <message>
         <location line="+66"/>
-        <location line="+209"/>
+        <location line="+211"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
         <translation>Contrôle de la file de production</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-324"/>
         <source>Queues</source>
         <translation>Files d&apos;attente</translation>
     </message>
@@ -9083,18 +9081,18 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     </message>
     <message>
         <location line="+13"/>
-        <location line="+257"/>
+        <location line="+259"/>
         <source>Copy Job Path</source>
         <translation>Copier le chemin de la tâche</translation>
     </message>
     <message>
-        <location line="-256"/>
-        <location line="+266"/>
+        <location line="-258"/>
+        <location line="+268"/>
         <source>Open Job Folder</source>
         <translation>Ouvrir le dossier de la tâche</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-260"/>
         <source>Stale Processing Jobs</source>
         <translation>Tâches bloquées en traitement</translation>
     </message>
@@ -9134,7 +9132,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Copier l&apos;état des imprimantes</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+200"/>
         <location line="+29"/>
         <location line="+10"/>
         <source>Select a job first.</source>
@@ -9151,12 +9149,12 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Le module de contrôle de la file de production n&apos;est pas disponible.</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-348"/>
         <source>Print-spool job %1 names the payload %2, which is not a file beside it: a print-spool payload must be a regular file with a single link in the job&apos;s own folder.</source>
         <translation>La tâche du spouleur d&apos;impression %1 désigne comme contenu %2, qui n&apos;est pas un fichier à côté d&apos;elle : le contenu d&apos;une tâche du spouleur d&apos;impression doit être un fichier ordinaire avec un seul lien dans le dossier de la tâche.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+79"/>
         <source>Could not read print-spool sidecar.</source>
         <translation>Impossible de lire le fichier annexe du spouleur d&apos;impression.</translation>
     </message>
@@ -9166,7 +9164,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Impossible de déplacer le contenu du spouleur d&apos;impression vers %1.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Could not write print-spool sidecar to %1.</source>
         <translation>Impossible d&apos;écrire le fichier annexe du spouleur d&apos;impression dans %1.</translation>
     </message>
@@ -9181,28 +9179,28 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Impossible de rendre prioritaire la tâche sélectionnée.</translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+204"/>
-        <location line="+56"/>
+        <location line="-226"/>
+        <location line="+234"/>
+        <location line="+55"/>
         <location line="+30"/>
         <source>Selected job file does not exist.</source>
         <translation>Le fichier de la tâche sélectionnée n&apos;existe pas.</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+109"/>
+        <location line="-82"/>
+        <location line="+108"/>
         <source>Could not read selected job file.</source>
         <translation>Impossible de lire le fichier de la tâche sélectionnée.</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+109"/>
+        <location line="-105"/>
+        <location line="+108"/>
         <source>Selected job is not a valid JSON object.</source>
         <translation>La tâche sélectionnée n&apos;est pas un objet JSON valide.</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+6"/>
+        <location line="-79"/>
+        <location line="+4"/>
         <source>Could not copy print-spool payload.</source>
         <translation>Impossible de copier le contenu du spouleur d&apos;impression.</translation>
     </message>
@@ -9227,7 +9225,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Impossible de mettre à jour le fichier de la tâche sélectionnée.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 The operator lines of the job log are not written.</source>
         <translation>%1 Les lignes d&apos;opérateur du journal des tâches ne sont pas écrites.</translation>
     </message>
@@ -11634,13 +11632,13 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>(No label document is open.)</source>
         <translation>(Aucun document d&apos;étiquette n&apos;est ouvert.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+36"/>
-        <location line="+244"/>
+        <location filename="../designer/views/PrintView.cpp" line="+41"/>
+        <location line="+249"/>
         <location line="+29"/>
         <location line="+6"/>
         <location line="+20"/>
@@ -12182,24 +12180,22 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+72"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+75"/>
         <source>Products</source>
         <translation>Produits</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+94"/>
+        <location line="+20"/>
         <source>List View</source>
         <translation>Vue en liste</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+95"/>
+        <location line="+0"/>
         <source>Grid View</source>
         <translation>Vue en grille</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="+19"/>
         <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
         <translation>Les produits correspondant à « %1 » sont masqués par le filtre de format de papier.</translation>
     </message>

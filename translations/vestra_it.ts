@@ -702,7 +702,7 @@
 <context>
     <name>OutputChecks</name>
     <message>
-        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <location filename="../designer/services/OutputChecks.cpp" line="+23"/>
         <source>Could not read the merge source: %1</source>
         <translation>Impossibile leggere l&apos;origine di unione: %1</translation>
     </message>
@@ -712,7 +712,7 @@
         <translation>Impossibile leggere l&apos;origine di unione «%1»: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>No record of the merge source is selected.</source>
         <translation>Nessun record dell&apos;origine di unione è selezionato.</translation>
     </message>
@@ -3451,7 +3451,7 @@ Area di sottostampa bianca</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+35"/>
+        <location filename="../designer/shell/Startup.cpp" line="+36"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -6048,7 +6048,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+5"/>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+481"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+511"/>
         <source>Duplicate</source>
         <translation>Duplica</translation>
     </message>
@@ -6143,7 +6143,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+147"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+136"/>
         <source>Configure Prepress Zones</source>
         <translation>Configura zone di prestampa</translation>
     </message>
@@ -6542,7 +6542,7 @@ Area di sottostampa bianca</translation>
         <translation>Il plugin di esportazione PDF o il plugin del backend di stampa CUPS non è disponibile.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>No printer is available through CUPS lp/lpstat.</source>
         <translation>Nessuna stampante disponibile tramite CUPS lp/lpstat.</translation>
     </message>
@@ -6557,12 +6557,12 @@ Area di sottostampa bianca</translation>
         <translation>Impossibile creare uno spazio di lavoro di stampa temporaneo.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Could not render the temporary PDF.</source>
         <translation>Impossibile generare il PDF temporaneo.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The CUPS print command failed.</source>
         <translation>Il comando di stampa CUPS non è riuscito.</translation>
     </message>
@@ -6577,12 +6577,12 @@ Area di sottostampa bianca</translation>
         <translation>Lavoro di stampa %1 inviato a %2</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+30"/>
+        <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+31"/>
         <source>ICC Color Management</source>
         <translation>Gestione colore ICC</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
         <source>%1 profile is not valid:
 %2</source>
         <translation>Il profilo %1 non è valido:
@@ -6613,33 +6613,31 @@ Area di sottostampa bianca</translation>
         <translation>Compensazione del punto nero</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+14"/>
-        <location line="+96"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-9"/>
-        <location line="+43"/>
+        <location line="+110"/>
+        <location line="+33"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+34"/>
         <source>Source ICC</source>
         <translation>ICC di origine</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+14"/>
-        <location line="+97"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-40"/>
-        <location line="+42"/>
+        <location line="-31"/>
+        <location line="+31"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+2"/>
         <source>Destination ICC</source>
         <translation>ICC di destinazione</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Browse for the source ICC profile</source>
         <translation>Sfoglia per selezionare il profilo ICC di origine</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Browse for the destination ICC profile</source>
         <translation>Sfoglia per selezionare il profilo ICC di destinazione</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-130"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
         <translation>Intento di rendering</translation>
@@ -6680,7 +6678,7 @@ Area di sottostampa bianca</translation>
         <translation>Colorimetrico assoluto</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+94"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
         <translation>Profili ICC (*.icc *.icm);;Tutti i file (*)</translation>
     </message>
@@ -6849,7 +6847,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+219"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+213"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6867,7 +6865,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-187"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>Esportato: %1</translation>
@@ -7420,12 +7418,12 @@ Area di sottostampa bianca</translation>
         <translation>Profilo di calibrazione:</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+73"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>Impossibile generare il contenuto PDF del pacchetto RIP.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Exported RIP package %1</source>
         <translation>Pacchetto RIP esportato: %1</translation>
     </message>
@@ -7954,7 +7952,7 @@ Area di sottostampa bianca</translation>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+308"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+313"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>Impossibile preparare le cartelle del magazzino prima della sincronizzazione SQLite.</translation>
     </message>
@@ -8070,7 +8068,7 @@ Area di sottostampa bianca</translation>
         <translation>Residuo prima</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+95"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+103"/>
         <source>The selected movement file was not found.</source>
         <translation>Il file di movimento selezionato non è stato trovato.</translation>
     </message>
@@ -8086,7 +8084,7 @@ Area di sottostampa bianca</translation>
         <translation>Il movimento selezionato non contiene un ID rotolo.</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-86"/>
         <source>%1: a whole number from %2 to %3</source>
         <translation>%1: un numero intero da %2 a %3</translation>
     </message>
@@ -8096,7 +8094,7 @@ Area di sottostampa bianca</translation>
         <translation>%1: da %2 a %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
 %2</source>
         <translation>Impossibile applicare il movimento %1. Questi valori mancano, non sono numeri o sono fuori dal loro intervallo:
@@ -8113,7 +8111,7 @@ Area di sottostampa bianca</translation>
         <translation>%1 = %2 (consentito: da %3 a %4)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The movement file %1 cannot be applied. These numbers cannot be read:
 %2</source>
         <translation>Impossibile applicare il file di movimento %1. Questi numeri non sono leggibili:
@@ -9002,7 +9000,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>In coda: %1 | Programmati in attesa: %2 | In elaborazione: %3 | Errori: %4 | Sospesi: %5 | Elaborazioni bloccate: %6</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Open in spooler</source>
         <translation>Aperto nello spooler</translation>
     </message>
@@ -9017,12 +9015,12 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>pronto</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>may have printed: check the printer</source>
         <translation>potrebbe essere già stampato: controllare la stampante</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Could not read selected job:
 %1</source>
         <translation>Impossibile leggere il lavoro selezionato:
@@ -9035,13 +9033,13 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     </message>
     <message>
         <location line="+66"/>
-        <location line="+209"/>
+        <location line="+211"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
         <translation>Controllo coda di produzione</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-324"/>
         <source>Queues</source>
         <translation>Code</translation>
     </message>
@@ -9083,18 +9081,18 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     </message>
     <message>
         <location line="+13"/>
-        <location line="+257"/>
+        <location line="+259"/>
         <source>Copy Job Path</source>
         <translation>Copia percorso lavoro</translation>
     </message>
     <message>
-        <location line="-256"/>
-        <location line="+266"/>
+        <location line="-258"/>
+        <location line="+268"/>
         <source>Open Job Folder</source>
         <translation>Apri cartella lavoro</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-260"/>
         <source>Stale Processing Jobs</source>
         <translation>Lavori bloccati in elaborazione</translation>
     </message>
@@ -9134,7 +9132,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Copia stato stampanti</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+200"/>
         <location line="+29"/>
         <location line="+10"/>
         <source>Select a job first.</source>
@@ -9151,12 +9149,12 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Il plugin di controllo della coda di produzione non è disponibile.</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-348"/>
         <source>Print-spool job %1 names the payload %2, which is not a file beside it: a print-spool payload must be a regular file with a single link in the job&apos;s own folder.</source>
         <translation>Il lavoro dello spooler di stampa %1 indica come contenuto %2, che non è un file accanto a esso: il contenuto di un lavoro dello spooler di stampa deve essere un file regolare con un solo collegamento nella cartella del lavoro stesso.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+79"/>
         <source>Could not read print-spool sidecar.</source>
         <translation>Impossibile leggere il file associato dello spooler di stampa.</translation>
     </message>
@@ -9166,7 +9164,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Impossibile spostare il contenuto dello spooler di stampa in %1.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Could not write print-spool sidecar to %1.</source>
         <translation>Impossibile scrivere il file associato dello spooler di stampa in %1.</translation>
     </message>
@@ -9181,28 +9179,28 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Impossibile dare priorità al lavoro selezionato.</translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+204"/>
-        <location line="+56"/>
+        <location line="-226"/>
+        <location line="+234"/>
+        <location line="+55"/>
         <location line="+30"/>
         <source>Selected job file does not exist.</source>
         <translation>Il file del lavoro selezionato non esiste.</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+109"/>
+        <location line="-82"/>
+        <location line="+108"/>
         <source>Could not read selected job file.</source>
         <translation>Impossibile leggere il file del lavoro selezionato.</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+109"/>
+        <location line="-105"/>
+        <location line="+108"/>
         <source>Selected job is not a valid JSON object.</source>
         <translation>Il lavoro selezionato non è un oggetto JSON valido.</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+6"/>
+        <location line="-79"/>
+        <location line="+4"/>
         <source>Could not copy print-spool payload.</source>
         <translation>Impossibile copiare il contenuto dello spooler di stampa.</translation>
     </message>
@@ -9227,7 +9225,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Impossibile aggiornare il file del lavoro selezionato.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 The operator lines of the job log are not written.</source>
         <translation>%1 Le righe dell&apos;operatore del registro dei lavori non vengono scritte.</translation>
     </message>
@@ -11634,13 +11632,13 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>(No label document is open.)</source>
         <translation>(Nessun documento di etichetta aperto.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+36"/>
-        <location line="+244"/>
+        <location filename="../designer/views/PrintView.cpp" line="+41"/>
+        <location line="+249"/>
         <location line="+29"/>
         <location line="+6"/>
         <location line="+20"/>
@@ -12182,24 +12180,22 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+72"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+75"/>
         <source>Products</source>
         <translation>Prodotti</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+94"/>
+        <location line="+20"/>
         <source>List View</source>
         <translation>Vista elenco</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+95"/>
+        <location line="+0"/>
         <source>Grid View</source>
         <translation>Vista griglia</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="+19"/>
         <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
         <translation>I prodotti che corrispondono a «%1» sono nascosti dal filtro del formato carta.</translation>
     </message>

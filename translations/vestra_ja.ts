@@ -702,7 +702,7 @@
 <context>
     <name>OutputChecks</name>
     <message>
-        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <location filename="../designer/services/OutputChecks.cpp" line="+23"/>
         <source>Could not read the merge source: %1</source>
         <translation>差し込みソースを読み込めませんでした: %1</translation>
     </message>
@@ -712,7 +712,7 @@
         <translation>差し込みソース「%1」を読み込めませんでした: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>No record of the merge source is selected.</source>
         <translation>差し込みソースのレコードが 1 件も選択されていません。</translation>
     </message>
@@ -3440,7 +3440,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+35"/>
+        <location filename="../designer/shell/Startup.cpp" line="+36"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -6035,7 +6035,7 @@ White underprint area</source>
     <message>
         <location line="+5"/>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+481"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+511"/>
         <source>Duplicate</source>
         <translation>複製</translation>
     </message>
@@ -6130,7 +6130,7 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+147"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+136"/>
         <source>Configure Prepress Zones</source>
         <translation>プリプレスゾーンの設定</translation>
     </message>
@@ -6529,7 +6529,7 @@ White underprint area</source>
         <translation>PDF エクスポートプラグインまたは CUPS 印刷バックエンドプラグインを使用できません。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>No printer is available through CUPS lp/lpstat.</source>
         <translation>CUPS の lp/lpstat で使用できるプリンターがありません。</translation>
     </message>
@@ -6544,12 +6544,12 @@ White underprint area</source>
         <translation>一時的な印刷用ワークスペースを作成できませんでした。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Could not render the temporary PDF.</source>
         <translation>一時 PDF をレンダリングできませんでした。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The CUPS print command failed.</source>
         <translation>CUPS の印刷コマンドが失敗しました。</translation>
     </message>
@@ -6564,12 +6564,12 @@ White underprint area</source>
         <translation>印刷ジョブ %1 を %2 に送信しました</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+30"/>
+        <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+31"/>
         <source>ICC Color Management</source>
         <translation>ICC カラーマネジメント</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
         <source>%1 profile is not valid:
 %2</source>
         <translation>%1 プロファイルは無効です:
@@ -6600,33 +6600,31 @@ White underprint area</source>
         <translation>黒点補正</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+14"/>
-        <location line="+96"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-9"/>
-        <location line="+43"/>
+        <location line="+110"/>
+        <location line="+33"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+34"/>
         <source>Source ICC</source>
         <translation>ソース ICC</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+14"/>
-        <location line="+97"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-40"/>
-        <location line="+42"/>
+        <location line="-31"/>
+        <location line="+31"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+2"/>
         <source>Destination ICC</source>
         <translation>出力先 ICC</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Browse for the source ICC profile</source>
         <translation>ソース ICC プロファイルを参照</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Browse for the destination ICC profile</source>
         <translation>出力先 ICC プロファイルを参照</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-130"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
         <translation>レンダリングインテント</translation>
@@ -6667,7 +6665,7 @@ White underprint area</source>
         <translation>絶対的な色域を維持</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+94"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
         <translation>ICC プロファイル (*.icc *.icm);;すべてのファイル (*)</translation>
     </message>
@@ -6836,7 +6834,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+219"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+213"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6854,7 +6852,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-187"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>%1 をエクスポートしました</translation>
@@ -7407,12 +7405,12 @@ White underprint area</source>
         <translation>キャリブレーションプロファイル:</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+73"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>RIP パッケージ用の PDF ペイロードをレンダリングできませんでした。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Exported RIP package %1</source>
         <translation>RIP パッケージ %1 をエクスポートしました</translation>
     </message>
@@ -7933,7 +7931,7 @@ White underprint area</source>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+308"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+313"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>SQLite の同期の前に在庫フォルダーを準備できませんでした。</translation>
     </message>
@@ -8049,7 +8047,7 @@ White underprint area</source>
         <translation>移動前の残量</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+95"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+103"/>
         <source>The selected movement file was not found.</source>
         <translation>選択した移動ファイルが見つかりませんでした。</translation>
     </message>
@@ -8065,7 +8063,7 @@ White underprint area</source>
         <translation>選択した移動にはロール ID が含まれていません。</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-86"/>
         <source>%1: a whole number from %2 to %3</source>
         <translation>%1: %2 から %3 までの整数</translation>
     </message>
@@ -8075,7 +8073,7 @@ White underprint area</source>
         <translation>%1: %2 から %3 まで</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
 %2</source>
         <translation>移動 %1 を適用できません。次の値がないか、数値でないか、範囲外です:
@@ -8092,7 +8090,7 @@ White underprint area</source>
         <translation>%1 = %2 (許容範囲: %3 から %4 まで)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The movement file %1 cannot be applied. These numbers cannot be read:
 %2</source>
         <translation>移動ファイル %1 を適用できません。次の数値を読み込めません:
@@ -8970,7 +8968,7 @@ These files could not be read; their rows hold empty values:
         <translation>キュー登録: %1 | 予約待ち: %2 | 処理中: %3 | エラー: %4 | 保留中: %5 | 停滞した処理: %6</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Open in spooler</source>
         <translation>スプーラーで未完了</translation>
     </message>
@@ -8985,12 +8983,12 @@ These files could not be read; their rows hold empty values:
         <translation>準備完了</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>may have printed: check the printer</source>
         <translation>印刷済みの可能性あり: プリンターを確認してください</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Could not read selected job:
 %1</source>
         <translation>選択したジョブを読み込めませんでした:
@@ -9003,13 +9001,13 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+66"/>
-        <location line="+209"/>
+        <location line="+211"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
         <translation>生産キュー監査</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-324"/>
         <source>Queues</source>
         <translation>キュー</translation>
     </message>
@@ -9051,18 +9049,18 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+13"/>
-        <location line="+257"/>
+        <location line="+259"/>
         <source>Copy Job Path</source>
         <translation>ジョブのパスをコピー</translation>
     </message>
     <message>
-        <location line="-256"/>
-        <location line="+266"/>
+        <location line="-258"/>
+        <location line="+268"/>
         <source>Open Job Folder</source>
         <translation>ジョブのフォルダーを開く</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-260"/>
         <source>Stale Processing Jobs</source>
         <translation>停滞している処理中のジョブ</translation>
     </message>
@@ -9102,7 +9100,7 @@ These files could not be read; their rows hold empty values:
         <translation>プリンターの状態をコピー</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+200"/>
         <location line="+29"/>
         <location line="+10"/>
         <source>Select a job first.</source>
@@ -9119,12 +9117,12 @@ These files could not be read; their rows hold empty values:
         <translation>生産キュー監査プラグインを使用できません。</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-348"/>
         <source>Print-spool job %1 names the payload %2, which is not a file beside it: a print-spool payload must be a regular file with a single link in the job&apos;s own folder.</source>
         <translation>印刷スプールのジョブ %1 がペイロードとして指定している %2 は、ジョブの隣にあるファイルではありません。印刷スプールのジョブのペイロードは、ジョブ自身のフォルダーにあるリンクが 1 つだけの通常のファイルである必要があります。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+79"/>
         <source>Could not read print-spool sidecar.</source>
         <translation>印刷スプールのサイドカーを読み込めませんでした。</translation>
     </message>
@@ -9134,7 +9132,7 @@ These files could not be read; their rows hold empty values:
         <translation>印刷スプールのペイロードを %1 に移動できませんでした。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Could not write print-spool sidecar to %1.</source>
         <translation>印刷スプールのサイドカーを %1 に書き込めませんでした。</translation>
     </message>
@@ -9149,28 +9147,28 @@ These files could not be read; their rows hold empty values:
         <translation>選択したジョブを優先できませんでした。</translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+204"/>
-        <location line="+56"/>
+        <location line="-226"/>
+        <location line="+234"/>
+        <location line="+55"/>
         <location line="+30"/>
         <source>Selected job file does not exist.</source>
         <translation>選択したジョブファイルは存在しません。</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+109"/>
+        <location line="-82"/>
+        <location line="+108"/>
         <source>Could not read selected job file.</source>
         <translation>選択したジョブファイルを読み込めませんでした。</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+109"/>
+        <location line="-105"/>
+        <location line="+108"/>
         <source>Selected job is not a valid JSON object.</source>
         <translation>選択したジョブは有効な JSON オブジェクトではありません。</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+6"/>
+        <location line="-79"/>
+        <location line="+4"/>
         <source>Could not copy print-spool payload.</source>
         <translation>印刷スプールのペイロードをコピーできませんでした。</translation>
     </message>
@@ -9195,7 +9193,7 @@ These files could not be read; their rows hold empty values:
         <translation>選択したジョブファイルを更新できませんでした。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 The operator lines of the job log are not written.</source>
         <translation>%1 ジョブログにオペレーターの行は書き込まれません。</translation>
     </message>
@@ -11587,13 +11585,13 @@ These files could not be read; their rows hold empty values:
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>(No label document is open.)</source>
         <translation>(ラベル文書が開かれていません。)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+36"/>
-        <location line="+244"/>
+        <location filename="../designer/views/PrintView.cpp" line="+41"/>
+        <location line="+249"/>
         <location line="+29"/>
         <location line="+6"/>
         <location line="+20"/>
@@ -12134,24 +12132,22 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+72"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+75"/>
         <source>Products</source>
         <translation>製品</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+94"/>
+        <location line="+20"/>
         <source>List View</source>
         <translation>リスト表示</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+95"/>
+        <location line="+0"/>
         <source>Grid View</source>
         <translation>グリッド表示</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="+19"/>
         <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
         <translation>「%1」に一致する製品は用紙サイズのフィルターで非表示になっています。</translation>
     </message>

@@ -702,7 +702,7 @@
 <context>
     <name>OutputChecks</name>
     <message>
-        <location filename="../designer/services/OutputChecks.cpp" line="+20"/>
+        <location filename="../designer/services/OutputChecks.cpp" line="+23"/>
         <source>Could not read the merge source: %1</source>
         <translation>无法读取数据合并源：%1</translation>
     </message>
@@ -712,7 +712,7 @@
         <translation>无法读取数据合并源“%1”：%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>No record of the merge source is selected.</source>
         <translation>未选择数据合并源中的任何记录。</translation>
     </message>
@@ -3440,7 +3440,7 @@ White underprint area</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../designer/shell/Startup.cpp" line="+35"/>
+        <location filename="../designer/shell/Startup.cpp" line="+36"/>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>
@@ -6035,7 +6035,7 @@ White underprint area</source>
     <message>
         <location line="+5"/>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+481"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="+511"/>
         <source>Duplicate</source>
         <translation>再制</translation>
     </message>
@@ -6130,7 +6130,7 @@ White underprint area</source>
     </message>
     <message>
         <location filename="../designer/shell/MainWindowValidation.cpp" line="+40"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+147"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+136"/>
         <source>Configure Prepress Zones</source>
         <translation>配置印前区域</translation>
     </message>
@@ -6529,7 +6529,7 @@ White underprint area</source>
         <translation>PDF 导出插件或 CUPS 打印后端插件不可用。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>No printer is available through CUPS lp/lpstat.</source>
         <translation>通过 CUPS lp/lpstat 没有可用的打印机。</translation>
     </message>
@@ -6544,12 +6544,12 @@ White underprint area</source>
         <translation>无法创建临时打印工作区。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Could not render the temporary PDF.</source>
         <translation>无法渲染临时 PDF。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The CUPS print command failed.</source>
         <translation>CUPS 打印命令失败。</translation>
     </message>
@@ -6564,12 +6564,12 @@ White underprint area</source>
         <translation>已将打印作业 %1 提交到 %2</translation>
     </message>
     <message>
-        <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+30"/>
+        <location filename="../designer/frontends/ColorManagementOptions.cpp" line="+31"/>
         <source>ICC Color Management</source>
         <translation>ICC 色彩管理</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
         <source>%1 profile is not valid:
 %2</source>
         <translation>%1 配置文件无效：
@@ -6600,33 +6600,31 @@ White underprint area</source>
         <translation>黑场补偿</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+14"/>
-        <location line="+96"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-9"/>
-        <location line="+43"/>
+        <location line="+110"/>
+        <location line="+33"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+34"/>
         <source>Source ICC</source>
         <translation>源 ICC</translation>
     </message>
     <message>
-        <location line="-109"/>
-        <location line="+14"/>
-        <location line="+97"/>
-        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-40"/>
-        <location line="+42"/>
+        <location line="-31"/>
+        <location line="+31"/>
+        <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="+2"/>
         <source>Destination ICC</source>
         <translation>目标 ICC</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Browse for the source ICC profile</source>
         <translation>浏览源 ICC 配置文件</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Browse for the destination ICC profile</source>
         <translation>浏览目标 ICC 配置文件</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-130"/>
         <location filename="../designer/frontends/PrepressSettingsDialogs.cpp" line="-38"/>
         <source>Rendering intent</source>
         <translation>渲染意图</translation>
@@ -6667,7 +6665,7 @@ White underprint area</source>
         <translation>绝对比色</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+94"/>
         <source>ICC profiles (*.icc *.icm);;All files (*)</source>
         <translation>ICC 配置文件 (*.icc *.icm);;所有文件 (*)</translation>
     </message>
@@ -6836,7 +6834,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="+219"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="+213"/>
         <location filename="../designer/frontends/PlateExports.cpp" line="+84"/>
         <location filename="../designer/frontends/RipPackageExport.cpp" line="+349"/>
         <source>No label document is available to export.</source>
@@ -6854,7 +6852,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../designer/frontends/ExportCommands.cpp" line="-187"/>
+        <location filename="../designer/frontends/ExportCommands.cpp" line="-181"/>
         <location line="+23"/>
         <source>Exported %1</source>
         <translation>已导出 %1</translation>
@@ -7407,12 +7405,12 @@ White underprint area</source>
         <translation>校准配置文件：</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+73"/>
         <source>Could not render the PDF payload for the RIP package.</source>
         <translation>无法为 RIP 包渲染 PDF 负载。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Exported RIP package %1</source>
         <translation>已导出 RIP 包 %1</translation>
     </message>
@@ -7933,7 +7931,7 @@ White underprint area</source>
         </translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryDatabase.cpp" line="+308"/>
+        <location filename="../designer/production/InventoryDatabase.cpp" line="+313"/>
         <source>Could not prepare inventory folders before SQLite sync.</source>
         <translation>SQLite 同步前无法准备库存文件夹。</translation>
     </message>
@@ -8049,7 +8047,7 @@ White underprint area</source>
         <translation>变动前剩余</translation>
     </message>
     <message>
-        <location filename="../designer/production/InventoryMovement.cpp" line="+95"/>
+        <location filename="../designer/production/InventoryMovement.cpp" line="+103"/>
         <source>The selected movement file was not found.</source>
         <translation>未找到所选变动文件。</translation>
     </message>
@@ -8065,7 +8063,7 @@ White underprint area</source>
         <translation>所选变动不包含卷筒 ID。</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-86"/>
         <source>%1: a whole number from %2 to %3</source>
         <translation>%1：%2 到 %3 之间的整数</translation>
     </message>
@@ -8075,7 +8073,7 @@ White underprint area</source>
         <translation>%1：%2 到 %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The movement %1 cannot be applied. These values are missing, not numbers or outside their ranges:
 %2</source>
         <translation>无法应用变动 %1。以下值缺失、不是数字或超出其范围：
@@ -8092,7 +8090,7 @@ White underprint area</source>
         <translation>%1 = %2（允许：%3 到 %4）</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>The movement file %1 cannot be applied. These numbers cannot be read:
 %2</source>
         <translation>无法应用变动文件 %1。无法读取以下数字：
@@ -8970,7 +8968,7 @@ These files could not be read; their rows hold empty values:
         <translation>已排队：%1 | 等待预定时间：%2 | 处理中：%3 | 错误：%4 | 暂停：%5 | 停滞处理：%6</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Open in spooler</source>
         <translation>假脱机中未完成</translation>
     </message>
@@ -8985,12 +8983,12 @@ These files could not be read; their rows hold empty values:
         <translation>就绪</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>may have printed: check the printer</source>
         <translation>可能已打印：请检查打印机</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Could not read selected job:
 %1</source>
         <translation>无法读取所选作业：
@@ -9003,13 +9001,13 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+66"/>
-        <location line="+209"/>
+        <location line="+211"/>
         <location line="+134"/>
         <source>Production Queue Audit</source>
         <translation>生产队列审核</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-324"/>
         <source>Queues</source>
         <translation>队列</translation>
     </message>
@@ -9051,18 +9049,18 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+13"/>
-        <location line="+257"/>
+        <location line="+259"/>
         <source>Copy Job Path</source>
         <translation>复制作业路径</translation>
     </message>
     <message>
-        <location line="-256"/>
-        <location line="+266"/>
+        <location line="-258"/>
+        <location line="+268"/>
         <source>Open Job Folder</source>
         <translation>打开作业文件夹</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-260"/>
         <source>Stale Processing Jobs</source>
         <translation>停滞的处理中作业</translation>
     </message>
@@ -9102,7 +9100,7 @@ These files could not be read; their rows hold empty values:
         <translation>复制打印机状态</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+200"/>
         <location line="+29"/>
         <location line="+10"/>
         <source>Select a job first.</source>
@@ -9119,12 +9117,12 @@ These files could not be read; their rows hold empty values:
         <translation>生产队列审核插件不可用。</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-317"/>
+        <location filename="../designer/production/ProductionQueueOperations.cpp" line="-348"/>
         <source>Print-spool job %1 names the payload %2, which is not a file beside it: a print-spool payload must be a regular file with a single link in the job&apos;s own folder.</source>
         <translation>打印假脱机作业 %1 指定的负载 %2 不是位于其旁边的文件：打印假脱机作业的负载必须是作业自身文件夹中只有一个链接的普通文件。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+79"/>
         <source>Could not read print-spool sidecar.</source>
         <translation>无法读取打印假脱机附属文件。</translation>
     </message>
@@ -9134,7 +9132,7 @@ These files could not be read; their rows hold empty values:
         <translation>无法将打印假脱机负载移动到 %1。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Could not write print-spool sidecar to %1.</source>
         <translation>无法将打印假脱机附属文件写入 %1。</translation>
     </message>
@@ -9149,28 +9147,28 @@ These files could not be read; their rows hold empty values:
         <translation>无法优先处理所选作业。</translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+204"/>
-        <location line="+56"/>
+        <location line="-226"/>
+        <location line="+234"/>
+        <location line="+55"/>
         <location line="+30"/>
         <source>Selected job file does not exist.</source>
         <translation>所选作业文件不存在。</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+109"/>
+        <location line="-82"/>
+        <location line="+108"/>
         <source>Could not read selected job file.</source>
         <translation>无法读取所选作业文件。</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+109"/>
+        <location line="-105"/>
+        <location line="+108"/>
         <source>Selected job is not a valid JSON object.</source>
         <translation>所选作业不是有效的 JSON 对象。</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+6"/>
+        <location line="-79"/>
+        <location line="+4"/>
         <source>Could not copy print-spool payload.</source>
         <translation>无法复制打印假脱机负载。</translation>
     </message>
@@ -9195,7 +9193,7 @@ These files could not be read; their rows hold empty values:
         <translation>无法更新所选作业文件。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 The operator lines of the job log are not written.</source>
         <translation>%1 作业日志中的操作员记录行不会写入。</translation>
     </message>
@@ -11587,13 +11585,13 @@ These files could not be read; their rows hold empty values:
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>(No label document is open.)</source>
         <translation>（未打开标签文档。）</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+36"/>
-        <location line="+244"/>
+        <location filename="../designer/views/PrintView.cpp" line="+41"/>
+        <location line="+249"/>
         <location line="+29"/>
         <location line="+6"/>
         <location line="+20"/>
@@ -12134,24 +12132,22 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::SelectProductDialog</name>
     <message>
-        <location filename="../designer/views/SelectProductDialog.cpp" line="+72"/>
+        <location filename="../designer/views/SelectProductDialog.cpp" line="+75"/>
         <source>Products</source>
         <translation>产品</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+94"/>
+        <location line="+20"/>
         <source>List View</source>
         <translation>列表视图</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+95"/>
+        <location line="+0"/>
         <source>Grid View</source>
         <translation>网格视图</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="+19"/>
         <source>Products that match &quot;%1&quot; are hidden by the paper size filter.</source>
         <translation>与“%1”匹配的产品被纸张尺寸筛选隐藏。</translation>
     </message>
