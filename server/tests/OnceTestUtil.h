@@ -59,6 +59,16 @@ inline bool writeSlowRenderer(const QString &path, RendererWait wait, const QByt
     return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A REST server that claims hot-folder jobs and dispatches the print spool
+// every 50 ms, on a port of its own choosing.
+inline QStringList dispatchServerArguments(const QString &workspace)
+{
+    return {QStringLiteral("--workspace"), workspace, QStringLiteral("--serve"), QStringLiteral("--port"),
+            QStringLiteral("0"), QStringLiteral("--watch-hotfolders"), QStringLiteral("--min-age-ms"),
+            QStringLiteral("0"), QStringLiteral("--poll-ms"), QStringLiteral("50"),
+            QStringLiteral("--dispatch-print-spool"), QStringLiteral("--dispatch-ms"), QStringLiteral("50")};
+}
+
 // The lines of a text file, empty ones left out.
 inline QStringList fileLines(const QString &path)
 {

@@ -60,13 +60,7 @@ class TestServerHeldPrint : public QObject
 
     QString path(const QString &relative) const { return m_ws + QLatin1Char('/') + relative; }
 
-    QStringList serverArguments() const
-    {
-        return {QStringLiteral("--workspace"), m_ws, QStringLiteral("--serve"), QStringLiteral("--port"),
-                QStringLiteral("0"), QStringLiteral("--watch-hotfolders"), QStringLiteral("--min-age-ms"),
-                QStringLiteral("0"), QStringLiteral("--poll-ms"), QStringLiteral("50"),
-                QStringLiteral("--dispatch-print-spool"), QStringLiteral("--dispatch-ms"), QStringLiteral("50")};
-    }
+    QStringList serverArguments() const { return dispatchServerArguments(m_ws); }
 
     // A one-shot run; its exit code and standard output.
     int runOnce(const QStringList &arguments, QByteArray *output)

@@ -48,13 +48,7 @@ class TestServerLp : public QObject
 
     QString path(const QString &relative) const { return m_ws + QLatin1Char('/') + relative; }
 
-    QStringList dispatchArguments() const
-    {
-        return {QStringLiteral("--workspace"), m_ws, QStringLiteral("--serve"), QStringLiteral("--port"),
-                QStringLiteral("0"), QStringLiteral("--watch-hotfolders"), QStringLiteral("--min-age-ms"),
-                QStringLiteral("0"), QStringLiteral("--poll-ms"), QStringLiteral("50"),
-                QStringLiteral("--dispatch-print-spool"), QStringLiteral("--dispatch-ms"), QStringLiteral("50")};
-    }
+    QStringList dispatchArguments() const { return dispatchServerArguments(m_ws); }
 
     QByteArray payloadOf(const QString &id) const { return "%PDF-1.4\n% " + id.toUtf8() + "\n%%EOF\n"; }
 
