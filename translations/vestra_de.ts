@@ -940,6 +940,14 @@
         <source>Chinese (Simplified)</source>
         <translation>Chinesisch (vereinfacht)</translation>
     </message>
+    <message>
+        <source>Reset spacing</source>
+        <translation>Abstand zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset subdivisions</source>
+        <translation>Unterteilungen zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>PrintView</name>
@@ -10183,6 +10191,22 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <source>Exporting page %1 of %2…</source>
         <translation>Seite %1 von %2 wird exportiert…</translation>
     </message>
+    <message>
+        <source>Browse for the approved proof</source>
+        <translation>Nach dem freigegebenen Proof durchsuchen</translation>
+    </message>
+    <message>
+        <source>Browse for the data file</source>
+        <translation>Nach der Datendatei durchsuchen</translation>
+    </message>
+    <message>
+        <source>Browse for the %1 folder</source>
+        <translation>Nach dem Ordner „%1“ durchsuchen</translation>
+    </message>
+    <message>
+        <source>Open the %1 folder</source>
+        <translation>Ordner „%1“ öffnen</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -11691,6 +11715,18 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <source>Do you want to overwrite it?</source>
         <translation>Möchten Sie die Datei überschreiben?</translation>
     </message>
+    <message>
+        <source>Positions from</source>
+        <translation>Positionen von</translation>
+    </message>
+    <message>
+        <source>Positions to</source>
+        <translation>Positionen bis</translation>
+    </message>
+    <message>
+        <source>Print labels</source>
+        <translation>Etiketten drucken</translation>
+    </message>
 </context>
 <context>
     <name>vestra::PrinterCalibrationDialog</name>
@@ -12510,6 +12546,10 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <location line="+1"/>
         <source>Please enter parameters for your two layouts.</source>
         <translation>Geben Sie die Parameter Ihrer beiden Anordnungen ein.</translation>
+    </message>
+    <message>
+        <source>Layout %1: %2</source>
+        <translation>Anordnung %1: %2</translation>
     </message>
 </context>
 <context>

@@ -940,6 +940,14 @@
         <source>Chinese (Simplified)</source>
         <translation>Chino (simplificado)</translation>
     </message>
+    <message>
+        <source>Reset spacing</source>
+        <translation>Restablecer el espaciado</translation>
+    </message>
+    <message>
+        <source>Reset subdivisions</source>
+        <translation>Restablecer las subdivisiones</translation>
+    </message>
 </context>
 <context>
     <name>PrintView</name>
@@ -10183,6 +10191,22 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <source>Exporting page %1 of %2…</source>
         <translation>Exportando la página %1 de %2…</translation>
     </message>
+    <message>
+        <source>Browse for the approved proof</source>
+        <translation>Examinar para seleccionar la prueba aprobada</translation>
+    </message>
+    <message>
+        <source>Browse for the data file</source>
+        <translation>Examinar para seleccionar el archivo de datos</translation>
+    </message>
+    <message>
+        <source>Browse for the %1 folder</source>
+        <translation>Examinar para seleccionar la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>Open the %1 folder</source>
+        <translation>Abrir la carpeta «%1»</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -11691,6 +11715,18 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <source>Do you want to overwrite it?</source>
         <translation>¿Desea sobrescribirlo?</translation>
     </message>
+    <message>
+        <source>Positions from</source>
+        <translation>Posiciones desde</translation>
+    </message>
+    <message>
+        <source>Positions to</source>
+        <translation>Posiciones hasta</translation>
+    </message>
+    <message>
+        <source>Print labels</source>
+        <translation>Imprimir las etiquetas</translation>
+    </message>
 </context>
 <context>
     <name>vestra::PrinterCalibrationDialog</name>
@@ -12510,6 +12546,10 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <location line="+1"/>
         <source>Please enter parameters for your two layouts.</source>
         <translation>Introduzca los parámetros de sus dos disposiciones.</translation>
+    </message>
+    <message>
+        <source>Layout %1: %2</source>
+        <translation>Disposición %1: %2</translation>
     </message>
 </context>
 <context>

@@ -940,6 +940,14 @@
         <source>Chinese (Simplified)</source>
         <translation>Chinois (simplifié)</translation>
     </message>
+    <message>
+        <source>Reset spacing</source>
+        <translation>Réinitialiser l&apos;espacement</translation>
+    </message>
+    <message>
+        <source>Reset subdivisions</source>
+        <translation>Réinitialiser les subdivisions</translation>
+    </message>
 </context>
 <context>
     <name>PrintView</name>
@@ -10183,6 +10191,22 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <source>Exporting page %1 of %2…</source>
         <translation>Exportation de la page %1 sur %2…</translation>
     </message>
+    <message>
+        <source>Browse for the approved proof</source>
+        <translation>Parcourir pour choisir l&apos;épreuve approuvée</translation>
+    </message>
+    <message>
+        <source>Browse for the data file</source>
+        <translation>Parcourir pour choisir le fichier de données</translation>
+    </message>
+    <message>
+        <source>Browse for the %1 folder</source>
+        <translation>Parcourir pour choisir le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>Open the %1 folder</source>
+        <translation>Ouvrir le dossier « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -11691,6 +11715,18 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <source>Do you want to overwrite it?</source>
         <translation>Voulez-vous le remplacer ?</translation>
     </message>
+    <message>
+        <source>Positions from</source>
+        <translation>Positions de</translation>
+    </message>
+    <message>
+        <source>Positions to</source>
+        <translation>Positions à</translation>
+    </message>
+    <message>
+        <source>Print labels</source>
+        <translation>Imprimer les étiquettes</translation>
+    </message>
 </context>
 <context>
     <name>vestra::PrinterCalibrationDialog</name>
@@ -12510,6 +12546,10 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <location line="+1"/>
         <source>Please enter parameters for your two layouts.</source>
         <translation>Saisissez les paramètres de vos deux dispositions.</translation>
+    </message>
+    <message>
+        <source>Layout %1: %2</source>
+        <translation>Disposition %1 : %2</translation>
     </message>
 </context>
 <context>

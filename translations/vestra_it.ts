@@ -940,6 +940,14 @@
         <source>Chinese (Simplified)</source>
         <translation>Cinese (semplificato)</translation>
     </message>
+    <message>
+        <source>Reset spacing</source>
+        <translation>Ripristina la spaziatura</translation>
+    </message>
+    <message>
+        <source>Reset subdivisions</source>
+        <translation>Ripristina le suddivisioni</translation>
+    </message>
 </context>
 <context>
     <name>PrintView</name>
@@ -10183,6 +10191,22 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <source>Exporting page %1 of %2…</source>
         <translation>Esportazione della pagina %1 di %2…</translation>
     </message>
+    <message>
+        <source>Browse for the approved proof</source>
+        <translation>Sfoglia per selezionare la prova approvata</translation>
+    </message>
+    <message>
+        <source>Browse for the data file</source>
+        <translation>Sfoglia per selezionare il file di dati</translation>
+    </message>
+    <message>
+        <source>Browse for the %1 folder</source>
+        <translation>Sfoglia per selezionare la cartella «%1»</translation>
+    </message>
+    <message>
+        <source>Open the %1 folder</source>
+        <translation>Apri la cartella «%1»</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -11691,6 +11715,18 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <source>Do you want to overwrite it?</source>
         <translation>Sovrascriverlo?</translation>
     </message>
+    <message>
+        <source>Positions from</source>
+        <translation>Posizioni da</translation>
+    </message>
+    <message>
+        <source>Positions to</source>
+        <translation>Posizioni a</translation>
+    </message>
+    <message>
+        <source>Print labels</source>
+        <translation>Stampa le etichette</translation>
+    </message>
 </context>
 <context>
     <name>vestra::PrinterCalibrationDialog</name>
@@ -12510,6 +12546,10 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <location line="+1"/>
         <source>Please enter parameters for your two layouts.</source>
         <translation>Inserire i parametri delle due disposizioni.</translation>
+    </message>
+    <message>
+        <source>Layout %1: %2</source>
+        <translation>Disposizione %1: %2</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,14 @@
         <source>Chinese (Simplified)</source>
         <translation>中国語 (簡体字)</translation>
     </message>
+    <message>
+        <source>Reset spacing</source>
+        <translation>間隔をリセット</translation>
+    </message>
+    <message>
+        <source>Reset subdivisions</source>
+        <translation>分割数をリセット</translation>
+    </message>
 </context>
 <context>
     <name>PrintView</name>
@@ -10150,6 +10158,22 @@ These files could not be read; their rows hold empty values:
         <source>Exporting page %1 of %2…</source>
         <translation>ページ %1 / %2 をエクスポートしています…</translation>
     </message>
+    <message>
+        <source>Browse for the approved proof</source>
+        <translation>承認済みの校正を参照</translation>
+    </message>
+    <message>
+        <source>Browse for the data file</source>
+        <translation>データファイルを参照</translation>
+    </message>
+    <message>
+        <source>Browse for the %1 folder</source>
+        <translation>「%1」フォルダーを参照</translation>
+    </message>
+    <message>
+        <source>Open the %1 folder</source>
+        <translation>「%1」フォルダーを開く</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -11644,6 +11668,18 @@ These files could not be read; their rows hold empty values:
         <source>Do you want to overwrite it?</source>
         <translation>上書きしますか？</translation>
     </message>
+    <message>
+        <source>Positions from</source>
+        <translation>開始位置</translation>
+    </message>
+    <message>
+        <source>Positions to</source>
+        <translation>終了位置</translation>
+    </message>
+    <message>
+        <source>Print labels</source>
+        <translation>ラベルを印刷</translation>
+    </message>
 </context>
 <context>
     <name>vestra::PrinterCalibrationDialog</name>
@@ -12461,6 +12497,10 @@ These files could not be read; their rows hold empty values:
         <location line="+1"/>
         <source>Please enter parameters for your two layouts.</source>
         <translation>2 つのレイアウトのパラメーターを入力してください。</translation>
+    </message>
+    <message>
+        <source>Layout %1: %2</source>
+        <translation>レイアウト %1: %2</translation>
     </message>
 </context>
 <context>

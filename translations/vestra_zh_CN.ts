@@ -938,6 +938,14 @@
         <source>Chinese (Simplified)</source>
         <translation>简体中文</translation>
     </message>
+    <message>
+        <source>Reset spacing</source>
+        <translation>重置间距</translation>
+    </message>
+    <message>
+        <source>Reset subdivisions</source>
+        <translation>重置细分</translation>
+    </message>
 </context>
 <context>
     <name>PrintView</name>
@@ -10150,6 +10158,22 @@ These files could not be read; their rows hold empty values:
         <source>Exporting page %1 of %2…</source>
         <translation>正在导出第 %1 页，共 %2 页…</translation>
     </message>
+    <message>
+        <source>Browse for the approved proof</source>
+        <translation>浏览已批准的校样</translation>
+    </message>
+    <message>
+        <source>Browse for the data file</source>
+        <translation>浏览数据文件</translation>
+    </message>
+    <message>
+        <source>Browse for the %1 folder</source>
+        <translation>浏览“%1”文件夹</translation>
+    </message>
+    <message>
+        <source>Open the %1 folder</source>
+        <translation>打开“%1”文件夹</translation>
+    </message>
 </context>
 <context>
     <name>vestra::ManualDialog</name>
@@ -11644,6 +11668,18 @@ These files could not be read; their rows hold empty values:
         <source>Do you want to overwrite it?</source>
         <translation>是否覆盖？</translation>
     </message>
+    <message>
+        <source>Positions from</source>
+        <translation>起始位置</translation>
+    </message>
+    <message>
+        <source>Positions to</source>
+        <translation>结束位置</translation>
+    </message>
+    <message>
+        <source>Print labels</source>
+        <translation>打印标签</translation>
+    </message>
 </context>
 <context>
     <name>vestra::PrinterCalibrationDialog</name>
@@ -12461,6 +12497,10 @@ These files could not be read; their rows hold empty values:
         <location line="+1"/>
         <source>Please enter parameters for your two layouts.</source>
         <translation>请输入两个布局的参数。</translation>
+    </message>
+    <message>
+        <source>Layout %1: %2</source>
+        <translation>布局 %1：%2</translation>
     </message>
 </context>
 <context>

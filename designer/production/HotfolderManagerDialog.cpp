@@ -121,8 +121,11 @@ QLineEdit *HotfolderManagerDialog::addPathRow(QFormLayout *form, const QString &
     rowLayout->addWidget(edit, 1);
     rowLayout->addWidget(browse);
     rowLayout->addWidget(open);
-    // The caption sits outside the row, so the field carries its name itself.
+    // The caption sits outside the row, so the field carries its name itself;
+    // the six rows' buttons say which folder they are for.
     edit->setAccessibleName(label);
+    browse->setAccessibleName(ProductionText::tr("Browse for the %1 folder").arg(label));
+    open->setAccessibleName(ProductionText::tr("Open the %1 folder").arg(label));
     auto *caption = new QLabel(label);
     caption->setBuddy(edit);
     form->addRow(caption, row);

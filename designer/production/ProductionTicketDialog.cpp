@@ -203,6 +203,7 @@ void ProductionTicketDialog::addOperatorRows(QFormLayout *form)
     proofEdit->setPlaceholderText(ProductionText::tr("Approved proof JSON from Tools > Proof Approval"));
     proofEdit->setAccessibleName(ProductionText::tr("Proof approval"));
     proofBrowseButton = new QPushButton(ProductionText::tr("Browse..."));
+    proofBrowseButton->setAccessibleName(ProductionText::tr("Browse for the approved proof"));
     form->addRow(ProductionText::tr("Proof approval"),
                  rowWidget({{requireProofCheck, 0}, {proofEdit, 1}, {proofBrowseButton, 0}}));
 }
@@ -214,6 +215,7 @@ void ProductionTicketDialog::addDataRows(QFormLayout *form)
     dataFileEdit->setPlaceholderText(ProductionText::tr("CSV / Excel / JSON data file used for this run"));
     dataFileEdit->setAccessibleName(ProductionText::tr("Data file"));
     dataBrowseButton = new QPushButton(ProductionText::tr("Browse..."));
+    dataBrowseButton->setAccessibleName(ProductionText::tr("Browse for the data file"));
     form->addRow(ProductionText::tr("Data file"), rowWidget({{dataFileEdit, 1}, {dataBrowseButton, 0}}));
 
     dataStatusLabel = new QLabel(ProductionText::tr("No variable data file selected."));

@@ -3,14 +3,19 @@
 #include "services/AccessibleControls.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -209,6 +214,31 @@ QString buddyCaption(const QWidget *widget)
     if (caption.isEmpty())
         caption = captionAmong(widget->window()->findChildren<QLabel *>());
     return caption;
+}
+
+void captionGridFields(QWidget *form)
+{
+    const auto pair = [](QLayoutItem *caption, QLayoutItem *field) {
+        auto *label = caption ? qobject_cast<QLabel *>(caption->widget()) : nullptr;
+        QWidget *w = field ? field->widget() : nullptr;
+        if (!label || label->buddy() || label->text().trimmed().isEmpty() || !w)
+            return;
+        if (qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+            || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w))
+            label->setBuddy(w);
+    };
+    for (QLayout *layout : form->findChildren<QLayout *>()) {
+        if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            for (int i = 0; i < grid->count(); ++i) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(i, &row, &column, &rows, &columns);
+                pair(grid->itemAt(i), grid->itemAtPosition(row, column + columns));
+            }
+        } else if (auto *rows = qobject_cast<QFormLayout *>(layout)) {
+            for (int row = 0; row < rows->rowCount(); ++row)
+                pair(rows->itemAt(row, QFormLayout::LabelRole), rows->itemAt(row, QFormLayout::FieldRole));
+        }
+    }
 }
 
 QString inMenuEntry(const QString &text)

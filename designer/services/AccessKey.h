@@ -21,6 +21,12 @@ QString inMenuEntry(const QString &text);
 // labels beside it first, then the rest of its window. Empty without one.
 QString buddyCaption(const QWidget *widget);
 
+// Each caption of the form's grid and form layouts that names no field yet
+// becomes the caption of the input field beside it (the next cell of its
+// row), so that a screen reader names the field by it rather than by the
+// group it sits in, or not at all.
+void captionGridFields(QWidget *form);
+
 // True when the text still holds an access-letter "&": one not doubled and
 // followed by a letter or digit.
 bool hasAccessKeyMark(const QString &text);

@@ -40,6 +40,10 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     : QDialog(parent), mUi(new Ui_PreferencesDialog)
 {
     mUi->setupUi(this);
+    // Two "Reset" buttons side by side: each says what it resets.
+    mUi->gridSpacingResetButton->setAccessibleName(QCoreApplication::translate("PreferencesDialog", "Reset spacing"));
+    mUi->gridSubdivisionResetButton->setAccessibleName(
+        QCoreApplication::translate("PreferencesDialog", "Reset subdivisions"));
 
     for (const auto &row : preferencesLanguageRows())
         mUi->languageCombo->addItem(QCoreApplication::translate("PreferencesDialog", row.second),

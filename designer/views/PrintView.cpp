@@ -5,6 +5,7 @@
 #include "model/Model.h"
 #include "model/Settings.h"
 #include "render/PdfPageBox.h"
+#include "services/AccessKey.h"
 #include "services/OutputChecks.h"
 #include "services/PictureWarnings.h"
 #include "services/PrinterMonitor.h"
@@ -34,6 +35,12 @@ PrintView::PrintView(QWidget *parent) : QWidget(parent), mRenderer(nullptr)
     label->setBuddy(mergeCopiesSpin);
     label_2->setBuddy(mergeStartPositionSpin);
     label_5->setBuddy(pageSpin);
+    // The range's fields have no caption of their own (the toolkit would
+    // read the group's title for each), and the page bar has a "Print" too.
+    printRangePagesSpin->setAccessibleName(withoutAccessKey(printRangePagesRadio->text()));
+    printRangeStartPositionSpin->setAccessibleName(tr("Positions from"));
+    printRangeLastPositionSpin->setAccessibleName(tr("Positions to"));
+    printButton->setAccessibleName(tr("Print labels"));
     // The summary may give the merge's reason for refusing the output, which
     // names files and types from the project: wrapped, never read as markup.
     printDescriptionLabel->setWordWrap(true);

@@ -12,6 +12,7 @@
 #include "model/Paper.h"
 #include "model/Settings.h"
 #include "render/PageRenderer.h"
+#include "services/AccessKey.h"
 #include "services/Prompter.h"
 #include "views/SelectProductDialog.h"
 #include "views/SimplePreview.h"
@@ -28,6 +29,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -36,6 +38,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace vestra {
 
@@ -67,12 +70,14 @@ double inUnits(double points, const Units &units)
     return Distance::pt(points).inUnits(units);
 }
 
-// A plain widget holding the form, laid out inside the page.
+// A plain widget holding the form, laid out inside the page; its captions
+// name the fields beside them.
 template<typename Page>
 void placeForm(Page *page)
 {
     auto *content = new QWidget(page);
     page->setupUi(content);
+    captionGridFields(content);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
@@ -597,6 +602,7 @@ TemplateDesignerContinuousPage::TemplateDesignerContinuousPage(QWidget *parent)
     : QWizardPage(parent)
 {
     setupUi(this);
+    captionGridFields(this);
     setTitle(tr("Continuous Tape Dimensions"));
     setSubTitle(tr("Please enter the tape width, height range, and margins."));
 
@@ -790,6 +796,16 @@ TemplateDesignerTwoLayoutPage::TemplateDesignerTwoLayoutPage(QWidget *parent)
         registerField(QString::fromLatin1(name), spin, "value", SIGNAL(valueChanged(double)));
     connect(printButton, &QPushButton::clicked, this,
             &TemplateDesignerTwoLayoutPage::onPrintButtonClicked);
+    // A row's caption stands for both layouts' fields: each says its layout.
+    const std::tuple<QLabel *, QWidget *, QWidget *> rows[] = {
+        {label, nxSpin1, nxSpin2},   {label_2, nySpin1, nySpin2}, {label_3, x0Spin1, x0Spin2},
+        {label_4, y0Spin1, y0Spin2}, {label_5, dxSpin1, dxSpin2}, {label_6, dySpin1, dySpin2}};
+    static const QRegularExpression closingColon(QStringLiteral("\\s*[:\\x{FF1A}]\\s*$"));
+    for (const auto &[caption, first, second] : rows) {
+        const QString text = withoutAccessKey(caption->text()).remove(closingColon);
+        first->setAccessibleName(tr("Layout %1: %2").arg(QStringLiteral("1"), text));
+        second->setAccessibleName(tr("Layout %1: %2").arg(QStringLiteral("2"), text));
+    }
 }
 
 void TemplateDesignerTwoLayoutPage::initializePage()

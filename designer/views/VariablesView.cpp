@@ -35,6 +35,8 @@ VariablesView::VariablesView(QWidget *parent) : QWidget(parent)
 
     table->setColumnCount(6);
     table->setAccessibleName(tr("Variables"));
+    // The page bar has an "Edit" of its own.
+    editButton->setAccessibleName(tr("Edit Variable"));
     table->setHorizontalHeaderItem(NameColumn, readOnlyItem(tr("Name")));
     table->setHorizontalHeaderItem(TypeColumn, readOnlyItem(tr("Type")));
     table->setHorizontalHeaderItem(ValueColumn, readOnlyItem(tr("Value")));

@@ -10,7 +10,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,6 +130,50 @@ private slots:
         open->setText(QStringLiteral("&Save"));
         QCOMPARE(nameOf(button), QStringLiteral("Save"));
         QVERIFY(button->accessibleName().isEmpty());
+    }
+
+    // The captions of a form's grids and rows name the fields beside them,
+    // not the group's title; a caption that names a field already, one
+    // beside another caption and a unit after its field are left alone.
+    void gridCaptionsNameTheirFields()
+    {
+        QWidget form;
+        auto *outer = new QVBoxLayout(&form);
+        auto *box = new QGroupBox(QStringLiteral("Tape dimensions"));
+        outer->addWidget(box);
+        auto *grid = new QGridLayout(box);
+        auto *width = new QLabel(QStringLiteral("1. Width:"));
+        auto *widthSpin = new QDoubleSpinBox;
+        auto *unit = new QLabel(QStringLiteral("mm"));
+        auto *note = new QLabel(QStringLiteral("Part #:"));
+        auto *example = new QLabel(QStringLiteral("(e.g. 8163A)"));
+        auto *brand = new QLabel(QStringLiteral("Brand:"));
+        auto *brandEdit = new QLineEdit;
+        auto *named = new QLineEdit;
+        brand->setBuddy(named);
+        grid->addWidget(width, 0, 0);
+        grid->addWidget(widthSpin, 0, 1);
+        grid->addWidget(unit, 0, 2);
+        grid->addWidget(note, 1, 0);
+        grid->addWidget(example, 1, 1);
+        grid->addWidget(brand, 2, 0);
+        grid->addWidget(brandEdit, 2, 1);
+        grid->addWidget(named, 3, 1);
+        auto *rows = new QFormLayout;
+        outer->addLayout(rows);
+        auto *margin = new QLabel(QStringLiteral("Left/right margin:"));
+        auto *marginSpin = new QDoubleSpinBox;
+        rows->addRow(margin, marginSpin);
+
+        captionGridFields(&form);
+        QCOMPARE(width->buddy(), widthSpin);
+        QCOMPARE(unit->buddy(), nullptr);
+        QCOMPARE(note->buddy(), nullptr);
+        QCOMPARE(brand->buddy(), named);
+        QCOMPARE(margin->buddy(), marginSpin);
+        QCOMPARE(QAccessible::queryAccessibleInterface(widthSpin)->text(QAccessible::Name), QStringLiteral("1. Width:"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(marginSpin)->text(QAccessible::Name),
+                 QStringLiteral("Left/right margin:"));
     }
 
     // Captions that change once shown, as a file dialog's do: a button is

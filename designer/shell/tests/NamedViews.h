@@ -13,12 +13,16 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QHash>
+#include <QMap>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QTextEdit>
 #include <QToolBar>
@@ -190,12 +194,100 @@ inline QStringList unnamedFields(QWidget *window, const QSet<QString> *english =
         QString part;
         const QString name = spokenName(w, &part);
         const QString what = part.isEmpty() ? widgetPath(w) : widgetPath(w) + QStringLiteral(", ") + part;
+        // "6. Margin (X):" is a caption of its own, shown so.
+        const auto shownAsCaption = [w, window, &name] {
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                if (label->buddy() == w && label->text() == name)
+                    return true;
+            return false;
+        };
         if (name.isEmpty())
             problems << QStringLiteral("%1 has no name").arg(what);
-        else if (vestra::hasAccessKeyMark(name) || hasBracketedAccessKey(name))
+        else if (vestra::hasAccessKeyMark(name) || (hasBracketedAccessKey(name) && !shownAsCaption()))
             problems << QStringLiteral("%1 is named \"%2\"").arg(what, name);
         else if (english && english->contains(name))
             problems << QStringLiteral("%1 is named in English: \"%2\"").arg(what, name);
+    }
+    return problems;
+}
+
+// The page of each stacked widget (a tab widget's too) that a widget sits on.
+inline QHash<const QWidget *, const QWidget *> stackedPages(const QWidget *w, const QWidget *window)
+{
+    QHash<const QWidget *, const QWidget *> pages;
+    for (; w && w != window; w = w->parentWidget())
+        if (qobject_cast<const QStackedWidget *>(w->parentWidget()))
+            pages.insert(w->parentWidget(), w);
+    return pages;
+}
+
+// True when two widgets of a window can be shown at once: on the same page
+// of every stacked widget they both sit in.
+inline bool shownTogether(const QWidget *a, const QWidget *b, const QWidget *window)
+{
+    const auto pagesOfA = stackedPages(a, window);
+    const auto pagesOfB = stackedPages(b, window);
+    for (auto it = pagesOfA.cbegin(); it != pagesOfA.cend(); ++it)
+        if (pagesOfB.contains(it.key()) && pagesOfB.value(it.key()) != it.value())
+            return false;
+    return true;
+}
+
+// Controls a screen reader does not tell apart: an input field (shown or
+// not) named by the title of the group it shares with other fields (the
+// toolkit's reading of a field without a caption of its own: "Print range"
+// for each of its three), and buttons or fields of one window that share
+// their spoken name while they can be shown at once ("Browse..." twice).
+// With `shownOnly`, the fields shown now only (a wizard's page).
+inline QStringList namesNotTheirOwn(QWidget *window, bool shownOnly = false)
+{
+    QStringList problems;
+    QMap<QString, QList<QWidget *>> controlsByName;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QWidget *parent = w->parentWidget();
+        const bool inner = qobject_cast<const QAbstractSpinBox *>(parent) || qobject_cast<const QComboBox *>(parent)
+                           || qobject_cast<const QAbstractItemView *>(parent) || qobject_cast<const QTabBar *>(parent);
+        if (qobject_cast<QAbstractButton *>(w) && !inner) {
+            const QString name = spokenName(w);
+            if (!name.isEmpty() && isShownOrOnAPage(w, window))
+                controlsByName[name] << w;
+            continue;
+        }
+        if (!isInputField(w))
+            continue;
+        const bool shown = isShownOrOnAPage(w, window);
+        if (shownOnly && !shown)
+            continue;
+        const QString name = spokenName(w);
+        if (!name.isEmpty() && shown)
+            controlsByName[name] << w;
+        for (const QWidget *up = parent; up && up != window; up = up->parentWidget()) {
+            const auto *group = qobject_cast<const QGroupBox *>(up);
+            if (!group)
+                continue;
+            int fields = 0;
+            for (const QWidget *other : group->findChildren<QWidget *>())
+                if (isInputField(other))
+                    ++fields;
+            if (fields > 1 && !name.isEmpty() && name == vestra::withoutAccessKey(group->title()))
+                problems << QStringLiteral("%1 is named by its group's title \"%2\"").arg(widgetPath(w), name);
+            break;
+        }
+    }
+    for (auto it = controlsByName.cbegin(); it != controlsByName.cend(); ++it) {
+        QStringList clashing;
+        for (QWidget *a : it.value())
+            for (QWidget *b : it.value())
+                if (a != b && shownTogether(a, b, window)) {
+                    clashing << widgetPath(a);
+                    break;
+                }
+        if (!clashing.isEmpty())
+            problems << QStringLiteral("%1 controls shown at once are named \"%2\": %3")
+                            .arg(clashing.size())
+                            .arg(it.key(), clashing.join(QStringLiteral("; ")));
     }
     return problems;
 }

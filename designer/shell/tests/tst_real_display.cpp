@@ -20,6 +20,7 @@
 #include "frontends/ColorManagementOptions.h"
 #include "frontends/PrepressSettingsDialogs.h"
 #include "library/LibraryDialog.h"
+#include "production/ProductionTicketDialog.h"
 #include "merge/Factory.h"
 #include "model/Db.h"
 #include "model/FileUtil.h"
@@ -1454,13 +1455,14 @@ private slots:
 
     // Every input, button, list, table, tree and toolbar of the window's
     // pages, toolbars and panels is named in the interface language without
-    // an access letter; the colour buttons of the object editor are buttons
+    // an access letter, none by its group's title alone, no two controls
+    // shown at once alike; the colour buttons of the object editor are buttons
     // named by their caption whose value is the colour, whatever object is
     // selected.
     void mainWindowViewsAndColorButtonsAreNamed()
     {
         showPage("edit");
-        QStringList problems = unnamedViews(window());
+        QStringList problems = unnamedViews(window()) + namesNotTheirOwn(window());
         model::Model *doc = window()->model();
         for (const char *kind : {"none", "text", "box", "line", "ellipse", "image", "barcode"}) {
             doc->unselectAll();
@@ -1480,8 +1482,10 @@ private slots:
     void dialogViewsAreNamed_data() { menuDialogs_data(); }
 
     // The inputs, buttons, lists, tables, trees and toolbars of every dialog
-    // of the menus are named in the interface language without an access
-    // letter, and so are their colour buttons; the variable dialog's too.
+    // of the menus (on each page of a wizard) are named in the interface
+    // language without an access letter, and so are their colour buttons; the
+    // variable dialog's too. No field is named by its group's title alone and
+    // no two controls shown at once share a name.
     void dialogViewsAreNamed()
     {
         QFETCH(QString, actionId);
@@ -1492,8 +1496,21 @@ private slots:
         walkMenuDialogs(actionId, dialogs, asks, presses, [&](QDialog *dialog, int) {
             const QString name = QString::fromLatin1(dialog->metaObject()->className());
             for (const QString &p : unnamedViews(dialog) + colorButtonProblems(dialog)
-                                        + unnamedFields(dialog, englishCaptions()))
+                                        + unnamedFields(dialog, englishCaptions()) + namesNotTheirOwn(dialog))
                 problems << name + QStringLiteral(": ") + p;
+            // A wizard's pages other than the first are hidden until reached.
+            if (auto *wizard = qobject_cast<QWizard *>(dialog)) {
+                const int start = wizard->startId();
+                for (int id : wizard->pageIds()) {
+                    wizard->setStartId(id);
+                    wizard->restart();
+                    settle();
+                    for (const QString &p : unnamedFields(dialog, englishCaptions()) + namesNotTheirOwn(dialog, true))
+                        problems << QStringLiteral("%1 page %2: ").arg(name).arg(id) + p;
+                }
+                wizard->setStartId(start);
+                wizard->restart();
+            }
         }, problems);
         QVERIFY2(problems.isEmpty(), qPrintable(reported(problems)));
 
@@ -1662,7 +1679,12 @@ private slots:
     }
 
     // Fields a screen reader names for themselves, in the language of the
-    // run: the Print page's copies by their caption (not the group's title);
+    // run: the Print page's copies by their caption and its range fields each
+    // by its own (not the group's title), its Print button and the variables'
+    // Edit apart from the page bar's; the production ticket's and the
+    // hotfolder manager's Browse and Open buttons by what each is for, the
+    // grid's two Reset buttons by what they reset, the template designer's
+    // fields by their captions and layout;
     // the two Browse buttons of the ICC settings by what each browses for,
     // their rendering-intent list by its caption with the intent as its
     // value; the Merge page's location as read-only, drawn apart from the
@@ -1685,6 +1707,68 @@ private slots:
         auto *print = window()->findChild<PrintView *>();
         QVERIFY(print);
         expect(print->mergeCopiesSpin, QAccessible::Name, translated("PrintView", "Copies:"));
+        expect(print->printRangePagesSpin, QAccessible::Name, translated("PrintView", "Pages"));
+        expect(print->printRangeStartPositionSpin, QAccessible::Name, translated("vestra::PrintView", "Positions from"));
+        expect(print->printRangeLastPositionSpin, QAccessible::Name, translated("vestra::PrintView", "Positions to"));
+        expect(print->printButton, QAccessible::Name, translated("vestra::PrintView", "Print labels"));
+        auto *variables = window()->findChild<QWidget *>(QStringLiteral("VariablesView"));
+        QVERIFY(variables);
+        expect(variables->findChild<QPushButton *>(QStringLiteral("editButton")), QAccessible::Name,
+               translated("vestra::VariablesView", "Edit Variable"));
+        problems << namesNotTheirOwn(window());
+
+        // Dialogs whose buttons or fields shared a name: each says its own.
+        const auto named = [](QDialog *dialog, const char *objectName) {
+            QWidget *w = dialog->findChild<QWidget *>(QLatin1String(objectName));
+            if (!w)
+                qWarning("%s has no %s", dialog->metaObject()->className(), objectName);
+            return w;
+        };
+        const auto folder = [&](const char *text, const char *row) {
+            return translated("vestra::MainWindow", text).arg(translated("vestra::MainWindow", row));
+        };
+        QString pitch = translated("TemplateDesignerTwoLayoutPage", "Vertical pitch (dy):");
+        pitch.remove(QRegularExpression(QStringLiteral("\\s*[:\\x{FF1A}]\\s*$")));
+        const QString pitchOf = translated("vestra::TemplateDesignerTwoLayoutPage", "Layout %1: %2");
+        const std::pair<const char *, const char *> dialogs[] = {
+            {"toolsProductionJobTicket", "vestra::ProductionTicketDialog"},
+            {"toolsHotfolderManager", "vestra::HotfolderManagerDialog"},
+            {"editPreferences", "vestra::PreferencesDialog"},
+            {"fileTemplateDesigner", "vestra::TemplateDesigner"}};
+        for (const auto &[action, className] : dialogs) {
+            const QString id = QLatin1String(action);
+            const QString dialogClass = QLatin1String(className);
+            walkMenuDialogs(id, {dialogClass}, QString(), {}, [&](QDialog *dialog, int) {
+                for (const QString &p : namesNotTheirOwn(dialog))
+                    problems << dialogClass + QStringLiteral(": ") + p;
+                QString why;
+                if (!saveScreenshot(dialog, QStringLiteral("names-%1-%2")
+                                                .arg(qEnvironmentVariable(kLanguageVariable, QStringLiteral("en")), id),
+                                    &why))
+                    problems << why;
+                if (auto *ticket = qobject_cast<ProductionTicketDialog *>(dialog)) {
+                    expect(ticket->proofBrowseButton, QAccessible::Name,
+                           translated("vestra::MainWindow", "Browse for the approved proof"));
+                    expect(ticket->dataBrowseButton, QAccessible::Name,
+                           translated("vestra::MainWindow", "Browse for the data file"));
+                } else if (id == "toolsHotfolderManager") {
+                    expect(named(dialog, "automationRetryBrowse"), QAccessible::Name,
+                           folder("Browse for the %1 folder", "Automation retry"));
+                    expect(named(dialog, "ripHotfolderOpen"), QAccessible::Name,
+                           folder("Open the %1 folder", "RIP hotfolder"));
+                } else if (id == "editPreferences") {
+                    expect(named(dialog, "gridSpacingResetButton"), QAccessible::Name,
+                           translated("PreferencesDialog", "Reset spacing"));
+                    expect(named(dialog, "gridSubdivisionResetButton"), QAccessible::Name,
+                           translated("PreferencesDialog", "Reset subdivisions"));
+                } else {
+                    expect(named(dialog, "contRollWSpin"), QAccessible::Name,
+                           translated("TemplateDesignerContinuousPage", "Roll width:"));
+                    expect(named(dialog, "dySpin1"), QAccessible::Name, pitchOf.arg(QStringLiteral("1"), pitch));
+                    expect(named(dialog, "dySpin2"), QAccessible::Name, pitchOf.arg(QStringLiteral("2"), pitch));
+                }
+            }, problems);
+        }
 
         SoftProofDialog proof(window());
         ColorManagementDialog colour(window(), {});
