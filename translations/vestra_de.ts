@@ -941,10 +941,12 @@
         <translation>Chinesisch (vereinfacht)</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Reset spacing</source>
         <translation>Abstand zurücksetzen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Reset subdivisions</source>
         <translation>Unterteilungen zurücksetzen</translation>
     </message>
@@ -2930,7 +2932,7 @@ Weißer Unterdruckbereich</translation>
 <context>
     <name>TemplateDesigner</name>
     <message>
-        <location filename="../designer/views/TemplateDesigner.cpp" line="+421"/>
+        <location filename="../designer/views/TemplateDesigner.cpp" line="+426"/>
         <source>Please adjust the size parameters of a single product item.</source>
         <translation>Passen Sie die Maße eines einzelnen Produktelements an.</translation>
     </message>
@@ -6209,7 +6211,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+309"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
         <translation>Schließen</translation>
@@ -6227,7 +6229,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location filename="../designer/shell/UsersRolesDialog.cpp" line="-413"/>
         <location line="+1"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+83"/>
         <location line="+1"/>
         <source>Yes</source>
         <translation>Ja</translation>
@@ -6285,7 +6287,7 @@ Weißer Unterdruckbereich</translation>
     <message>
         <location line="-95"/>
         <location line="+95"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-115"/>
         <source>Role</source>
         <translation>Rolle</translation>
     </message>
@@ -6374,7 +6376,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-85"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-87"/>
         <source>Open Folder...</source>
         <translation>Ordner öffnen...</translation>
     </message>
@@ -6609,7 +6611,7 @@ Weißer Unterdruckbereich</translation>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+94"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
@@ -7355,7 +7357,7 @@ Weißer Unterdruckbereich</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-74"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-75"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+16"/>
         <source>RIP package export</source>
         <translation>den RIP-Paket-Export</translation>
@@ -7786,7 +7788,7 @@ Weißer Unterdruckbereich</translation>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Select Hotfolder</source>
         <translation>Hotfolder auswählen</translation>
     </message>
@@ -8518,7 +8520,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     </message>
     <message>
         <location line="+63"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+89"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+91"/>
         <source>No variable data file selected.</source>
         <translation>Keine Datei mit variablen Daten ausgewählt.</translation>
     </message>
@@ -8655,8 +8657,8 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     </message>
     <message>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-140"/>
-        <location line="+572"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-142"/>
+        <location line="+574"/>
         <location line="+25"/>
         <location line="+50"/>
         <location line="+17"/>
@@ -8790,7 +8792,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-582"/>
         <source>Custom media</source>
         <translation>Eigenes Medium</translation>
     </message>
@@ -9519,12 +9521,12 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+93"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+95"/>
         <source>Ready for production queue.</source>
         <translation>Bereit für die Produktionswarteschlange.</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-146"/>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
         <translation>Ein übertragbares Produktions-Jobticket für personalisierte Farb-Kleinauflagen unter 5000 Etiketten vorbereiten.</translation>
     </message>
@@ -9641,7 +9643,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Proof approval</source>
         <translation>Proof-Freigabe</translation>
     </message>
@@ -9652,7 +9654,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
@@ -9709,7 +9711,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Bedienernotizen: Proof erforderlich, Materialcharge, Kalibrierung, Lieferung, Nachdruckgrund...</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-139"/>
         <source>Ticket preview</source>
         <translation>Ticketvorschau</translation>
     </message>
@@ -9723,7 +9725,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         </translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>Copy JSON</source>
         <translation>JSON kopieren</translation>
     </message>
@@ -10192,18 +10194,22 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Seite %1 von %2 wird exportiert…</translation>
     </message>
     <message>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-544"/>
         <source>Browse for the approved proof</source>
         <translation>Nach dem freigegebenen Proof durchsuchen</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Browse for the data file</source>
         <translation>Nach der Datendatei durchsuchen</translation>
     </message>
     <message>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-190"/>
         <source>Browse for the %1 folder</source>
         <translation>Nach dem Ordner „%1“ durchsuchen</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Open the %1 folder</source>
         <translation>Ordner „%1“ öffnen</translation>
     </message>
@@ -11661,7 +11667,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>(Kein Etikettendokument geöffnet.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+41"/>
+        <location filename="../designer/views/PrintView.cpp" line="+48"/>
         <location line="+249"/>
         <location line="+29"/>
         <location line="+6"/>
@@ -11716,14 +11722,17 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
+        <location line="-272"/>
         <source>Positions from</source>
         <translation>Positionen von</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Positions to</source>
         <translation>Positionen bis</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Print labels</source>
         <translation>Etiketten drucken</translation>
     </message>
@@ -12372,7 +12381,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::TemplateDesignerApplyPage</name>
     <message>
-        <location line="+671"/>
+        <location line="+682"/>
         <location line="+17"/>
         <location line="+18"/>
         <source>Save Product Template</source>
@@ -12402,7 +12411,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::TemplateDesignerCdPage</name>
     <message>
-        <location line="-312"/>
+        <location line="-323"/>
         <source>Product Size</source>
         <translation>Produktgröße</translation>
     </message>
@@ -12410,7 +12419,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::TemplateDesignerContinuousPage</name>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Continuous Tape Dimensions</source>
         <translation>Maße des Endlosbands</translation>
     </message>
@@ -12423,7 +12432,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::TemplateDesignerEllipsePage</name>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>Product Size</source>
         <translation>Produktgröße</translation>
     </message>
@@ -12444,7 +12453,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::TemplateDesignerNLayoutsPage</name>
     <message>
-        <location line="+394"/>
+        <location line="+395"/>
         <source>Number of Layouts</source>
         <translation>Anzahl der Anordnungen</translation>
     </message>
@@ -12457,7 +12466,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::TemplateDesignerNamePage</name>
     <message>
-        <location line="-353"/>
+        <location line="-354"/>
         <source>Name and Description</source>
         <translation>Name und Beschreibung</translation>
     </message>
@@ -12470,7 +12479,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::TemplateDesignerOneLayoutPage</name>
     <message>
-        <location line="+397"/>
+        <location line="+398"/>
         <source>Layout</source>
         <translation>Anordnung</translation>
     </message>
@@ -12483,7 +12492,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::TemplateDesignerPageSizePage</name>
     <message>
-        <location line="-376"/>
+        <location line="-377"/>
         <source>Page Size</source>
         <translation>Seitenformat</translation>
     </message>
@@ -12538,7 +12547,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
 <context>
     <name>vestra::TemplateDesignerTwoLayoutPage</name>
     <message>
-        <location line="+363"/>
+        <location line="+364"/>
         <source>Layouts</source>
         <translation>Anordnungen</translation>
     </message>
@@ -12548,6 +12557,8 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Geben Sie die Parameter Ihrer beiden Anordnungen ein.</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <location line="+1"/>
         <source>Layout %1: %2</source>
         <translation>Anordnung %1: %2</translation>
     </message>
@@ -12579,7 +12590,7 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Variablen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -12609,7 +12620,8 @@ Diese Dateien können nicht gelesen werden; ihre Zeilen enthalten leere Werte:
         <translation>Variable hinzufügen</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-92"/>
+        <location line="+118"/>
         <source>Edit Variable</source>
         <translation>Variable bearbeiten</translation>
     </message>

@@ -139,7 +139,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+233"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+236"/>
         <source>%n folder(s) created. Could not create:
 %1</source>
         <translation>

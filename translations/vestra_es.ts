@@ -941,10 +941,12 @@
         <translation>Chino (simplificado)</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Reset spacing</source>
         <translation>Restablecer el espaciado</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Reset subdivisions</source>
         <translation>Restablecer las subdivisiones</translation>
     </message>
@@ -2930,7 +2932,7 @@ Zona de impresión de fondo blanca</translation>
 <context>
     <name>TemplateDesigner</name>
     <message>
-        <location filename="../designer/views/TemplateDesigner.cpp" line="+421"/>
+        <location filename="../designer/views/TemplateDesigner.cpp" line="+426"/>
         <source>Please adjust the size parameters of a single product item.</source>
         <translation>Ajuste las dimensiones de un único elemento del producto.</translation>
     </message>
@@ -6209,7 +6211,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+309"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
         <translation>Cerrar</translation>
@@ -6227,7 +6229,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location filename="../designer/shell/UsersRolesDialog.cpp" line="-413"/>
         <location line="+1"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+83"/>
         <location line="+1"/>
         <source>Yes</source>
         <translation>Sí</translation>
@@ -6285,7 +6287,7 @@ Zona de impresión de fondo blanca</translation>
     <message>
         <location line="-95"/>
         <location line="+95"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-115"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
@@ -6374,7 +6376,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-85"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-87"/>
         <source>Open Folder...</source>
         <translation>Abrir carpeta...</translation>
     </message>
@@ -6609,7 +6611,7 @@ Zona de impresión de fondo blanca</translation>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+94"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
         <source>Browse...</source>
         <translation>Examinar...</translation>
@@ -7355,7 +7357,7 @@ Zona de impresión de fondo blanca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-74"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-75"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+16"/>
         <source>RIP package export</source>
         <translation>la exportación de paquetes RIP</translation>
@@ -7786,7 +7788,7 @@ Zona de impresión de fondo blanca</translation>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Select Hotfolder</source>
         <translation>Seleccionar carpeta vigilada</translation>
     </message>
@@ -8518,7 +8520,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
     </message>
     <message>
         <location line="+63"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+89"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+91"/>
         <source>No variable data file selected.</source>
         <translation>No se ha seleccionado ningún archivo de datos variables.</translation>
     </message>
@@ -8655,8 +8657,8 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
     </message>
     <message>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-140"/>
-        <location line="+572"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-142"/>
+        <location line="+574"/>
         <location line="+25"/>
         <location line="+50"/>
         <location line="+17"/>
@@ -8790,7 +8792,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-582"/>
         <source>Custom media</source>
         <translation>Soporte personalizado</translation>
     </message>
@@ -9519,12 +9521,12 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+93"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+95"/>
         <source>Ready for production queue.</source>
         <translation>Listo para la cola de producción.</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-146"/>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
         <translation>Preparar una orden de producción portátil para tiradas cortas personalizadas en color de menos de 5000 etiquetas.</translation>
     </message>
@@ -9641,7 +9643,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Proof approval</source>
         <translation>Aprobación de pruebas</translation>
     </message>
@@ -9652,7 +9654,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
@@ -9709,7 +9711,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>Notas del operador: prueba necesaria, lote de sustrato, calibración, entrega, motivo de reimpresión...</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-139"/>
         <source>Ticket preview</source>
         <translation>Vista previa de la orden</translation>
     </message>
@@ -9723,7 +9725,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         </translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>Copy JSON</source>
         <translation>Copiar JSON</translation>
     </message>
@@ -10192,18 +10194,22 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>Exportando la página %1 de %2…</translation>
     </message>
     <message>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-544"/>
         <source>Browse for the approved proof</source>
         <translation>Examinar para seleccionar la prueba aprobada</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Browse for the data file</source>
         <translation>Examinar para seleccionar el archivo de datos</translation>
     </message>
     <message>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-190"/>
         <source>Browse for the %1 folder</source>
         <translation>Examinar para seleccionar la carpeta «%1»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Open the %1 folder</source>
         <translation>Abrir la carpeta «%1»</translation>
     </message>
@@ -11661,7 +11667,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>(No hay ningún documento de etiqueta abierto.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+41"/>
+        <location filename="../designer/views/PrintView.cpp" line="+48"/>
         <location line="+249"/>
         <location line="+29"/>
         <location line="+6"/>
@@ -11716,14 +11722,17 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>¿Desea sobrescribirlo?</translation>
     </message>
     <message>
+        <location line="-272"/>
         <source>Positions from</source>
         <translation>Posiciones desde</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Positions to</source>
         <translation>Posiciones hasta</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Print labels</source>
         <translation>Imprimir las etiquetas</translation>
     </message>
@@ -12372,7 +12381,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
 <context>
     <name>vestra::TemplateDesignerApplyPage</name>
     <message>
-        <location line="+671"/>
+        <location line="+682"/>
         <location line="+17"/>
         <location line="+18"/>
         <source>Save Product Template</source>
@@ -12402,7 +12411,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
 <context>
     <name>vestra::TemplateDesignerCdPage</name>
     <message>
-        <location line="-312"/>
+        <location line="-323"/>
         <source>Product Size</source>
         <translation>Tamaño del producto</translation>
     </message>
@@ -12410,7 +12419,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
 <context>
     <name>vestra::TemplateDesignerContinuousPage</name>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Continuous Tape Dimensions</source>
         <translation>Dimensiones de la cinta continua</translation>
     </message>
@@ -12423,7 +12432,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
 <context>
     <name>vestra::TemplateDesignerEllipsePage</name>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>Product Size</source>
         <translation>Tamaño del producto</translation>
     </message>
@@ -12444,7 +12453,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
 <context>
     <name>vestra::TemplateDesignerNLayoutsPage</name>
     <message>
-        <location line="+394"/>
+        <location line="+395"/>
         <source>Number of Layouts</source>
         <translation>Número de disposiciones</translation>
     </message>
@@ -12457,7 +12466,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
 <context>
     <name>vestra::TemplateDesignerNamePage</name>
     <message>
-        <location line="-353"/>
+        <location line="-354"/>
         <source>Name and Description</source>
         <translation>Nombre y descripción</translation>
     </message>
@@ -12470,7 +12479,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
 <context>
     <name>vestra::TemplateDesignerOneLayoutPage</name>
     <message>
-        <location line="+397"/>
+        <location line="+398"/>
         <source>Layout</source>
         <translation>Disposición</translation>
     </message>
@@ -12483,7 +12492,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
 <context>
     <name>vestra::TemplateDesignerPageSizePage</name>
     <message>
-        <location line="-376"/>
+        <location line="-377"/>
         <source>Page Size</source>
         <translation>Tamaño de página</translation>
     </message>
@@ -12538,7 +12547,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
 <context>
     <name>vestra::TemplateDesignerTwoLayoutPage</name>
     <message>
-        <location line="+363"/>
+        <location line="+364"/>
         <source>Layouts</source>
         <translation>Disposiciones</translation>
     </message>
@@ -12548,6 +12557,8 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>Introduzca los parámetros de sus dos disposiciones.</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <location line="+1"/>
         <source>Layout %1: %2</source>
         <translation>Disposición %1: %2</translation>
     </message>
@@ -12579,7 +12590,7 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>Variables</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -12609,7 +12620,8 @@ No se pueden leer estos archivos; sus filas contienen valores vacíos:
         <translation>Añadir variable</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-92"/>
+        <location line="+118"/>
         <source>Edit Variable</source>
         <translation>Editar variable</translation>
     </message>

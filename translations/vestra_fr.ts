@@ -941,10 +941,12 @@
         <translation>Chinois (simplifié)</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Reset spacing</source>
         <translation>Réinitialiser l&apos;espacement</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Reset subdivisions</source>
         <translation>Réinitialiser les subdivisions</translation>
     </message>
@@ -2930,7 +2932,7 @@ Zone de sous-impression blanche</translation>
 <context>
     <name>TemplateDesigner</name>
     <message>
-        <location filename="../designer/views/TemplateDesigner.cpp" line="+421"/>
+        <location filename="../designer/views/TemplateDesigner.cpp" line="+426"/>
         <source>Please adjust the size parameters of a single product item.</source>
         <translation>Ajustez les dimensions d&apos;un seul élément du produit.</translation>
     </message>
@@ -6209,7 +6211,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+309"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
         <translation>Fermer</translation>
@@ -6227,7 +6229,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location filename="../designer/shell/UsersRolesDialog.cpp" line="-413"/>
         <location line="+1"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+83"/>
         <location line="+1"/>
         <source>Yes</source>
         <translation>Oui</translation>
@@ -6285,7 +6287,7 @@ Zone de sous-impression blanche</translation>
     <message>
         <location line="-95"/>
         <location line="+95"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-115"/>
         <source>Role</source>
         <translation>Rôle</translation>
     </message>
@@ -6374,7 +6376,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-85"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-87"/>
         <source>Open Folder...</source>
         <translation>Ouvrir le dossier...</translation>
     </message>
@@ -6609,7 +6611,7 @@ Zone de sous-impression blanche</translation>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+94"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
         <source>Browse...</source>
         <translation>Parcourir...</translation>
@@ -7355,7 +7357,7 @@ Zone de sous-impression blanche</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-74"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-75"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+16"/>
         <source>RIP package export</source>
         <translation>Exportation de paquet RIP</translation>
@@ -7786,7 +7788,7 @@ Zone de sous-impression blanche</translation>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Select Hotfolder</source>
         <translation>Choisir un dossier surveillé</translation>
     </message>
@@ -8518,7 +8520,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     </message>
     <message>
         <location line="+63"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+89"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+91"/>
         <source>No variable data file selected.</source>
         <translation>Aucun fichier de données variables sélectionné.</translation>
     </message>
@@ -8655,8 +8657,8 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     </message>
     <message>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-140"/>
-        <location line="+572"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-142"/>
+        <location line="+574"/>
         <location line="+25"/>
         <location line="+50"/>
         <location line="+17"/>
@@ -8790,7 +8792,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-582"/>
         <source>Custom media</source>
         <translation>Support personnalisé</translation>
     </message>
@@ -9519,12 +9521,12 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+93"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+95"/>
         <source>Ready for production queue.</source>
         <translation>Prêt pour la file de production.</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-146"/>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
         <translation>Préparer une fiche de production portable pour de petites séries couleur personnalisées de moins de 5000 étiquettes.</translation>
     </message>
@@ -9641,7 +9643,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Proof approval</source>
         <translation>Validation des épreuves</translation>
     </message>
@@ -9652,7 +9654,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
@@ -9709,7 +9711,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Notes de l&apos;opérateur : épreuve requise, lot de support, étalonnage, livraison, motif de réimpression...</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-139"/>
         <source>Ticket preview</source>
         <translation>Aperçu de la fiche</translation>
     </message>
@@ -9723,7 +9725,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         </translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>Copy JSON</source>
         <translation>Copier le JSON</translation>
     </message>
@@ -10192,18 +10194,22 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Exportation de la page %1 sur %2…</translation>
     </message>
     <message>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-544"/>
         <source>Browse for the approved proof</source>
         <translation>Parcourir pour choisir l&apos;épreuve approuvée</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Browse for the data file</source>
         <translation>Parcourir pour choisir le fichier de données</translation>
     </message>
     <message>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-190"/>
         <source>Browse for the %1 folder</source>
         <translation>Parcourir pour choisir le dossier « %1 »</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Open the %1 folder</source>
         <translation>Ouvrir le dossier « %1 »</translation>
     </message>
@@ -11661,7 +11667,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>(Aucun document d&apos;étiquette n&apos;est ouvert.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+41"/>
+        <location filename="../designer/views/PrintView.cpp" line="+48"/>
         <location line="+249"/>
         <location line="+29"/>
         <location line="+6"/>
@@ -11716,14 +11722,17 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Voulez-vous le remplacer ?</translation>
     </message>
     <message>
+        <location line="-272"/>
         <source>Positions from</source>
         <translation>Positions de</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Positions to</source>
         <translation>Positions à</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Print labels</source>
         <translation>Imprimer les étiquettes</translation>
     </message>
@@ -12372,7 +12381,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::TemplateDesignerApplyPage</name>
     <message>
-        <location line="+671"/>
+        <location line="+682"/>
         <location line="+17"/>
         <location line="+18"/>
         <source>Save Product Template</source>
@@ -12402,7 +12411,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::TemplateDesignerCdPage</name>
     <message>
-        <location line="-312"/>
+        <location line="-323"/>
         <source>Product Size</source>
         <translation>Taille du produit</translation>
     </message>
@@ -12410,7 +12419,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::TemplateDesignerContinuousPage</name>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Continuous Tape Dimensions</source>
         <translation>Dimensions du ruban continu</translation>
     </message>
@@ -12423,7 +12432,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::TemplateDesignerEllipsePage</name>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>Product Size</source>
         <translation>Taille du produit</translation>
     </message>
@@ -12444,7 +12453,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::TemplateDesignerNLayoutsPage</name>
     <message>
-        <location line="+394"/>
+        <location line="+395"/>
         <source>Number of Layouts</source>
         <translation>Nombre de dispositions</translation>
     </message>
@@ -12457,7 +12466,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::TemplateDesignerNamePage</name>
     <message>
-        <location line="-353"/>
+        <location line="-354"/>
         <source>Name and Description</source>
         <translation>Nom et description</translation>
     </message>
@@ -12470,7 +12479,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::TemplateDesignerOneLayoutPage</name>
     <message>
-        <location line="+397"/>
+        <location line="+398"/>
         <source>Layout</source>
         <translation>Disposition</translation>
     </message>
@@ -12483,7 +12492,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::TemplateDesignerPageSizePage</name>
     <message>
-        <location line="-376"/>
+        <location line="-377"/>
         <source>Page Size</source>
         <translation>Format de page</translation>
     </message>
@@ -12538,7 +12547,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
 <context>
     <name>vestra::TemplateDesignerTwoLayoutPage</name>
     <message>
-        <location line="+363"/>
+        <location line="+364"/>
         <source>Layouts</source>
         <translation>Dispositions</translation>
     </message>
@@ -12548,6 +12557,8 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Saisissez les paramètres de vos deux dispositions.</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <location line="+1"/>
         <source>Layout %1: %2</source>
         <translation>Disposition %1 : %2</translation>
     </message>
@@ -12579,7 +12590,7 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Variables</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -12609,7 +12620,8 @@ Ces fichiers sont illisibles ; leurs lignes contiennent des valeurs vides :
         <translation>Ajouter une variable</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-92"/>
+        <location line="+118"/>
         <source>Edit Variable</source>
         <translation>Modifier la variable</translation>
     </message>

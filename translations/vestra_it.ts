@@ -941,10 +941,12 @@
         <translation>Cinese (semplificato)</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Reset spacing</source>
         <translation>Ripristina la spaziatura</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Reset subdivisions</source>
         <translation>Ripristina le suddivisioni</translation>
     </message>
@@ -2930,7 +2932,7 @@ Area di sottostampa bianca</translation>
 <context>
     <name>TemplateDesigner</name>
     <message>
-        <location filename="../designer/views/TemplateDesigner.cpp" line="+421"/>
+        <location filename="../designer/views/TemplateDesigner.cpp" line="+426"/>
         <source>Please adjust the size parameters of a single product item.</source>
         <translation>Regolare le dimensioni di un singolo elemento del prodotto.</translation>
     </message>
@@ -6209,7 +6211,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+309"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
         <translation>Chiudi</translation>
@@ -6227,7 +6229,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location filename="../designer/shell/UsersRolesDialog.cpp" line="-413"/>
         <location line="+1"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+83"/>
         <location line="+1"/>
         <source>Yes</source>
         <translation>Sì</translation>
@@ -6285,7 +6287,7 @@ Area di sottostampa bianca</translation>
     <message>
         <location line="-95"/>
         <location line="+95"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-115"/>
         <source>Role</source>
         <translation>Ruolo</translation>
     </message>
@@ -6374,7 +6376,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-85"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-87"/>
         <source>Open Folder...</source>
         <translation>Apri cartella...</translation>
     </message>
@@ -6609,7 +6611,7 @@ Area di sottostampa bianca</translation>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+94"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
         <source>Browse...</source>
         <translation>Sfoglia...</translation>
@@ -7355,7 +7357,7 @@ Area di sottostampa bianca</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-74"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-75"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+16"/>
         <source>RIP package export</source>
         <translation>Esportazione pacchetto RIP</translation>
@@ -7786,7 +7788,7 @@ Area di sottostampa bianca</translation>
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Select Hotfolder</source>
         <translation>Seleziona cartella monitorata</translation>
     </message>
@@ -8518,7 +8520,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     </message>
     <message>
         <location line="+63"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+89"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+91"/>
         <source>No variable data file selected.</source>
         <translation>Nessun file di dati variabili selezionato.</translation>
     </message>
@@ -8655,8 +8657,8 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     </message>
     <message>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-140"/>
-        <location line="+572"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-142"/>
+        <location line="+574"/>
         <location line="+25"/>
         <location line="+50"/>
         <location line="+17"/>
@@ -8790,7 +8792,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-582"/>
         <source>Custom media</source>
         <translation>Supporto personalizzato</translation>
     </message>
@@ -9519,12 +9521,12 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+93"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+95"/>
         <source>Ready for production queue.</source>
         <translation>Pronto per la coda di produzione.</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-146"/>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
         <translation>Prepara una scheda di produzione portatile per piccole tirature a colori personalizzate sotto le 5000 etichette.</translation>
     </message>
@@ -9641,7 +9643,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Proof approval</source>
         <translation>Approvazione delle prove</translation>
     </message>
@@ -9652,7 +9654,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
@@ -9709,7 +9711,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Note dell&apos;operatore: prova richiesta, lotto del supporto, calibrazione, consegna, motivo della ristampa...</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-139"/>
         <source>Ticket preview</source>
         <translation>Anteprima della scheda</translation>
     </message>
@@ -9723,7 +9725,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         </translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>Copy JSON</source>
         <translation>Copia JSON</translation>
     </message>
@@ -10192,18 +10194,22 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Esportazione della pagina %1 di %2…</translation>
     </message>
     <message>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-544"/>
         <source>Browse for the approved proof</source>
         <translation>Sfoglia per selezionare la prova approvata</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Browse for the data file</source>
         <translation>Sfoglia per selezionare il file di dati</translation>
     </message>
     <message>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-190"/>
         <source>Browse for the %1 folder</source>
         <translation>Sfoglia per selezionare la cartella «%1»</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Open the %1 folder</source>
         <translation>Apri la cartella «%1»</translation>
     </message>
@@ -11661,7 +11667,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>(Nessun documento di etichetta aperto.)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+41"/>
+        <location filename="../designer/views/PrintView.cpp" line="+48"/>
         <location line="+249"/>
         <location line="+29"/>
         <location line="+6"/>
@@ -11716,14 +11722,17 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Sovrascriverlo?</translation>
     </message>
     <message>
+        <location line="-272"/>
         <source>Positions from</source>
         <translation>Posizioni da</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Positions to</source>
         <translation>Posizioni a</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Print labels</source>
         <translation>Stampa le etichette</translation>
     </message>
@@ -12372,7 +12381,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::TemplateDesignerApplyPage</name>
     <message>
-        <location line="+671"/>
+        <location line="+682"/>
         <location line="+17"/>
         <location line="+18"/>
         <source>Save Product Template</source>
@@ -12402,7 +12411,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::TemplateDesignerCdPage</name>
     <message>
-        <location line="-312"/>
+        <location line="-323"/>
         <source>Product Size</source>
         <translation>Dimensioni del prodotto</translation>
     </message>
@@ -12410,7 +12419,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::TemplateDesignerContinuousPage</name>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Continuous Tape Dimensions</source>
         <translation>Dimensioni del nastro continuo</translation>
     </message>
@@ -12423,7 +12432,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::TemplateDesignerEllipsePage</name>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>Product Size</source>
         <translation>Dimensioni del prodotto</translation>
     </message>
@@ -12444,7 +12453,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::TemplateDesignerNLayoutsPage</name>
     <message>
-        <location line="+394"/>
+        <location line="+395"/>
         <source>Number of Layouts</source>
         <translation>Numero di disposizioni</translation>
     </message>
@@ -12457,7 +12466,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::TemplateDesignerNamePage</name>
     <message>
-        <location line="-353"/>
+        <location line="-354"/>
         <source>Name and Description</source>
         <translation>Nome e descrizione</translation>
     </message>
@@ -12470,7 +12479,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::TemplateDesignerOneLayoutPage</name>
     <message>
-        <location line="+397"/>
+        <location line="+398"/>
         <source>Layout</source>
         <translation>Disposizione</translation>
     </message>
@@ -12483,7 +12492,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::TemplateDesignerPageSizePage</name>
     <message>
-        <location line="-376"/>
+        <location line="-377"/>
         <source>Page Size</source>
         <translation>Formato pagina</translation>
     </message>
@@ -12538,7 +12547,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
 <context>
     <name>vestra::TemplateDesignerTwoLayoutPage</name>
     <message>
-        <location line="+363"/>
+        <location line="+364"/>
         <source>Layouts</source>
         <translation>Disposizioni</translation>
     </message>
@@ -12548,6 +12557,8 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Inserire i parametri delle due disposizioni.</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <location line="+1"/>
         <source>Layout %1: %2</source>
         <translation>Disposizione %1: %2</translation>
     </message>
@@ -12579,7 +12590,7 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Variabili</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -12609,7 +12620,8 @@ Questi file non sono leggibili; le loro righe contengono valori vuoti:
         <translation>Aggiungi variabile</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-92"/>
+        <location line="+118"/>
         <source>Edit Variable</source>
         <translation>Modifica variabile</translation>
     </message>

@@ -939,10 +939,12 @@
         <translation>中国語 (簡体字)</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Reset spacing</source>
         <translation>間隔をリセット</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Reset subdivisions</source>
         <translation>分割数をリセット</translation>
     </message>
@@ -2919,7 +2921,7 @@ White underprint area</source>
 <context>
     <name>TemplateDesigner</name>
     <message>
-        <location filename="../designer/views/TemplateDesigner.cpp" line="+421"/>
+        <location filename="../designer/views/TemplateDesigner.cpp" line="+426"/>
         <source>Please adjust the size parameters of a single product item.</source>
         <translation>製品 1 個分のサイズを調整してください。</translation>
     </message>
@@ -6196,7 +6198,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+309"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
         <translation>閉じる</translation>
@@ -6214,7 +6216,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/UsersRolesDialog.cpp" line="-413"/>
         <location line="+1"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+83"/>
         <location line="+1"/>
         <source>Yes</source>
         <translation>はい</translation>
@@ -6272,7 +6274,7 @@ White underprint area</source>
     <message>
         <location line="-95"/>
         <location line="+95"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-115"/>
         <source>Role</source>
         <translation>ロール</translation>
     </message>
@@ -6361,7 +6363,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-85"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-87"/>
         <source>Open Folder...</source>
         <translation>フォルダーを開く...</translation>
     </message>
@@ -6596,7 +6598,7 @@ White underprint area</source>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+94"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
         <source>Browse...</source>
         <translation>参照...</translation>
@@ -7342,7 +7344,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-74"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-75"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+16"/>
         <source>RIP package export</source>
         <translation>RIP パッケージのエクスポート</translation>
@@ -7770,7 +7772,7 @@ White underprint area</source>
         <translation>開く</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Select Hotfolder</source>
         <translation>ホットフォルダーを選択</translation>
     </message>
@@ -8492,7 +8494,7 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+63"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+89"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+91"/>
         <source>No variable data file selected.</source>
         <translation>可変データファイルが選択されていません。</translation>
     </message>
@@ -8624,8 +8626,8 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-140"/>
-        <location line="+572"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-142"/>
+        <location line="+574"/>
         <location line="+25"/>
         <location line="+50"/>
         <location line="+17"/>
@@ -8759,7 +8761,7 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-582"/>
         <source>Custom media</source>
         <translation>カスタムメディア</translation>
     </message>
@@ -9487,12 +9489,12 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+93"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+95"/>
         <source>Ready for production queue.</source>
         <translation>生産キューに登録できます。</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-146"/>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
         <translation>5000 枚未満のパーソナライズされた小ロットのカラー印刷用に、持ち運び可能な生産ジョブチケットを準備</translation>
     </message>
@@ -9609,7 +9611,7 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Proof approval</source>
         <translation>校正承認</translation>
     </message>
@@ -9620,7 +9622,7 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
@@ -9677,7 +9679,7 @@ These files could not be read; their rows hold empty values:
         <translation>オペレーターのメモ: 校正が必要、基材のバッチ、キャリブレーション、納品、再印刷の理由...</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-139"/>
         <source>Ticket preview</source>
         <translation>チケットのプレビュー</translation>
     </message>
@@ -9690,7 +9692,7 @@ These files could not be read; their rows hold empty values:
         </translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>Copy JSON</source>
         <translation>JSON をコピー</translation>
     </message>
@@ -10159,18 +10161,22 @@ These files could not be read; their rows hold empty values:
         <translation>ページ %1 / %2 をエクスポートしています…</translation>
     </message>
     <message>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-544"/>
         <source>Browse for the approved proof</source>
         <translation>承認済みの校正を参照</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Browse for the data file</source>
         <translation>データファイルを参照</translation>
     </message>
     <message>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-190"/>
         <source>Browse for the %1 folder</source>
         <translation>「%1」フォルダーを参照</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Open the %1 folder</source>
         <translation>「%1」フォルダーを開く</translation>
     </message>
@@ -11614,7 +11620,7 @@ These files could not be read; their rows hold empty values:
         <translation>(ラベル文書が開かれていません。)</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+41"/>
+        <location filename="../designer/views/PrintView.cpp" line="+48"/>
         <location line="+249"/>
         <location line="+29"/>
         <location line="+6"/>
@@ -11669,14 +11675,17 @@ These files could not be read; their rows hold empty values:
         <translation>上書きしますか？</translation>
     </message>
     <message>
+        <location line="-272"/>
         <source>Positions from</source>
         <translation>開始位置</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Positions to</source>
         <translation>終了位置</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Print labels</source>
         <translation>ラベルを印刷</translation>
     </message>
@@ -12323,7 +12332,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerApplyPage</name>
     <message>
-        <location line="+671"/>
+        <location line="+682"/>
         <location line="+17"/>
         <location line="+18"/>
         <source>Save Product Template</source>
@@ -12353,7 +12362,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerCdPage</name>
     <message>
-        <location line="-312"/>
+        <location line="-323"/>
         <source>Product Size</source>
         <translation>製品サイズ</translation>
     </message>
@@ -12361,7 +12370,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerContinuousPage</name>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Continuous Tape Dimensions</source>
         <translation>連続テープの寸法</translation>
     </message>
@@ -12374,7 +12383,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerEllipsePage</name>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>Product Size</source>
         <translation>製品サイズ</translation>
     </message>
@@ -12395,7 +12404,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerNLayoutsPage</name>
     <message>
-        <location line="+394"/>
+        <location line="+395"/>
         <source>Number of Layouts</source>
         <translation>レイアウトの数</translation>
     </message>
@@ -12408,7 +12417,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerNamePage</name>
     <message>
-        <location line="-353"/>
+        <location line="-354"/>
         <source>Name and Description</source>
         <translation>名前と説明</translation>
     </message>
@@ -12421,7 +12430,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerOneLayoutPage</name>
     <message>
-        <location line="+397"/>
+        <location line="+398"/>
         <source>Layout</source>
         <translation>レイアウト</translation>
     </message>
@@ -12434,7 +12443,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerPageSizePage</name>
     <message>
-        <location line="-376"/>
+        <location line="-377"/>
         <source>Page Size</source>
         <translation>用紙サイズ</translation>
     </message>
@@ -12489,7 +12498,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerTwoLayoutPage</name>
     <message>
-        <location line="+363"/>
+        <location line="+364"/>
         <source>Layouts</source>
         <translation>レイアウト</translation>
     </message>
@@ -12499,6 +12508,8 @@ These files could not be read; their rows hold empty values:
         <translation>2 つのレイアウトのパラメーターを入力してください。</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <location line="+1"/>
         <source>Layout %1: %2</source>
         <translation>レイアウト %1: %2</translation>
     </message>
@@ -12530,7 +12541,7 @@ These files could not be read; their rows hold empty values:
         <translation>変数</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -12560,7 +12571,8 @@ These files could not be read; their rows hold empty values:
         <translation>変数を追加</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-92"/>
+        <location line="+118"/>
         <source>Edit Variable</source>
         <translation>変数を編集</translation>
     </message>

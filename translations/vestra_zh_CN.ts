@@ -939,10 +939,12 @@
         <translation>简体中文</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Reset spacing</source>
         <translation>重置间距</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Reset subdivisions</source>
         <translation>重置细分</translation>
     </message>
@@ -2919,7 +2921,7 @@ White underprint area</source>
 <context>
     <name>TemplateDesigner</name>
     <message>
-        <location filename="../designer/views/TemplateDesigner.cpp" line="+421"/>
+        <location filename="../designer/views/TemplateDesigner.cpp" line="+426"/>
         <source>Please adjust the size parameters of a single product item.</source>
         <translation>请调整单个产品项的尺寸参数。</translation>
     </message>
@@ -6196,7 +6198,7 @@ White underprint area</source>
     <message>
         <location line="+1"/>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+16"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+307"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+309"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+163"/>
         <source>Close</source>
         <translation>关闭</translation>
@@ -6214,7 +6216,7 @@ White underprint area</source>
     <message>
         <location filename="../designer/shell/UsersRolesDialog.cpp" line="-413"/>
         <location line="+1"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+80"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+83"/>
         <location line="+1"/>
         <source>Yes</source>
         <translation>是</translation>
@@ -6272,7 +6274,7 @@ White underprint area</source>
     <message>
         <location line="-95"/>
         <location line="+95"/>
-        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-112"/>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-115"/>
         <source>Role</source>
         <translation>角色</translation>
     </message>
@@ -6361,7 +6363,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-85"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-87"/>
         <source>Open Folder...</source>
         <translation>打开文件夹...</translation>
     </message>
@@ -6596,7 +6598,7 @@ White underprint area</source>
         <location filename="../designer/production/HotfolderManagerDialog.cpp" line="+42"/>
         <location filename="../designer/production/MediaInventoryDialog.cpp" line="+94"/>
         <location filename="../designer/production/ProductionTicketDialog.cpp" line="+7"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-41"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
@@ -7342,7 +7344,7 @@ White underprint area</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-74"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-75"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="+16"/>
         <source>RIP package export</source>
         <translation>RIP 包导出</translation>
@@ -7770,7 +7772,7 @@ White underprint area</source>
         <translation>打开</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Select Hotfolder</source>
         <translation>选择热文件夹</translation>
     </message>
@@ -8492,7 +8494,7 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+63"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+89"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+91"/>
         <source>No variable data file selected.</source>
         <translation>未选择可变数据文件。</translation>
     </message>
@@ -8624,8 +8626,8 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location filename="../designer/production/ProductionPackage.cpp" line="+23"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-140"/>
-        <location line="+572"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-142"/>
+        <location line="+574"/>
         <location line="+25"/>
         <location line="+50"/>
         <location line="+17"/>
@@ -8759,7 +8761,7 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-580"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-582"/>
         <source>Custom media</source>
         <translation>自定义介质</translation>
     </message>
@@ -9487,12 +9489,12 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+93"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="+95"/>
         <source>Ready for production queue.</source>
         <translation>可以加入生产队列。</translation>
     </message>
     <message>
-        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-144"/>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-146"/>
         <source>Prepare a portable production ticket for short personalized color runs under 5000 labels.</source>
         <translation>为 5000 张以下的个性化彩色短版印刷准备可移植的生产工单。</translation>
     </message>
@@ -9609,7 +9611,7 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Proof approval</source>
         <translation>校样审批</translation>
     </message>
@@ -9620,7 +9622,7 @@ These files could not be read; their rows hold empty values:
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <location filename="../designer/production/ShortRunAssistant.cpp" line="-18"/>
         <location line="+7"/>
         <source>Data file</source>
@@ -9677,7 +9679,7 @@ These files could not be read; their rows hold empty values:
         <translation>操作员备注：需要校样、基材批次、校准、交付、重印原因...</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-139"/>
         <source>Ticket preview</source>
         <translation>工单预览</translation>
     </message>
@@ -9690,7 +9692,7 @@ These files could not be read; their rows hold empty values:
         </translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>Copy JSON</source>
         <translation>复制 JSON</translation>
     </message>
@@ -10159,18 +10161,22 @@ These files could not be read; their rows hold empty values:
         <translation>正在导出第 %1 页，共 %2 页…</translation>
     </message>
     <message>
+        <location filename="../designer/production/ProductionTicketDialog.cpp" line="-544"/>
         <source>Browse for the approved proof</source>
         <translation>浏览已批准的校样</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Browse for the data file</source>
         <translation>浏览数据文件</translation>
     </message>
     <message>
+        <location filename="../designer/production/HotfolderManagerDialog.cpp" line="-190"/>
         <source>Browse for the %1 folder</source>
         <translation>浏览“%1”文件夹</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Open the %1 folder</source>
         <translation>打开“%1”文件夹</translation>
     </message>
@@ -11614,7 +11620,7 @@ These files could not be read; their rows hold empty values:
         <translation>（未打开标签文档。）</translation>
     </message>
     <message>
-        <location filename="../designer/views/PrintView.cpp" line="+41"/>
+        <location filename="../designer/views/PrintView.cpp" line="+48"/>
         <location line="+249"/>
         <location line="+29"/>
         <location line="+6"/>
@@ -11669,14 +11675,17 @@ These files could not be read; their rows hold empty values:
         <translation>是否覆盖？</translation>
     </message>
     <message>
+        <location line="-272"/>
         <source>Positions from</source>
         <translation>起始位置</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Positions to</source>
         <translation>结束位置</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Print labels</source>
         <translation>打印标签</translation>
     </message>
@@ -12323,7 +12332,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerApplyPage</name>
     <message>
-        <location line="+671"/>
+        <location line="+682"/>
         <location line="+17"/>
         <location line="+18"/>
         <source>Save Product Template</source>
@@ -12353,7 +12362,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerCdPage</name>
     <message>
-        <location line="-312"/>
+        <location line="-323"/>
         <source>Product Size</source>
         <translation>产品尺寸</translation>
     </message>
@@ -12361,7 +12370,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerContinuousPage</name>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Continuous Tape Dimensions</source>
         <translation>连续标签带尺寸</translation>
     </message>
@@ -12374,7 +12383,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerEllipsePage</name>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>Product Size</source>
         <translation>产品尺寸</translation>
     </message>
@@ -12395,7 +12404,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerNLayoutsPage</name>
     <message>
-        <location line="+394"/>
+        <location line="+395"/>
         <source>Number of Layouts</source>
         <translation>布局数量</translation>
     </message>
@@ -12408,7 +12417,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerNamePage</name>
     <message>
-        <location line="-353"/>
+        <location line="-354"/>
         <source>Name and Description</source>
         <translation>名称和描述</translation>
     </message>
@@ -12421,7 +12430,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerOneLayoutPage</name>
     <message>
-        <location line="+397"/>
+        <location line="+398"/>
         <source>Layout</source>
         <translation>布局</translation>
     </message>
@@ -12434,7 +12443,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerPageSizePage</name>
     <message>
-        <location line="-376"/>
+        <location line="-377"/>
         <source>Page Size</source>
         <translation>页面尺寸</translation>
     </message>
@@ -12489,7 +12498,7 @@ These files could not be read; their rows hold empty values:
 <context>
     <name>vestra::TemplateDesignerTwoLayoutPage</name>
     <message>
-        <location line="+363"/>
+        <location line="+364"/>
         <source>Layouts</source>
         <translation>布局</translation>
     </message>
@@ -12499,6 +12508,8 @@ These files could not be read; their rows hold empty values:
         <translation>请输入两个布局的参数。</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <location line="+1"/>
         <source>Layout %1: %2</source>
         <translation>布局 %1：%2</translation>
     </message>
@@ -12530,7 +12541,7 @@ These files could not be read; their rows hold empty values:
         <translation>变量</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -12560,7 +12571,8 @@ These files could not be read; their rows hold empty values:
         <translation>添加变量</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-92"/>
+        <location line="+118"/>
         <source>Edit Variable</source>
         <translation>编辑变量</translation>
     </message>
