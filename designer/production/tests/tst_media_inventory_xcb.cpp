@@ -6,9 +6,7 @@
 
 #include "InventoryFixture.h"
 #include "production/MediaInventoryDialog.h"
-#include "shell/ModernStyle.h"
-#include "tests/support/OnXvfb.h"
-#include "tests/support/TestEnvironment.h"
+#include "shell/tests/XcbTestMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -168,15 +166,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    orvo::test::TestEnvironment environment;
-    if (!orvo::test::onXvfb())
-        return orvo::test::rerunOnXvfb(argc, argv);
-    orvo::test::useXcb();
-    QApplication app(argc, argv);
-    QIcon::setThemeName("vestra-flat");
-    ModernStyle::apply(app);
-    TestMediaInventoryXcb test;
-    return QTest::qExec(&test, argc, argv);
+    return orvo::test::runOnXcb<TestMediaInventoryXcb>(argc, argv);
 }
 
 #include "tst_media_inventory_xcb.moc"

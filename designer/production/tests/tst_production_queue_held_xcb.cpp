@@ -11,10 +11,8 @@
 #include "production/ProductionQueueAuditDialog.h"
 #include "production/ProductionWorkspace.h"
 #include "model/FileUtil.h"
-#include "shell/ModernStyle.h"
-#include "tests/support/OnXvfb.h"
+#include "shell/tests/XcbTestMain.h"
 #include "tests/support/RecordingPrompter.h"
-#include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -278,15 +276,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    orvo::test::TestEnvironment environment;
-    if (!orvo::test::onXvfb())
-        return orvo::test::rerunOnXvfb(argc, argv);
-    orvo::test::useXcb();
-    QApplication app(argc, argv);
-    QIcon::setThemeName("vestra-flat");
-    ModernStyle::apply(app);
-    TestProductionQueueHeldXcb test;
-    return QTest::qExec(&test, argc, argv);
+    return orvo::test::runOnXcb<TestProductionQueueHeldXcb>(argc, argv);
 }
 
 #include "tst_production_queue_held_xcb.moc"

@@ -14,11 +14,9 @@
 #include "model/Settings.h"
 #include "shell/File.h"
 #include "shell/MainWindow.h"
-#include "shell/ModernStyle.h"
+#include "shell/tests/XcbTestMain.h"
 #include "shell/Startup.h"
 #include "tests/support/CupsTestServer.h"
-#include "tests/support/OnXvfb.h"
-#include "tests/support/TestEnvironment.h"
 #include "views/PrintView.h"
 
 #include <QAbstractButton>
@@ -396,17 +394,10 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    orvo::test::TestEnvironment environment;
-    if (!orvo::test::onXvfb())
-        return orvo::test::rerunOnXvfb(argc, argv);
-    orvo::test::useXcb();
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName("ORVO");
-    QCoreApplication::setApplicationName("orvo-quillmark");
-    QIcon::setThemeName("vestra-flat");
-    ModernStyle::apply(app);
-    TestTranslatedBoxesXcb test;
-    return QTest::qExec(&test, argc, argv);
+    return orvo::test::runOnXcb<TestTranslatedBoxesXcb>(argc, argv, [] {
+        QCoreApplication::setOrganizationName("ORVO");
+        QCoreApplication::setApplicationName("orvo-quillmark");
+    });
 }
 
 #include "tst_translated_boxes_xcb.moc"
